@@ -1,0 +1,22 @@
+include(GoogleTest)
+
+# vellora_add_test(NAME name SOURCES ... LIBS ... [GUI])
+# One test binary per source folder; GUI binaries get a QApplication, the others a
+# QCoreApplication. Each test case runs as its own ctest entry under the offscreen platform.
+function(vellora_add_test)
+    cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+    if(T_GUI)
+        set(main ${CMAKE_SOURCE_DIR}/tests/support/main_gui.cpp)
+        set(qtlibs Qt6::Widgets Qt6::Test)
+    else()
+        set(main ${CMAKE_SOURCE_DIR}/tests/support/main_core.cpp)
+        set(qtlibs Qt6::Core)
+    endif()
+    add_executable(${T_NAME} ${T_SOURCES} ${main})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vellora_testsupport ${qtlibs}
+                          GTest::gtest GTest::gmock)
+    gtest_discover_tests(${T_NAME}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        DISCOVERY_TIMEOUT 30)
+endfunction()

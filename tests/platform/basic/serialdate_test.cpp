@@ -1,0 +1,28 @@
+#include "platform/basic/serialdate.h"
+
+#include <gtest/gtest.h>
+
+using namespace basic;
+
+TEST(SerialDate, KnownDaysAndTimes) {
+    struct Case {
+        QDateTime dt;
+        double serial;
+    } cases[] = {
+        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0.0},
+        {QDateTime(QDate(1900, 1, 1), QTime(0, 0)), 2.0},
+        {QDateTime(QDate(2023, 3, 15), QTime(0, 0)), 45000.0},
+        {QDateTime(QDate(2023, 3, 15), QTime(12, 0)), 45000.5},
+        {QDateTime(QDate(2023, 3, 15), QTime(6, 0)), 45000.25},
+        {QDateTime(QDate(1899, 12, 29), QTime(6, 0)), -1.25},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(toSerial(c.dt), c.serial) << c.dt.toString().toStdString();
+        EXPECT_EQ(fromSerial(c.serial), c.dt) << c.serial;
+    }
+}
+
+TEST(SerialDate, FractionRoundsToTheMillisecond) {
+    EXPECT_EQ(fromSerial(45000.0 + 1.0 / 3.0).time(), QTime(8, 0));
+    EXPECT_EQ(fromSerial(44999.99999999999), QDateTime(QDate(2023, 3, 15), QTime(0, 0)));
+}
