@@ -1,9 +1,18 @@
 #include "platform/basic/error.h"
 
+#include <QFileInfo>
+
 namespace basic {
 
 Error::Error(int number, const QString& description)
     : std::runtime_error(QStringLiteral("%1: %2").arg(number).arg(description).toStdString()),
       number_(number), description_(description) {}
+
+void throwFileError(const QString& path, const QString& reason) {
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        throw Error(err::PathNotFound, QStringLiteral("Path not found: %1").arg(path));
+    throw Error(err::FileAccess,
+                QStringLiteral("Path/File access error: %1: %2").arg(path, reason));
+}
 
 } // namespace basic

@@ -21,11 +21,20 @@ private:
 
 // Error numbers of the language runtime.
 namespace err {
+constexpr int InvalidCall = 5;
 constexpr int Overflow = 6;
 constexpr int TypeMismatch = 13;
-constexpr int ObjectNotSet = 91;
 constexpr int FileNotFound = 53;
+constexpr int BadRecordLength = 59;
+constexpr int InputPastEnd = 62;
+constexpr int BadRecordNumber = 63;
+constexpr int FileAccess = 75;
 constexpr int PathNotFound = 76;
+constexpr int ObjectNotSet = 91;
 } // namespace err
+
+// Throws the error of a file that could not be opened or written: 76 when its folder does not
+// exist, 75 otherwise, with the path and the system's reason in the description.
+[[noreturn]] void throwFileError(const QString& path, const QString& reason);
 
 } // namespace basic

@@ -1,0 +1,84 @@
+#include "platform/basic/decimal.h"
+
+#include "platform/basic/error.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace basic::detail {
+
+Decimal::Decimal(double value) {
+    if (!std::isfinite(value)) throw Error(err::Overflow, QStringLiteral("Overflow"));
+    negative_ = std::signbit(value);
+    if (value == 0) return;
+    // "d.dddddddddddddde+XX": the 15 significant digits and the decimal exponent. The
+    // <charconv> functions ignore the C locale, which may have a decimal comma.
+    char buf[32];
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14)
+            .ptr;
+    const std::string text(buf, end);
+    const auto e = text.find('e');
+    digits_ = text.substr(0, 1) + text.substr(2, e - 2);
+    int exponent = 0;
+    std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);
+    point_ = (text[e + 1] == '-' ? -exponent : exponent) + 1;
+    digits_.erase(digits_.find_last_not_of('0') + 1);
+}
+
+void Decimal::roundTo(int decimals, bool halfEven) {
+    const int keep = point_ + decimals;
+    if (keep >= int(digits_.size())) return;
+    if (keep < 0) {
+        digits_.clear();
+        return;
+    }
+    const char first = digits_[keep];
+    const bool more = int(digits_.size()) > keep + 1;
+    const bool previousOdd = keep > 0 && (digits_[keep - 1] - '0') % 2 == 1;
+    const bool up = first > '5' || (first == '5' && (!halfEven || more || previousOdd));
+    digits_.resize(keep);
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && digits_[i] == '9')
+            digits_[i--] = '0';
+        if (i < 0) {
+            digits_.insert(digits_.begin(), '1');
+            ++point_;
+        } else {
+            ++digits_[i];
+        }
+    }
+    digits_.erase(digits_.find_last_not_of('0') + 1);
+}
+
+std::string Decimal::integerPart() const {
+    if (point_ <= 0) return {};
+    std::string out = digits_.substr(0, point_);
+    out.append(point_ - out.size(), '0');
+    return out;
+}
+
+std::string Decimal::fraction(int count) const {
+    std::string out(count, '0');
+    for (int i = 0; i < count; ++i) {
+        const int pos = point_ + i;
+        if (pos >= 0 && pos < int(digits_.size())) out[i] = digits_[pos];
+    }
+    return out;
+}
+
+std::string Decimal::plain() const {
+    const int decimals = int(digits_.size()) - point_;
+    return decimals > 0 ? integerPart() + '.' + fraction(decimals) : integerPart();
+}
+
+double Decimal::toDouble() const {
+    if (isZero()) return 0;
+    const std::string text = "0" + plain();
+    double magnitude = 0;
+    std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    return negative_ ? -magnitude : magnitude;
+}
+
+} // namespace basic::detail

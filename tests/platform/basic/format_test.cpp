@@ -1,0 +1,100 @@
+#include "platform/basic/format.h"
+
+#include "errorof.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+using namespace basic;
+
+TEST(Format, NumberPatterns) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {12.5, "#0.00", "12.50"},
+        {0, "#0.00", "0.00"},
+        {-3, "#0.00", "-3.00"},
+        {1234.5, "#0.00", "1234.50"},
+        {1.005, "#0.00", "1.01"},
+        {2.675, "#0.00", "2.68"},
+        {0.125, "#0.00", "0.13"},
+        {-0.125, "#0.00", "-0.13"},
+        {-0.001, "#0.00", "0.00"},
+        {12.5, "#####0.00", "12.50"},
+        {0.5, "######0.00", "0.50"},
+        {0.5, "########.#0", ".50"},
+        {0, "########.#0", ".00"},
+        {12.345, "########.#0", "12.35"},
+        {99.999, "######.#0", "100.00"},
+        {7, "####.#0", "7.00"},
+        {1234.5, "#,###,##0.00", "1,234.50"},
+        {1234567.891, "#,###,##0.00", "1,234,567.89"},
+        {-1234.5, "#,###,##0.00", "-1,234.50"},
+        {999.995, "#,###,##0.00", "1,000.00"},
+        {0, "#,###,##0.00", "0.00"},
+        {12345.6, "#,###0.00", "12,345.60"},
+        {1234.5, "#,###,###.00", "1,234.50"},
+        {0, "#,##", ""},
+        {0.4, "#,##", ""},
+        {12, "#,##", "12"},
+        {1234.5, "#,##", "1,235"},
+        {0, "##0", "0"},
+        {2.5, "##0", "3"},
+        {-2.5, "##0", "-3"},
+        {185, "###0", "185"},
+        {0.75, "#0.0", "0.8"},
+        {1.25, "#0.0", "1.3"},
+        {0, "#0.0", "0.0"},
+        {42, "000000", "000042"},
+        {1234567, "000000", "1234567"},
+        {12.5, "#0", "13"},
+        {5, "00", "05"},
+        {3, "0.00", "3.00"},
+        {1.5, "0.##", "1.5"},
+        {12.5, "", "12.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(c.value, c.pattern), c.text) << c.value << " with " << c.pattern;
+    EXPECT_EQ(errorOf([] { Format(0.5, "0.00 %"); }), err::InvalidCall);
+}
+
+TEST(Format, SameSeparatorsWhateverTheLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(Format(1234.5, "#,###,##0.00"), "1,234.50");
+    EXPECT_EQ(Format(QDateTime(QDate(2001, 3, 5), QTime(9, 5)), "dd.mm.yyyy hh:mm"),
+              "05.03.2001 09:05");
+    QLocale::setDefault(before);
+}
+
+TEST(Format, DatePatterns) {
+    const QDateTime t(QDate(2001, 3, 5), QTime(14, 7, 33));
+    struct Case {
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {"dd.mm.yyyy", "05.03.2001"},
+        {"dd.MM.yyyy", "05.03.2001"},
+        {"dd.MM.yyyy  hh:mm:ss", "05.03.2001  14:07:33"},
+        {"hh:mm", "14:07"},
+        {"hh.mm.ss", "14.07.33"},
+        {"dd.MM.yyyy hh mm ss", "05.03.2001 14 07 33"},
+        {"ddddd", "05.03.2001"},
+        {"ddmmyy", "050301"},
+        {"d.m.yy", "5.3.01"},
+        {"mm:ss", "07:33"},
+        {"h:nn", "14:07"},
+        {"", "05.03.2001 14:07:33"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(t, c.pattern), c.text) << c.pattern;
+
+    EXPECT_EQ(Format(QDateTime(), "dd.mm.yyyy"), "");
+    // A number with a date pattern is a serial date.
+    EXPECT_EQ(Format(36526.5, "dd.mm.yyyy hh:mm"), "01.01.2000 12:00");
+    for (const char* names : {"ddd", "dddd", "mmm", "mmmm", "y", "dddddd"})
+        EXPECT_EQ(errorOf([&] { Format(t, names); }), err::InvalidCall) << names;
+}
