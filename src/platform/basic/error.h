@@ -25,6 +25,7 @@ constexpr int InvalidCall = 5;
 constexpr int Overflow = 6;
 constexpr int TypeMismatch = 13;
 constexpr int FileNotFound = 53;
+constexpr int FileAlreadyExists = 58;
 constexpr int BadRecordLength = 59;
 constexpr int InputPastEnd = 62;
 constexpr int BadRecordNumber = 63;

@@ -143,8 +143,13 @@ SeqWriter::~SeqWriter() {
 
 void SeqWriter::put(const QString& text) {
     if (!file_) throw Error(err::FileAccess, QStringLiteral("File already closed: %1").arg(path_));
-    // A failed write shows in the device's error, reported by close().
-    file_->write(toCp1252(text));
+    // A short write reports no error of its own: stop here, so close() never commits it.
+    const QByteArray bytes = toCp1252(text);
+    if (file_->write(bytes) != bytes.size()) {
+        if (auto* save = qobject_cast<QSaveFile*>(file_.get())) save->cancelWriting();
+        file_.reset();
+        throwFileError(path_, QStringLiteral("the file could not be written whole"));
+    }
 }
 
 void SeqWriter::print(const QString& text) {

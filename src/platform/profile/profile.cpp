@@ -1,0 +1,214 @@
+#include "platform/profile/profile.h"
+
+#include "platform/basic/cp1252.h"
+#include "platform/basic/error.h"
+#include "platform/sys/paths.h"
+
+#include <QByteArrayList>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace profile {
+
+namespace {
+
+constexpr qsizetype ReadArea = 255; // characters, the closing NUL included
+
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+QString trimBlanks(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString upToNul(const QString& text) {
+    return text.left(text.indexOf(QChar(0)));
+}
+
+bool isBareName(const QString& file) {
+    return !file.contains(u'\\') && !file.contains(u'/') && !file.contains(u':');
+}
+
+QString settingsPath(const QString& file) {
+    return sys::toLinuxPath(isBareName(file) ? sys::GetWindowsDirectory() + u'\\' + file : file);
+}
+
+QByteArray lineEnd(const QByteArray& line) {
+    if (line.endsWith("\r\n")) return "\r\n";
+    return line.endsWith('\n') ? "\n" : "";
+}
+
+// A settings file kept as its lines of bytes, each with its own line end, so that a write changes
+// one line and leaves every other byte as it was.
+struct IniFile {
+    bool utf8 = false;
+    QByteArrayList lines;
+
+    IniFile() = default;
+    explicit IniFile(const QByteArray& bytes) : utf8(bytes.startsWith(Utf8Bom)) {
+        for (qsizetype from = utf8 ? Utf8Bom.size() : 0; from < bytes.size();) {
+            const qsizetype newline = bytes.indexOf('\n', from);
+            const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
+            lines.append(bytes.mid(from, end - from));
+            from = end;
+        }
+    }
+
+    QString text(qsizetype index) const {
+        const QByteArray& line = lines[index];
+        const QByteArray bytes = line.left(line.size() - lineEnd(line).size());
+        return utf8 ? QString::fromUtf8(bytes) : basic::fromCp1252(bytes);
+    }
+    QByteArray encode(const QString& text) const {
+        return utf8 ? text.toUtf8() : basic::toCp1252(text);
+    }
+    QByteArray newline() const {
+        return lines.isEmpty() || lineEnd(lines.first()) != "\n" ? "\r\n" : "\n";
+    }
+    QByteArray bytes() const { return (utf8 ? Utf8Bom : QByteArray()) + lines.join(); }
+};
+
+struct Line {
+    enum Kind { Section, BrokenSection, Key, Other } kind;
+    QString name;
+    QString value;
+};
+
+Line parse(const QString& text) {
+    const QString line = trimBlanks(text);
+    if (line.startsWith(u'[')) {
+        const qsizetype close = line.lastIndexOf(u']');
+        if (close < 0) return {Line::BrokenSection, {}, {}};
+        return {Line::Section, trimBlanks(line.mid(1, close - 1)), {}};
+    }
+    const qsizetype equals = line.indexOf(u'=');
+    if (line.startsWith(u';') || equals < 0) return {Line::Other, {}, {}};
+    return {Line::Key, trimBlanks(line.left(equals)), trimBlanks(line.mid(equals + 1))};
+}
+
+struct Found {
+    qsizetype keyLine = -1;    // the key's line
+    qsizetype sectionEnd = -1; // the last key line of the first section of that name, or its header
+    QString value;
+};
+
+Found find(const IniFile& ini, const QString& section, const QString& key) {
+    Found found;
+    bool inSection = false;
+    bool inFirstSection = false;
+    for (qsizetype i = 0; i < ini.lines.size(); ++i) {
+        const Line line = parse(ini.text(i));
+        if (line.kind == Line::Section || line.kind == Line::BrokenSection) {
+            inSection =
+                line.kind == Line::Section && line.name.compare(section, Qt::CaseInsensitive) == 0;
+            inFirstSection = inSection && found.sectionEnd < 0;
+            if (inFirstSection) found.sectionEnd = i;
+        } else if (inSection && line.kind == Line::Key) {
+            if (line.name.compare(key, Qt::CaseInsensitive) == 0) {
+                found.keyLine = i;
+                found.value = line.value;
+                return found;
+            }
+            if (inFirstSection) found.sectionEnd = i;
+        }
+    }
+    return found;
+}
+
+QString unquote(const QString& value) {
+    const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+                        value.back() == value.front();
+    return quoted ? value.mid(1, value.size() - 2) : value;
+}
+
+std::optional<IniFile> load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return IniFile(file.readAll());
+}
+
+bool hasLineBreak(const QString& text) {
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+} // namespace
+
+QString GetPrivateProfileString(const QString& section, const QString& key,
+                                const QString& defaultValue, const QString& file) {
+    QString value = defaultValue;
+    while (!value.isEmpty() && isBlank(value.back()))
+        value.chop(1);
+    try {
+        if (const auto ini = load(settingsPath(file))) {
+            const Found found = find(*ini, trimBlanks(upToNul(section)), trimBlanks(upToNul(key)));
+            if (found.keyLine >= 0) value = unquote(found.value);
+        }
+    } catch (const basic::Error&) {
+        // A path outside the installation: the default, like a missing file.
+    }
+    return upToNul(value).left(ReadArea - 1);
+}
+
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& file) {
+    const QString sectionName = trimBlanks(upToNul(section));
+    const QString keyName = trimBlanks(upToNul(key));
+    const QString text = upToNul(value);
+    if (sectionName.isEmpty() || keyName.isEmpty() || sectionName.contains(u']') ||
+        keyName.contains(u'=') || keyName.startsWith(u'[') || keyName.startsWith(u';') ||
+        hasLineBreak(sectionName) || hasLineBreak(keyName) || hasLineBreak(text))
+        return false;
+
+    QString path;
+    try {
+        path = settingsPath(file);
+        if (isBareName(file)) QDir().mkpath(sys::toLinuxPath(sys::GetWindowsDirectory()));
+    } catch (const basic::Error&) {
+        return false;
+    }
+    IniFile ini;
+    if (QFileInfo::exists(path)) {
+        const auto current = load(path);
+        if (!current) return false;
+        ini = *current;
+    }
+
+    const Found found = find(ini, sectionName, keyName);
+    const QByteArray newline = ini.newline();
+    if (found.keyLine >= 0) {
+        QByteArray& line = ini.lines[found.keyLine];
+        line = line.left(line.indexOf('=') + 1) + ini.encode(text) + lineEnd(line);
+    } else {
+        const QByteArray entry = ini.encode(keyName + u'=' + text) + newline;
+        if (found.sectionEnd >= 0) {
+            QByteArray& last = ini.lines[found.sectionEnd];
+            if (lineEnd(last).isEmpty()) last += newline;
+            ini.lines.insert(found.sectionEnd + 1, entry);
+        } else {
+            if (!ini.lines.isEmpty() && lineEnd(ini.lines.last()).isEmpty())
+                ini.lines.last() += newline;
+            ini.lines.append(ini.encode(u'[' + sectionName + u']') + newline);
+            ini.lines.append(entry);
+        }
+    }
+
+    // A short write reports no error of its own: without the full count the old file stays.
+    const QByteArray bytes = ini.bytes();
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+}
+
+} // namespace profile

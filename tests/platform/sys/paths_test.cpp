@@ -1,0 +1,94 @@
+#include "platform/basic/error.h"
+#include "support/installroot.h"
+#include "platform/sys/paths.h"
+
+#include <QDir>
+
+namespace {
+
+struct Mapping {
+    const char* windows;
+    const char* linux; // below the root
+};
+
+class Paths : public ::testing::Test {
+protected:
+    testsupport::InstallRoot root;
+};
+
+TEST_F(Paths, MapsWindowsPathsBelowTheRootFindingNamesInAnyCase) {
+    root.write("c/USERDAT/Magasin/location/Francais.TXT", "x");
+    root.write("c/WINDOWS/LOCCONF.ini", "");
+    root.write("c/vellora/son/intro.wav", "");
+    root.write("unc/Poste2/C/userdat/x.mdb", "");
+    const Mapping cases[] = {
+        {"c:\\userdat\\magasin\\location\\francais.txt", "c/USERDAT/Magasin/location/Francais.TXT"},
+        {"C:\\USERDAT\\Magasin\\Location\\", "c/USERDAT/Magasin/location"},
+        {"C:/userdat/MAGASIN/location/Nouveau dossier/Neu.txt",
+         "c/USERDAT/Magasin/location/Nouveau dossier/Neu.txt"},
+        {"c:\\userdat\\.\\magasin\\..\\MAGASIN\\location", "c/USERDAT/Magasin/location"},
+        {"c:\\windows\\Locconf.ini", "c/WINDOWS/LOCCONF.ini"},
+        {"c:", "c"},
+        {"D:\\Data\\x.mdb", "d/Data/x.mdb"},
+        {"\\Locati.INI", "c/Locati.INI"},
+        {"Son\\INTRO.WAV", "c/vellora/son/intro.wav"},
+        {"..\\userdat", "c/USERDAT"},
+        {"\\\\poste2\\c\\userdat\\X.MDB", "unc/Poste2/C/userdat/x.mdb"},
+        {"//poste3/d/y", "unc/poste3/d/y"},
+    };
+    for (const Mapping& c : cases)
+        EXPECT_EQ(sys::toLinuxPath(c.windows), root.path(c.linux)) << c.windows;
+
+    EXPECT_EQ(sys::toLinuxPath(root.path("c/userdat/magasin")), root.path("c/USERDAT/Magasin"));
+    EXPECT_EQ(sys::toLinuxPath(root.path("c/vellora") + "\\son\\intro.wav"),
+              root.path("c/vellora/son/intro.wav"));
+    EXPECT_EQ(sys::toLinuxPath(QStringLiteral("c:\\userdat") + QChar(0) + "\\old"),
+              root.path("c/USERDAT"));
+}
+
+TEST_F(Paths, RefusesPathsThatLeaveTheRoot) {
+    const QString refused[] = {
+        "..\\..\\etc\\passwd",
+        "c:\\..\\etc\\passwd",
+        "c:\\userdat\\..\\..\\x",
+        "\\\\server\\share\\..\\x",
+        "/etc/passwd",
+        root.path() + "/../x",
+        root.path() + "\\..\\x",
+        root.path() + "-other/x",
+        "",
+    };
+    for (const QString& path : refused) {
+        try {
+            const QString mapped = sys::toLinuxPath(path);
+            ADD_FAILURE() << path.toStdString() << " gave " << mapped.toStdString();
+        } catch (const basic::Error& e) {
+            EXPECT_EQ(e.number(), basic::err::FileAccess) << path.toStdString();
+        }
+    }
+}
+
+TEST_F(Paths, ShowsPathsBelowTheRootInWindowsForm) {
+    const Mapping cases[] = {
+        {"C:\\userdat\\Locati.MDB", "c/userdat/Locati.MDB"},
+        {"D:\\", "d"},
+        {"\\\\poste2\\c\\x", "unc/poste2/c/x"},
+    };
+    for (const Mapping& c : cases)
+        EXPECT_EQ(sys::toWindowsPath(root.path(c.linux)), c.windows) << c.linux;
+    EXPECT_EQ(sys::toWindowsPath(root.path("other/x")), root.path("other/x"));
+    EXPECT_EQ(sys::toWindowsPath("/etc/passwd"), "/etc/passwd");
+}
+
+TEST(Root, IsReadAtEveryCallAndDefaultsToVelloraInTheHomeFolder) {
+    testsupport::TempDir first;
+    testsupport::TempDir second;
+    qputenv("VELLORA_ROOT", first.path().toLocal8Bit());
+    EXPECT_EQ(sys::toLinuxPath("c:\\x"), first.path() + "/c/x");
+    qputenv("VELLORA_ROOT", second.path().toLocal8Bit());
+    EXPECT_EQ(sys::toLinuxPath("c:\\x"), second.path() + "/c/x");
+    qunsetenv("VELLORA_ROOT");
+    EXPECT_EQ(sys::root(), QDir::homePath() + "/vellora");
+}
+
+} // namespace
