@@ -1,0 +1,200 @@
+#include "platform/print/printer.h"
+
+#include "platform/basic/error.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace print {
+
+namespace {
+
+// A picture's natural size: its pixels as the screen shows them (96 per inch).
+constexpr double TwipsPerPixel = 15;
+
+QStringList linesOf(const QString& text) {
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineEnd);
+}
+
+Event event(Event::Kind kind, QPointF at = {}) {
+    Event e;
+    e.kind = kind;
+    e.at = at;
+    return e;
+}
+
+} // namespace
+
+Printer::Printer(const QString& deviceName) : Printer(openDevice(deviceName)) {}
+
+Printer::Printer(std::unique_ptr<Device> device)
+    : device_(std::move(device)), commands_{{'B', QByteArray("\x1B\x70\x00\x19\xFA", 5)}} {}
+
+Printer::~Printer() = default;
+
+QString Printer::DeviceName() const {
+    return device_->info().DeviceName;
+}
+QString Printer::DriverName() const {
+    return device_->info().DriverName;
+}
+QString Printer::Port() const {
+    return device_->info().Port;
+}
+
+double Printer::Width() const {
+    return device_->pageSize(orientation_).width();
+}
+double Printer::Height() const {
+    return device_->pageSize(orientation_).height();
+}
+double Printer::ScaleWidth() const {
+    return device_->printableSize(orientation_).width();
+}
+double Printer::ScaleHeight() const {
+    return device_->printableSize(orientation_).height();
+}
+
+void Printer::setOrientation(int orientation) {
+    if (orientation != Portrait && orientation != Landscape)
+        throw basic::Error(err::InvalidPropertyValue,
+                           QStringLiteral("Invalid printer orientation %1").arg(orientation));
+    orientation_ = orientation;
+}
+
+void Printer::setFontSize(double points) {
+    font_.size = points > 0 ? points : 1;
+}
+
+double Printer::TextWidth(const QString& text) const {
+    double widest = 0;
+    for (const QString& line : linesOf(text))
+        widest = std::max(widest, device_->textWidth(font_, line));
+    return widest;
+}
+
+double Printer::TextHeight(const QString& text) const {
+    return linesOf(text).size() * device_->lineHeight(font_);
+}
+
+void Printer::Print(const QString& text) {
+    print(text, false);
+}
+
+void Printer::PrintKeep(const QString& text) {
+    print(text, true);
+}
+
+void Printer::print(const QString& text, bool keep) {
+    output();
+    const bool control = isControlFont(font_.name);
+    const QStringList lines = linesOf(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (control) {
+            for (QChar letter : line) {
+                Event command = event(Event::Command, {x_, y_});
+                command.font = font_;
+                command.text = letter;
+                command.bytes = commands_.value(letter);
+                device_->send(command);
+            }
+        } else if (!line.isEmpty()) {
+            Event t = event(Event::Text, {x_, y_});
+            t.font = font_;
+            t.text = line;
+            device_->send(t);
+        }
+        if (keep && i == lines.size() - 1) {
+            x_ += device_->textWidth(font_, line);
+        } else {
+            x_ = 0;
+            y_ += device_->lineHeight(font_);
+        }
+    }
+}
+
+void Printer::Line(double x1, double y1, double x2, double y2) {
+    output();
+    Event line = event(Event::Line, {x1, y1});
+    line.to = {x2, y2};
+    device_->send(line);
+    x_ = x2;
+    y_ = y2;
+}
+
+void Printer::Box(double x1, double y1, double x2, double y2) {
+    output();
+    Event box = event(Event::Box, {x1, y1});
+    box.to = {x2, y2};
+    device_->send(box);
+    x_ = x2;
+    y_ = y2;
+}
+
+void Printer::PaintPicture(const QString& file, double x, double y) {
+    paint(file, x, y, nullptr);
+}
+
+void Printer::PaintPicture(const QString& file, double x, double y, double width, double height) {
+    const QSizeF size(width, height);
+    paint(file, x, y, &size);
+}
+
+void Printer::paint(const QString& file, double x, double y, const QSizeF* size) {
+    if (!QFileInfo(file).isFile())
+        throw basic::Error(basic::err::FileNotFound,
+                           QStringLiteral("Picture file not found: %1").arg(file));
+    QImageReader reader(file);
+    Event picture = event(Event::Picture, {x, y});
+    picture.image = reader.read();
+    if (picture.image.isNull())
+        throw basic::Error(
+            err::InvalidPicture,
+            QStringLiteral("Invalid picture %1: %2").arg(file, reader.errorString()));
+    picture.text = file;
+    picture.size = size ? *size : QSizeF(picture.image.size()) * TwipsPerPixel;
+    output();
+    device_->send(picture);
+}
+
+void Printer::NewPage() {
+    output(); // a page that was already waiting stays empty
+    pageWaiting_ = true;
+    pageEnd_ = y_;
+    x_ = 0;
+    y_ = 0;
+}
+
+void Printer::EndDoc() {
+    const double end = pageWaiting_ ? pageEnd_ : y_;
+    const bool open = std::exchange(open_, false);
+    pageWaiting_ = false;
+    x_ = 0;
+    y_ = 0;
+    if (open) device_->send(event(Event::EndDoc, {0, end}));
+}
+
+void Printer::setDeviceCommand(QChar letter, const QByteArray& bytes) {
+    commands_[letter] = bytes;
+}
+
+void Printer::output() {
+    if (!open_) {
+        open_ = true;
+        Event document = event(Event::Document);
+        document.orientation = orientation_;
+        device_->send(document);
+    }
+    if (pageWaiting_) {
+        pageWaiting_ = false;
+        Event page = event(Event::NewPage, {0, pageEnd_});
+        page.orientation = orientation_;
+        device_->send(page);
+    }
+}
+
+} // namespace print

@@ -1,0 +1,174 @@
+#include "platform/print/qtdevice.h"
+
+#include "platform/basic/error.h"
+#include "platform/print/rawjob.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+
+namespace print {
+
+namespace {
+
+constexpr double TwipsPerPoint = 20;
+// About the thinnest line that every printer shows.
+constexpr double PenInches = 1.0 / 300;
+
+QPageLayout::Orientation qtOrientation(int orientation) {
+    return orientation == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+QString numberedFile(const QString& path, int number) {
+    if (number == 1) return path;
+    const QFileInfo file(path);
+    return file.dir().filePath(
+        QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(number).arg(file.suffix()));
+}
+
+} // namespace
+
+std::unique_ptr<QtDevice> QtDevice::pdfFile(const QString& path) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    // A file has no edge that cannot be printed: the whole sheet is the printable area.
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    return std::unique_ptr<QtDevice>(
+        new QtDevice({path, QStringLiteral("PDF"), path}, std::move(printer), true));
+}
+
+std::unique_ptr<QtDevice> QtDevice::installedPrinter(const QString& name) {
+    const QPrinterInfo installed = QPrinterInfo::printerInfo(name);
+    if (installed.isNull())
+        throw basic::Error(err::PrinterError,
+                           QStringLiteral("No printer named \"%1\" is installed").arg(name));
+    auto printer = std::make_unique<QPrinter>(installed, QPrinter::HighResolution);
+    return std::unique_ptr<QtDevice>(new QtDevice(
+        {name, installed.makeAndModel(), QStringLiteral("CUPS")}, std::move(printer), false));
+}
+
+QtDevice::QtDevice(const PrinterInfo& info, std::unique_ptr<QPrinter> printer, bool pdf)
+    : info_(info), printer_(std::move(printer)), pdf_(pdf) {}
+
+QtDevice::~QtDevice() = default;
+
+PrinterInfo QtDevice::info() const {
+    return info_;
+}
+
+QSizeF QtDevice::pageSize(int orientation) const {
+    QPageLayout layout = printer_->pageLayout();
+    layout.setOrientation(qtOrientation(orientation));
+    return layout.fullRectPoints().size() * TwipsPerPoint;
+}
+
+QSizeF QtDevice::printableSize(int orientation) const {
+    QPageLayout layout = printer_->pageLayout();
+    layout.setOrientation(qtOrientation(orientation));
+    return layout.paintRectPoints().size() * TwipsPerPoint;
+}
+
+double QtDevice::pixels(double twips) const {
+    return twips * printer_->resolution() / 1440.0;
+}
+
+double QtDevice::twips(double pixels) const {
+    return pixels * 1440.0 / printer_->resolution();
+}
+
+QFont QtDevice::qfont(const Font& font) const {
+    const double cpi = charactersPerInch(font.name);
+    QFont qt = cpi > 0 ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
+    if (cpi <= 0 && !isControlFont(font.name)) qt.setFamily(font.name);
+    qt.setBold(font.bold);
+    qt.setItalic(font.italic);
+    qt.setUnderline(font.underline);
+    qt.setPointSizeF(font.size);
+    if (cpi > 0) {
+        // A printer's pitch font keeps its pitch: scale a fixed-pitch font until a character
+        // is 1/cpi inch wide, and make up for the rounding of its size with letter spacing.
+        const double pitch = pixels(1440 / cpi);
+        const double advance = QFontMetricsF(qt, printer_.get()).horizontalAdvance('0');
+        if (advance > 0) qt.setPointSizeF(font.size * pitch / advance);
+        const double scaled = QFontMetricsF(qt, printer_.get()).horizontalAdvance('0');
+        if (scaled > 0) qt.setLetterSpacing(QFont::PercentageSpacing, 100 * pitch / scaled);
+    }
+    return qt;
+}
+
+double QtDevice::textWidth(const Font& font, const QString& line) const {
+    if (isControlFont(font.name)) return 0;
+    return twips(QFontMetricsF(qfont(font), printer_.get()).horizontalAdvance(line));
+}
+
+double QtDevice::lineHeight(const Font& font) const {
+    return twips(QFontMetricsF(qfont(font), printer_.get()).lineSpacing());
+}
+
+void QtDevice::send(const Event& event) {
+    if (event.kind == Event::Document) document_.clear();
+    document_.append(event);
+    if (event.kind != Event::EndDoc) return;
+    const QList<Event> document = std::exchange(document_, {});
+    const bool commands = std::any_of(document.begin(), document.end(),
+                                      [](const Event& e) { return e.kind == Event::Command; });
+    if (commands && !pdf_)
+        sendRawJob(info_.DeviceName, rawJob(document, *this));
+    else
+        draw(document);
+}
+
+void QtDevice::draw(const QList<Event>& document) {
+    printer_->setPageOrientation(qtOrientation(document.front().orientation));
+    if (pdf_) printer_->setOutputFileName(numberedFile(info_.DeviceName, ++documents_));
+    QPainter painter;
+    if (!painter.begin(printer_.get()))
+        throw basic::Error(err::PrinterError,
+                           QStringLiteral("Cannot print on %1").arg(info_.DeviceName));
+    painter.setPen(QPen(Qt::black, pixels(1440 * PenInches)));
+    for (const Event& e : document) {
+        const QPointF at(pixels(e.at.x()), pixels(e.at.y()));
+        const QPointF to(pixels(e.to.x()), pixels(e.to.y()));
+        switch (e.kind) {
+        case Event::Text: {
+            const QFont font = qfont(e.font);
+            painter.setFont(font);
+            // The position is the top of the text, Qt draws on the base line.
+            const double ascent = QFontMetricsF(font, printer_.get()).ascent();
+            painter.drawText(at + QPointF(0, ascent), e.text);
+            break;
+        }
+        case Event::Line:
+            painter.drawLine(at, to);
+            break;
+        case Event::Box:
+            painter.drawRect(QRectF(at, to).normalized());
+            break;
+        case Event::Picture:
+            painter.drawImage(QRectF(at, QSizeF(pixels(e.size.width()), pixels(e.size.height()))),
+                              e.image);
+            break;
+        case Event::NewPage:
+            printer_->setPageOrientation(qtOrientation(e.orientation));
+            printer_->newPage();
+            break;
+        case Event::Document:
+        case Event::Command:
+        case Event::EndDoc:
+            break;
+        }
+    }
+    if (!painter.end() || printer_->printerState() == QPrinter::Error)
+        throw basic::Error(
+            err::PrinterError,
+            QStringLiteral("The document could not be printed on %1").arg(info_.DeviceName));
+}
+
+} // namespace print
