@@ -21,10 +21,10 @@ int fullYear(int year, qsizetype digits) {
 }
 
 std::optional<QDateTime> parseDate(const QString& text) {
-    static const QRegularExpression dateTime(
+    static const QRegularExpression pattern(
         QStringLiteral(R"(^(?:([0-9]{1,2})[./-]([0-9]{1,2})[./-]([0-9]{1,4}))?)"
                        R"((?:(?:^|\s+)([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?)?$)"));
-    const auto m = dateTime.match(text.trimmed());
+    const auto m = pattern.match(text.trimmed());
     if (!m.hasMatch() || m.capturedLength(0) == 0) return std::nullopt;
     QDate date = serialEpoch();
     if (m.hasCaptured(1)) {
@@ -36,7 +36,7 @@ std::optional<QDateTime> parseDate(const QString& text) {
     if (m.hasCaptured(4))
         time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
     if (!date.isValid() || !time.isValid()) return std::nullopt;
-    return QDateTime(date, time);
+    return dateTime(date, time);
 }
 
 QDateTime dateOrThrow(const QString& text) {
@@ -54,7 +54,7 @@ bool IsDate(const QString& text) {
 }
 
 QDateTime DateValue(const QString& text) {
-    return QDateTime(dateOrThrow(text).date(), QTime(0, 0));
+    return dateTime(dateOrThrow(text).date());
 }
 
 QDateTime CDate(const QString& text) {
@@ -87,7 +87,7 @@ QDateTime Now() {
     if (fixedClock) return *fixedClock;
     const QDateTime now = QDateTime::currentDateTime();
     const QTime t = now.time();
-    return QDateTime(now.date(), QTime(t.hour(), t.minute(), t.second()));
+    return dateTime(now.date(), QTime(t.hour(), t.minute(), t.second()));
 }
 
 QDate Date() {
@@ -99,7 +99,7 @@ QTime Time() {
 }
 
 void setClock(const QDateTime& fixedNow) {
-    fixedClock = fixedNow;
+    fixedClock = dateTime(fixedNow.date(), fixedNow.time());
 }
 
 void resetClock() {

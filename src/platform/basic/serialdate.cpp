@@ -8,6 +8,10 @@ namespace {
 constexpr double SecondsPerDay = 86400.0;
 }
 
+QDateTime dateTime(const QDate& date, const QTime& time) {
+    return QDateTime(date, time, Qt::UTC);
+}
+
 QDate serialEpoch() {
     return QDate(1899, 12, 30);
 }
@@ -33,7 +37,7 @@ QDateTime fromSerial(double serial) {
         ms -= static_cast<qint64>(SecondsPerDay * 1000.0);
         days += serial < 0 ? -1 : 1;
     }
-    return QDateTime(serialEpoch().addDays(days), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return dateTime(serialEpoch().addDays(days), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
 } // namespace basic

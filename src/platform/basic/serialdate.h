@@ -12,6 +12,11 @@ double toSerial(const QDateTime& dt);
 double toSerial(const QDate& d);
 QDateTime fromSerial(double serial);
 
+// The program's date-times are wall-clock times without a time zone, as the shop types and
+// stores them: they carry the UTC spec so that no daylight-saving gap moves or voids them and
+// no time-zone lookup slows them down. Every date-time of the program is made here.
+QDateTime dateTime(const QDate& date, const QTime& time = QTime(0, 0));
+
 // The serial day number of 30.12.1899 as a QDate, for day arithmetic.
 QDate serialEpoch();
 

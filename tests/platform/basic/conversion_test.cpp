@@ -1,4 +1,5 @@
 #include "platform/basic/conversion.h"
+#include "platform/basic/serialdate.h"
 
 #include "errorof.h"
 
@@ -120,9 +121,9 @@ TEST(Str, PlainNumberForm) {
 }
 
 TEST(CStr, DateAsTheGeneralDate) {
-    EXPECT_EQ(CStr(QDateTime(QDate(2001, 3, 5), QTime(0, 0))), "05.03.2001");
-    EXPECT_EQ(CStr(QDateTime(QDate(2001, 3, 5), QTime(14, 7, 3))), "05.03.2001 14:07:03");
-    EXPECT_EQ(CStr(QDateTime(QDate(1899, 12, 30), QTime(8, 30))), "08:30:00");
+    EXPECT_EQ(CStr(basic::dateTime(QDate(2001, 3, 5), QTime(0, 0))), "05.03.2001");
+    EXPECT_EQ(CStr(basic::dateTime(QDate(2001, 3, 5), QTime(14, 7, 3))), "05.03.2001 14:07:03");
+    EXPECT_EQ(CStr(basic::dateTime(QDate(1899, 12, 30), QTime(8, 30))), "08:30:00");
     EXPECT_EQ(CStr(QDateTime()), "");
 }
 

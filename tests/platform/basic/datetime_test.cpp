@@ -1,4 +1,5 @@
 #include "platform/basic/datetime.h"
+#include "platform/basic/serialdate.h"
 
 #include "errorof.h"
 
@@ -11,16 +12,16 @@ TEST(IsDate, DayFirstTextsAndImpossibleDays) {
         const char* text;
         QDateTime value; // invalid: no date
     } cases[] = {
-        {"05.03.2001", QDateTime(QDate(2001, 3, 5), QTime(0, 0))},
-        {"  5.3.2001 ", QDateTime(QDate(2001, 3, 5), QTime(0, 0))},
-        {"05/03/2001", QDateTime(QDate(2001, 3, 5), QTime(0, 0))},
-        {"5-3-01", QDateTime(QDate(2001, 3, 5), QTime(0, 0))},
-        {"1.1.29", QDateTime(QDate(2029, 1, 1), QTime(0, 0))},
-        {"1.1.30", QDateTime(QDate(1930, 1, 1), QTime(0, 0))},
-        {"29.02.2000", QDateTime(QDate(2000, 2, 29), QTime(0, 0))},
-        {"05.03.2001 14:30", QDateTime(QDate(2001, 3, 5), QTime(14, 30))},
-        {"05.03.2001  14:30:15", QDateTime(QDate(2001, 3, 5), QTime(14, 30, 15))},
-        {"12:30", QDateTime(QDate(1899, 12, 30), QTime(12, 30))},
+        {"05.03.2001", basic::dateTime(QDate(2001, 3, 5), QTime(0, 0))},
+        {"  5.3.2001 ", basic::dateTime(QDate(2001, 3, 5), QTime(0, 0))},
+        {"05/03/2001", basic::dateTime(QDate(2001, 3, 5), QTime(0, 0))},
+        {"5-3-01", basic::dateTime(QDate(2001, 3, 5), QTime(0, 0))},
+        {"1.1.29", basic::dateTime(QDate(2029, 1, 1), QTime(0, 0))},
+        {"1.1.30", basic::dateTime(QDate(1930, 1, 1), QTime(0, 0))},
+        {"29.02.2000", basic::dateTime(QDate(2000, 2, 29), QTime(0, 0))},
+        {"05.03.2001 14:30", basic::dateTime(QDate(2001, 3, 5), QTime(14, 30))},
+        {"05.03.2001  14:30:15", basic::dateTime(QDate(2001, 3, 5), QTime(14, 30, 15))},
+        {"12:30", basic::dateTime(QDate(1899, 12, 30), QTime(12, 30))},
         {"31.02.2001", {}},
         {"29.02.2001", {}},
         {"32.01.2001", {}},
@@ -40,7 +41,7 @@ TEST(IsDate, DayFirstTextsAndImpossibleDays) {
         EXPECT_EQ(IsDate(c.text), c.value.isValid()) << c.text;
         if (c.value.isValid()) {
             EXPECT_EQ(CDate(c.text), c.value) << c.text;
-            EXPECT_EQ(DateValue(c.text), QDateTime(c.value.date(), QTime(0, 0))) << c.text;
+            EXPECT_EQ(DateValue(c.text), basic::dateTime(c.value.date(), QTime(0, 0))) << c.text;
         } else {
             EXPECT_EQ(errorOf([&] { DateValue(c.text); }), err::TypeMismatch) << c.text;
             EXPECT_EQ(errorOf([&] { CDate(c.text); }), err::TypeMismatch) << c.text;
@@ -75,7 +76,7 @@ TEST(Weekday, SundayIsOne) {
 }
 
 TEST(Clock, TestsFixTheTime) {
-    const QDateTime fixed(QDate(2001, 3, 5), QTime(14, 7, 33));
+    const QDateTime fixed = dateTime(QDate(2001, 3, 5), QTime(14, 7, 33));
     setClock(fixed);
     EXPECT_EQ(Now(), fixed);
     EXPECT_EQ(Date(), fixed.date());
@@ -83,5 +84,7 @@ TEST(Clock, TestsFixTheTime) {
     resetClock();
     const QDateTime now = Now();
     EXPECT_EQ(now.time().msec(), 0);
-    EXPECT_LE(std::abs(now.secsTo(QDateTime::currentDateTime())), 1);
+    // The wall clock, without a time zone.
+    const QDateTime local = QDateTime::currentDateTime();
+    EXPECT_LE(std::abs(now.secsTo(dateTime(local.date(), local.time()))), 1);
 }

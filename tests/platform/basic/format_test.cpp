@@ -1,4 +1,5 @@
 #include "platform/basic/format.h"
+#include "platform/basic/serialdate.h"
 
 #include "errorof.h"
 
@@ -65,7 +66,7 @@ TEST(Format, SameSeparatorsWhateverTheLocale) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(Format(1234.5, "#,###,##0.00"), "1,234.50");
-    EXPECT_EQ(Format(QDateTime(QDate(2001, 3, 5), QTime(9, 5)), "dd.mm.yyyy hh:mm"),
+    EXPECT_EQ(Format(basic::dateTime(QDate(2001, 3, 5), QTime(9, 5)), "dd.mm.yyyy hh:mm"),
               "05.03.2001 09:05");
     QLocale::setDefault(before);
 }

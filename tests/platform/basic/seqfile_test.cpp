@@ -1,4 +1,5 @@
 #include "platform/basic/seqfile.h"
+#include "platform/basic/serialdate.h"
 
 #include "errorof.h"
 #include "support/tempdir.h"
@@ -112,7 +113,7 @@ TEST(SeqFile, PrintAndWriteInWindows1252WithCrLf) {
         w.printPart("b");
         w.print();
         w.write({QString("Ski, carving"), 12.5, 0.5, -3, true, QDate(2001, 3, 5),
-                 QDateTime(QDate(2001, 3, 5), QTime(14, 7, 33)), QVariant(), QString()});
+                 basic::dateTime(QDate(2001, 3, 5), QTime(14, 7, 33)), QVariant(), QString()});
         w.close();
     }
     EXPECT_EQ(readBytes(path), QByteArray("Z\xFCrich;12.50;\x80;\r\n"

@@ -1,0 +1,565 @@
+#include "platform/db/database.h"
+
+#include "platform/db/errors.h"
+#include "platform/db/query/sqlfunctions.h"
+#include "platform/db/query/translator.h"
+#include "platform/db/recordset.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+constexpr int BusyTimeoutMs = 8000;
+constexpr int StatementCacheLimit = 256;
+
+const char* const CatalogueDdl[] = {
+    "CREATE TABLE IF NOT EXISTS %1MSysFields (TableName TEXT NOT NULL COLLATE NOCASE,"
+    " FieldName TEXT NOT NULL COLLATE NOCASE, Type INTEGER NOT NULL, Size INTEGER NOT NULL,"
+    " Required INTEGER NOT NULL, AllowZeroLength INTEGER NOT NULL, Attributes INTEGER NOT NULL,"
+    " PRIMARY KEY (TableName, FieldName))",
+    "CREATE TABLE IF NOT EXISTS %1MSysCounters (TableName TEXT NOT NULL COLLATE NOCASE,"
+    " FieldName TEXT NOT NULL COLLATE NOCASE, NextValue INTEGER NOT NULL,"
+    " PRIMARY KEY (TableName, FieldName))",
+};
+
+// "alias.Table" → schema prefix "\"alias\"." and the bare table name.
+std::pair<QString, QString> splitSchema(const QString& name) {
+    const int dot = name.indexOf('.');
+    if (dot < 0) return {QString(), name};
+    return {quoteIdentifier(name.left(dot)) + '.', name.mid(dot + 1)};
+}
+
+QString sqliteType(const FieldDef& f) {
+    switch (f.type) {
+    case dbBoolean:
+    case dbInteger:
+    case dbLong:
+        return "INTEGER";
+    case dbDouble:
+    case dbDate:
+        return "REAL";
+    default:
+        return "TEXT COLLATE VNOCASE";
+    }
+}
+
+QString columnDdl(const FieldDef& f) {
+    QString ddl = quoteIdentifier(f.name) + ' ' + sqliteType(f);
+    // Booleans are never Null: new rows and appended columns get False.
+    if (f.type == dbBoolean) ddl += " NOT NULL DEFAULT 0";
+    return ddl;
+}
+
+// Type code of a column that our catalogue does not know (a file made by other tools).
+FieldDef fieldFromDeclaredType(const QString& name, const QString& declared) {
+    const QString t = declared.toUpper();
+    FieldDef f;
+    f.name = name;
+    if (t.contains("BOOL")) {
+        f.type = dbBoolean, f.size = 1, f.attributes = dbFixedField;
+    } else if (t.contains("DATE") || t.contains("TIME")) {
+        f.type = dbDate, f.size = 8, f.attributes = dbFixedField;
+    } else if (t.contains("INT")) {
+        f.type = dbLong, f.size = 4, f.attributes = dbFixedField;
+    } else if (t.contains("REAL") || t.contains("FLOA") || t.contains("DOUB") ||
+               t.contains("NUM") || t.contains("DEC")) {
+        f.type = dbDouble, f.size = 8, f.attributes = dbFixedField;
+    } else if (t.contains("BLOB") || t.contains("MEMO") || t.isEmpty()) {
+        f.type = dbMemo, f.size = 0, f.attributes = dbVariableField;
+        f.allowZeroLength = true;
+    } else {
+        f.type = dbText, f.size = 255, f.attributes = dbVariableField;
+        f.allowZeroLength = true;
+    }
+    return f;
+}
+
+void bindText(sqlite3_stmt* s, int i, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(s, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+QString columnText(sqlite3_stmt* s, int i) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
+                             sqlite3_column_bytes(s, i));
+}
+
+QString indexName(const QString& table, const QStringList& fields) {
+    return "MSysIdx_" + table + '_' + fields.join('_');
+}
+
+} // namespace
+
+int TableDef::indexOf(const QString& field) const {
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].name.compare(field, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+[[noreturn]] void throwSqlite(sqlite3* handle, int rc, const QString& what) {
+    const QString message =
+        handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const int primary = rc & 0xff;
+    int number = 3001;
+    if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+        number = err::DuplicateKey;
+    else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        number = err::Locked;
+    else if (primary == SQLITE_READONLY || primary == SQLITE_PERM)
+        number = err::CannotOpenFile;
+    else if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        number = err::UnrecognizedFormat;
+    else if (primary == SQLITE_CANTOPEN)
+        number = err::NotAValidPath;
+    else if (message.startsWith("no such table"))
+        number = err::TableNotFound;
+    else if (message.startsWith("no such column"))
+        number = err::TooFewParameters;
+    throw basic::Error(number, what + ": " + message);
+}
+
+// ---- opening -------------------------------------------------------------------------------
+
+namespace {
+QMap<QString, std::weak_ptr<Database>>& openDatabases() {
+    static QMap<QString, std::weak_ptr<Database>> map;
+    return map;
+}
+} // namespace
+
+Database::Database(QString path, sqlite3* handle) : path_(std::move(path)), handle_(handle) {}
+
+Database::~Database() {
+    for (sqlite3_stmt* s : std::as_const(statements_))
+        sqlite3_finalize(s);
+    sqlite3_close_v2(handle_);
+    openDatabases().remove(path_);
+}
+
+std::shared_ptr<Database> Database::open(const QString& path) {
+    return openFile(path, false);
+}
+
+std::shared_ptr<Database> Database::create(const QString& path) {
+    return openFile(path, true);
+}
+
+std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
+    const QFileInfo info(path);
+    const QString key = info.absoluteFilePath();
+    if (auto existing = openDatabases().value(key).lock()) return existing;
+
+    if (!info.exists()) {
+        if (!create)
+            throw basic::Error(err::CouldNotFindFile, "Could not find file '" + path + "'.");
+        if (!info.absoluteDir().exists())
+            throw basic::Error(err::NotAValidPath, "'" + path + "' is not a valid path.");
+    } else if (info.isDir()) {
+        throw basic::Error(err::NotAValidPath, "'" + path + "' is a folder, not a database file.");
+    }
+
+    sqlite3* handle = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(key.toUtf8().constData(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
+        sqlite3_close_v2(handle);
+        throw basic::Error(err::CannotOpenFile, "Cannot open '" + path + "': " + message);
+    }
+    std::shared_ptr<Database> database(new Database(key, handle));
+    sqlite3_extended_result_codes(handle, 1);
+    // Identifiers are always quoted: an unknown name must be an error, never a string.
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_busy_timeout(handle, BusyTimeoutMs);
+    registerSqlFunctions(handle);
+    try {
+        // Reading the schema is the first thing that fails on a file that is no database.
+        database->exec("PRAGMA journal_mode=DELETE");
+        database->exec("PRAGMA synchronous=FULL");
+        database->refreshDefinitions();
+    } catch (const basic::Error& e) {
+        if (e.number() == err::UnrecognizedFormat)
+            throw basic::Error(err::UnrecognizedFormat,
+                               "Unrecognized database format '" + path + "'.");
+        throw;
+    }
+    openDatabases().insert(key, database);
+    return database;
+}
+
+void Database::exec(const QString& sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(handle_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK) throwSqlite(handle_, sqlite3_extended_errcode(handle_), path_);
+}
+
+sqlite3_stmt* Database::prepare(const QString& sql) {
+    if (sqlite3_stmt* cached = statements_.value(sql)) {
+        sqlite3_reset(cached);
+        sqlite3_clear_bindings(cached);
+        return cached;
+    }
+    if (statements_.size() >= StatementCacheLimit) {
+        for (sqlite3_stmt* s : std::as_const(statements_))
+            sqlite3_finalize(s);
+        statements_.clear();
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(handle_, utf8.constData(), int(utf8.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) throwSqlite(handle_, rc, path_);
+    statements_.insert(sql, stmt);
+    return stmt;
+}
+
+// ---- table definitions -----------------------------------------------------------------------
+
+void Database::ensureCatalogue(const QString& schema) {
+    for (const char* ddl : CatalogueDdl)
+        exec(QString::fromLatin1(ddl).arg(schema));
+}
+
+void Database::refreshDefinitions() {
+    sqlite3_stmt* version = prepare("PRAGMA schema_version");
+    const int rc = sqlite3_step(version);
+    const int current = sqlite3_column_int(version, 0);
+    sqlite3_reset(version);
+    if (rc != SQLITE_ROW) throwSqlite(handle_, rc, path_);
+    if (current == schemaVersion_) return;
+    // Prepared statements describe the columns as they were: a changed table needs new ones.
+    for (sqlite3_stmt* s : std::as_const(statements_))
+        sqlite3_finalize(s);
+    statements_.clear();
+    definitions_ = readDefinitions("main");
+    schemaVersion_ = current;
+}
+
+QList<TableDef> Database::readDefinitions(const QString& schema) {
+    const QString prefix = quoteIdentifier(schema) + '.';
+    sqlite3_stmt* tables = prepare("SELECT name FROM " + prefix +
+                                   "sqlite_master WHERE type = 'table'"
+                                   " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
+    QStringList names;
+    int rc;
+    while ((rc = sqlite3_step(tables)) == SQLITE_ROW)
+        names << columnText(tables, 0);
+    sqlite3_reset(tables);
+    if (rc != SQLITE_DONE) throwSqlite(handle_, rc, path_);
+
+    QHash<QString, QHash<QString, FieldDef>> catalogue;
+    if (names.contains("MSysFields")) {
+        sqlite3_stmt* q = prepare("SELECT TableName, FieldName, Type, Size, Required,"
+                                  " AllowZeroLength, Attributes FROM " +
+                                  prefix + "MSysFields");
+        while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
+            FieldDef f;
+            f.name = columnText(q, 1);
+            f.type = sqlite3_column_int(q, 2);
+            f.size = sqlite3_column_int(q, 3);
+            f.required = sqlite3_column_int(q, 4) != 0;
+            f.allowZeroLength = sqlite3_column_int(q, 5) != 0;
+            f.attributes = sqlite3_column_int(q, 6);
+            catalogue[columnText(q, 0).toUpper()].insert(f.name.toUpper(), f);
+        }
+        sqlite3_reset(q);
+        if (rc != SQLITE_DONE) throwSqlite(handle_, rc, path_);
+    }
+
+    QList<TableDef> defs;
+    for (const QString& name : std::as_const(names)) {
+        TableDef def;
+        def.name = name;
+        const auto known = catalogue.value(name.toUpper());
+        sqlite3_stmt* info = prepare("SELECT name, type FROM pragma_table_info(?, ?)");
+        bindText(info, 1, name);
+        bindText(info, 2, schema);
+        while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
+            const QString column = columnText(info, 0);
+            const auto it = known.find(column.toUpper());
+            def.fields << (it != known.end() ? *it
+                                             : fieldFromDeclaredType(column, columnText(info, 1)));
+        }
+        sqlite3_reset(info);
+        if (rc != SQLITE_DONE) throwSqlite(handle_, rc, path_);
+        defs << def;
+    }
+    return defs;
+}
+
+QList<TableDef> Database::tableDefs() {
+    refreshDefinitions();
+    return definitions_;
+}
+
+QStringList Database::tableNames() {
+    QStringList names;
+    for (const TableDef& t : tableDefs())
+        if (!t.name.startsWith("MSys")) names << t.name;
+    return names;
+}
+
+std::optional<TableDef> Database::findTable(const QString& name) {
+    const int dot = name.indexOf('.');
+    QList<TableDef> attached;
+    const QList<TableDef>* defs = &definitions_;
+    QString bare = name;
+    if (dot > 0) {
+        attached = readDefinitions(name.left(dot));
+        defs = &attached;
+        bare = name.mid(dot + 1);
+    } else {
+        refreshDefinitions();
+    }
+    for (const TableDef& t : *defs)
+        if (t.name.compare(bare, Qt::CaseInsensitive) == 0) return t;
+    return std::nullopt;
+}
+
+bool Database::hasTable(const QString& name) {
+    return findTable(name).has_value();
+}
+
+TableDef Database::tableDef(const QString& name) {
+    if (const auto t = findTable(name)) return *t;
+    throw basic::Error(err::ItemNotFound,
+                       "Item not found in this collection: table '" + name + "' in " + path_);
+}
+
+void Database::writeCatalogue(const QString& table, const FieldDef& f) {
+    sqlite3_stmt* s = prepare("INSERT OR REPLACE INTO MSysFields VALUES (?, ?, ?, ?, ?, ?, ?)");
+    bindText(s, 1, table);
+    bindText(s, 2, f.name);
+    sqlite3_bind_int(s, 3, f.type);
+    sqlite3_bind_int(s, 4, f.size);
+    sqlite3_bind_int(s, 5, f.required);
+    sqlite3_bind_int(s, 6, f.allowZeroLength);
+    sqlite3_bind_int(s, 7, f.attributes);
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) throwSqlite(handle_, rc, table + '.' + f.name);
+}
+
+void Database::createTable(const TableDef& table) {
+    if (findTable(table.name))
+        throw basic::Error(err::TableExists, "Table '" + table.name + "' already exists.");
+    Transaction transaction(*this);
+    ensureCatalogue(QString());
+    QStringList columns;
+    for (const FieldDef& f : table.fields)
+        columns << columnDdl(f);
+    exec("CREATE TABLE " + quoteIdentifier(table.name) + " (" + columns.join(", ") + ')');
+    for (const FieldDef& f : table.fields) {
+        writeCatalogue(table.name, f);
+        if (f.isCounter()) {
+            sqlite3_stmt* c = prepare("INSERT OR REPLACE INTO MSysCounters VALUES (?, ?, 1)");
+            bindText(c, 1, table.name);
+            bindText(c, 2, f.name);
+            sqlite3_step(c);
+            sqlite3_reset(c);
+            ensureIndex(table.name, {f.name}, true);
+        }
+    }
+    transaction.commit();
+}
+
+void Database::appendField(const QString& tableName, const FieldDef& field) {
+    const auto table = findTable(tableName);
+    if (!table)
+        throw basic::Error(err::TableNotFound, "The table '" + tableName + "' does not exist.");
+    if (table->indexOf(field.name) >= 0)
+        throw basic::Error(err::FieldExists, "The field '" + field.name +
+                                                 "' already exists in table '" + table->name +
+                                                 "'.");
+    const QString name = table->name;
+    Transaction transaction(*this);
+    ensureCatalogue(QString());
+    exec("ALTER TABLE " + quoteIdentifier(name) + " ADD COLUMN " + columnDdl(field));
+    writeCatalogue(name, field);
+    if (field.isCounter()) {
+        // Existing rows are numbered in insertion order, as the engine did.
+        exec("UPDATE " + quoteIdentifier(name) + " SET " + quoteIdentifier(field.name) +
+             " = (SELECT COUNT(*) FROM " + quoteIdentifier(name) +
+             " AS t WHERE t.rowid <= " + quoteIdentifier(name) + ".rowid)");
+        sqlite3_stmt* c = prepare("INSERT OR REPLACE INTO MSysCounters VALUES (?, ?,"
+                                  " (SELECT COUNT(*) + 1 FROM " +
+                                  quoteIdentifier(name) + "))");
+        bindText(c, 1, name);
+        bindText(c, 2, field.name);
+        sqlite3_step(c);
+        sqlite3_reset(c);
+        ensureIndex(name, {field.name}, true);
+    }
+    transaction.commit();
+}
+
+void Database::setAllowZeroLength(const QString& tableName, const QString& fieldName, bool allow) {
+    const TableDef def = tableDef(tableName);
+    const int i = def.indexOf(fieldName);
+    if (i < 0)
+        throw basic::Error(err::ItemNotFound, "Item not found in this collection: field '" +
+                                                  fieldName + "' of table '" + def.name + "'.");
+    FieldDef f = def.fields[i];
+    f.allowZeroLength = allow;
+    Transaction transaction(*this);
+    ensureCatalogue(QString());
+    writeCatalogue(def.name, f);
+    transaction.commit();
+    schemaVersion_ = -1; // the catalogue changed without a schema change
+}
+
+void Database::ensureIndex(const QString& table, const QStringList& fields, bool unique) {
+    QStringList columns;
+    for (const QString& f : fields)
+        columns << quoteIdentifier(f);
+    exec(QString("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+             .arg(unique ? "UNIQUE " : "", quoteIdentifier(indexName(table, fields)),
+                  quoteIdentifier(table), columns.join(", ")));
+}
+
+void Database::attach(const QString& path, const QString& alias) {
+    if (!QFileInfo::exists(path))
+        throw basic::Error(err::CouldNotFindFile, "Could not find file '" + path + "'.");
+    sqlite3_stmt* s = prepare("ATTACH DATABASE ? AS " + quoteIdentifier(alias));
+    bindText(s, 1, QFileInfo(path).absoluteFilePath());
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    // The statement names the alias; it is not worth caching.
+    statements_.remove("ATTACH DATABASE ? AS " + quoteIdentifier(alias));
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) throwSqlite(handle_, rc, path);
+}
+
+void Database::detach(const QString& alias) {
+    exec("DETACH DATABASE " + quoteIdentifier(alias));
+}
+
+// ---- counters --------------------------------------------------------------------------------
+
+qint64 Database::reserveCounter(const QString& table, const QString& field) {
+    const auto [schema, bare] = splitSchema(table);
+    const QString key = (table + '\n' + field).toUpper();
+    if (inTransaction()) {
+        // The write lock is ours until commit: hand out numbers from memory, write once.
+        auto it = counters_.find(key);
+        if (it == counters_.end()) {
+            sqlite3_stmt* s = prepare("SELECT NextValue FROM " + schema +
+                                      "MSysCounters WHERE TableName = ? AND FieldName = ?");
+            bindText(s, 1, bare);
+            bindText(s, 2, field);
+            Counter c;
+            if (sqlite3_step(s) == SQLITE_ROW) c.next = sqlite3_column_int64(s, 0);
+            sqlite3_reset(s);
+            it = counters_.insert(key, c);
+        }
+        it->dirty = true;
+        return it->next++;
+    }
+    sqlite3_stmt* s = prepare("UPDATE " + schema +
+                              "MSysCounters SET NextValue = NextValue + 1 WHERE TableName = ? AND"
+                              " FieldName = ? RETURNING NextValue - 1");
+    bindText(s, 1, bare);
+    bindText(s, 2, field);
+    const int rc = sqlite3_step(s);
+    const qint64 value = rc == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+    sqlite3_reset(s);
+    if (rc != SQLITE_ROW) throwSqlite(handle_, sqlite3_extended_errcode(handle_), table);
+    return value;
+}
+
+void Database::noteExplicitCounter(const QString& table, const QString& field, qint64 value) {
+    const auto [schema, bare] = splitSchema(table);
+    const QString key = (table + '\n' + field).toUpper();
+    if (inTransaction()) {
+        auto it = counters_.find(key);
+        if (it == counters_.end()) {
+            reserveCounter(table, field); // loads the stored value
+            it = counters_.find(key);
+            --it->next;
+        }
+        if (value >= it->next) it->next = value + 1, it->dirty = true;
+        return;
+    }
+    sqlite3_stmt* s = prepare("UPDATE " + schema +
+                              "MSysCounters SET NextValue = max(NextValue, ? + 1)"
+                              " WHERE TableName = ? AND FieldName = ?");
+    sqlite3_bind_int64(s, 1, value);
+    bindText(s, 2, bare);
+    bindText(s, 3, field);
+    sqlite3_step(s);
+    sqlite3_reset(s);
+}
+
+void Database::flushCounters() {
+    for (auto it = counters_.cbegin(); it != counters_.cend(); ++it) {
+        if (!it->dirty) continue;
+        const QStringList parts = it.key().split('\n');
+        const auto [schema, bare] = splitSchema(parts[0]);
+        sqlite3_stmt* s = prepare("UPDATE " + schema +
+                                  "MSysCounters SET NextValue = max(NextValue, ?)"
+                                  " WHERE TableName = ? AND FieldName = ?");
+        sqlite3_bind_int64(s, 1, it->next);
+        bindText(s, 2, bare);
+        bindText(s, 3, parts[1]);
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE) throwSqlite(handle_, rc, parts[0]);
+    }
+    counters_.clear();
+}
+
+// ---- transactions ----------------------------------------------------------------------------
+
+void Database::beginTransaction() {
+    if (transactionDepth_ == 0)
+        exec("BEGIN IMMEDIATE");
+    else
+        exec(QString("SAVEPOINT sp%1").arg(transactionDepth_));
+    ++transactionDepth_;
+}
+
+void Database::commitTransaction() {
+    if (transactionDepth_ == 1) {
+        flushCounters();
+        exec("COMMIT");
+    } else {
+        exec(QString("RELEASE sp%1").arg(transactionDepth_ - 1));
+    }
+    --transactionDepth_;
+}
+
+void Database::rollbackTransaction() {
+    --transactionDepth_;
+    if (transactionDepth_ == 0) {
+        counters_.clear();
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+    } else {
+        const QByteArray sp = QString("sp%1").arg(transactionDepth_).toUtf8();
+        sqlite3_exec(handle_, ("ROLLBACK TO " + sp + "; RELEASE " + sp).constData(), nullptr,
+                     nullptr, nullptr);
+    }
+    schemaVersion_ = -1; // a rolled-back table creation must not stay in the definitions
+}
+
+Transaction::Transaction(Database& database) : database_(database) {
+    database_.beginTransaction();
+}
+
+Transaction::~Transaction() {
+    if (!done_) database_.rollbackTransaction();
+}
+
+void Transaction::commit() {
+    database_.commitTransaction();
+    done_ = true;
+}
+
+} // namespace db

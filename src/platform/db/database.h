@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// Field type codes of the database engine, kept as they are in every table definition.
+enum FieldType {
+    dbBoolean = 1,
+    dbInteger = 3,
+    dbLong = 4,
+    dbDouble = 7,
+    dbDate = 8,
+    dbText = 10,
+    dbMemo = 12,
+};
+
+// Field attribute bits.
+enum FieldAttribute {
+    dbFixedField = 1,
+    dbVariableField = 2,
+    dbAutoIncrField = 16,
+};
+
+struct FieldDef {
+    QString name;
+    int type = dbText;
+    int size = 0;
+    bool required = false;
+    bool allowZeroLength = false;
+    int attributes = 0;
+
+    bool isCounter() const { return attributes & dbAutoIncrField; }
+};
+
+struct TableDef {
+    QString name;
+    QList<FieldDef> fields;
+
+    // Index of the field by name in any letter case, -1 when absent.
+    int indexOf(const QString& field) const;
+};
+
+class Recordset;
+
+// One database file. Connections are cached: every open() of the same file in this process
+// shares one connection while any holder keeps it. Rollback journal and BEGIN IMMEDIATE, so that
+// workstations sharing the file on a network drive queue for each other.
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing file (3024 when missing, 3343 when it is no database; an empty file is
+    // a valid empty database).
+    static std::shared_ptr<Database> open(const QString& path);
+    // Creates the file when it does not exist, then opens it (3044 when the folder is missing).
+    static std::shared_ptr<Database> create(const QString& path);
+
+    QString path() const { return path_; }
+    sqlite3* handle() const { return handle_; }
+
+    // Table definitions in creation order, the catalogue tables (names beginning with "MSys")
+    // included as the engine listed its system tables.
+    QList<TableDef> tableDefs();
+    // The user tables only (no "MSys" tables).
+    QStringList tableNames();
+    bool hasTable(const QString& name);
+    // 3265 when the table does not exist (looked up in any letter case).
+    TableDef tableDef(const QString& name);
+
+    // Creates a table with its fields (3010 when it exists in any letter case).
+    void createTable(const TableDef& table);
+    // Appends a field to an existing table; a counter field numbers the existing rows.
+    void appendField(const QString& table, const FieldDef& field);
+    void setAllowZeroLength(const QString& table, const QString& field, bool allow);
+    // One of our own indexes (not part of the table definitions); text fields compare without
+    // regard to letter case and accents. Does nothing when it exists.
+    void ensureIndex(const QString& table, const QStringList& fields, bool unique = false);
+
+    // A record set on a table name (rows in insertion order) or on a query text.
+    Recordset openRecordset(const QString& source);
+
+    // Makes another database file reachable under alias in queries and record sets
+    // ("alias.Table"), so that one transaction can move rows between the two files.
+    void attach(const QString& path, const QString& alias);
+    void detach(const QString& alias);
+
+    bool inTransaction() const { return transactionDepth_ > 0; }
+
+private:
+    friend class Recordset;
+    friend class Transaction;
+    friend class Statement;
+
+    Database(QString path, sqlite3* handle);
+    static std::shared_ptr<Database> openFile(const QString& path, bool create);
+
+    struct Counter {
+        qint64 next = 1;
+        bool dirty = false;
+    };
+
+    void exec(const QString& sql);
+    sqlite3_stmt* prepare(const QString& sql);
+    void ensureCatalogue(const QString& schema);
+    void writeCatalogue(const QString& table, const FieldDef& field);
+    void refreshDefinitions();
+    QList<TableDef> readDefinitions(const QString& schema);
+    std::optional<TableDef> findTable(const QString& name);
+    qint64 reserveCounter(const QString& table, const QString& field);
+    void noteExplicitCounter(const QString& table, const QString& field, qint64 value);
+    void flushCounters();
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
+
+    QString path_;
+    sqlite3* handle_ = nullptr;
+    QList<TableDef> definitions_;
+    int schemaVersion_ = -1;
+    QHash<QString, sqlite3_stmt*> statements_;
+    QHash<QString, Counter> counters_; // while a transaction is open
+    int transactionDepth_ = 0;
+};
+
+// All the writes between its construction and commit() land together or not at all; a guard
+// destroyed without commit() rolls back. Guards nest (an inner guard is a savepoint).
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    Database& database_;
+    bool done_ = false;
+};
+
+} // namespace db

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include <cstdint>
+#include <vector>
+
+namespace db {
+
+// The text order of the query dialect: letters without regard to case or accent, after digits,
+// after blanks and punctuation. The Windows-1252 letters fold to their base letter ("é" = "E",
+// "Ÿ" = "Y"); "ß" counts as "SS", "Æ" as "AE", "Œ" as "OE", "Þ" as "TH". Two texts that fold to
+// the same letters are equal. Texts are UTF-8; a byte that is no valid UTF-8 counts as the
+// character of its code (Latin-1).
+constexpr const char* TextCollation = "VNOCASE";
+
+// <0, 0 or >0.
+int compareText(QByteArrayView a, QByteArrayView b);
+
+// A LIKE pattern of the dialect: "*" any run of characters, "?" one character, "#" one digit,
+// "[abc]", "[a-z]" and "[!a-z]" one character of (or not of) a set. Every other character
+// matches itself as the text order compares it ("%" and "_" included). A "[" without its "]"
+// is a plain character.
+class LikePattern {
+public:
+    explicit LikePattern(QByteArrayView pattern);
+    bool matches(QByteArrayView text) const;
+
+private:
+    enum class Kind : std::uint8_t { Literal, AnyOne, Digit, AnyRun, Set, NotSet };
+    struct Item {
+        Kind kind;
+        std::uint32_t weight; // Literal
+        int first, count;     // Set/NotSet: ranges_[first .. first+count)
+    };
+    bool itemMatches(const Item& item, std::uint32_t weight) const;
+
+    std::vector<Item> items_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges_;
+};
+
+} // namespace db

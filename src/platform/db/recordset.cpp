@@ -1,0 +1,736 @@
+#include "platform/db/recordset.h"
+
+#include "platform/basic/conversion.h"
+#include "platform/basic/datetime.h"
+#include "platform/basic/serialdate.h"
+#include "platform/db/errors.h"
+#include "platform/db/query/translator.h"
+
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+namespace db {
+
+namespace {
+
+struct Column {
+    QString name;      // as the result names it
+    QString qualified; // "Table.Field" when it comes straight from a table
+    int type = 0;      // field type code; 0 for a computed column
+    int base = -1;     // index of the field in the updatable table, -1 when read-only
+};
+
+QString utf8Text(const char* text) {
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+QVariant readColumn(sqlite3_stmt* s, int c) {
+    switch (sqlite3_column_type(s, c)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(s, c)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(s, c));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
+                                          sqlite3_column_bytes(s, c)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)),
+                                   sqlite3_column_bytes(s, c)));
+    default:
+        return QVariant();
+    }
+}
+
+void bindValue(sqlite3_stmt* s, int i, const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::UnknownType:
+        sqlite3_bind_null(s, i);
+        break;
+    case QMetaType::Bool:
+        sqlite3_bind_int(s, i, v.toBool() ? -1 : 0);
+        break;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+        sqlite3_bind_int64(s, i, v.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(s, i, v.toDouble());
+        break;
+    case QMetaType::QDateTime:
+        sqlite3_bind_double(s, i, basic::toSerial(v.toDateTime()));
+        break;
+    case QMetaType::QDate:
+        sqlite3_bind_double(s, i, basic::toSerial(v.toDate()));
+        break;
+    default: {
+        if (v.isNull()) {
+            sqlite3_bind_null(s, i);
+            break;
+        }
+        const QByteArray utf8 = v.toString().toUtf8();
+        sqlite3_bind_text(s, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+void bindAll(sqlite3_stmt* s, const QVariantList& params, int first = 1) {
+    for (int i = 0; i < params.size(); ++i)
+        bindValue(s, first + i, params[i]);
+}
+
+bool isNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+[[noreturn]] void conversionError(const FieldDef& f, const QString& table, const QVariant& v) {
+    throw basic::Error(err::ConversionError, "Data type conversion error: '" + v.toString() +
+                                                 "' in field '" + table + '.' + f.name + "'.");
+}
+
+double numberFrom(const FieldDef& f, const QString& table, const QVariant& v) {
+    if (isNumber(v)) return v.toDouble();
+    if (v.typeId() == QMetaType::QDateTime) return basic::toSerial(v.toDateTime());
+    if (v.typeId() == QMetaType::QDate) return basic::toSerial(v.toDate());
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (!ok) conversionError(f, table, v);
+    return d;
+}
+
+// Converts a value to what the field stores: Boolean -1/0, whole numbers range-checked and
+// rounded halves to even, dates as serial day numbers, texts checked against the field size.
+QVariant toStorage(const FieldDef& f, const QVariant& v, const QString& table) {
+    const QString where = table + '.' + f.name;
+    if (v.isNull() || !v.isValid()) {
+        if (f.type == dbBoolean) return QVariant(qlonglong(0));
+        if (f.required)
+            throw basic::Error(3314, "The field '" + where + "' cannot contain a Null value.");
+        return QVariant();
+    }
+    switch (f.type) {
+    case dbBoolean:
+        if (v.typeId() == QMetaType::QString) {
+            const QString t = v.toString().trimmed();
+            if (t.compare("True", Qt::CaseInsensitive) == 0) return QVariant(qlonglong(-1));
+            if (t.compare("False", Qt::CaseInsensitive) == 0) return QVariant(qlonglong(0));
+        }
+        return QVariant(qlonglong(numberFrom(f, table, v) != 0 ? -1 : 0));
+    case dbInteger:
+    case dbLong: {
+        const double d = std::nearbyint(numberFrom(f, table, v)); // halves to even
+        const double limit = f.type == dbInteger ? 32768.0 : 2147483648.0;
+        if (!(d >= -limit && d < limit))
+            throw basic::Error(err::Overflow, "Overflow in field '" + where + "'.");
+        return QVariant(qlonglong(d));
+    }
+    case dbDouble: {
+        const double d = numberFrom(f, table, v);
+        if (!std::isfinite(d))
+            throw basic::Error(err::Overflow, "Overflow in field '" + where + "'.");
+        return QVariant(d);
+    }
+    case dbDate:
+        if (v.typeId() == QMetaType::QString) {
+            // Typed dates are day first ("31.12.2001"), as the shop writes them.
+            const QString t = v.toString().trimmed();
+            if (!basic::IsDate(t)) conversionError(f, table, v);
+            return QVariant(basic::toSerial(basic::CDate(t)));
+        }
+        return QVariant(numberFrom(f, table, v));
+    default: {
+        QString text;
+        if (v.typeId() == QMetaType::Bool)
+            text = v.toBool() ? "True" : "False";
+        else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+            text = basic::CStr(v.toDouble());
+        else if (v.typeId() == QMetaType::QDateTime)
+            text = basic::CStr(v.toDateTime());
+        else
+            text = v.toString();
+        if (f.type == dbText && f.size > 0 && text.size() > f.size)
+            throw basic::Error(err::FieldTooSmall,
+                               QString("The field '%1' is too small to accept the %2 characters of"
+                                       " the value (at most %3).")
+                                   .arg(where)
+                                   .arg(text.size())
+                                   .arg(f.size));
+        if (text.isEmpty() && !f.allowZeroLength && f.type == dbText)
+            throw basic::Error(3315, "The field '" + where + "' cannot be a zero-length string.");
+        return QVariant(text);
+    }
+    }
+}
+
+// The typed value of a stored one.
+QVariant fromStorage(int type, const QVariant& stored) {
+    if (stored.isNull()) return QVariant();
+    switch (type) {
+    case dbBoolean:
+        return QVariant(stored.toLongLong() != 0);
+    case dbInteger:
+    case dbLong:
+        return QVariant(int(stored.toLongLong()));
+    case dbDouble:
+        return QVariant(stored.toDouble());
+    case dbDate:
+        return QVariant(basic::fromSerial(stored.toDouble()));
+    case dbText:
+    case dbMemo:
+        return QVariant(stored.toString());
+    default:
+        return stored;
+    }
+}
+
+} // namespace
+
+struct Recordset::Data {
+    std::shared_ptr<Database> database;
+    QString source;
+    QString sql;
+    QVariantList params;
+    QString baseTable; // empty when read-only
+    TableDef base;
+    bool hasRowid = false;
+    std::vector<Column> columns;
+
+    bool loaded = false;
+    bool closed = false;
+    std::vector<QVariant> values; // rows × columns
+    std::vector<qint64> rowids;
+    std::vector<char> deleted;
+    qint64 rows = 0;
+    qint64 live = 0;
+    qint64 pos = 0;
+    bool bof = true;
+    bool eof = true;
+
+    EditMode mode = dbEditNone;
+    std::vector<QVariant> buffer; // by field of the base table
+    std::vector<char> dirty;
+    qint64 editRow = -1;
+    bool noMatch = false;
+    qint64 lastModified = -1;
+
+    int columnCount() const { return int(columns.size()); }
+    const QVariant& at(qint64 row, int column) const {
+        return values[size_t(row * qint64(columns.size()) + column)];
+    }
+};
+
+// ---- opening ---------------------------------------------------------------------------------
+
+Recordset Database::openRecordset(const QString& source) {
+    auto d = std::make_shared<Recordset::Data>();
+    d->database = shared_from_this();
+    d->source = source;
+    refreshDefinitions();
+    const QString trimmed = source.trimmed();
+    const bool isTableName = !trimmed.contains(' ') && !trimmed.isEmpty();
+    if (isTableName) {
+        const auto table = findTable(trimmed);
+        if (!table)
+            throw basic::Error(err::TableNotFound,
+                               "The table '" + trimmed + "' does not exist in " + path_ + '.');
+        d->base = *table;
+        const int dot = trimmed.indexOf('.');
+        d->baseTable = dot > 0 ? trimmed.left(dot + 1) + table->name : table->name;
+        const QString from =
+            dot > 0 ? quoteIdentifier(trimmed.left(dot)) + '.' + quoteIdentifier(table->name)
+                    : quoteIdentifier(table->name);
+        d->sql = "SELECT rowid AS _rowid_, * FROM " + from + " ORDER BY rowid";
+        d->hasRowid = true;
+    } else {
+        const Translation t = translateQuery(source);
+        d->sql = t.sql;
+        d->params = t.params;
+        if (!t.baseTable.isEmpty()) {
+            const auto table = findTable(t.baseTable);
+            if (!table)
+                throw basic::Error(err::TableNotFound, "The table '" + t.baseTable +
+                                                           "' does not exist in " + path_ + '.');
+            d->base = *table;
+            const int dot = t.baseTable.indexOf('.');
+            d->baseTable = dot > 0 ? t.baseTable.left(dot + 1) + table->name : table->name;
+            d->hasRowid = true;
+        }
+    }
+
+    // Preparing describes the columns and reports a faulty query now rather than on first use.
+    sqlite3_stmt* s;
+    try {
+        s = prepare(d->sql);
+    } catch (const basic::Error& e) {
+        throw basic::Error(e.number(), e.description() + " in query '" + source + "'");
+    }
+    QHash<QString, std::optional<TableDef>> tables;
+    const int n = sqlite3_column_count(s);
+    for (int c = d->hasRowid ? 1 : 0; c < n; ++c) {
+        Column col;
+        col.name = utf8Text(sqlite3_column_name(s, c));
+        const QString table = utf8Text(sqlite3_column_table_name(s, c));
+        const QString origin = utf8Text(sqlite3_column_origin_name(s, c));
+        const QString schema = utf8Text(sqlite3_column_database_name(s, c));
+        if (!table.isEmpty()) {
+            col.qualified = table + '.' + origin;
+            const QString key = schema == "main" ? table : schema + '.' + table;
+            if (!tables.contains(key)) tables.insert(key, findTable(key));
+            if (const auto& def = tables.value(key)) {
+                const int i = def->indexOf(origin);
+                if (i >= 0) col.type = def->fields[i].type;
+                const bool sameTable =
+                    d->hasRowid && def->name.compare(d->base.name, Qt::CaseInsensitive) == 0;
+                if (sameTable) col.base = d->base.indexOf(origin);
+            }
+        }
+        d->columns.push_back(col);
+    }
+    sqlite3_reset(s);
+    return Recordset(d);
+}
+
+Recordset::Data& Recordset::data() const {
+    if (!d_)
+        throw basic::Error(err::NotOpened, "Object variable not set: the record set is not open.");
+    if (d_->closed) throw basic::Error(err::ObjectClosed, "The record set has been closed.");
+    return *d_;
+}
+
+void Recordset::close() {
+    if (d_) d_->closed = true;
+}
+
+void Recordset::load() const {
+    Data& d = data();
+    if (d.loaded) return;
+    Database& database = *d.database;
+    sqlite3_stmt* s = database.prepare(d.sql);
+    bindAll(s, d.params);
+    d.values.clear();
+    d.rowids.clear();
+    const int first = d.hasRowid ? 1 : 0;
+    const int n = d.columnCount();
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        if (d.hasRowid) d.rowids.push_back(sqlite3_column_int64(s, 0));
+        for (int c = 0; c < n; ++c)
+            d.values.push_back(readColumn(s, first + c));
+    }
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "query '" + d.source + "'");
+    d.rows = n ? qint64(d.values.size()) / n : 0;
+    d.live = d.rows;
+    d.deleted.assign(size_t(d.rows), 0);
+    d.loaded = true;
+    d.pos = 0;
+    d.bof = d.eof = d.rows == 0;
+}
+
+void Recordset::requery() {
+    Data& d = data();
+    d.loaded = false;
+    d.mode = dbEditNone;
+    load();
+}
+
+QString Recordset::source() const {
+    return data().source;
+}
+
+QString Recordset::baseTable() const {
+    return data().baseTable;
+}
+
+// ---- navigation ------------------------------------------------------------------------------
+
+bool Recordset::eof() const {
+    load();
+    return d_->eof;
+}
+
+bool Recordset::bof() const {
+    load();
+    return d_->bof;
+}
+
+int Recordset::recordCount() const {
+    load();
+    return int(d_->live);
+}
+
+void Recordset::moveFirst() {
+    load();
+    Data& d = *d_;
+    if (d.live == 0) throw basic::Error(err::NoCurrentRecord, "No current record.");
+    d.mode = dbEditNone;
+    d.pos = 0;
+    while (d.deleted[size_t(d.pos)])
+        ++d.pos;
+    d.bof = d.eof = false;
+}
+
+void Recordset::moveLast() {
+    load();
+    Data& d = *d_;
+    if (d.live == 0) throw basic::Error(err::NoCurrentRecord, "No current record.");
+    d.mode = dbEditNone;
+    d.pos = d.rows - 1;
+    while (d.deleted[size_t(d.pos)])
+        --d.pos;
+    d.bof = d.eof = false;
+}
+
+void Recordset::moveNext() {
+    load();
+    Data& d = *d_;
+    if (d.eof) throw basic::Error(err::NoCurrentRecord, "No current record.");
+    d.mode = dbEditNone;
+    do
+        ++d.pos;
+    while (d.pos < d.rows && d.deleted[size_t(d.pos)]);
+    d.bof = false;
+    d.eof = d.pos >= d.rows;
+}
+
+void Recordset::movePrevious() {
+    load();
+    Data& d = *d_;
+    if (d.bof) throw basic::Error(err::NoCurrentRecord, "No current record.");
+    d.mode = dbEditNone;
+    do
+        --d.pos;
+    while (d.pos >= 0 && d.deleted[size_t(d.pos)]);
+    d.eof = false;
+    d.bof = d.pos < 0;
+}
+
+void Recordset::requireCurrent() const {
+    load();
+    const Data& d = *d_;
+    if (d.bof || d.eof) throw basic::Error(err::NoCurrentRecord, "No current record.");
+    if (d.deleted[size_t(d.pos)]) throw basic::Error(err::RecordDeleted, "Record is deleted.");
+}
+
+qint64 Recordset::bookmark() const {
+    requireCurrent();
+    return d_->pos;
+}
+
+void Recordset::setBookmark(qint64 bookmark) {
+    load();
+    Data& d = *d_;
+    if (bookmark < 0 || bookmark >= d.rows || d.deleted[size_t(bookmark)])
+        throw basic::Error(3159, "Not a valid bookmark.");
+    d.mode = dbEditNone;
+    d.pos = bookmark;
+    d.bof = d.eof = false;
+}
+
+qint64 Recordset::lastModified() const {
+    const Data& d = data();
+    if (d.lastModified < 0) throw basic::Error(err::NoCurrentRecord, "No current record.");
+    return d.lastModified;
+}
+
+// ---- fields ----------------------------------------------------------------------------------
+
+int Recordset::fieldCount() const {
+    return data().columnCount();
+}
+
+int Recordset::columnIndex(const QString& name) const {
+    const Data& d = data();
+    const int n = d.columnCount();
+    for (int c = 0; c < n; ++c)
+        if (d.columns[size_t(c)].name.compare(name, Qt::CaseInsensitive) == 0) return c;
+    // Two tables' columns of one name are told apart by their qualified names.
+    for (int c = 0; c < n; ++c)
+        if (d.columns[size_t(c)].qualified.compare(name, Qt::CaseInsensitive) == 0) return c;
+    throw basic::Error(err::ItemNotFound, "Item not found in this collection: field '" + name +
+                                              "' of '" + d.source + "'.");
+}
+
+Field Recordset::field(int index) {
+    if (index < 0 || index >= fieldCount())
+        throw basic::Error(err::ItemNotFound, QString("Item not found in this collection: field"
+                                                      " number %1 of '%2'.")
+                                                  .arg(index)
+                                                  .arg(d_->source));
+    return Field(this, index);
+}
+
+Field Recordset::field(const QString& name) {
+    return Field(this, columnIndex(name));
+}
+
+QVariant Recordset::fieldValue(int column) const {
+    const Data& d = data();
+    const Column& col = d.columns[size_t(column)];
+    if (d.mode != dbEditNone && col.base >= 0)
+        return fromStorage(col.type, d.buffer[size_t(col.base)]);
+    requireCurrent();
+    return fromStorage(col.type, d.at(d.pos, column));
+}
+
+void Recordset::setFieldValue(int column, const QVariant& value) {
+    Data& d = data();
+    const Column& col = d.columns[size_t(column)];
+    if (d.mode == dbEditNone)
+        throw basic::Error(err::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit"
+                                                   " (field '" +
+                                                       col.name + "').");
+    if (col.base < 0)
+        throw basic::Error(err::FieldCannotBeUpdated,
+                           "Field '" + col.name + "' cannot be updated.");
+    const FieldDef& f = d.base.fields[col.base];
+    if (f.isCounter() && d.mode == dbEditInProgress)
+        throw basic::Error(err::FieldCannotBeUpdated,
+                           "Field '" + d.base.name + '.' + f.name + "' cannot be updated.");
+    d.buffer[size_t(col.base)] = toStorage(f, value, d.base.name);
+    d.dirty[size_t(col.base)] = 1;
+}
+
+QString Field::name() const {
+    return owner_->data().columns[size_t(index_)].name;
+}
+
+int Field::type() const {
+    const auto& d = owner_->data();
+    const Column& col = d.columns[size_t(index_)];
+    return col.base >= 0 ? d.base.fields[col.base].type : col.type;
+}
+
+int Field::size() const {
+    const auto& d = owner_->data();
+    const Column& col = d.columns[size_t(index_)];
+    return col.base >= 0 ? d.base.fields[col.base].size : 0;
+}
+
+QVariant Field::value() const {
+    return owner_->fieldValue(index_);
+}
+
+void Field::setValue(const QVariant& value) {
+    owner_->setFieldValue(index_, value);
+}
+
+QString Field::text() const {
+    const QVariant v = value();
+    if (v.isNull()) return QString();
+    if (v.typeId() == QMetaType::Double) return basic::CStr(v.toDouble());
+    if (v.typeId() == QMetaType::Bool) return v.toBool() ? "True" : "False";
+    return v.toString();
+}
+
+// ---- changes ---------------------------------------------------------------------------------
+
+namespace {
+[[noreturn]] void readOnly(const QString& source) {
+    throw basic::Error(3027, "Cannot update: '" + source + "' is read-only.");
+}
+} // namespace
+
+EditMode Recordset::editMode() const {
+    return data().mode;
+}
+
+void Recordset::addNew() {
+    Data& d = data();
+    if (!d.hasRowid) readOnly(d.source);
+    const int n = int(d.base.fields.size());
+    d.buffer.assign(size_t(n), QVariant());
+    d.dirty.assign(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const FieldDef& f = d.base.fields[i];
+        if (f.type == dbBoolean) d.buffer[size_t(i)] = QVariant(qlonglong(0));
+        // The counter's value is known at once, before the row is written.
+        if (f.isCounter())
+            d.buffer[size_t(i)] = QVariant(d.database->reserveCounter(d.baseTable, f.name));
+    }
+    d.mode = dbEditAdd;
+}
+
+void Recordset::edit() {
+    Data& d = data();
+    if (!d.hasRowid) readOnly(d.source);
+    requireCurrent();
+    const int n = int(d.base.fields.size());
+    d.buffer.assign(size_t(n), QVariant());
+    d.dirty.assign(size_t(n), 0);
+    for (int c = 0; c < d.columnCount(); ++c)
+        if (const int b = d.columns[size_t(c)].base; b >= 0) d.buffer[size_t(b)] = d.at(d.pos, c);
+    d.editRow = d.pos;
+    d.mode = dbEditInProgress;
+}
+
+void Recordset::cancelUpdate() {
+    Data& d = data();
+    if (d.mode == dbEditNone)
+        throw basic::Error(err::UpdateWithoutEdit,
+                           "Update or CancelUpdate without AddNew or Edit.");
+    d.mode = dbEditNone;
+}
+
+void Recordset::update() {
+    Data& d = data();
+    if (d.mode == dbEditNone)
+        throw basic::Error(err::UpdateWithoutEdit,
+                           "Update or CancelUpdate without AddNew or Edit.");
+    Database& database = *d.database;
+    const auto [schema, bare] = [&]() -> std::pair<QString, QString> {
+        const int dot = d.baseTable.indexOf('.');
+        if (dot < 0) return {QString(), d.baseTable};
+        return {quoteIdentifier(d.baseTable.left(dot)) + '.', d.baseTable.mid(dot + 1)};
+    }();
+    const QString table = schema + quoteIdentifier(bare);
+    const int n = int(d.base.fields.size());
+
+    if (d.mode == dbEditAdd) {
+        QStringList names, marks;
+        for (const FieldDef& f : std::as_const(d.base.fields))
+            names << quoteIdentifier(f.name), marks << "?";
+        sqlite3_stmt* s = database.prepare("INSERT INTO " + table + " (" + names.join(", ") +
+                                           ") VALUES (" + marks.join(", ") + ')');
+        for (int i = 0; i < n; ++i)
+            bindValue(s, i + 1, d.buffer[size_t(i)]);
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "table '" + d.base.name + "'");
+        for (int i = 0; i < n; ++i) {
+            const FieldDef& f = d.base.fields[i];
+            if (f.isCounter() && d.dirty[size_t(i)])
+                database.noteExplicitCounter(d.baseTable, f.name, d.buffer[size_t(i)].toLongLong());
+        }
+        if (d.loaded) {
+            // The added row joins the end of the set; the current record stays where it was.
+            for (const Column& col : d.columns)
+                d.values.push_back(col.base >= 0 ? d.buffer[size_t(col.base)] : QVariant());
+            d.rowids.push_back(sqlite3_last_insert_rowid(database.handle()));
+            d.deleted.push_back(0);
+            d.lastModified = d.rows;
+            ++d.rows;
+            ++d.live;
+        }
+    } else {
+        QStringList sets;
+        QVariantList values;
+        for (int i = 0; i < n; ++i)
+            if (d.dirty[size_t(i)])
+                sets << quoteIdentifier(d.base.fields[i].name) + " = ?",
+                    values << d.buffer[size_t(i)];
+        if (!sets.isEmpty()) {
+            sqlite3_stmt* s = database.prepare("UPDATE " + table + " SET " + sets.join(", ") +
+                                               " WHERE rowid = ?");
+            bindAll(s, values);
+            sqlite3_bind_int64(s, int(values.size()) + 1, d.rowids[size_t(d.editRow)]);
+            const int rc = sqlite3_step(s);
+            sqlite3_reset(s);
+            if (rc != SQLITE_DONE)
+                throwSqlite(database.handle(), rc, "table '" + d.base.name + "'");
+        }
+        for (int c = 0; c < d.columnCount(); ++c)
+            if (const int b = d.columns[size_t(c)].base; b >= 0 && d.dirty[size_t(b)])
+                d.values[size_t(d.editRow * d.columnCount() + c)] = d.buffer[size_t(b)];
+        d.lastModified = d.editRow;
+    }
+    d.mode = dbEditNone;
+}
+
+void Recordset::remove() {
+    Data& d = data();
+    if (!d.hasRowid) readOnly(d.source);
+    requireCurrent();
+    const int dot = d.baseTable.indexOf('.');
+    const QString table = dot < 0 ? quoteIdentifier(d.baseTable)
+                                  : quoteIdentifier(d.baseTable.left(dot)) + '.' +
+                                        quoteIdentifier(d.baseTable.mid(dot + 1));
+    Database& database = *d.database;
+    sqlite3_stmt* s = database.prepare("DELETE FROM " + table + " WHERE rowid = ?");
+    sqlite3_bind_int64(s, 1, d.rowids[size_t(d.pos)]);
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "table '" + d.base.name + "'");
+    d.deleted[size_t(d.pos)] = 1;
+    --d.live;
+    d.mode = dbEditNone;
+}
+
+// ---- finding ---------------------------------------------------------------------------------
+
+void Recordset::find(const QString& criteria, bool forward, qint64 from) {
+    load();
+    Data& d = *d_;
+    const Translation t = translateCriteria(criteria);
+    Database& database = *d.database;
+    // Rows that match, by position in this set (by rowid where the set has them).
+    QSet<qint64> matches;
+    sqlite3_stmt* s;
+    if (d.hasRowid) {
+        s = database.prepare("SELECT _rowid_ FROM (" + d.sql + ") WHERE " + t.sql);
+    } else {
+        s = database.prepare("SELECT rn FROM (SELECT row_number() OVER () - 1 AS rn, * FROM (" +
+                             d.sql + ")) WHERE " + t.sql);
+    }
+    bindAll(s, d.params);
+    bindAll(s, t.params, int(d.params.size()) + 1);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        matches.insert(sqlite3_column_int64(s, 0));
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "criteria '" + criteria + "'");
+
+    for (qint64 r = from; r >= 0 && r < d.rows; r += forward ? 1 : -1) {
+        if (d.deleted[size_t(r)]) continue;
+        if (matches.contains(d.hasRowid ? d.rowids[size_t(r)] : r)) {
+            d.mode = dbEditNone;
+            d.pos = r;
+            d.bof = d.eof = false;
+            d.noMatch = false;
+            return;
+        }
+    }
+    d.noMatch = true;
+}
+
+void Recordset::findFirst(const QString& criteria) {
+    find(criteria, true, 0);
+}
+
+void Recordset::findLast(const QString& criteria) {
+    load();
+    find(criteria, false, d_->rows - 1);
+}
+
+void Recordset::findNext(const QString& criteria) {
+    load();
+    find(criteria, true, d_->bof ? 0 : d_->pos + 1);
+}
+
+void Recordset::findPrevious(const QString& criteria) {
+    load();
+    find(criteria, false, d_->eof ? d_->rows - 1 : d_->pos - 1);
+}
+
+bool Recordset::noMatch() const {
+    return data().noMatch;
+}
+
+} // namespace db

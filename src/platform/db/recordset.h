@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Recordset;
+
+// A field of the current record (or of the record being added or edited).
+// Values read back typed by the field: Boolean as bool, Integer and Long as int, Double as
+// double, Date/Time as QDateTime, Text and Memo as QString, Null as an invalid QVariant.
+class Field {
+public:
+    QString name() const;
+    int type() const;
+    int size() const;
+
+    QVariant value() const;
+    void setValue(const QVariant& value);
+    Field& operator=(const QVariant& value) {
+        setValue(value);
+        return *this;
+    }
+
+    bool isNull() const { return value().isNull(); }
+    // The value as text; Null gives "".
+    QString text() const;
+
+private:
+    friend class Recordset;
+    Field(Recordset* owner, int index) : owner_(owner), index_(index) {}
+    Recordset* owner_;
+    int index_;
+};
+
+enum EditMode { dbEditNone = 0, dbEditInProgress = 1, dbEditAdd = 2 };
+
+// A record set on a table (rows in insertion order) or on a query. Its rows are read at once
+// when it is first used and no lock is held afterwards, so that other workstations can write
+// while a list is on screen. A record set on a query over one table, or on a table, is
+// updatable. Copies share the same record set, as object references did.
+class Recordset {
+public:
+    Recordset() = default; // not opened: every use is error 91
+
+    bool isOpen() const { return static_cast<bool>(d_); }
+    void close();
+
+    bool eof() const;
+    bool bof() const;
+    int recordCount() const;
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+
+    int fieldCount() const;
+    Field field(int index);
+    Field field(const QString& name);
+    Field operator[](const QString& name) { return field(name); }
+    QVariant value(const QString& name) { return field(name).value(); }
+
+    void addNew();
+    void edit();
+    void update();
+    void cancelUpdate();
+    void remove();
+    EditMode editMode() const;
+
+    // Criteria in the query dialect ("Nom = 'Muster' and NPA > 3000"); the position stays when
+    // nothing matches and noMatch() says so.
+    void findFirst(const QString& criteria);
+    void findLast(const QString& criteria);
+    void findNext(const QString& criteria);
+    void findPrevious(const QString& criteria);
+    bool noMatch() const;
+
+    qint64 bookmark() const;
+    void setBookmark(qint64 bookmark);
+    // The record added or changed last.
+    qint64 lastModified() const;
+
+    void requery();
+
+    // The source it was opened on and its table when it is updatable.
+    QString source() const;
+    QString baseTable() const;
+
+private:
+    friend class Database;
+    friend class Field;
+    struct Data;
+
+    explicit Recordset(std::shared_ptr<Data> d) : d_(std::move(d)) {}
+    Data& data() const;
+    void load() const;
+    void requireCurrent() const;
+    int columnIndex(const QString& name) const;
+    QVariant fieldValue(int column) const;
+    void setFieldValue(int column, const QVariant& value);
+    void find(const QString& criteria, bool forward, qint64 from);
+
+    std::shared_ptr<Data> d_;
+};
+
+} // namespace db

@@ -1,0 +1,329 @@
+#include "fixture.h"
+#include "platform/basic/serialdate.h"
+
+#include "platform/db/errors.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace db;
+using dbtest::field;
+
+namespace {
+
+int openError(const QString& path, bool create) {
+    try {
+        create ? Database::create(path) : Database::open(path);
+    } catch (const basic::Error& e) {
+        EXPECT_TRUE(e.description().contains(path)) << e.description().toStdString();
+        return e.number();
+    }
+    return 0;
+}
+
+int rowCount(Database& database, const QString& query) {
+    return database.openRecordset(query).field(0).value().toInt();
+}
+
+} // namespace
+
+TEST(Database, TableDefinitionsKeepTypeCodesSizesAndFlags) {
+    testsupport::TempDir dir;
+    QFile(dir.file("empty.mdb")).open(QIODevice::WriteOnly); // an empty file is a database
+    auto database = Database::open(dir.file("empty.mdb"));
+    EXPECT_TRUE(database->tableNames().isEmpty());
+
+    database->createTable(dbtest::clientTable());
+    database->ensureIndex("Client", {"Nom", "Prenom"});
+    FieldDef flag = field("Actif", dbBoolean, 1);
+    database->appendField("client", flag);
+    database->setAllowZeroLength("Client", "Nom", false);
+
+    EXPECT_EQ(database->tableNames(), QStringList{"Client"});
+    bool catalogueListed = false;
+    for (const TableDef& t : database->tableDefs())
+        catalogueListed |= t.name.startsWith("MSys");
+    EXPECT_TRUE(catalogueListed);
+
+    const TableDef def = database->tableDef("CLIENT");
+    const auto expected = dbtest::clientTable().fields;
+    ASSERT_EQ(def.fields.size(), expected.size() + 1); // indexes are no fields
+    for (int i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(def.fields[i].name, expected[i].name);
+        EXPECT_EQ(def.fields[i].type, expected[i].type);
+        EXPECT_EQ(def.fields[i].size, expected[i].size);
+        EXPECT_EQ(def.fields[i].attributes, expected[i].attributes);
+    }
+    EXPECT_FALSE(def.fields[1].allowZeroLength);
+    EXPECT_EQ(def.fields.last().name, "Actif");
+
+    int error = 0;
+    try {
+        database->appendField("Client", flag);
+    } catch (const basic::Error& e) {
+        error = e.number();
+    }
+    EXPECT_EQ(error, err::FieldExists);
+}
+
+TEST(Database, AppendedCounterNumbersExistingRowsAndBooleansStartFalse) {
+    testsupport::TempDir dir;
+    auto database = Database::create(dir.file("a.mdb"));
+    database->createTable({"Tarif", {field("Nom", dbText, 10)}});
+    Recordset rs = database->openRecordset("Tarif");
+    for (const char* n : {"A", "B", "C"}) {
+        rs.addNew();
+        rs["Nom"] = n;
+        rs.update();
+    }
+    database->appendField("Tarif", field("Cle", dbLong, 4, 17));
+    database->appendField("Tarif", field("Actif", dbBoolean, 1));
+    Recordset back = database->openRecordset("Select Cle, Actif from Tarif order by Nom");
+    for (int expected = 1; !back.eof(); ++expected, back.moveNext()) {
+        EXPECT_EQ(back["Cle"].value().toInt(), expected);
+        EXPECT_EQ(back["Actif"].value(), QVariant(false));
+    }
+    Recordset after = database->openRecordset("Tarif");
+    after.addNew();
+    EXPECT_EQ(after["Cle"].value().toInt(), 4);
+}
+
+TEST(Database, FileMadeByOtherToolsOpensWithTypeCodesFromDeclaredTypes) {
+    testsupport::TempDir dir;
+    sqlite3* raw = nullptr;
+    sqlite3_open(dir.file("other.db").toUtf8().constData(), &raw);
+    sqlite3_exec(raw,
+                 "CREATE TABLE Liste (n INTEGER, x REAL, t VARCHAR(40), d DATETIME, b BOOLEAN, m);"
+                 "INSERT INTO Liste VALUES (1, 2.5, 'x', 45000.5, 1, NULL);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+
+    auto database = Database::open(dir.file("other.db"));
+    const TableDef def = database->tableDef("Liste");
+    const int types[] = {dbLong, dbDouble, dbText, dbDate, dbBoolean, dbMemo};
+    ASSERT_EQ(def.fields.size(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(def.fields[i].type, types[i]) << i;
+    Recordset rs = database->openRecordset("Liste");
+    EXPECT_EQ(rs["d"].value().toDateTime(), basic::dateTime(QDate(2023, 3, 15), QTime(12, 0)));
+}
+
+TEST(Database, BadFilesGiveClearErrors) {
+    testsupport::TempDir dir;
+    QFile junk(dir.file("junk.mdb"));
+    junk.open(QIODevice::WriteOnly);
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    EXPECT_EQ(openError(dir.file("junk.mdb"), false), err::UnrecognizedFormat);
+    EXPECT_EQ(openError(dir.file("missing.mdb"), false), err::CouldNotFindFile);
+    EXPECT_EQ(openError(dir.file("nofolder/new.mdb"), true), err::NotAValidPath);
+    EXPECT_EQ(openError(dir.path(), false), err::NotAValidPath);
+}
+
+TEST(Database, ReadOnlyFileRefusesWritesAndKeepsItsRows) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes through file permissions";
+    testsupport::TempDir dir;
+    const QString path = dir.file("ro.mdb");
+    {
+        auto database = Database::create(path);
+        database->createTable(dbtest::clientTable());
+    }
+    QFile::setPermissions(path, QFile::ReadOwner);
+    auto database = Database::open(path);
+    Recordset rs = database->openRecordset("Client");
+    rs.addNew();
+    rs["Nom"] = "x";
+    int error = 0;
+    try {
+        rs.update();
+    } catch (const basic::Error& e) {
+        error = e.number();
+    }
+    EXPECT_EQ(error, err::CannotOpenFile);
+}
+
+// Another program holding the file locked past the wait: a clear error, nothing half-written.
+TEST(Database, LockedFileGivesAnErrorAndNoPartOfTheSave) {
+    testsupport::TempDir dir;
+    const QString path = dir.file("locked.mdb");
+    auto database = Database::create(path);
+    database->createTable(dbtest::clientTable());
+    sqlite3* other = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    int error = 0;
+    try {
+        Recordset rs = database->openRecordset("Client");
+        Transaction transaction(*database);
+        dbtest::addClient(rs, "Eins", "A", 1, 0);
+        transaction.commit();
+    } catch (const basic::Error& e) {
+        error = e.number();
+        EXPECT_TRUE(e.description().contains(path)) << e.description().toStdString();
+    }
+    EXPECT_EQ(error, err::Locked);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(rowCount(*database, "Select count(*) from Client"), 0);
+}
+
+TEST(Database, TransactionLandsWholeOrNotAtAll) {
+    testsupport::TempDir dir;
+    auto database = Database::create(dir.file("t.mdb"));
+    database->createTable(dbtest::clientTable());
+    Recordset rs = database->openRecordset("Client");
+    try {
+        Transaction transaction(*database);
+        dbtest::addClient(rs, "Eins", "A", 1, 0);
+        {
+            Transaction inner(*database); // rolled back alone
+            dbtest::addClient(rs, "Innen", "B", 2, 0);
+        }
+        dbtest::addClient(rs, "Zwei", "C", 3, 0);
+        rs.addNew();
+        rs["Nom"] = QString(50, 'z'); // fails halfway through the action
+        transaction.commit();
+    } catch (const basic::Error& e) {
+        EXPECT_EQ(e.number(), err::FieldTooSmall);
+    }
+    EXPECT_EQ(rowCount(*database, "Select count(*) from Client"), 0);
+
+    {
+        Transaction transaction(*database);
+        dbtest::addClient(rs, "Eins", "A", 1, 0);
+        {
+            Transaction inner(*database);
+            dbtest::addClient(rs, "Innen", "B", 2, 0);
+        }
+        transaction.commit();
+    }
+    EXPECT_EQ(rowCount(*database, "Select count(*) from Client"), 1);
+}
+
+TEST(Database, OneTransactionMovesRowsBetweenTwoFiles) {
+    testsupport::TempDir dir;
+    {
+        auto archive = Database::create(dir.file("2024.mdb"));
+        archive->createTable(dbtest::clientTable());
+    }
+    auto database = Database::create(dir.file("main.mdb"));
+    database->createTable(dbtest::clientTable());
+    Recordset live = database->openRecordset("Client");
+    dbtest::addClient(live, "Alt", "A", 1, 0);
+    dbtest::addClient(live, "Neu", "B", 2, 0);
+
+    database->attach(dir.file("2024.mdb"), "arch");
+    {
+        Transaction transaction(*database);
+        Recordset from = database->openRecordset("Select * from Client where Nom = 'Alt'");
+        Recordset to = database->openRecordset("arch.Client");
+        to.addNew();
+        to["Cle"] = from["Cle"].value().toInt() + 30000;
+        to["Nom"] = from["Nom"].value();
+        to.update();
+        from.remove();
+        transaction.commit();
+    }
+    database->detach("arch");
+    EXPECT_EQ(rowCount(*database, "Select count(*) from Client"), 1);
+    auto archive = Database::open(dir.file("2024.mdb"));
+    Recordset moved = archive->openRecordset("Client");
+    ASSERT_EQ(moved.recordCount(), 1);
+    EXPECT_EQ(moved["Cle"].value().toInt(), 30001);
+    moved.addNew(); // the archive's counter moved past the explicit number
+    EXPECT_EQ(moved["Cle"].value().toInt(), 30002);
+}
+
+// A save killed at any point leaves each batch of rows whole or absent.
+TEST(Database, KilledSaveLeavesAllRowsOrNone) {
+    testsupport::TempDir dir;
+    const QString path = dir.file("kill.mdb");
+    Database::create(path)->createTable(
+        {"Ligne",
+         {field("Cle", dbLong, 4, 17), field("Lot", dbLong, 4), field("Texte", dbText, 50)}});
+    const int batch = 20;
+    for (int round = 0; round < 12; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                auto database = Database::open(path);
+                Recordset rs = database->openRecordset("Ligne");
+                for (int lot = round * 100000;; ++lot) {
+                    Transaction transaction(*database);
+                    for (int i = 0; i < batch; ++i) {
+                        rs.addNew();
+                        rs["Lot"] = lot;
+                        rs["Texte"] = QString("Zeile %1").arg(i);
+                        rs.update();
+                    }
+                    transaction.commit();
+                }
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        usleep(5000 + QRandomGenerator::global()->bounded(40000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        auto database = Database::open(path);
+        Recordset lots = database->openRecordset(
+            "Select Lot, count(*) as n from Ligne group by Lot having count(*) <> 20");
+        EXPECT_EQ(lots.recordCount(), 0) << "round " << round;
+    }
+    auto database = Database::open(path);
+    EXPECT_GT(rowCount(*database, "Select count(*) from Ligne"), 0);
+    EXPECT_EQ(rowCount(*database, "Select count(*) from Ligne") % batch, 0);
+}
+
+// Two workstations writing into one file wait for each other; nothing is lost.
+TEST(Database, TwoProcessesWritingAtOnceKeepEveryRow) {
+    testsupport::TempDir dir;
+    const QString path = dir.file("shared.mdb");
+    Database::create(path)->createTable(
+        {"Ligne", {field("Cle", dbLong, 4, 17), field("Poste", dbLong, 4)}});
+    const int perProcess = 150;
+    pid_t children[2];
+    for (int p = 0; p < 2; ++p) {
+        children[p] = fork();
+        ASSERT_GE(children[p], 0);
+        if (children[p] == 0) {
+            try {
+                auto database = Database::open(path);
+                Recordset rs = database->openRecordset("Ligne");
+                for (int i = 0; i < perProcess; ++i) {
+                    if (i % 3 == 0) {
+                        Transaction transaction(*database);
+                        rs.addNew();
+                        rs["Poste"] = p;
+                        rs.update();
+                        transaction.commit();
+                    } else {
+                        rs.addNew();
+                        rs["Poste"] = p;
+                        rs.update();
+                    }
+                }
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    auto database = Database::open(path);
+    EXPECT_EQ(rowCount(*database, "Select count(*) from Ligne"), 2 * perProcess);
+    EXPECT_EQ(database->openRecordset("Select Cle from Ligne group by Cle having count(*) > 1")
+                  .recordCount(),
+              0);
+}

@@ -1,0 +1,236 @@
+#include "fixture.h"
+#include "platform/basic/serialdate.h"
+
+#include "platform/db/datacontrol.h"
+#include "platform/db/errors.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace db;
+using dbtest::addClient;
+
+namespace {
+
+int errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const basic::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class RecordsetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        database = Database::create(dir.file("shop.db"));
+        database->createTable(dbtest::clientTable());
+        Recordset rs = database->openRecordset("Client");
+        addClient(rs, "Muster", "Hans", 3000, 12.5);
+        addClient(rs, "Ébel", "Anne", 1950, 0);
+        addClient(rs, "zurbriggen", "Pirmin", 3920, -4.25);
+    }
+
+    testsupport::TempDir dir;
+    std::shared_ptr<Database> database;
+};
+
+} // namespace
+
+TEST_F(RecordsetTest, NavigatesInInsertionOrderWithEofAndBof) {
+    Recordset rs = database->openRecordset("Client");
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_FALSE(rs.bof());
+    QStringList names;
+    for (; !rs.eof(); rs.moveNext())
+        names << rs["nom"].text(); // any letter case
+    EXPECT_EQ(names, QStringList({"Muster", "Ébel", "zurbriggen"}));
+    EXPECT_EQ(errorOf([&] { rs.moveNext(); }), err::NoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs["Nom"].value(); }), err::NoCurrentRecord);
+    rs.moveLast();
+    EXPECT_EQ(rs["Nom"].text(), "zurbriggen");
+    rs.movePrevious();
+    rs.movePrevious();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+
+    Recordset empty = database->openRecordset("Select * from Client where NPA = 9999");
+    EXPECT_TRUE(empty.eof());
+    EXPECT_TRUE(empty.bof());
+    EXPECT_EQ(empty.recordCount(), 0);
+    EXPECT_EQ(errorOf([&] { empty.moveFirst(); }), err::NoCurrentRecord);
+}
+
+TEST_F(RecordsetTest, ValuesComeBackTyped) {
+    Recordset rs = database->openRecordset("Client");
+    rs.addNew();
+    const int key = rs["Cle"].value().toInt(); // known before Update
+    rs["Nom"] = "Typed";
+    rs["DateNaissance"] = "31.12.2001 14:30";
+    rs["VIP"] = true;
+    rs["NPA"] = 72.5; // halves to even, as the engine rounds
+    rs["Remarque"] = QString(5000, 'x');
+    rs.update();
+    EXPECT_EQ(key, 4);
+
+    Recordset back = database->openRecordset("Select * from Client where Cle = 4");
+    EXPECT_EQ(back["DateNaissance"].value().toDateTime(),
+              basic::dateTime(QDate(2001, 12, 31), QTime(14, 30)));
+    EXPECT_EQ(back["VIP"].value(), QVariant(true));
+    EXPECT_EQ(back["NPA"].value(), QVariant(72));
+    EXPECT_EQ(back["Remarque"].text().size(), 5000);
+    EXPECT_TRUE(back["Solde"].isNull());
+
+    // Booleans are stored -1/0 and never Null.
+    Recordset raw = database->openRecordset("Select count(*) from Client where VIP = 0");
+    EXPECT_EQ(raw.field(0).value().toInt(), 3);
+}
+
+TEST_F(RecordsetTest, WritesAreCheckedAgainstTheField) {
+    Recordset rs = database->openRecordset("Client");
+    rs.addNew();
+    struct Case {
+        const char* field;
+        QVariant value;
+        int error;
+    } cases[] = {
+        {"Nom", QString(21, 'a'), err::FieldTooSmall},
+        {"Nom", QString(20, 'a'), 0},
+        {"NPA", 32767, 0},
+        {"NPA", 32768, err::Overflow},
+        {"NPA", -32769, err::Overflow},
+        {"Cle", 3000000000.0, err::Overflow},
+        {"Solde", "abc", err::ConversionError},
+        {"DateNaissance", "31.02.2001", err::ConversionError},
+        {"Inconnu", 1, err::ItemNotFound},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf([&] { rs[c.field] = c.value; }), c.error) << c.field;
+    rs.cancelUpdate();
+    EXPECT_EQ(errorOf([&] { rs.update(); }), err::UpdateWithoutEdit);
+    rs.moveFirst();
+    EXPECT_EQ(errorOf([&] { rs["Nom"] = "x"; }), err::UpdateWithoutEdit);
+    rs.edit();
+    EXPECT_EQ(errorOf([&] { rs["Cle"] = 99; }), err::FieldCannotBeUpdated);
+}
+
+TEST_F(RecordsetTest, EditAndDeleteThroughAQueryOverOneTable) {
+    // Only some fields selected, the key not among them.
+    Recordset rs = database->openRecordset("Select Solde from Client where Nom = 'MUSTER'");
+    ASSERT_EQ(rs.recordCount(), 1);
+    rs.edit();
+    rs["Solde"] = 99.75;
+    rs.update();
+    EXPECT_DOUBLE_EQ(rs["Solde"].value().toDouble(), 99.75);
+
+    Recordset walk = database->openRecordset("Select * from Client order by Nom");
+    while (!walk.eof()) {
+        if (walk["NPA"].value().toInt() > 2000) walk.remove();
+        walk.moveNext(); // walking on after a delete
+    }
+    EXPECT_EQ(walk.recordCount(), 1);
+
+    Recordset check = database->openRecordset("Client");
+    ASSERT_EQ(check.recordCount(), 1);
+    EXPECT_EQ(check["Nom"].text(), "Ébel");
+    check.remove();
+    EXPECT_EQ(errorOf([&] { check["Nom"].value(); }), err::RecordDeleted);
+}
+
+TEST_F(RecordsetTest, CountersAreNeverReused) {
+    {
+        Recordset rs = database->openRecordset("Client");
+        rs.moveLast();
+        rs.remove();
+        addClient(rs, "Neu", "A", 1000, 0);
+        rs.moveLast();
+        EXPECT_EQ(rs["Cle"].value().toInt(), 4);
+        // An explicit number moves the counter past it.
+        rs.addNew();
+        rs["Cle"] = 30004;
+        rs["Nom"] = "Archiv";
+        rs.update();
+        addClient(rs, "Danach", "B", 1000, 0);
+        rs.moveLast();
+        EXPECT_EQ(rs["Cle"].value().toInt(), 30005);
+    }
+    Recordset rs = database->openRecordset("Client");
+    rs.addNew();
+    rs["Cle"] = 30005;
+    rs["Nom"] = "Doppelt";
+    EXPECT_EQ(errorOf([&] { rs.update(); }), err::DuplicateKey);
+}
+
+TEST_F(RecordsetTest, FindsBookmarksAndRequery) {
+    Recordset rs = database->openRecordset("Select * from Client order by Nom");
+    rs.findFirst("NPA > 2000");
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs["Nom"].text(), "Muster");
+    const qint64 mark = rs.bookmark();
+    rs.findNext("NPA > 2000");
+    EXPECT_EQ(rs["Nom"].text(), "zurbriggen");
+    rs.findNext("NPA > 2000");
+    EXPECT_TRUE(rs.noMatch());
+    EXPECT_EQ(rs["Nom"].text(), "zurbriggen"); // the position stays
+    rs.findPrevious("Prenom like 'h*'");
+    EXPECT_EQ(rs["Nom"].text(), "Muster");
+    rs.findLast("Solde <= 0");
+    EXPECT_EQ(rs["Nom"].text(), "zurbriggen");
+    rs.setBookmark(mark);
+    EXPECT_EQ(rs["Nom"].text(), "Muster");
+
+    Recordset joined = database->openRecordset(
+        "Select c.Nom, d.Nom from Client as c, Client as d where c.Cle = d.Cle order by c.Nom");
+    EXPECT_EQ(errorOf([&] { joined.findFirst("NPA = 1950"); }), // not a column of the result
+              err::TooFewParameters);
+    joined.findFirst("[d.Nom] = 'ébel'");
+    EXPECT_FALSE(joined.noMatch());
+
+    Recordset other = database->openRecordset("Client");
+    addClient(other, "Later", "X", 1, 0);
+    EXPECT_EQ(rs.recordCount(), 3);
+    rs.requery();
+    EXPECT_EQ(rs.recordCount(), 4);
+}
+
+TEST_F(RecordsetTest, UnopenedOrClosedOrReadOnlySetsRefuse) {
+    Recordset none;
+    EXPECT_EQ(errorOf([&] { none.eof(); }), err::NotOpened);
+    Recordset grouped = database->openRecordset("Select NPA, count(*) from Client group by NPA");
+    EXPECT_EQ(errorOf([&] { grouped.addNew(); }), 3027);
+    grouped.close();
+    EXPECT_EQ(errorOf([&] { grouped.eof(); }), err::ObjectClosed);
+    EXPECT_EQ(errorOf([&] { database->openRecordset("Select * from Nowhere"); }),
+              err::TableNotFound);
+    EXPECT_EQ(errorOf([&] { database->openRecordset("Nowhere"); }), err::TableNotFound);
+    EXPECT_EQ(errorOf([&] { database->openRecordset("Select Unknown from Client"); }),
+              err::TooFewParameters);
+}
+
+TEST_F(RecordsetTest, SameNamedColumnsReadByQualifiedName) {
+    database->createTable(
+        {"Location", {dbtest::field("Cle", dbLong, 4, 17), dbtest::field("Nom", dbText, 30)}});
+    Recordset loc = database->openRecordset("Location");
+    loc.addNew();
+    loc["Nom"] = "Fiche";
+    loc.update();
+    Recordset rs =
+        database->openRecordset("Select * from Location, Client where Location.Cle = Client.Cle");
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs["Location.Nom"].text(), "Fiche");
+    EXPECT_EQ(rs["Client.Nom"].text(), "Muster");
+}
+
+TEST_F(RecordsetTest, DataControlOpensItsSourceOnRefresh) {
+    DataControl data;
+    EXPECT_EQ(errorOf([&] { data.recordset(); }), err::NotOpened);
+    data.databaseName = dir.file("shop.db");
+    data.refresh(); // no record source: the database alone
+    EXPECT_TRUE(data.database().hasTable("client"));
+    data.recordSource = "Select Nom from Client order by Nom desc";
+    data.refresh();
+    EXPECT_EQ(data.recordset()["Nom"].text(), "zurbriggen");
+}
