@@ -1,0 +1,107 @@
+#include "platform/ui/control.h"
+
+#include "platform/ui/eventrouter.h"
+#include "platform/ui/form.h"
+
+#include <QFontDatabase>
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+
+namespace ui {
+
+int toPixels(int twips) {
+    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+}
+
+int toTwips(int pixels) {
+    return pixels * twipsPerPixel;
+}
+
+void placeTwips(QWidget* widget, int left, int top, int width, int height) {
+    QPoint origin;
+    if (!widget->isWindow() && widget->parentWidget()) {
+        origin = widget->parentWidget()->contentsRect().topLeft();
+    }
+    widget->setGeometry(origin.x() + toPixels(left), origin.y() + toPixels(top), toPixels(width),
+                        toPixels(height));
+}
+
+QFont makeFont(const QString& name, double pointSize, bool bold) {
+    static const QStringList fixedPitch{"terminal", "courier", "courier new", "fixedsys",
+                                        "lucida console"};
+    QFont font(name);
+    if (fixedPitch.contains(name.trimmed().toLower())) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+    }
+    font.setPointSizeF(pointSize > 0 ? pointSize : 1);
+    font.setBold(bold);
+    return font;
+}
+
+Control::Control(QWidget* self, const QString& name, unsigned traits)
+    : self_(self), traits_(traits) {
+    self->setObjectName(name);
+    // Each control has its own mouse events: a click on a label is not also a click on the
+    // frame around it.
+    self->setAttribute(Qt::WA_NoMousePropagation);
+    EventRouter::install();
+}
+
+Control::~Control() = default;
+
+Form* Control::form() const {
+    return qobject_cast<Form*>(self_->window());
+}
+
+QColor Control::BackColor() const {
+    return self_->palette().color(traits_ & InputTrait ? QPalette::Base : QPalette::Window);
+}
+
+void Control::setBackColor(const QColor& colour) {
+    QPalette palette = self_->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Button, colour);
+    self_->setPalette(palette);
+    if (!(traits_ & InputTrait)) self_->setAutoFillBackground(true);
+}
+
+QColor Control::ForeColor() const {
+    return self_->palette().color(traits_ & InputTrait ? QPalette::Text : QPalette::WindowText);
+}
+
+void Control::setForeColor(const QColor& colour) {
+    QPalette palette = self_->palette();
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    self_->setPalette(palette);
+}
+
+bool Control::takesFocusColour() const {
+    if (focusColour_) return *focusColour_;
+    const Form* owner = form();
+    return (traits_ & InputTrait) && (!owner || owner->focusColours());
+}
+
+void Control::addPart(QWidget* part) {
+    part->setProperty(EventRouter::ownerProperty, QVariant::fromValue(static_cast<void*>(this)));
+    part->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void Control::mouseAt(QWidget* part, QPoint position) {
+    Q_UNUSED(part)
+    Q_UNUSED(position)
+}
+
+void Control::focusChanged(bool in) {
+    if (focused_ == in) return;
+    focused_ = in;
+    if (takesFocusColour()) setBackColor(in ? focusColour() : unfocusedColour());
+    fire(in ? onGotFocus : onLostFocus);
+}
+
+} // namespace ui

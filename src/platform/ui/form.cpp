@@ -1,0 +1,206 @@
+#include "platform/ui/form.h"
+
+#include "platform/basic/error.h"
+#include "platform/ui/eventrouter.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QList>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <map>
+
+namespace ui {
+
+namespace {
+
+// Error of the original when a window is shown modally while it is already on screen.
+constexpr int errAlreadyShown = 400;
+
+std::map<std::type_index, Form*>& liveForms() {
+    static std::map<std::type_index, Form*> forms;
+    return forms;
+}
+
+QPointer<Form>& theMainForm() {
+    static QPointer<Form> form;
+    return form;
+}
+
+// The modal windows on screen, the last one on top.
+QList<QPointer<Form>>& modalForms() {
+    static QList<QPointer<Form>> forms;
+    return forms;
+}
+
+void forget(const Form* form) {
+    auto& forms = liveForms();
+    for (auto it = forms.begin(); it != forms.end(); ++it) {
+        if (it->second == form) {
+            forms.erase(it);
+            return;
+        }
+    }
+}
+
+// The window that has the program's attention: the top modal window, else the main one.
+Form* currentForm() {
+    auto& modal = modalForms();
+    while (!modal.isEmpty() && !modal.last())
+        modal.removeLast();
+    return modal.isEmpty() ? theMainForm().data() : modal.last().data();
+}
+
+} // namespace
+
+Form::Form(const QString& name) : QWidget(nullptr, Qt::Window) {
+    setObjectName(name);
+    setWindowTitle(name);
+    EventRouter::install();
+}
+
+Form::~Form() {
+    forget(this);
+}
+
+Form* Form::live(std::type_index type) {
+    const auto it = liveForms().find(type);
+    return it == liveForms().end() ? nullptr : it->second;
+}
+
+void Form::enter(std::type_index type, Form* form) {
+    liveForms()[type] = form;
+}
+
+void Form::load() {
+    loaded_ = true;
+    Form_Load();
+}
+
+void Form::Show(int style) {
+    if (!loaded_) return; // unloaded by its own Form_Load
+    if (style != vbModal) {
+        const bool first = !isVisible();
+        show();
+        raise();
+        activateWindow();
+        if (first) Form_Activate();
+        return;
+    }
+    if (isVisible()) {
+        throw basic::Error(errAlreadyShown, "Form already displayed; can't show modally");
+    }
+    QPointer<Form> caller = currentForm();
+    setWindowModality(Qt::ApplicationModal);
+    centreOnMain();
+    show();
+    raise();
+    activateWindow();
+    modalForms().append(this);
+    QPointer<Form> self(this);
+    Form_Activate();
+    if (self && loaded_ && isVisible()) {
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        if (self) modalLoop_ = nullptr;
+    }
+    modalForms().removeAll(self);
+    if (caller && caller != self && caller->loaded_ && caller->isVisible()) {
+        caller->activateWindow();
+        caller->Form_Activate();
+    }
+}
+
+bool Form::Unload() {
+    if (!loaded_ || unloading_) return true;
+    int cancel = 0;
+    unloading_ = true;
+    Form_Unload(cancel);
+    unloading_ = false;
+    if (cancel != 0) return false;
+    loaded_ = false;
+    forget(this);
+    if (theMainForm() == this) theMainForm() = nullptr;
+    hide();
+    deleteLater();
+    return true;
+}
+
+void Form::setMousePointer(int pointer) {
+    mousePointer_ = pointer;
+    if (pointer == vbHourglass) {
+        setCursor(Qt::WaitCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+QMenuBar* Form::menuBar() {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+        setContentsMargins(0, menuBar_->sizeHint().height(), 0, 0);
+    }
+    return menuBar_;
+}
+
+void Form::centreOnMain() {
+    const Form* main = mainForm();
+    const QRect area = main && main != this && main->isVisible()
+                           ? main->frameGeometry()
+                           : QGuiApplication::primaryScreen()->availableGeometry();
+    move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+}
+
+void Form::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    Form_Paint();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (menuBar_) menuBar_->resize(width(), menuBar_->height());
+    Form_Resize();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (Unload()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (modalLoop_) modalLoop_->quit();
+}
+
+Form* loadedForm(const QString& name) {
+    for (const auto& [type, form] : liveForms()) {
+        if (form->objectName() == name) return form;
+    }
+    return nullptr;
+}
+
+void setMainForm(Form* form) {
+    theMainForm() = form;
+}
+
+Form* mainForm() {
+    return theMainForm();
+}
+
+void resetForms() {
+    const auto forms = liveForms();
+    liveForms().clear();
+    modalForms().clear();
+    theMainForm() = nullptr;
+    for (const auto& [type, form] : forms)
+        delete form;
+}
+
+} // namespace ui

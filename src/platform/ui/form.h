@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <typeindex>
+
+class QEventLoop;
+class QMenuBar;
+
+namespace ui {
+
+class EventRouter;
+
+// Show styles.
+constexpr int vbModeless = 0;
+constexpr int vbModal = 1;
+
+// Mouse pointers.
+constexpr int vbDefault = 0;
+constexpr int vbHourglass = 11;
+
+// A window of the program, named by the form's name (`Location`, `Caisse`, `MENU1`). Each
+// window is a class derived from Form whose constructor creates its controls as members,
+// named as the window calls them, and sets their event hooks (see control.h); the form's
+// own events are the virtual Form_... handlers below.
+//
+//     class Zapping : public ui::Form {
+//     public:
+//         Zapping() : Form("Zapping") {
+//             Text1->onKeyDown = [this](int& KeyCode, int Shift) { Touche(KeyCode, Shift); };
+//         }
+//         ui::TextBox* Text1 = new ui::TextBox(this, "Text1");
+//     protected:
+//         void Form_Load() override { Text1->setText(GlbArticle); }
+//     };
+//
+// Every form exists at most once. ui::form<Zapping>() reaches the one instance and loads it
+// first when it is not loaded (its Form_Load runs, nothing is shown yet): reading or filling
+// a control of another window through it loads that window unseen, and it then stays loaded.
+// Show(vbModal) shows the form over its caller, centred on the main window, and returns when
+// the form is hidden or unloaded; the caller's Form_Activate runs again then. A form ends
+// itself with Unload(); the next ui::form<...>() makes a fresh instance.
+//
+// Order of the events: Form_Load; on Show Form_Activate, then GotFocus of the first control,
+// then Form_Paint; Form_Unload when the form unloads (Cancel = nonzero keeps it open, also
+// for the window's close button).
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    ~Form() override;
+
+    void Show(int style = vbModeless);
+    // Runs Form_Unload and, unless cancelled, closes the form and drops this instance
+    // (deleted once the events in progress are done). False when the handler cancelled.
+    bool Unload();
+    bool isLoaded() const { return loaded_; }
+
+    // With KeyPreview on, Form_KeyDown, Form_KeyPress and Form_KeyUp see every key of the
+    // form's controls before the control's own handlers; a handler that sets the code to 0
+    // keeps the key from the control.
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+    bool KeyPreview() const { return keyPreview_; }
+
+    // Off: no control of this form takes the focus colours unless it asks for them itself.
+    void setFocusColours(bool on) { focusColours_ = on; }
+    bool focusColours() const { return focusColours_; }
+
+    // vbHourglass or vbDefault over this window.
+    void setMousePointer(int pointer);
+    int MousePointer() const { return mousePointer_; }
+
+    // The window's menu bar, made on first use; controls placed with placeTwips stand below it.
+    QMenuBar* menuBar();
+
+    // Centres the window on the main window (on the screen when there is none).
+    void centreOnMain();
+
+protected:
+    explicit Form(const QString& name);
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Unload(int& Cancel) { Q_UNUSED(Cancel); }
+    virtual void Form_Paint() {}
+    virtual void Form_Resize() {}
+    virtual void Form_KeyDown(int& KeyCode, int Shift) {
+        Q_UNUSED(KeyCode)
+        Q_UNUSED(Shift)
+    }
+    virtual void Form_KeyPress(int& KeyAscii) { Q_UNUSED(KeyAscii); }
+    virtual void Form_KeyUp(int& KeyCode, int Shift) {
+        Q_UNUSED(KeyCode)
+        Q_UNUSED(Shift)
+    }
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    friend class EventRouter;
+    template <class F> friend F& form();
+    static Form* live(std::type_index type);
+    static void enter(std::type_index type, Form* form);
+    void load();
+
+    bool loaded_ = false;
+    bool unloading_ = false;
+    bool keyPreview_ = false;
+    bool focusColours_ = true;
+    int mousePointer_ = vbDefault;
+    QMenuBar* menuBar_ = nullptr;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+// The one instance of a form, loaded.
+template <class F> F& form() {
+    static_assert(std::is_base_of_v<Form, F>);
+    if (Form* live = Form::live(typeid(F))) return static_cast<F&>(*live);
+    F* made = new F();
+    Form::enter(typeid(F), made);
+    made->load();
+    return *made;
+}
+
+// The loaded form of that name, or null.
+Form* loadedForm(const QString& name);
+
+// The main window, on which the other windows centre themselves.
+void setMainForm(Form* form);
+Form* mainForm();
+
+// Drops every form at once without their Unload events, as the end of the program does;
+// tests start each case from no form.
+void resetForms();
+
+} // namespace ui

@@ -1,0 +1,167 @@
+#include "platform/ui/controls.h"
+#include "platform/ui/keys.h"
+#include "support/uitest.h"
+
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+using uitest::UiTest;
+
+int GlbModeAppel = 0; // a hand-over global, as the windows have them
+QStringList events;   // every form event, in order
+
+class Caller : public ui::Form {
+public:
+    Caller() : Form("Caller") { ui::placeTwips(this, 0, 0, 9000, 6000); }
+
+protected:
+    void Form_Activate() override { events << "Caller Activate"; }
+};
+
+class Child : public ui::Form {
+public:
+    Child() : Form("Child") {
+        ui::placeTwips(this, 0, 0, 3000, 1500);
+        Text1->onGotFocus = [] { events << "Child GotFocus"; };
+        Text1->onKeyDown = [this](int& KeyCode, int) {
+            if (KeyCode == ui::vbKeyEscape) Unload();
+        };
+    }
+
+    ui::TextBox* Text1 = new ui::TextBox(this, "Text1");
+    int modeSeen = -1;
+    bool keepOpen = false;
+
+protected:
+    void Form_Load() override {
+        modeSeen = GlbModeAppel;
+        events << "Child Load";
+    }
+    void Form_Activate() override { events << "Child Activate"; }
+    void Form_Unload(int& Cancel) override {
+        events << "Child Unload";
+        if (keepOpen) Cancel = 1;
+    }
+};
+
+class Forms : public UiTest {
+protected:
+    void SetUp() override {
+        events.clear();
+        GlbModeAppel = 0;
+    }
+
+    // Runs `act` once the modal child is on screen and has the keyboard.
+    static void whenChildShows(std::function<void(Child&)> act) {
+        QTimer::singleShot(0, [act] {
+            auto* child = static_cast<Child*>(ui::loadedForm("Child"));
+            ASSERT_NE(child, nullptr);
+            if (!QTest::qWaitForWindowActive(child)) {
+                ADD_FAILURE() << "the modal form never became active";
+                child->hide();
+                return;
+            }
+            act(*child);
+        });
+    }
+};
+
+TEST_F(Forms, AModalFormReadsTheGlobalsOnLoadAndUnloadsItself) {
+    Caller& caller = ui::form<Caller>();
+    ui::setMainForm(&caller);
+    caller.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&caller));
+    GlbModeAppel = 50;
+    whenChildShows([](Child& child) { QTest::keyClick(child.Text1, Qt::Key_Escape); });
+
+    Child& child = ui::form<Child>();
+    child.Show(ui::vbModal);
+
+    EXPECT_EQ(child.modeSeen, 50);
+    EXPECT_EQ(events, (QStringList{"Caller Activate", "Child Load", "Child Activate",
+                                   "Child GotFocus", "Child Unload", "Caller Activate"}));
+    EXPECT_EQ(ui::loadedForm("Child"), nullptr);
+    EXPECT_NE(&ui::form<Child>(), &child) << "a form loads afresh after its unload";
+}
+
+TEST_F(Forms, AnUnloadCancelledKeepsTheFormOpenAlsoForTheCloseButton) {
+    whenChildShows([](Child& child) {
+        child.keepOpen = true;
+        EXPECT_FALSE(child.Unload());
+        EXPECT_FALSE(child.close());
+        EXPECT_TRUE(child.isVisible());
+        child.keepOpen = false;
+        EXPECT_TRUE(child.close());
+    });
+    ui::form<Child>().Show(ui::vbModal);
+    EXPECT_EQ(events.count("Child Unload"), 3);
+    EXPECT_EQ(ui::loadedForm("Child"), nullptr);
+}
+
+TEST_F(Forms, TouchingAControlLoadsTheFormUnseenOnce) {
+    GlbModeAppel = 7;
+    ui::form<Child>().Text1->setText("from the caller");
+    EXPECT_EQ(events, QStringList{"Child Load"});
+    EXPECT_FALSE(ui::form<Child>().isVisible());
+    whenChildShows([](Child& child) {
+        EXPECT_EQ(child.Text1->Text(), "from the caller");
+        child.hide(); // hiding also ends the modal Show, the form stays loaded
+    });
+    ui::form<Child>().Show(ui::vbModal);
+    EXPECT_EQ(events.count("Child Load"), 1);
+    EXPECT_NE(ui::loadedForm("Child"), nullptr);
+}
+
+TEST_F(Forms, AModalFormIsCentredOnTheMainWindow) {
+    Caller& caller = ui::form<Caller>();
+    ui::setMainForm(&caller);
+    caller.move(100, 80);
+    caller.Show();
+    QPoint childCentre;
+    whenChildShows([&childCentre](Child& child) {
+        childCentre = child.frameGeometry().center();
+        child.Unload();
+    });
+    ui::form<Child>().Show(ui::vbModal);
+    EXPECT_LE((childCentre - caller.frameGeometry().center()).manhattanLength(), 2);
+}
+
+class MenuForm : public ui::Form {
+public:
+    MenuForm() : Form("MenuForm") {
+        ui::placeTwips(this, 0, 0, 6000, 3000);
+        ui::placeTwips(Text1, 0, 0, 2000, 300);
+        MnuArticle->onClick = [this] { ++articles; };
+    }
+    ui::Menu* Fichier = new ui::Menu(this, "Fichier", "&Fichier");
+    ui::MenuItem* MnuArticle =
+        new ui::MenuItem(Fichier, "MnuArticle", "&Article", QKeySequence("Ctrl+A"));
+    ui::TextBox* Text1 = new ui::TextBox(this, "Text1");
+    int articles = 0;
+};
+
+TEST_F(Forms, AMenuAcceleratorWinsOverTheFocusedFieldWhileEnabled) {
+    MenuForm& form = ui::form<MenuForm>();
+    uitest::showActive(&form);
+    EXPECT_GE(form.Text1->y(), form.menuBar()->height()) << "controls stand below the menu bar";
+    form.Text1->setFocus();
+    form.Text1->setText("abc");
+    QTest::keyClick(form.Text1, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form.articles, 1);
+    EXPECT_FALSE(form.Text1->hasSelectedText()) << "the field did not select all";
+    form.MnuArticle->setEnabled(false);
+    QTest::keyClick(form.Text1, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form.articles, 1);
+}
+
+TEST_F(Forms, TheHourglassShowsOverTheWindowUntilItIsSetBack) {
+    Caller& caller = ui::form<Caller>();
+    caller.setMousePointer(ui::vbHourglass);
+    EXPECT_EQ(caller.cursor().shape(), Qt::WaitCursor);
+    caller.setMousePointer(ui::vbDefault);
+    EXPECT_EQ(caller.cursor().shape(), Qt::ArrowCursor);
+}
+
+} // namespace
