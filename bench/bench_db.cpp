@@ -1,6 +1,7 @@
 // The database layer against the raw SQLite C API doing the same work on the same file.
 #include "ratio.h"
 
+#include "platform/basic/serialdate.h"
 #include "platform/db/recordset.h"
 
 #include <QCoreApplication>
@@ -183,7 +184,8 @@ void scanRaw(benchmark::State& state) {
             benchmark::DoNotOptimize(columnText(s, 0));
             benchmark::DoNotOptimize(columnText(s, 1));
             sum += sqlite3_column_int(s, 2) + sqlite3_column_double(s, 3);
-            benchmark::DoNotOptimize(sqlite3_column_double(s, 4));
+            // A date field is a date to the program, whichever way it is read.
+            benchmark::DoNotOptimize(basic::fromSerial(sqlite3_column_double(s, 4)));
         }
         sqlite3_finalize(s);
         benchmark::DoNotOptimize(sum);

@@ -127,17 +127,17 @@ int TableDef::indexOf(const QString& field) const {
 // ---- opening -------------------------------------------------------------------------------
 
 namespace {
+// Never destroyed: a database held in a static may close after every other static is gone.
 QMap<QString, std::weak_ptr<Database>>& openDatabases() {
-    static QMap<QString, std::weak_ptr<Database>> map;
-    return map;
+    static auto* map = new QMap<QString, std::weak_ptr<Database>>;
+    return *map;
 }
 } // namespace
 
 Database::Database(QString path, sqlite3* handle) : path_(std::move(path)), handle_(handle) {}
 
 Database::~Database() {
-    for (sqlite3_stmt* s : std::as_const(statements_))
-        sqlite3_finalize(s);
+    forgetStatements();
     sqlite3_close_v2(handle_);
     openDatabases().remove(path_);
 }
@@ -207,11 +207,7 @@ sqlite3_stmt* Database::prepare(const QString& sql) {
         sqlite3_clear_bindings(cached);
         return cached;
     }
-    if (statements_.size() >= StatementCacheLimit) {
-        for (sqlite3_stmt* s : std::as_const(statements_))
-            sqlite3_finalize(s);
-        statements_.clear();
-    }
+    if (statements_.size() >= StatementCacheLimit) forgetStatements();
     sqlite3_stmt* stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v3(handle_, utf8.constData(), int(utf8.size()),
@@ -228,7 +224,23 @@ void Database::ensureCatalogue(const QString& schema) {
         exec(QString::fromLatin1(ddl).arg(schema));
 }
 
+// Another workstation changes tables only while the updater runs: looking for it once in a
+// while is enough, and spares every query the extra round to the file. Our own changes
+// reset schemaVersion_ and are seen at once.
+constexpr qint64 SchemaCheckIntervalMs = 2000;
+
+void Database::forgetStatements() {
+    for (sqlite3_stmt* s : std::as_const(statements_))
+        sqlite3_finalize(s);
+    statements_.clear();
+    shapes_.clear();
+}
+
 void Database::refreshDefinitions() {
+    if (schemaVersion_ >= 0 && schemaChecked_.isValid() &&
+        schemaChecked_.elapsed() < SchemaCheckIntervalMs)
+        return;
+    schemaChecked_.start();
     sqlite3_stmt* version = prepare("PRAGMA schema_version");
     const int rc = sqlite3_step(version);
     const int current = sqlite3_column_int(version, 0);
@@ -236,9 +248,7 @@ void Database::refreshDefinitions() {
     if (rc != SQLITE_ROW) throwSqlite(handle_, rc, path_);
     if (current == schemaVersion_) return;
     // Prepared statements describe the columns as they were: a changed table needs new ones.
-    for (sqlite3_stmt* s : std::as_const(statements_))
-        sqlite3_finalize(s);
-    statements_.clear();
+    forgetStatements();
     definitions_ = readDefinitions("main");
     schemaVersion_ = current;
 }
@@ -357,6 +367,7 @@ void Database::createTable(const TableDef& table) {
     for (const FieldDef& f : table.fields)
         columns << columnDdl(f);
     exec("CREATE TABLE " + quoteIdentifier(table.name) + " (" + columns.join(", ") + ')');
+    schemaVersion_ = -1;
     for (const FieldDef& f : table.fields) {
         writeCatalogue(table.name, f);
         if (f.isCounter()) {
@@ -383,6 +394,7 @@ void Database::appendField(const QString& tableName, const FieldDef& field) {
     Transaction transaction(*this);
     ensureCatalogue(QString());
     exec("ALTER TABLE " + quoteIdentifier(name) + " ADD COLUMN " + columnDdl(field));
+    schemaVersion_ = -1;
     writeCatalogue(name, field);
     if (field.isCounter()) {
         // Existing rows are numbered in insertion order, as the engine did.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -51,6 +52,7 @@ struct TableDef {
 };
 
 class Recordset;
+struct RecordsetShape;
 
 // One database file. Connections are cached: every open() of the same file in this process
 // shares one connection while any holder keeps it. Rollback journal and BEGIN IMMEDIATE, so that
@@ -101,7 +103,6 @@ public:
 private:
     friend class Recordset;
     friend class Transaction;
-    friend class Statement;
 
     Database(QString path, sqlite3* handle);
     static std::shared_ptr<Database> openFile(const QString& path, bool create);
@@ -116,6 +117,7 @@ private:
     void ensureCatalogue(const QString& schema);
     void writeCatalogue(const QString& table, const FieldDef& field);
     void refreshDefinitions();
+    void forgetStatements();
     QList<TableDef> readDefinitions(const QString& schema);
     std::optional<TableDef> findTable(const QString& name);
     qint64 reserveCounter(const QString& table, const QString& field);
@@ -128,9 +130,11 @@ private:
     QString path_;
     sqlite3* handle_ = nullptr;
     QList<TableDef> definitions_;
-    int schemaVersion_ = -1;
+    int schemaVersion_ = -1; // -1: read the definitions again
+    QElapsedTimer schemaChecked_;
     QHash<QString, sqlite3_stmt*> statements_;
-    QHash<QString, Counter> counters_; // while a transaction is open
+    QHash<QString, std::shared_ptr<RecordsetShape>> shapes_; // by SQL text
+    QHash<QString, Counter> counters_;                       // while a transaction is open
     int transactionDepth_ = 0;
 };
 

@@ -24,6 +24,13 @@ struct Column {
     int base = -1;     // index of the field in the updatable table, -1 when read-only
 };
 
+// "alias.Table" or "Table" as SQL names it.
+QString sqlName(const QString& table) {
+    const int dot = table.indexOf('.');
+    if (dot < 0) return quoteIdentifier(table);
+    return quoteIdentifier(table.left(dot)) + '.' + quoteIdentifier(table.mid(dot + 1));
+}
+
 QString utf8Text(const char* text) {
     return text ? QString::fromUtf8(text) : QString();
 }
@@ -118,11 +125,11 @@ double numberFrom(const FieldDef& f, const QString& table, const QVariant& v) {
 // Converts a value to what the field stores: Boolean -1/0, whole numbers range-checked and
 // rounded halves to even, dates as serial day numbers, texts checked against the field size.
 QVariant toStorage(const FieldDef& f, const QVariant& v, const QString& table) {
-    const QString where = table + '.' + f.name;
+    const auto where = [&] { return table + '.' + f.name; };
     if (v.isNull() || !v.isValid()) {
         if (f.type == dbBoolean) return QVariant(qlonglong(0));
         if (f.required)
-            throw basic::Error(3314, "The field '" + where + "' cannot contain a Null value.");
+            throw basic::Error(3314, "The field '" + where() + "' cannot contain a Null value.");
         return QVariant();
     }
     switch (f.type) {
@@ -138,13 +145,13 @@ QVariant toStorage(const FieldDef& f, const QVariant& v, const QString& table) {
         const double d = std::nearbyint(numberFrom(f, table, v)); // halves to even
         const double limit = f.type == dbInteger ? 32768.0 : 2147483648.0;
         if (!(d >= -limit && d < limit))
-            throw basic::Error(err::Overflow, "Overflow in field '" + where + "'.");
+            throw basic::Error(err::Overflow, "Overflow in field '" + where() + "'.");
         return QVariant(qlonglong(d));
     }
     case dbDouble: {
         const double d = numberFrom(f, table, v);
         if (!std::isfinite(d))
-            throw basic::Error(err::Overflow, "Overflow in field '" + where + "'.");
+            throw basic::Error(err::Overflow, "Overflow in field '" + where() + "'.");
         return QVariant(d);
     }
     case dbDate:
@@ -169,11 +176,11 @@ QVariant toStorage(const FieldDef& f, const QVariant& v, const QString& table) {
             throw basic::Error(err::FieldTooSmall,
                                QString("The field '%1' is too small to accept the %2 characters of"
                                        " the value (at most %3).")
-                                   .arg(where)
+                                   .arg(where())
                                    .arg(text.size())
                                    .arg(f.size));
         if (text.isEmpty() && !f.allowZeroLength && f.type == dbText)
-            throw basic::Error(3315, "The field '" + where + "' cannot be a zero-length string.");
+            throw basic::Error(3315, "The field '" + where() + "' cannot be a zero-length string.");
         return QVariant(text);
     }
     }
@@ -182,6 +189,8 @@ QVariant toStorage(const FieldDef& f, const QVariant& v, const QString& table) {
 // The typed value of a stored one.
 QVariant fromStorage(int type, const QVariant& stored) {
     if (stored.isNull()) return QVariant();
+    // Most stored values already have their field's type and are handed out as they are.
+    const int storedType = stored.typeId();
     switch (type) {
     case dbBoolean:
         return QVariant(stored.toLongLong() != 0);
@@ -189,12 +198,12 @@ QVariant fromStorage(int type, const QVariant& stored) {
     case dbLong:
         return QVariant(int(stored.toLongLong()));
     case dbDouble:
-        return QVariant(stored.toDouble());
+        return storedType == QMetaType::Double ? stored : QVariant(stored.toDouble());
     case dbDate:
         return QVariant(basic::fromSerial(stored.toDouble()));
     case dbText:
     case dbMemo:
-        return QVariant(stored.toString());
+        return storedType == QMetaType::QString ? stored : QVariant(stored.toString());
     default:
         return stored;
     }
@@ -202,15 +211,20 @@ QVariant fromStorage(int type, const QVariant& stored) {
 
 } // namespace
 
-struct Recordset::Data {
+// What a query text gives: its columns and, when it is updatable, its table.
+struct RecordsetShape {
+    QString baseTable; // empty when read-only
+    QString sqlTable;  // baseTable as SQL names it
+    TableDef base;
+    bool hasRowid = false;
+    std::vector<Column> columns;
+};
+
+struct Recordset::Data : RecordsetShape {
     std::shared_ptr<Database> database;
     QString source;
     QString sql;
     QVariantList params;
-    QString baseTable; // empty when read-only
-    TableDef base;
-    bool hasRowid = false;
-    std::vector<Column> columns;
 
     bool loaded = false;
     bool closed = false;
@@ -224,6 +238,7 @@ struct Recordset::Data {
     bool eof = true;
 
     EditMode mode = dbEditNone;
+    QString insertSql;            // made once, on the first added row
     std::vector<QVariant> buffer; // by field of the base table
     std::vector<char> dirty;
     qint64 editRow = -1;
@@ -245,33 +260,33 @@ Recordset Database::openRecordset(const QString& source) {
     refreshDefinitions();
     const QString trimmed = source.trimmed();
     const bool isTableName = !trimmed.contains(' ') && !trimmed.isEmpty();
+    QString baseTable;
     if (isTableName) {
-        const auto table = findTable(trimmed);
+        baseTable = trimmed;
+        d->sql = "SELECT rowid AS _rowid_, * FROM " + sqlName(trimmed) + " ORDER BY rowid";
+    } else {
+        Translation t = translateQuery(source);
+        d->sql = std::move(t.sql);
+        d->params = std::move(t.params);
+        baseTable = t.baseTable;
+    }
+    // The same query text has the same columns: describe them once.
+    if (const auto known = shapes_.value(d->sql)) {
+        static_cast<RecordsetShape&>(*d) = *known;
+        return Recordset(d);
+    }
+
+    RecordsetShape& shape = *d;
+    if (!baseTable.isEmpty()) {
+        const auto table = findTable(baseTable);
         if (!table)
             throw basic::Error(err::TableNotFound,
-                               "The table '" + trimmed + "' does not exist in " + path_ + '.');
-        d->base = *table;
-        const int dot = trimmed.indexOf('.');
-        d->baseTable = dot > 0 ? trimmed.left(dot + 1) + table->name : table->name;
-        const QString from =
-            dot > 0 ? quoteIdentifier(trimmed.left(dot)) + '.' + quoteIdentifier(table->name)
-                    : quoteIdentifier(table->name);
-        d->sql = "SELECT rowid AS _rowid_, * FROM " + from + " ORDER BY rowid";
-        d->hasRowid = true;
-    } else {
-        const Translation t = translateQuery(source);
-        d->sql = t.sql;
-        d->params = t.params;
-        if (!t.baseTable.isEmpty()) {
-            const auto table = findTable(t.baseTable);
-            if (!table)
-                throw basic::Error(err::TableNotFound, "The table '" + t.baseTable +
-                                                           "' does not exist in " + path_ + '.');
-            d->base = *table;
-            const int dot = t.baseTable.indexOf('.');
-            d->baseTable = dot > 0 ? t.baseTable.left(dot + 1) + table->name : table->name;
-            d->hasRowid = true;
-        }
+                               "The table '" + baseTable + "' does not exist in " + path_ + '.');
+        shape.base = *table;
+        const int dot = baseTable.indexOf('.');
+        shape.baseTable = dot > 0 ? baseTable.left(dot + 1) + table->name : table->name;
+        shape.sqlTable = sqlName(shape.baseTable);
+        shape.hasRowid = true;
     }
 
     // Preparing describes the columns and reports a faulty query now rather than on first use.
@@ -283,7 +298,7 @@ Recordset Database::openRecordset(const QString& source) {
     }
     QHash<QString, std::optional<TableDef>> tables;
     const int n = sqlite3_column_count(s);
-    for (int c = d->hasRowid ? 1 : 0; c < n; ++c) {
+    for (int c = shape.hasRowid ? 1 : 0; c < n; ++c) {
         Column col;
         col.name = utf8Text(sqlite3_column_name(s, c));
         const QString table = utf8Text(sqlite3_column_table_name(s, c));
@@ -296,14 +311,16 @@ Recordset Database::openRecordset(const QString& source) {
             if (const auto& def = tables.value(key)) {
                 const int i = def->indexOf(origin);
                 if (i >= 0) col.type = def->fields[i].type;
-                const bool sameTable =
-                    d->hasRowid && def->name.compare(d->base.name, Qt::CaseInsensitive) == 0;
-                if (sameTable) col.base = d->base.indexOf(origin);
+                const bool sameTable = shape.hasRowid && schema == "main" &&
+                                       def->name.compare(shape.base.name, Qt::CaseInsensitive) == 0;
+                if (sameTable || (shape.hasRowid && schema != "main"))
+                    col.base = shape.base.indexOf(origin);
             }
         }
-        d->columns.push_back(col);
+        shape.columns.push_back(col);
     }
     sqlite3_reset(s);
+    shapes_.insert(d->sql, std::make_shared<RecordsetShape>(shape));
     return Recordset(d);
 }
 
@@ -456,16 +473,50 @@ int Recordset::fieldCount() const {
     return data().columnCount();
 }
 
-int Recordset::columnIndex(const QString& name) const {
+namespace {
+// Field names are nearly always ASCII: compare those without case folding tables.
+unsigned code(QChar c) {
+    return c.unicode();
+}
+unsigned code(QLatin1Char c) {
+    return static_cast<unsigned char>(c.toLatin1());
+}
+unsigned code(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+bool sameName(const QString& a, QAnyStringView b) {
+    const int ascii = b.visit([&](auto view) {
+        if (a.size() != view.size()) {
+            // Case folding keeps lengths; only UTF-8 bytes of other letters can differ in count.
+            for (qsizetype i = 0; i < view.size(); ++i)
+                if (code(view[i]) >= 0x80) return -1;
+            return 0;
+        }
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            const unsigned x = a[i].unicode();
+            const unsigned y = code(view[i]);
+            if (x >= 0x80 || y >= 0x80) return -1;
+            const unsigned lower = x | 0x20;
+            if (x != y && (lower != (y | 0x20) || lower < 'a' || lower > 'z')) return 0;
+        }
+        return 1;
+    });
+    if (ascii >= 0) return ascii == 1;
+    return QAnyStringView::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+int Recordset::columnIndex(QAnyStringView name) const {
     const Data& d = data();
     const int n = d.columnCount();
     for (int c = 0; c < n; ++c)
-        if (d.columns[size_t(c)].name.compare(name, Qt::CaseInsensitive) == 0) return c;
+        if (sameName(d.columns[size_t(c)].name, name)) return c;
     // Two tables' columns of one name are told apart by their qualified names.
     for (int c = 0; c < n; ++c)
-        if (d.columns[size_t(c)].qualified.compare(name, Qt::CaseInsensitive) == 0) return c;
-    throw basic::Error(err::ItemNotFound, "Item not found in this collection: field '" + name +
-                                              "' of '" + d.source + "'.");
+        if (sameName(d.columns[size_t(c)].qualified, name)) return c;
+    throw basic::Error(err::ItemNotFound, "Item not found in this collection: field '" +
+                                              name.toString() + "' of '" + d.source + "'.");
 }
 
 Field Recordset::field(int index) {
@@ -477,7 +528,7 @@ Field Recordset::field(int index) {
     return Field(this, index);
 }
 
-Field Recordset::field(const QString& name) {
+Field Recordset::field(QAnyStringView name) {
     return Field(this, columnIndex(name));
 }
 
@@ -595,20 +646,18 @@ void Recordset::update() {
         throw basic::Error(err::UpdateWithoutEdit,
                            "Update or CancelUpdate without AddNew or Edit.");
     Database& database = *d.database;
-    const auto [schema, bare] = [&]() -> std::pair<QString, QString> {
-        const int dot = d.baseTable.indexOf('.');
-        if (dot < 0) return {QString(), d.baseTable};
-        return {quoteIdentifier(d.baseTable.left(dot)) + '.', d.baseTable.mid(dot + 1)};
-    }();
-    const QString table = schema + quoteIdentifier(bare);
+    const QString& table = d.sqlTable;
     const int n = int(d.base.fields.size());
 
     if (d.mode == dbEditAdd) {
-        QStringList names, marks;
-        for (const FieldDef& f : std::as_const(d.base.fields))
-            names << quoteIdentifier(f.name), marks << "?";
-        sqlite3_stmt* s = database.prepare("INSERT INTO " + table + " (" + names.join(", ") +
-                                           ") VALUES (" + marks.join(", ") + ')');
+        if (d.insertSql.isEmpty()) {
+            QStringList names, marks;
+            for (const FieldDef& f : std::as_const(d.base.fields))
+                names << quoteIdentifier(f.name), marks << "?";
+            d.insertSql = "INSERT INTO " + table + " (" + names.join(", ") + ") VALUES (" +
+                          marks.join(", ") + ')';
+        }
+        sqlite3_stmt* s = database.prepare(d.insertSql);
         for (int i = 0; i < n; ++i)
             bindValue(s, i + 1, d.buffer[size_t(i)]);
         const int rc = sqlite3_step(s);
@@ -658,12 +707,9 @@ void Recordset::remove() {
     Data& d = data();
     if (!d.hasRowid) readOnly(d.source);
     requireCurrent();
-    const int dot = d.baseTable.indexOf('.');
-    const QString table = dot < 0 ? quoteIdentifier(d.baseTable)
-                                  : quoteIdentifier(d.baseTable.left(dot)) + '.' +
-                                        quoteIdentifier(d.baseTable.mid(dot + 1));
     Database& database = *d.database;
-    sqlite3_stmt* s = database.prepare("DELETE FROM " + table + " WHERE rowid = ?");
+    sqlite3_stmt* s = database.prepare("DELETE FROM " + d.sqlTable + " WHERE rowid = ?");
+
     sqlite3_bind_int64(s, 1, d.rowids[size_t(d.pos)]);
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);

@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 
+#include <QAnyStringView>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -63,9 +64,10 @@ public:
 
     int fieldCount() const;
     Field field(int index);
-    Field field(const QString& name);
-    Field operator[](const QString& name) { return field(name); }
-    QVariant value(const QString& name) { return field(name).value(); }
+    // By name in any letter case, or "Table.Field" where two tables share a name.
+    Field field(QAnyStringView name);
+    Field operator[](QAnyStringView name) { return field(name); }
+    QVariant value(QAnyStringView name) { return field(name).value(); }
 
     void addNew();
     void edit();
@@ -102,7 +104,7 @@ private:
     Data& data() const;
     void load() const;
     void requireCurrent() const;
-    int columnIndex(const QString& name) const;
+    int columnIndex(QAnyStringView name) const;
     QVariant fieldValue(int column) const;
     void setFieldValue(int column, const QVariant& value);
     void find(const QString& criteria, bool forward, qint64 from);
