@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <deque>
 #include <limits>
 
 namespace db {
@@ -228,7 +229,7 @@ struct Recordset::Data : RecordsetShape {
 
     bool loaded = false;
     bool closed = false;
-    std::vector<QVariant> values; // rows × columns
+    std::deque<QVariant> values; // rows × columns; grows without moving what it holds
     std::vector<qint64> rowids;
     std::vector<char> deleted;
     qint64 rows = 0;
@@ -532,13 +533,16 @@ Field Recordset::field(QAnyStringView name) {
     return Field(this, columnIndex(name));
 }
 
-QVariant Recordset::fieldValue(int column) const {
+const QVariant& Recordset::storedValue(int column) const {
     const Data& d = data();
     const Column& col = d.columns[size_t(column)];
-    if (d.mode != dbEditNone && col.base >= 0)
-        return fromStorage(col.type, d.buffer[size_t(col.base)]);
+    if (d.mode != dbEditNone && col.base >= 0) return d.buffer[size_t(col.base)];
     requireCurrent();
-    return fromStorage(col.type, d.at(d.pos, column));
+    return d.at(d.pos, column);
+}
+
+QVariant Recordset::fieldValue(int column) const {
+    return fromStorage(d_->columns[size_t(column)].type, storedValue(column));
 }
 
 void Recordset::setFieldValue(int column, const QVariant& value) {
@@ -584,11 +588,27 @@ void Field::setValue(const QVariant& value) {
 }
 
 QString Field::text() const {
-    const QVariant v = value();
-    if (v.isNull()) return QString();
-    if (v.typeId() == QMetaType::Double) return basic::CStr(v.toDouble());
-    if (v.typeId() == QMetaType::Bool) return v.toBool() ? "True" : "False";
-    return v.toString();
+    // Straight from the stored value: lists turn every cell into text.
+    const QVariant& stored = owner_->storedValue(index_);
+    if (stored.isNull()) return QString();
+    switch (owner_->d_->columns[size_t(index_)].type) {
+    case dbBoolean:
+        return stored.toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False");
+    case dbDate:
+        return basic::CStr(basic::fromSerial(stored.toDouble()));
+    default:
+        break;
+    }
+    switch (stored.typeId()) {
+    case QMetaType::QString:
+        return stored.toString();
+    case QMetaType::LongLong:
+        return QString::number(stored.toLongLong());
+    case QMetaType::Double:
+        return basic::CStr(stored.toDouble());
+    default:
+        return stored.toString();
+    }
 }
 
 // ---- changes ---------------------------------------------------------------------------------

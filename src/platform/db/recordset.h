@@ -31,7 +31,8 @@ public:
     }
 
     bool isNull() const { return value().isNull(); }
-    // The value as text; Null gives "".
+    // The value as text, as the original converted it ("True", "12.5", "05.03.2001 14:30:00");
+    // Null gives "".
     QString text() const;
 
 private:
@@ -105,6 +106,7 @@ private:
     void load() const;
     void requireCurrent() const;
     int columnIndex(QAnyStringView name) const;
+    const QVariant& storedValue(int column) const;
     QVariant fieldValue(int column) const;
     void setFieldValue(int column, const QVariant& value);
     void find(const QString& criteria, bool forward, qint64 from);
