@@ -234,6 +234,7 @@ void Database::forgetStatements() {
         sqlite3_finalize(s);
     statements_.clear();
     shapes_.clear();
+    ++generation_;
 }
 
 void Database::refreshDefinitions() {
@@ -456,13 +457,13 @@ void Database::detach(const QString& alias) {
 
 // ---- counters --------------------------------------------------------------------------------
 
+// Counters are kept by the table's and field's names as the catalogue spells them.
 qint64 Database::reserveCounter(const QString& table, const QString& field) {
-    const auto [schema, bare] = splitSchema(table);
-    const QString key = (table + '\n' + field).toUpper();
     if (inTransaction()) {
         // The write lock is ours until commit: hand out numbers from memory, write once.
-        auto it = counters_.find(key);
+        auto it = counters_.find({table, field});
         if (it == counters_.end()) {
+            const auto [schema, bare] = splitSchema(table);
             sqlite3_stmt* s = prepare("SELECT NextValue FROM " + schema +
                                       "MSysCounters WHERE TableName = ? AND FieldName = ?");
             bindText(s, 1, bare);
@@ -470,11 +471,12 @@ qint64 Database::reserveCounter(const QString& table, const QString& field) {
             Counter c;
             if (sqlite3_step(s) == SQLITE_ROW) c.next = sqlite3_column_int64(s, 0);
             sqlite3_reset(s);
-            it = counters_.insert(key, c);
+            it = counters_.insert({table, field}, c);
         }
         it->dirty = true;
         return it->next++;
     }
+    const auto [schema, bare] = splitSchema(table);
     sqlite3_stmt* s = prepare("UPDATE " + schema +
                               "MSysCounters SET NextValue = NextValue + 1 WHERE TableName = ? AND"
                               " FieldName = ? RETURNING NextValue - 1");
@@ -488,18 +490,17 @@ qint64 Database::reserveCounter(const QString& table, const QString& field) {
 }
 
 void Database::noteExplicitCounter(const QString& table, const QString& field, qint64 value) {
-    const auto [schema, bare] = splitSchema(table);
-    const QString key = (table + '\n' + field).toUpper();
     if (inTransaction()) {
-        auto it = counters_.find(key);
+        auto it = counters_.find({table, field});
         if (it == counters_.end()) {
             reserveCounter(table, field); // loads the stored value
-            it = counters_.find(key);
+            it = counters_.find({table, field});
             --it->next;
         }
         if (value >= it->next) it->next = value + 1, it->dirty = true;
         return;
     }
+    const auto [schema, bare] = splitSchema(table);
     sqlite3_stmt* s = prepare("UPDATE " + schema +
                               "MSysCounters SET NextValue = max(NextValue, ? + 1)"
                               " WHERE TableName = ? AND FieldName = ?");
@@ -513,17 +514,17 @@ void Database::noteExplicitCounter(const QString& table, const QString& field, q
 void Database::flushCounters() {
     for (auto it = counters_.cbegin(); it != counters_.cend(); ++it) {
         if (!it->dirty) continue;
-        const QStringList parts = it.key().split('\n');
-        const auto [schema, bare] = splitSchema(parts[0]);
+        const auto& [table, field] = it.key();
+        const auto [schema, bare] = splitSchema(table);
         sqlite3_stmt* s = prepare("UPDATE " + schema +
                                   "MSysCounters SET NextValue = max(NextValue, ?)"
                                   " WHERE TableName = ? AND FieldName = ?");
         sqlite3_bind_int64(s, 1, it->next);
         bindText(s, 2, bare);
-        bindText(s, 3, parts[1]);
+        bindText(s, 3, field);
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
-        if (rc != SQLITE_DONE) throwSqlite(handle_, rc, parts[0]);
+        if (rc != SQLITE_DONE) throwSqlite(handle_, rc, table);
     }
     counters_.clear();
 }

@@ -133,8 +133,9 @@ private:
     int schemaVersion_ = -1; // -1: read the definitions again
     QElapsedTimer schemaChecked_;
     QHash<QString, sqlite3_stmt*> statements_;
+    quint64 generation_ = 1; // counts the times the statements were dropped
     QHash<QString, std::shared_ptr<RecordsetShape>> shapes_; // by SQL text
-    QHash<QString, Counter> counters_;                       // while a transaction is open
+    QHash<std::pair<QString, QString>, Counter> counters_;   // while a transaction is open
     int transactionDepth_ = 0;
 };
 

@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -77,6 +78,12 @@ void bindValue(sqlite3_stmt* s, int i, const QVariant& v) {
     case QMetaType::QDate:
         sqlite3_bind_double(s, i, basic::toSerial(v.toDate()));
         break;
+    case QMetaType::QString: {
+        // The value outlives the statement's run: SQLite reads the text where it is.
+        const auto* text = static_cast<const QString*>(v.constData());
+        sqlite3_bind_text16(s, i, text->utf16(), int(text->size() * 2), SQLITE_STATIC);
+        break;
+    }
     default: {
         if (v.isNull()) {
             sqlite3_bind_null(s, i);
@@ -239,12 +246,15 @@ struct Recordset::Data : RecordsetShape {
     bool eof = true;
 
     EditMode mode = dbEditNone;
-    QString insertSql;            // made once, on the first added row
+    QString insertSql; // made once, on the first added row
+    sqlite3_stmt* insertStmt = nullptr;
+    quint64 insertGeneration = 0;
     std::vector<QVariant> buffer; // by field of the base table
     std::vector<char> dirty;
     qint64 editRow = -1;
     bool noMatch = false;
     qint64 lastModified = -1;
+    mutable std::array<std::pair<const void*, int>, 16> lookup{};
 
     int columnCount() const { return int(columns.size()); }
     const QVariant& at(qint64 row, int column) const {
@@ -510,6 +520,19 @@ bool sameName(const QString& a, QAnyStringView b) {
 
 int Recordset::columnIndex(QAnyStringView name) const {
     const Data& d = data();
+    // Code names its fields with the same literals again and again: remember where each was.
+    auto& [known, index] =
+        d.lookup[(reinterpret_cast<quintptr>(name.data()) >> 3) % d.lookup.size()];
+    if (known == name.data() && (sameName(d.columns[size_t(index)].name, name) ||
+                                 sameName(d.columns[size_t(index)].qualified, name)))
+        return index;
+    known = name.data();
+    index = findColumn(name);
+    return index;
+}
+
+int Recordset::findColumn(QAnyStringView name) const {
+    const Data& d = *d_;
     const int n = d.columnCount();
     for (int c = 0; c < n; ++c)
         if (sameName(d.columns[size_t(c)].name, name)) return c;
@@ -677,7 +700,12 @@ void Recordset::update() {
             d.insertSql = "INSERT INTO " + table + " (" + names.join(", ") + ") VALUES (" +
                           marks.join(", ") + ')';
         }
-        sqlite3_stmt* s = database.prepare(d.insertSql);
+        // The same statement serves every row the set adds, while the connection keeps it.
+        if (!d.insertStmt || d.insertGeneration != database.generation_) {
+            d.insertStmt = database.prepare(d.insertSql);
+            d.insertGeneration = database.generation_;
+        }
+        sqlite3_stmt* s = d.insertStmt;
         for (int i = 0; i < n; ++i)
             bindValue(s, i + 1, d.buffer[size_t(i)]);
         const int rc = sqlite3_step(s);

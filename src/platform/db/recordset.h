@@ -106,6 +106,7 @@ private:
     void load() const;
     void requireCurrent() const;
     int columnIndex(QAnyStringView name) const;
+    int findColumn(QAnyStringView name) const;
     const QVariant& storedValue(int column) const;
     QVariant fieldValue(int column) const;
     void setFieldValue(int column, const QVariant& value);
