@@ -3,16 +3,22 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
+// Keeps the fastest repetition of each benchmark: the least disturbed by the rest of the machine.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            const auto [it, added] = times.try_emplace(run.run_name.function_name,
+                                                       run.GetAdjustedRealTime());
+            if (!added && run.GetAdjustedRealTime() < it->second)
+                it->second = run.GetAdjustedRealTime();
         }
     }
     std::map<std::string, double> times;
@@ -21,7 +27,14 @@ public:
 } // namespace
 
 int runAndPrintRatios(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Three repetitions unless asked otherwise; the ratio takes the fastest of each.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=3";
+    args.push_back(repetitions.data());
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) args.pop_back();
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
