@@ -1,0 +1,41 @@
+// The main program: its main window runs the start-up and stays open for the whole run.
+#include "mainwindow/menu1.h"
+
+#include "platform/ui/dialogs.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+// For measuring the start-up (VELLORA_QUIT_WHEN_SHOWN=1): the program ends once the main window
+// is on screen, and the start-up's message boxes are answered OK without being shown. A start-up
+// that asks a question (the test switch) is not measured that way.
+class QuietStart : public ui::QtDialogs {
+public:
+    int message(const QString& prompt, int buttons, const QString& title) override {
+        return (buttons & 0xF) == ui::vbOKOnly ? ui::vbOK
+                                               : ui::QtDialogs::message(prompt, buttons, title);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vellora"));
+
+    const bool measuring = qEnvironmentVariableIntValue("VELLORA_QUIT_WHEN_SHOWN") == 1;
+    QuietStart quiet;
+    std::optional<ui::UseDialogs> quietDialogs;
+    if (measuring) quietDialogs.emplace(quiet);
+
+    MENU1& menu = ui::form<MENU1>();
+    if (!menu.isLoaded()) return 1; // the start-up said why
+    ui::setMainForm(&menu);
+    menu.Show();
+    if (measuring) QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}

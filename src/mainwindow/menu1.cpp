@@ -1,0 +1,386 @@
+#include "mainwindow/menu1.h"
+
+#include "common/configuration.h"
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/language.h"
+#include "common/printing.h"
+#include "common/settings.h"
+#include "platform/basic/datetime.h"
+#include "platform/basic/error.h"
+#include "platform/basic/format.h"
+#include "platform/sys/files.h"
+#include "platform/ui/dialogs.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMenuBar>
+
+namespace {
+
+// The program's version as the top band shows it.
+constexpr int VersionMajor = 1;
+constexpr int VersionRevision = 0;
+
+// Positions of the design, in twips.
+struct Rect {
+    int left, top, width, height;
+};
+constexpr Rect DesignSize{0, 0, 14565, 10335};
+constexpr Rect Shape1Rect{0, 0, 6735, 435};
+constexpr Rect Label1Rect{120, 60, 3900, 315};
+constexpr Rect Label3Rect{4200, 60, 2400, 315};
+constexpr Rect FrameStatusRect{0, 8100, 11895, 615};
+constexpr Rect Panel3D2Rect{1920, 240, 6255, 255};
+constexpr Rect Panel3D4Rect{9300, 240, 1755, 255};
+
+// The button rows: a frame per row, buttons side by side inside it.
+constexpr int RowLeft = 240;
+constexpr int RowTop[] = {600, 2025, 3450, 4875, 6300};
+constexpr int RowHeight = 1335;
+constexpr int ButtonTop = 180;
+constexpr int ButtonWidth = 2295;
+constexpr int ButtonHeight = 1035;
+constexpr int ButtonStep = 2415;
+constexpr int HalfHeight = 495;
+constexpr int LowerHalfTop = 720;
+constexpr int ZappingWidth = 1455;
+constexpr int AddonWidth = 1395;
+constexpr int AddonStep = 1455;
+// Three buttons, three add-on columns and the last button.
+constexpr int WidestRow = 120 + 4 * ButtonStep + 3 * AddonStep;
+// Where the till-only layout puts the buttons it keeps, inside their frames.
+constexpr int TillOnlyLeft = 120;
+
+int buttonLeft(int column) {
+    return 120 + column * ButtonStep;
+}
+
+void placeButton(QWidget* button, int column) {
+    ui::placeTwips(button, buttonLeft(column), ButtonTop, ButtonWidth, ButtonHeight);
+}
+
+void placeAt(QWidget* widget, const Rect& rect) {
+    ui::placeTwips(widget, rect.left, rect.top, rect.width, rect.height);
+}
+
+// A command without its window yet stays greyed whatever the settings say.
+template <class Command> void enableCommand(Command* command, bool enabled) {
+    command->setEnabled(enabled && static_cast<bool>(command->onClick));
+}
+
+} // namespace
+
+MENU1::MENU1() : Form(QStringLiteral("MENU1")) {
+    // The menu bar was measured before it held its menus.
+    const int barHeight = menuBar()->sizeHint().height();
+    menuBar()->resize(menuBar()->width(), barHeight);
+    setContentsMargins(0, barHeight, 0, 0);
+    setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    placeAt(this, DesignSize);
+    setWindowState(Qt::WindowMaximized);
+
+    Shape1->setBackStyle(ui::vbOpaque);
+    Shape1->setBackColor(QColor(192, 192, 192));
+    Shape1->setBorderColor(Qt::white);
+    QFont title = Label1->font();
+    title.setBold(true);
+    Label1->setFont(title);
+    for (ui::Label* panel : {Panel3D2, Panel3D4})
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    MotPasse->setCheckable(true);
+    MotPasse->setChecked(true);
+    Command3d8->setVisible(false);
+    // Items that the menu bar does not offer.
+    for (ui::MenuItem* hidden : {CaisseJour, MnuListeFacLoc, MnuFactuFicheCredit, MNULOCNONPAYE})
+        hidden->setVisible(false);
+    placeControls();
+
+    Francaismnu->onClick = [this] { selectLanguage(1); };
+    Allemandmnu->onClick = [this] { selectLanguage(2); };
+    AnglaisMnu->onClick = [this] { selectLanguage(3); };
+    connect(quittermnu, &QAction::triggered, this, [this] { quittermnu_Click(); });
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+
+    // A command whose window is not part of the program yet stays greyed.
+    for (ui::MenuItem* command : findChildren<ui::MenuItem*>())
+        enableCommand(command, true);
+    for (ui::CommandButton* command : findChildren<ui::CommandButton*>())
+        enableCommand(command, true);
+    MnuAide->setEnabled(false);
+}
+
+ui::MenuItem* MENU1::item(ui::Menu* menu, const char* name, const char* shortcut,
+                          const char* caption) {
+    return new ui::MenuItem(menu, QLatin1String(name), QString::fromUtf8(caption),
+                            QKeySequence(QLatin1String(shortcut)));
+}
+
+ui::Menu* MENU1::separated(ui::Menu* menu) {
+    menu->addSeparator();
+    return menu;
+}
+
+QAction* MENU1::barCommand(const char* name, const char* caption) {
+    auto* command = new QAction(QString::fromUtf8(caption), menuBar());
+    command->setObjectName(QLatin1String(name));
+    menuBar()->addAction(command);
+    return command;
+}
+
+void MENU1::placeControls() {
+    placeAt(Shape1, Shape1Rect);
+    placeAt(Label1, Label1Rect);
+    placeAt(Label3, Label3Rect);
+
+    const auto frame = [](ui::Frame* row, int index, int buttons) {
+        ui::placeTwips(row, RowLeft, RowTop[index], 120 + buttons * ButtonStep, RowHeight);
+    };
+    frame(Frame1, 0, 3);
+    placeButton(Command3d1, 0);
+    ui::placeTwips(Command3d2, buttonLeft(1), ButtonTop, ButtonWidth, HalfHeight);
+    ui::placeTwips(Command3d9, buttonLeft(1), LowerHalfTop, ZappingWidth, HalfHeight);
+    placeButton(boutonCaisse, 2);
+    ui::placeTwips(Command7, RowLeft + buttonLeft(1) + ZappingWidth + 60, RowTop[0] + LowerHalfTop,
+                   ButtonWidth - ZappingWidth - 60, HalfHeight);
+
+    frame(Frame2, 1, 4);
+    int column = 0;
+    for (ui::CommandButton* button : {Command3d3, Command3d5, Command3d6, Command3d7})
+        placeButton(button, column++);
+    ui::placeTwips(Command2, RowLeft + WidestRow - ButtonWidth, RowTop[1] + ButtonTop, ButtonWidth,
+                   ButtonHeight);
+
+    frame(Frame3, 2, 5);
+    column = 0;
+    for (ui::CommandButton* button :
+         {Command3d10, Command3d12, Command3d11, Command3d15, Command3d16})
+        placeButton(button, column++);
+
+    frame(Frame4, 3, 5);
+    column = 0;
+    for (ui::CommandButton* button : {Command3d13, Command3d14, Command3d4, Command3, Command4})
+        placeButton(button, column++);
+
+    ui::placeTwips(Frame5, RowLeft, RowTop[4], WidestRow, RowHeight);
+    placeButton(Command5, 0);
+    placeButton(BtnMiseEnLoc, 1);
+    placeButton(Command6, 2);
+    ui::placeTwips(Command1, WidestRow - 120 - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight);
+    // The add-on buttons: two rows of three between Command6 and Command1.
+    const auto buttons = addons();
+    for (int i = 0; i < 6; ++i)
+        ui::placeTwips(buttons[i], RowLeft + buttonLeft(3) + (i % 3) * AddonStep,
+                       RowTop[4] + (i < 3 ? 150 : 690), AddonWidth, HalfHeight);
+
+    placeAt(FrameStatus, FrameStatusRect);
+    placeAt(Panel3D2, Panel3D2Rect);
+    placeAt(Panel3D4, Panel3D4Rect);
+}
+
+void MENU1::Form_Load() {
+    GLBLOCCONF = QStringLiteral("Locconf.ini");
+    ui::MsgBox(QStringLiteral("le programme utilise (GLBLOCCONF locconf.ini) : ") + GLBLOCCONF);
+    FICHIERINI = QStringLiteral("locati.ini");
+    ui::MsgBox(QStringLiteral("le programme utilise (FICHIERINI locati.ini) : ") + FICHIERINI);
+
+    GlbRequeteLocSaison = QStringLiteral(
+        "Select * from Location where typeLoc = True and ZappingFlag = 0 order by nom, prenom");
+    GlbRequeteLocJour = QStringLiteral(
+        "Select * from Location where TypeLoc = 0 and ZappingFlag = 0 order by nom, prenom");
+    Label3->setText(QStringLiteral("Ver. %1.0.%2").arg(VersionMajor).arg(VersionRevision));
+    GlbNumFichierLangue = 0;
+
+    // The management lock starts closed.
+    MotPasse->setChecked(false);
+    for (ui::MenuItem* locked : {MnuRecord,
+                                 MNUCACAT,
+                                 MNUCACLIENT,
+                                 MNUCAHOTEL,
+                                 MNUCASNOTAILLE,
+                                 MNUNBREJOURN,
+                                 MNUNBRESAISON,
+                                 MnuNbreFicheJourEnCrs,
+                                 MnuNbreFicheSaisEnCrs,
+                                 MNUSKITAILLE,
+                                 CANationalite,
+                                 CaPaiement,
+                                 CATOTALLOCATIONSAISON,
+                                 CATOTALJOURNALIERE,
+                                 CaisseJour,
+                                 MnuResPerProg,
+                                 MnuTotalCaisse,
+                                 MnuResultat,
+                                 MnuResultarperiode,
+                                 MnuAssurance})
+        locked->setEnabled(false);
+
+    const common::StartupSwitches switches = common::readFirstSettings();
+    Command1->setVisible(false);
+    const auto buttons = addons();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setText(switches.addonCaption[i]);
+        buttons[i]->setVisible(switches.addonShown[i]);
+    }
+    if (switches.optionLocation == 1) applyTillOnlyLayout();
+
+    const bool testMode =
+        switches.test == 1 &&
+        ui::MsgBox(QStringLiteral("Voulez-vous vous connecter à la base de donnée de test"),
+                   ui::vbYesNo + ui::vbQuestion, QStringLiteral("Test")) == ui::vbYes;
+    common::selectDatabaseFile(testMode);
+    if (testMode) {
+        ui::MsgBox(QStringLiteral("Base de test : TEST.INI"));
+        Label1->setText(QStringLiteral("Quenalto TEST"));
+        Command1->setVisible(true);
+        // Season archiving never runs on the test databases.
+        Command3d10->setEnabled(false);
+    }
+
+    const QString menuCaption = common::readMainSettings();
+    enableCommand(UpClientRech, !GlbBaseClientRecherche.isEmpty());
+    setWindowTitle(QStringLiteral("Vellora : ") + menuCaption);
+    applyTillOption();
+    common::readShopSettings();
+
+    try {
+        common::readDatabasePaths();
+        common::readStartLanguage();
+    } catch (const basic::Error& e) {
+        refuseStart(QStringLiteral("Le fichier des chemins des bases de données est introuvable "
+                                   "ou illisible :"),
+                    FICHIERINI, e.description());
+        return;
+    }
+
+    Timer1->setInterval(60000);
+    GlbRequeteArticle = QStringLiteral("D");
+    GlbRequeteHotel.clear();
+    GlbRequeteClient.clear();
+    GlbRequeteCategorie = QStringLiteral("select * from categorie");
+    GlbRequeteTarif.clear();
+    GlbRequeteEmploye = QStringLiteral(" select * from Employe");
+    AppliqueLangue(
+        [this](const QString& control, const QString& caption) { setCaption(control, caption); });
+
+    try {
+        ChargeConfiguration([](const QString& text) { ui::MsgBox(text); });
+    } catch (const basic::Error& e) {
+        refuseStart(QStringLiteral("La base de donnée des articles archivés et de la "
+                                   "configuration ne peut pas être ouverte :"),
+                    GlbBaseDonneearticle, e.description());
+        return;
+    }
+    makeWorkingFolders();
+}
+
+// The shop that only sells keeps the till, the cash drawer and the clients on the left.
+void MENU1::applyTillOnlyLayout() {
+    for (ui::CommandButton* button :
+         {Command3d1,  Command3d2,  Command3d3,  Command3d4,  Command3d6,  Command3d7,  Command3d9,
+          Command3d10, Command3d11, Command3d12, Command3d13, Command3d14, Command3d15, Command3d16,
+          Command1,    Command2,    Command4,    Command5,    Command6,    BtnMiseEnLoc})
+        button->setVisible(false);
+    for (ui::CommandButton* button : {Command3, boutonCaisse, Command3d5})
+        ui::placeTwips(button, TillOnlyLeft, ButtonTop, ButtonWidth, ButtonHeight);
+}
+
+void MENU1::applyTillOption() {
+    if (GlbOptionCaisse == 0) {
+        MnuCaisses->menuAction()->setVisible(false);
+        for (ui::MenuItem* item : {MnuMailintCACaisse, MnuTypePaiement, MnuTypeRayon})
+            item->setVisible(false);
+        boutonCaisse->setVisible(false);
+        Command3->setVisible(false);
+        BtnMiseEnLoc->setVisible(true);
+    } else if (GlbOptionCaisse == 1 && !common::readRentalDepartments()) {
+        ui::MsgBox(common::resourceText(601));
+    }
+}
+
+// Reminders, imports and rental traces are written into these folders later on.
+void MENU1::makeWorkingFolders() {
+    for (const QString& name :
+         {QStringLiteral("Rappel"), QStringLiteral("Importe"), QStringLiteral("Historique")}) {
+        if (ExisteRepertoire(GlbEmplacementProgramme, name)) continue;
+        const QString folder = GlbEmplacementProgramme + u'\\' + name;
+        try {
+            sys::makeDirectory(folder);
+        } catch (const basic::Error& e) {
+            // The program runs without it; what needs the folder reports it again.
+            ui::MsgBox(QStringLiteral("Le dossier %1 ne peut pas être créé :\r\n%2")
+                           .arg(folder, e.description()),
+                       ui::vbExclamation);
+        }
+    }
+}
+
+// Without its database paths or its configuration the program cannot work: it says which file
+// is missing and ends before anything is written.
+void MENU1::refuseStart(const QString& what, const QString& file, const QString& reason) {
+    ui::MsgBox(QStringLiteral("%1\r\n%2\r\n\r\n%3\r\n\r\nLe programme va se terminer.")
+                   .arg(what, file, reason),
+               ui::vbCritical);
+    Unload();
+}
+
+void MENU1::setCaption(const QString& control, const QString& caption) {
+    QObject* target = findChild<QObject*>(control);
+    if (auto* menu = qobject_cast<QMenu*>(target)) {
+        menu->setTitle(caption);
+    } else if (auto* action = qobject_cast<QAction*>(target)) {
+        action->setText(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+        button->setText(caption);
+    }
+}
+
+void MENU1::selectLanguage(qint16 numLangue) {
+    common::selectLanguage(numLangue);
+    AppliqueLangue(
+        [this](const QString& control, const QString& caption) { setCaption(control, caption); });
+}
+
+void MENU1::Form_Activate() {
+    Panel3D2->clear();
+    const QDateTime now = basic::Now();
+    Panel3D4->setText(basic::Format(now, QStringLiteral("dd.mm.yyyy")) + QStringLiteral("  ") +
+                      basic::Format(now, QStringLiteral(" hh:mm")));
+    if (GlbRequeteArticle == u"D") {
+        Panel3D2->setText(common::resourceText(57));
+        if (GlbSon == 1) JoueSon(QStringLiteral("intro.wav"));
+        GlbRequeteArticle.clear();
+    }
+}
+
+void MENU1::Timer1_Timer() {
+    const QDateTime now = basic::Now();
+    Panel3D4->setText(basic::Format(now, QStringLiteral("dd.mm.yyyy")) + QStringLiteral("  ") +
+                      basic::Format(now, QStringLiteral("hh:mm")));
+}
+
+void MENU1::Form_Resize() {
+    const int width = ui::toTwips(this->width());
+    const int height = ui::toTwips(this->height());
+    ui::placeTwips(Shape1, Shape1Rect.left, Shape1Rect.top, width, Shape1Rect.height);
+    ui::placeTwips(FrameStatus, 100, height - 1500, width - 400, FrameStatusRect.height);
+    ui::placeTwips(Panel3D2, Panel3D2Rect.left, Panel3D2Rect.top, width * 54 / 100,
+                   Panel3D2Rect.height);
+    ui::placeTwips(Panel3D4, width - 2500, Panel3D4Rect.top, Panel3D4Rect.width,
+                   Panel3D4Rect.height);
+}
+
+void MENU1::quittermnu_Click() {
+    if (GlbSon == 1) JoueSon(QStringLiteral("quit.wav"));
+    if (ui::MsgBox(common::resourceText(56), ui::vbYesNo, QStringLiteral("Confirmation")) ==
+        ui::vbYes)
+        End();
+}
+
+void MENU1::End() {
+    QCoreApplication::exit(0);
+}
