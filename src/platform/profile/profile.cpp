@@ -8,9 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <optional>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace profile {
 
@@ -42,8 +46,17 @@ bool isBareName(const QString& file) {
     return !file.contains(u'\\') && !file.contains(u'/') && !file.contains(u':');
 }
 
+// Finding a name in any letter case reads the folders on the way: remember where a settings
+// file was found while it is there.
 QString settingsPath(const QString& file) {
-    return sys::toLinuxPath(isBareName(file) ? sys::GetWindowsDirectory() + u'\\' + file : file);
+    static auto* found = new QHash<QString, QString>;
+    const QString key = sys::root() + u'|' + file;
+    if (const auto it = found->constFind(key); it != found->constEnd() && QFileInfo::exists(*it))
+        return *it;
+    const QString path =
+        sys::toLinuxPath(isBareName(file) ? sys::GetWindowsDirectory() + u'\\' + file : file);
+    found->insert(key, path);
+    return path;
 }
 
 QByteArray lineEnd(const QByteArray& line) {
@@ -105,12 +118,22 @@ struct Found {
     QString value;
 };
 
-Found find(const IniFile& ini, const QString& section, const QString& key) {
+using Lines = std::vector<Line>;
+
+Lines parseAll(const IniFile& ini) {
+    Lines lines;
+    lines.reserve(size_t(ini.lines.size()));
+    for (qsizetype i = 0; i < ini.lines.size(); ++i)
+        lines.push_back(parse(ini.text(i)));
+    return lines;
+}
+
+Found find(const Lines& lines, const QString& section, const QString& key) {
     Found found;
     bool inSection = false;
     bool inFirstSection = false;
-    for (qsizetype i = 0; i < ini.lines.size(); ++i) {
-        const Line line = parse(ini.text(i));
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+        const Line& line = lines[size_t(i)];
         if (line.kind == Line::Section || line.kind == Line::BrokenSection) {
             inSection =
                 line.kind == Line::Section && line.name.compare(section, Qt::CaseInsensitive) == 0;
@@ -140,6 +163,36 @@ std::optional<IniFile> load(const QString& path) {
     return IniFile(file.readAll());
 }
 
+// The start-up reads some hundred keys from a few files: each file is parsed once and kept
+// while it is unchanged on disk (same inode, size and modification time to the nanosecond).
+struct Cached {
+    struct stat state;
+    Lines lines;
+};
+
+QHash<QString, Cached>& cache() {
+    static auto* files = new QHash<QString, Cached>;
+    return *files;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_ino == b.st_ino && a.st_dev == b.st_dev && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+const Lines* readLines(const QString& path) {
+    struct stat state {};
+    if (::stat(QFile::encodeName(path).constData(), &state) != 0 || !S_ISREG(state.st_mode)) {
+        cache().remove(path);
+        return nullptr;
+    }
+    const auto it = cache().constFind(path);
+    if (it != cache().constEnd() && sameFile(it->state, state)) return &it->lines;
+    const auto ini = load(path);
+    if (!ini) return nullptr;
+    return &cache().insert(path, Cached{state, parseAll(*ini)})->lines;
+}
+
 bool hasLineBreak(const QString& text) {
     return text.contains(u'\r') || text.contains(u'\n');
 }
@@ -152,8 +205,9 @@ QString GetPrivateProfileString(const QString& section, const QString& key,
     while (!value.isEmpty() && isBlank(value.back()))
         value.chop(1);
     try {
-        if (const auto ini = load(settingsPath(file))) {
-            const Found found = find(*ini, trimBlanks(upToNul(section)), trimBlanks(upToNul(key)));
+        if (const Lines* lines = readLines(settingsPath(file))) {
+            const Found found =
+                find(*lines, trimBlanks(upToNul(section)), trimBlanks(upToNul(key)));
             if (found.keyLine >= 0) value = unquote(found.value);
         }
     } catch (const basic::Error&) {
@@ -186,7 +240,7 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
         ini = *current;
     }
 
-    const Found found = find(ini, sectionName, keyName);
+    const Found found = find(parseAll(ini), sectionName, keyName);
     const QByteArray newline = ini.newline();
     if (found.keyLine >= 0) {
         QByteArray& line = ini.lines[found.keyLine];
@@ -208,6 +262,7 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     // A short write reports no error of its own: without the full count the old file stays.
     const QByteArray bytes = ini.bytes();
     QSaveFile out(path);
+    cache().remove(path);
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
 }
 

@@ -191,3 +191,20 @@ TEST_F(Profile, AFailedWriteLeavesTheOldFile) {
 }
 
 } // namespace
+
+// Reads are served from the parsed file while it is unchanged; a change by another program, even
+// to the same size, is read again, and so is a file that appears in another letter case.
+TEST(ProfileCache, SeesEveryChangeOnDisk) {
+    testsupport::InstallRoot root;
+    const QString file = "c:\\userdat\\shop.ini";
+    root.write("c/userdat/shop.ini", "[A]\r\nKey=1\r\n");
+    EXPECT_EQ(GetPrivateProfileString("A", "Key", "", file), "1");
+    root.write("c/userdat/shop.ini", "[A]\r\nKey=2\r\n"); // rewritten in place, same size
+    EXPECT_EQ(GetPrivateProfileString("A", "Key", "", file), "2");
+    ASSERT_TRUE(WritePrivateProfileString("A", "Key", "3", file));
+    EXPECT_EQ(GetPrivateProfileString("a", "key", "", file), "3");
+    QFile::remove(root.path("c/userdat/shop.ini"));
+    EXPECT_EQ(GetPrivateProfileString("A", "Key", "gone", file), "gone");
+    root.write("c/userdat/SHOP.INI", "[A]\r\nKey=4\r\n");
+    EXPECT_EQ(GetPrivateProfileString("A", "Key", "", file), "4");
+}
