@@ -1,4 +1,5 @@
 #include "platform/basic/serialdate.h"
+#include "platform/db/fixture.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/boundgrid.h"
 #include "support/tempdir.h"
@@ -7,16 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-db::FieldDef field(const QString& name, int type, int size, int attributes = db::dbFixedField) {
-    db::FieldDef f;
-    f.name = name;
-    f.type = type;
-    f.size = size;
-    f.attributes = attributes;
-    f.allowZeroLength = type == db::dbText;
-    return f;
-}
 
 class BoundGrid : public uitest::UiTest {};
 
