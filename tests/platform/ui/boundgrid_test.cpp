@@ -9,6 +9,8 @@
 
 namespace {
 
+using dbtest::field;
+
 class BoundGrid : public uitest::UiTest {};
 
 } // namespace
