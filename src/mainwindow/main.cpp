@@ -1,10 +1,14 @@
 // The main program: its main window runs the start-up and stays open for the whole run.
+#include "mainwindow/lock.h"
 #include "mainwindow/menu1.h"
 
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
+#include <QTextStream>
 #include <QTimer>
+
+#include <cstring>
 
 #include <optional>
 
@@ -24,6 +28,14 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    // "Vellora --password-digest": the setting value of a management password, read from the
+    // input so that it shows neither on the command line nor in the shell's history.
+    if (argc == 2 && std::strcmp(argv[1], "--password-digest") == 0) {
+        QCoreApplication tool(argc, argv);
+        QTextStream(stdout) << lock::passwordDigest(QTextStream(stdin).readLine()) << '\n';
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vellora"));
 

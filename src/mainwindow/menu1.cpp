@@ -6,6 +6,13 @@
 #include "common/language.h"
 #include "common/printing.h"
 #include "common/settings.h"
+#include "mainwindow/addons.h"
+#include "mainwindow/apropos.h"
+#include "mainwindow/formpassword.h"
+#include "mainwindow/lock.h"
+#include "mainwindow/lookups.h"
+#include "mainwindow/maintenance.h"
+#include "mainwindow/targets.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/error.h"
 #include "platform/basic/format.h"
@@ -15,6 +22,8 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMenuBar>
+
+#include <optional>
 
 namespace {
 
@@ -69,6 +78,20 @@ template <class Command> void enableCommand(Command* command, bool enabled) {
     command->setEnabled(enabled && static_cast<bool>(command->onClick));
 }
 
+// A command that opens a window of another part, or runs its command: `before` sets the
+// hand-over globals, `after` runs once the window has closed. Without its target the command
+// gets no click handler, and so stays greyed.
+template <class Command>
+void opens(Command* command, Targets::Open Targets::*target, std::function<void()> before = {},
+           std::function<void()> after = {}) {
+    if (!(targets().*target)) return;
+    command->onClick = [target, before = std::move(before), after = std::move(after)] {
+        if (before) before();
+        (targets().*target)();
+        if (after) after();
+    };
+}
+
 } // namespace
 
 MENU1::MENU1() : Form(QStringLiteral("MENU1")) {
@@ -98,12 +121,10 @@ MENU1::MENU1() : Form(QStringLiteral("MENU1")) {
     // Items that the menu bar does not offer.
     for (ui::MenuItem* hidden : {CaisseJour, MnuListeFacLoc, MnuFactuFicheCredit, MNULOCNONPAYE})
         hidden->setVisible(false);
+    TextReponse->setText(QStringLiteral("Text1"));
+    TextReponse->setVisible(false);
     placeControls();
-
-    Francaismnu->onClick = [this] { selectLanguage(1); };
-    Allemandmnu->onClick = [this] { selectLanguage(2); };
-    AnglaisMnu->onClick = [this] { selectLanguage(3); };
-    connect(quittermnu, &QAction::triggered, this, [this] { quittermnu_Click(); });
+    wireCommands();
     Timer1->onTimer = [this] { Timer1_Timer(); };
 
     // A command whose window is not part of the program yet stays greyed.
@@ -111,7 +132,184 @@ MENU1::MENU1() : Form(QStringLiteral("MENU1")) {
         enableCommand(command, true);
     for (ui::CommandButton* command : findChildren<ui::CommandButton*>())
         enableCommand(command, true);
-    MnuAide->setEnabled(false);
+}
+
+void MENU1::wireCommands() {
+    const auto status = [this](int number) { Panel3D2->setText(common::resourceText(number)); };
+
+    // Rental record lists, under the hourglass; the archive lists leave GlbZapping as it is.
+    const auto rentalList = [this](qint16 typeLoc, std::optional<qint16> zapping, qint16 mode) {
+        return [this, typeLoc, zapping, mode] {
+            setMousePointer(ui::vbHourglass);
+            GlbTypeLoc = typeLoc;
+            if (zapping) GlbZapping = *zapping;
+            GlbModeAppel = mode;
+        };
+    };
+    const auto arrow = [this] { setMousePointer(ui::vbDefault); };
+    opens(Command3d1, &Targets::locationSS, rentalList(1, 0, 40), arrow);
+    opens(MnuLocationSaison, &Targets::locationSS, rentalList(1, 0, 40), arrow);
+    opens(Command3d2, &Targets::locationSS, rentalList(0, 0, 40), arrow);
+    opens(MnuLocJounr, &Targets::locationSS, rentalList(0, 0, 40), arrow);
+    opens(Command3d9, &Targets::locationSS, rentalList(0, -1, 40), arrow);
+    opens(Command3d11, &Targets::locationSS, rentalList(1, std::nullopt, 50), arrow);
+    opens(Command3d12, &Targets::locationSS, rentalList(0, std::nullopt, 50), arrow);
+
+    // Statistics, by mode. The turnover by article category reads the archive of the last
+    // season that has ended: the one that began on 1 June a year before the running one.
+    opens(MNUCACAT, &Targets::statistiques, [] {
+        const QDate today = basic::Date();
+        const int lastEnded = (today.month() >= 6 ? today.year() : today.year() - 1) - 1;
+        const qsizetype slash = GlbBaseArchive.lastIndexOf(u'\\');
+        GlbBaseArchive = (slash >= 1 ? GlbBaseArchive.left(slash + 1) : QString()) +
+                         QString::number(lastEnded) + QStringLiteral(".mdb");
+        GlbModeAppel = 1;
+    });
+    const std::pair<ui::MenuItem*, qint16> statistics[] = {
+        {MNUCACLIENT, 2},
+        {MNUCAHOTEL, 3},
+        {CANationalite, 4},
+        {CaPaiement, 5},
+        {MNUSKITAILLE, 6},
+        {MNUCASNOTAILLE, 7},
+        {MNUNBRESAISON, 8},
+        {MNUNBREJOURN, 9},
+        {MnuNbreFicheSaisEnCrs, 10},
+        {MnuNbreFicheJourEnCrs, 11},
+        {CATOTALJOURNALIERE, 20},
+        {CATOTALLOCATIONSAISON, 21},
+        {CaisseJour, 22},
+        {MnuAssurance, 23},
+        {MnuTaillePourcentage, 25},
+    };
+    for (const auto& [item, mode] : statistics)
+        opens(item, &Targets::statistiques, [mode = mode] { GlbModeAppel = mode; });
+
+    // Reference lists and the department grid, by GlbParametreAppel.
+    const std::pair<ui::MenuItem*, qint16> lists[] = {{MnuPays, 2},    {MnuMarques, 3},
+                                                      {MnuType, 4},    {MnuPrenom, 5},
+                                                      {ProvClient, 6}, {MnuActivite, 7}};
+    for (const auto& [item, list] : lists)
+        opens(item, &Targets::Liste, [list = list] { GlbParametreAppel = list; });
+    opens(MnuTypeRayon, &Targets::Rayons, [] { GlbParametreAppel = 1; });
+    opens(MnuTypePaiement, &Targets::Rayons, [] { GlbParametreAppel = 2; });
+
+    // Credit and rental accounts, and the client mailings.
+    opens(MnuCredit, &Targets::LstCredit, [] { GlbModeListeCredit = 1; });
+    opens(MnuListSaison, &Targets::LstCredit, [] { GlbModeListeCredit = 2; });
+    opens(MnuListLocJour, &Targets::LstCredit, [] { GlbModeListeCredit = 3; });
+    opens(MailingClientVIP, &Targets::MailingCA, [] { GlbTypeLoc = -1; });
+    opens(MailingCAJournalier, &Targets::MailingCA, [] { GlbTypeLoc = 0; });
+    opens(MnuMailintCACaisse, &Targets::MailingCA, [] { GlbTypeLoc = 3; });
+
+    // Master data, with the table in the status bar. The archived articles keep the article
+    // query of the last search; the category list names its table once it has closed.
+    opens(Article, &Targets::ArticleSS, [status] {
+        status(615);
+        GlbRequeteArticle.clear();
+        GlbModeAppel = 10;
+    });
+    opens(Command3d3, &Targets::ArticleSS, [status] {
+        status(619);
+        GlbModeAppel = 10;
+        GlbRequeteArticle.clear();
+    });
+    opens(Command3d16, &Targets::ArticleSS, [status] {
+        status(619);
+        GlbModeAppel = 20;
+    });
+    opens(Client, &Targets::ClientSS, [status] { status(617); });
+    opens(Command3d5, &Targets::ClientSS, [status] { status(617); });
+    opens(Hotel, &Targets::HotelSS, [status] { status(620); });
+    opens(Command3d6, &Targets::HotelSS, [status] { status(620); });
+    opens(Categorie, &Targets::CategorieSS, {}, [status] { status(616); });
+    opens(Tarif, &Targets::TarifSS);
+    opens(Command3d7, &Targets::TarifSS, [status] {
+        status(621);
+        GlbTarifAssurance = 0;
+    });
+    opens(Command2, &Targets::TarifSS, [status] {
+        status(618);
+        GlbTarifAssurance = 1;
+    });
+    opens(MnuEmploye, &Targets::EmployeSS, [status] { status(625); });
+
+    // The till, neither from a rental record nor with a credit slip.
+    const auto till = [] {
+        GlbParametreAppel = 0;
+        GlbClePret = 0;
+    };
+    opens(boutonCaisse, &Targets::Caisse, till);
+    opens(MnuCaisse, &Targets::Caisse, till);
+
+    opens(Command4, &Targets::ListePrereservation, [] {
+        GlbRequeteReservation = QStringLiteral("Select cle, DateDu, DateAu, nom, "
+                                               "article1,Description from resarticle order by "
+                                               "article1");
+    });
+    // The mounting sheet alone, to compute a Z value.
+    opens(
+        Command6, &Targets::FicheMontage, [] { GlbValeurZ = 1; }, [] { GlbValeurZ = 0; });
+
+    // Windows opened with nothing handed over.
+    opens(BtnMiseEnLoc, &Targets::MiseEnlocation);
+    opens(Changmodelloc, &Targets::ModeleChange);
+    opens(Command3d15, &Targets::VenteMatos);
+    opens(MnMatLocStock, &Targets::FormInvArtLoc);
+    opens(MnuBaseDonneeArchivage, &Targets::SelectArchive);
+    opens(Command5, &Targets::ArticleDisponible);
+    opens(Command3d13, &Targets::Occasion);
+    opens(MNUVENTEOCCA, &Targets::Occasion);
+    opens(Command7, &Targets::FicheCoursSS);
+    opens(FondDeCaisse, &Targets::FondCaisseSS);
+    opens(MnuConfigLoc, &Targets::ConfigLoc);
+    opens(mnuConfImp, &Targets::ConfImp);
+    opens(MnuImprimeFacture, &Targets::ImpressionFacture);
+    connect(MnuAide, &QAction::triggered, this, [] { ui::form<APROPOS>().Show(ui::vbModal); });
+
+    // Commands whose whole work belongs to other parts of the program.
+    opens(Command3d10, &Targets::MNUARCHIVAGE);
+    opens(MNUARCHIVAGE, &Targets::MNUARCHIVAGE);
+    opens(MnuDernierTicket, &Targets::MnuDernierTicket);
+    opens(MnuTotalCaisse, &Targets::MnuTotalCaisse);
+    opens(MnuResultat, &Targets::MnuResultat);
+    opens(MnuResultarperiode, &Targets::MnuResultarperiode);
+    opens(MnuResPerProg, &Targets::MnuResPerProg);
+    opens(MnuRecord, &Targets::MnuRecord);
+    opens(MenuEssai, &Targets::MenuEssai);
+    opens(MnuArtJourEnloc, &Targets::MnuArtJourEnloc);
+    opens(ExportCredit, &Targets::ExportCredit);
+    opens(ListeAdLocVente, &Targets::ListeAdLocVente);
+    opens(ImportClient, &Targets::ImportClient);
+    opens(MNUARTICLENONRENDU, &Targets::MNUARTICLENONRENDU);
+    opens(MnListCartLoc, &Targets::MnListCartLoc);
+
+    // The main window's own tools.
+    basemnu->onClick = [this] { basemnu_Click(*this); };
+    Command1->onClick = Command1_Click;
+    Command3d4->onClick = FunctionSauvegardeBase1;
+    Sauvemnu->onClick = FunctionSauvegardeBase1;
+    MnuOptimise->onClick = [this] { MnuOptimise_Click(*this); };
+    UpClientRech->onClick = UpClientRech_Click;
+    MnuInventaireLocationSaison->onClick = MnuInventaireLocationSaison_Click;
+    MnuListeCodeBarre->onClick = MnuListeCodeBarre_Click;
+    MnuRechercheArt->onClick = MnuRechercheArt_Click;
+    NbreArtLoue->onClick = NbreArtLoue_Click;
+    MnuPaques->onClick = MnuPaques_Click;
+    // The till menu's drawer command is the button's.
+    Command3->onClick = Command3_Click;
+    MnuOuvTiroirCaisse->onClick = Command3_Click;
+    Command3d14->onClick = startCalculator;
+    MnuCalc->onClick = startCalculator;
+    const auto buttons = addons();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->onClick = [number = int(i) + 1] { startAddon(number); };
+
+    MotPasse->onClick = [this] { MotPasse_Click(); };
+    Francaismnu->onClick = [this] { selectLanguage(1); };
+    Allemandmnu->onClick = [this] { selectLanguage(2); };
+    AnglaisMnu->onClick = [this] { selectLanguage(3); };
+    connect(quittermnu, &QAction::triggered, this, [this] { quittermnu_Click(); });
 }
 
 ui::MenuItem* MENU1::item(ui::Menu* menu, const char* name, const char* shortcut,
@@ -195,29 +393,7 @@ void MENU1::Form_Load() {
     Label3->setText(QStringLiteral("Ver. %1.0.%2").arg(VersionMajor).arg(VersionRevision));
     GlbNumFichierLangue = 0;
 
-    // The management lock starts closed.
-    MotPasse->setChecked(false);
-    for (ui::MenuItem* locked : {MnuRecord,
-                                 MNUCACAT,
-                                 MNUCACLIENT,
-                                 MNUCAHOTEL,
-                                 MNUCASNOTAILLE,
-                                 MNUNBREJOURN,
-                                 MNUNBRESAISON,
-                                 MnuNbreFicheJourEnCrs,
-                                 MnuNbreFicheSaisEnCrs,
-                                 MNUSKITAILLE,
-                                 CANationalite,
-                                 CaPaiement,
-                                 CATOTALLOCATIONSAISON,
-                                 CATOTALJOURNALIERE,
-                                 CaisseJour,
-                                 MnuResPerProg,
-                                 MnuTotalCaisse,
-                                 MnuResultat,
-                                 MnuResultarperiode,
-                                 MnuAssurance})
-        locked->setEnabled(false);
+    closeManagementLock();
 
     const common::StartupSwitches switches = common::readFirstSettings();
     Command1->setVisible(false);
@@ -372,6 +548,62 @@ void MENU1::Form_Resize() {
                    Panel3D2Rect.height);
     ui::placeTwips(Panel3D4, width - 2500, Panel3D4Rect.top, Panel3D4Rect.width,
                    Panel3D4Rect.height);
+}
+
+// The statistics and the till results are for the shop's management: the management password
+// opens them and ticks MotPasse, the period password opens the period result alone, and a click
+// on the ticked item closes them all again.
+std::array<ui::MenuItem*, 19> MENU1::managementMenus() const {
+    return {MnuRecord,
+            MNUCACAT,
+            MNUCACLIENT,
+            MNUCAHOTEL,
+            MNUCASNOTAILLE,
+            MNUNBREJOURN,
+            MNUNBRESAISON,
+            MnuNbreFicheJourEnCrs,
+            MnuNbreFicheSaisEnCrs,
+            MNUSKITAILLE,
+            CANationalite,
+            CaPaiement,
+            CATOTALLOCATIONSAISON,
+            CATOTALJOURNALIERE,
+            CaisseJour,
+            MnuResPerProg,
+            MnuTotalCaisse,
+            MnuResultat,
+            MnuAssurance};
+}
+
+void MENU1::closeManagementLock() {
+    MotPasse->setChecked(false);
+    for (ui::MenuItem* item : managementMenus())
+        item->setEnabled(false);
+    MnuResultarperiode->setEnabled(false);
+}
+
+void MENU1::MotPasse_Click() {
+    if (MotPasse->isChecked()) {
+        TextReponse->clear();
+        closeManagementLock();
+        return;
+    }
+    // The prompt closed without "Ok" leaves the previous answer, which counts again.
+    ui::form<FormPassword>().Show(ui::vbModal);
+    switch (lock::whichPassword(TextReponse->text())) {
+    case lock::Password::Management:
+        MotPasse->setChecked(true);
+        for (ui::MenuItem* item : managementMenus())
+            enableCommand(item, true);
+        break;
+    case lock::Password::Period:
+        enableCommand(MnuResultarperiode, true);
+        break;
+    case lock::Password::None:
+        ui::MsgBox(QStringLiteral("Mot de passe incorrect"), ui::vbOKOnly + ui::vbExclamation,
+                   QStringLiteral("Mot de passe"));
+        break;
+    }
 }
 
 void MENU1::quittermnu_Click() {

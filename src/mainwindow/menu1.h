@@ -172,6 +172,9 @@ public:
     ui::Label* Panel3D2 = new ui::Label(FrameStatus, "Panel3D2");
     ui::Label* Panel3D4 = new ui::Label(FrameStatus, "Panel3D4");
 
+    // Hidden: the password prompt hands its text over here for the management lock.
+    ui::TextBox* TextReponse = new ui::TextBox(this, "TextReponse");
+
     ui::Timer* Timer1 = new ui::Timer(this, "Timer1");
 
     std::array<ui::CommandButton*, 6> addons() const {
@@ -191,6 +194,11 @@ private:
     static ui::Menu* separated(ui::Menu* menu);
     QAction* barCommand(const char* name, const char* caption);
     void placeControls();
+    void wireCommands();
+    // What the management password opens, besides the period result of the other password.
+    std::array<ui::MenuItem*, 19> managementMenus() const;
+    void closeManagementLock();
+    void MotPasse_Click();
     void applyTillOnlyLayout();
     void applyTillOption();
     void makeWorkingFolders();

@@ -82,20 +82,6 @@ TEST_F(Frame, ResizeKeepsTheStatusBarAtTheBottom) {
     expectLayoutFor(menu);
 }
 
-TEST_F(Frame, CommandsWithoutTheirWindowAreGreyed) {
-    MENU1& menu = start();
-    for (QAction* command :
-         {static_cast<QAction*>(menu.MnuLocationSaison), menu.MnuAide,
-          static_cast<QAction*>(menu.MotPasse), static_cast<QAction*>(menu.UpClientRech)})
-        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
-    for (QAction* command :
-         {static_cast<QAction*>(menu.Francaismnu), static_cast<QAction*>(menu.Allemandmnu),
-          static_cast<QAction*>(menu.AnglaisMnu), menu.quittermnu})
-        EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
-    for (ui::CommandButton* button : menu.findChildren<ui::CommandButton*>())
-        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
-}
-
 TEST_F(Frame, AccessKeysAndShortcutsOfTheMenus) {
     MENU1& menu = start();
     EXPECT_EQ(menu.MnuLocationSaison->shortcut(), QKeySequence("Ctrl+S"));

@@ -298,7 +298,9 @@ MenuItem::MenuItem(Menu* menu, const QString& name, const QString& caption,
     setObjectName(name);
     setShortcut(shortcut);
     menu->addAction(this);
-    connect(this, &QAction::triggered, this, [this] {
+    connect(this, &QAction::triggered, this, [this](bool checked) {
+        // Qt ticks a checkable item on each click; the original leaves that to the code.
+        if (isCheckable()) setChecked(!checked);
         if (onClick) onClick();
     });
 }

@@ -237,7 +237,8 @@ public:
     bool Enabled() const { return menuAction()->isEnabled(); }
 };
 
-// A command of a menu, with its accelerator key ("Ctrl+J", "F7").
+// A command of a menu, with its accelerator key ("Ctrl+J", "F7"). A click never changes the
+// check mark of a checkable item: its Click handler sets it (setChecked) when it means to.
 class MenuItem : public QAction {
     Q_OBJECT
 public:

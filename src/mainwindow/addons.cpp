@@ -1,0 +1,41 @@
+#include "mainwindow/addons.h"
+
+#include "common/globals.h"
+#include "platform/profile/profile.h"
+#include "platform/sys/process.h"
+#include "platform/ui/dialogs.h"
+
+namespace {
+
+const QString Section = QStringLiteral("ADDON");
+
+// The profile reader has already dropped the blanks around the value and ended it at a NUL.
+QString commandLine(const QString& key) {
+    return profile::GetPrivateProfileString(Section, key, QString(), GLBLOCCONF);
+}
+
+void start(const QString& line, const QString& key) {
+    if (line.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Aucun programme n'est défini : %1, section %2, clé %3.")
+                       .arg(GLBLOCCONF, Section, key),
+                   ui::vbExclamation);
+    } else if (!sys::startCommandLine(line)) {
+        ui::MsgBox(QStringLiteral("Le programme ne peut pas être lancé :\r\n%1\r\n\r\n(%2, "
+                                  "section %3, clé %4)")
+                       .arg(line, GLBLOCCONF, Section, key),
+                   ui::vbExclamation);
+    }
+}
+
+} // namespace
+
+void startAddon(int number) {
+    const QString key = QStringLiteral("BTN%1PROG").arg(number);
+    start(commandLine(key), key);
+}
+
+void startCalculator() {
+    const QString key = QStringLiteral("Calculatrice");
+    const QString line = commandLine(key);
+    start(line.isEmpty() ? QStringLiteral("gnome-calculator") : line, key);
+}

@@ -1,0 +1,23 @@
+#include "mainwindow/formpassword.h"
+
+#include "mainwindow/menu1.h"
+
+FormPassword::FormPassword() : Form(QStringLiteral("FormPassword")) {
+    setWindowTitle(QStringLiteral("Password"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    ui::placeTwips(this, 0, 0, 4590, 690);
+    setFixedSize(size());
+    ui::placeTwips(Text1, 60, 60, 4455, 285);
+    ui::placeTwips(Command1, 3480, 390, 1035, 255);
+    Text1->setPasswordChar(QStringLiteral("*"));
+    Text1->setFocusColour(false);
+    Command1->setAutoDefault(false);
+    Command1->onClick = [this] { Command1_Click(); };
+}
+
+void FormPassword::Command1_Click() {
+    if (auto* menu = dynamic_cast<MENU1*>(ui::loadedForm(QStringLiteral("MENU1"))))
+        menu->TextReponse->setText(Text1->text());
+    Unload();
+}

@@ -1,0 +1,6 @@
+#include "mainwindow/targets.h"
+
+Targets& targets() {
+    static Targets targets;
+    return targets;
+}

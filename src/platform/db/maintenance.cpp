@@ -1,0 +1,236 @@
+#include "platform/db/maintenance.h"
+
+#include "platform/db/database.h"
+#include "platform/db/errors.h"
+#include "platform/db/query/translator.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace db {
+
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement prepare(sqlite3* handle, const QString& sql, const QString& what) {
+    sqlite3_stmt* s = nullptr;
+    const int rc = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &s, nullptr);
+    if (rc != SQLITE_OK) throwSqlite(handle, rc, what);
+    return Statement(s, sqlite3_finalize);
+}
+
+void exec(sqlite3* handle, const char* sql, const QString& what) {
+    const int rc = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throwSqlite(handle, rc, what);
+}
+
+std::shared_ptr<Database> openExisting(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        throw basic::Error(err::CouldNotFindFile, "Could not find file '" + path + "'.");
+    return Database::open(path);
+}
+
+[[noreturn]] void throwInUse(const QString& path, const QString& by) {
+    throw basic::Error(err::Locked, "The database '" + path + "' is in use " + by + '.');
+}
+
+// A connection of its own that keeps other programs from writing to the file while it lives:
+// it first makes sure that nobody reads or writes right now, without waiting, then holds the
+// write lock. Readers may go on; writers wait, and fail once their busy time is over.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& path) : path_(path) {
+        sqlite3* handle = nullptr;
+        const int rc =
+            sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        handle_.reset(handle);
+        if (rc != SQLITE_OK) throwSqlite(handle, rc, path);
+        sqlite3_extended_result_codes(handle, 1);
+        sqlite3_busy_timeout(handle, 0);
+        begin("BEGIN EXCLUSIVE");
+        exec(handle, "COMMIT", path);
+        begin("BEGIN IMMEDIATE");
+    }
+
+private:
+    // Also when the lock could not be taken: a connection left open would keep what it got.
+    struct Release {
+        void operator()(sqlite3* handle) const {
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close_v2(handle);
+        }
+    };
+
+    void begin(const char* sql) {
+        const int rc = sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr);
+        if ((rc & 0xff) == SQLITE_BUSY) throwInUse(path_, "by another program");
+        if (rc != SQLITE_OK) throwSqlite(handle_.get(), rc, path_);
+    }
+
+    QString path_;
+    std::unique_ptr<sqlite3, Release> handle_;
+};
+
+bool sameField(const FieldDef& a, const FieldDef& b) {
+    return a.name == b.name && a.type == b.type && a.size == b.size && a.required == b.required &&
+           a.allowZeroLength == b.allowZeroLength && a.attributes == b.attributes;
+}
+
+bool sameTable(const TableDef& a, const TableDef& b) {
+    return a.name == b.name && std::equal(a.fields.begin(), a.fields.end(), b.fields.begin(),
+                                          b.fields.end(), sameField);
+}
+
+// What must come through a compaction unchanged.
+struct Contents {
+    QList<TableDef> tables;
+    QList<qint64> rows;
+
+    static Contents of(Database& database) {
+        Contents c;
+        c.tables = database.tableDefs();
+        for (const TableDef& table : std::as_const(c.tables)) {
+            Statement count =
+                prepare(database.handle(), "SELECT count(*) FROM " + quoteIdentifier(table.name),
+                        database.path());
+            const int rc = sqlite3_step(count.get());
+            if (rc != SQLITE_ROW) throwSqlite(database.handle(), rc, database.path());
+            c.rows << sqlite3_column_int64(count.get(), 0);
+        }
+        return c;
+    }
+
+    bool operator==(const Contents& other) const {
+        return rows == other.rows && std::equal(tables.begin(), tables.end(), other.tables.begin(),
+                                                other.tables.end(), sameTable);
+    }
+};
+
+void checkCopy(const QString& copy, const Contents& expected) {
+    const auto database = Database::open(copy);
+    Statement check = prepare(database->handle(), "PRAGMA integrity_check", copy);
+    const int rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) throwSqlite(database->handle(), rc, copy);
+    const QString verdict =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)));
+    if (verdict != u"ok")
+        throw basic::Error(err::UnrecognizedFormat,
+                           "The compacted copy '" + copy + "' is damaged: " + verdict);
+    if (!(Contents::of(*database) == expected))
+        throw basic::Error(err::UnrecognizedFormat, "The compacted copy '" + copy +
+                                                        "' differs from the database in its "
+                                                        "tables or rows.");
+}
+
+// The renames are only safe once they are on the disk too.
+void syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Replaces `to` when it exists, in one step.
+bool renameOver(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+[[noreturn]] void throwRenameError(const QString& from, const QString& to) {
+    throw basic::Error(basic::err::FileAccess, "Cannot rename '" + from + "' to '" + to +
+                                                   "': " + QString::fromLocal8Bit(strerror(errno)));
+}
+
+// The copy takes the file's name; the old file stays under a name of its own until then and is
+// put back when the copy cannot take its place.
+void replaceFile(const QString& file, const QString& copy) {
+    QTemporaryFile reserved(file + QStringLiteral(".XXXXXX.old"));
+    if (!reserved.open())
+        throw basic::Error(basic::err::FileAccess, "Cannot create a file next to '" + file +
+                                                       "': " + reserved.errorString());
+    reserved.close();
+    const QString old = reserved.fileName();
+    if (!renameOver(file, old)) throwRenameError(file, old);
+    // From here on the old file lives under the reserved name: only a success removes it.
+    reserved.setAutoRemove(false);
+    if (!renameOver(copy, file)) {
+        const int failure = errno;
+        if (!renameOver(old, file))
+            throw basic::Error(basic::err::FileAccess, "Cannot rename '" + copy + "' to '" + file +
+                                                           "'; the database is kept as '" + old +
+                                                           "'.");
+        errno = failure;
+        throwRenameError(copy, file);
+    }
+    syncFolder(QFileInfo(file).absolutePath());
+    QFile::remove(old);
+}
+
+} // namespace
+
+void copyDatabase(const QString& from, const QString& to) {
+    const auto source = openExisting(from);
+    const QFileInfo target(to);
+    if (target.exists() && target.canonicalFilePath() == QFileInfo(from).canonicalFilePath())
+        throw basic::Error(basic::err::InvalidCall,
+                           "The database '" + from + "' cannot be copied onto itself.");
+    const auto destination = Database::create(to);
+    sqlite3_backup* backup =
+        sqlite3_backup_init(destination->handle(), "main", source->handle(), "main");
+    if (!backup)
+        throwSqlite(destination->handle(), sqlite3_errcode(destination->handle()),
+                    "Copy of '" + from + "' to '" + to + "'");
+    const int stepped = sqlite3_backup_step(backup, -1);
+    // A lock that did not come free is no lasting error: finish reports it as success.
+    const int finished = sqlite3_backup_finish(backup);
+    if (finished != SQLITE_OK)
+        throwSqlite(destination->handle(), finished, "Copy of '" + from + "' to '" + to + "'");
+    if (stepped != SQLITE_DONE)
+        throwSqlite(nullptr, stepped, "Copy of '" + from + "' to '" + to + "'");
+}
+
+void compactDatabase(const QString& path) {
+    const QString file = QFileInfo(path).absoluteFilePath();
+    // The layer shares one connection per file: another holder of it is this program's own.
+    auto database = openExisting(file);
+    if (database.use_count() > 1) throwInUse(path, "in this program");
+    const WriteLock lock(file);
+    const Contents contents = Contents::of(*database);
+
+    // VACUUM INTO writes into a missing or empty file: the temporary file reserves the name.
+    QTemporaryFile copy(file + QStringLiteral(".XXXXXX.compact"));
+    if (!copy.open())
+        throw basic::Error(basic::err::FileAccess,
+                           "Cannot create a file next to '" + path + "': " + copy.errorString());
+    copy.close();
+    {
+        Statement vacuum = prepare(database->handle(), QStringLiteral("VACUUM INTO ?"), path);
+        const QByteArray target = copy.fileName().toUtf8();
+        sqlite3_bind_text(vacuum.get(), 1, target.constData(), int(target.size()),
+                          SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(vacuum.get());
+        if (rc != SQLITE_DONE) throwSqlite(database->handle(), rc, "Compaction of '" + path + "'");
+    }
+    // Our connection would go on reading the old file after the rename.
+    database.reset();
+    checkCopy(copy.fileName(), contents);
+
+    if (!QFile::setPermissions(copy.fileName(), QFile::permissions(file)))
+        throw basic::Error(basic::err::FileAccess,
+                           "Cannot set the permissions of '" + copy.fileName() + "'.");
+    replaceFile(file, copy.fileName());
+    copy.setAutoRemove(false);
+}
+
+} // namespace db
