@@ -13,7 +13,7 @@ double toSerial(const QDate& d);
 QDateTime fromSerial(double serial);
 
 // The program's date-times are wall-clock times without a time zone, as the shop types and
-// stores them: they carry the UTC spec so that no daylight-saving gap moves or voids them and
+// stores them: they are marked Qt::UTC so that no daylight-saving gap moves or voids them and
 // no time-zone lookup slows them down. Every date-time of the program is made here.
 QDateTime dateTime(const QDate& date, const QTime& time = QTime(0, 0));
 
