@@ -413,30 +413,9 @@ TEST_F(Greyed, OnlyTheMainWindowsOwnCommandsAreLiveWithoutTheOtherParts) {
 // the window never offers.
 TEST_F(Greyed, EveryCommandIsLiveWithItsTarget) {
     AllThere there;
-    const QStringList greyed{"MnuRecord",
-                             "MNUCACAT",
-                             "MNUCACLIENT",
-                             "MNUCAHOTEL",
-                             "MNUCASNOTAILLE",
-                             "MNUNBREJOURN",
-                             "MNUNBRESAISON",
-                             "MnuNbreFicheJourEnCrs",
-                             "MnuNbreFicheSaisEnCrs",
-                             "MNUSKITAILLE",
-                             "CANationalite",
-                             "CaPaiement",
-                             "CATOTALLOCATIONSAISON",
-                             "CATOTALJOURNALIERE",
-                             "CaisseJour",
-                             "MnuResPerProg",
-                             "MnuTotalCaisse",
-                             "MnuResultat",
-                             "MnuResultarperiode",
-                             "MnuAssurance",
-                             "MnuListeFacLoc",
-                             "MnuFactuFicheCredit",
-                             "MNULOCNONPAYE",
-                             "Command3d8"};
+    const QStringList greyed =
+        mainwindowtest::lockedMenus() +
+        QStringList{"MnuListeFacLoc", "MnuFactuFicheCredit", "MNULOCNONPAYE", "Command3d8"};
     MENU1& menu = start();
 
     for (ui::MenuItem* item : menu.findChildren<ui::MenuItem*>())

@@ -47,4 +47,29 @@ protected:
     testsupport::InstallRoot root;
 };
 
+// The menus that the management lock keeps closed until the password is given.
+inline const QStringList& lockedMenus() {
+    static const QStringList names{"MnuRecord",
+                                   "MNUCACAT",
+                                   "MNUCACLIENT",
+                                   "MNUCAHOTEL",
+                                   "MNUCASNOTAILLE",
+                                   "MNUNBREJOURN",
+                                   "MNUNBRESAISON",
+                                   "MnuNbreFicheJourEnCrs",
+                                   "MnuNbreFicheSaisEnCrs",
+                                   "MNUSKITAILLE",
+                                   "CANationalite",
+                                   "CaPaiement",
+                                   "CATOTALLOCATIONSAISON",
+                                   "CATOTALJOURNALIERE",
+                                   "CaisseJour",
+                                   "MnuResPerProg",
+                                   "MnuTotalCaisse",
+                                   "MnuResultat",
+                                   "MnuResultarperiode",
+                                   "MnuAssurance"};
+    return names;
+}
+
 } // namespace mainwindowtest

@@ -232,27 +232,8 @@ TEST_F(Startup, LeavesTheWindowReadyInFrenchWithTheLockClosed) {
     EXPECT_EQ(GlbRequeteEmploye, " select * from Employe");
 
     EXPECT_FALSE(menu.MotPasse->isChecked());
-    for (const char* name : {"MnuRecord",
-                             "MNUCACAT",
-                             "MNUCACLIENT",
-                             "MNUCAHOTEL",
-                             "MNUCASNOTAILLE",
-                             "MNUNBREJOURN",
-                             "MNUNBRESAISON",
-                             "MnuNbreFicheJourEnCrs",
-                             "MnuNbreFicheSaisEnCrs",
-                             "MNUSKITAILLE",
-                             "CANationalite",
-                             "CaPaiement",
-                             "CATOTALLOCATIONSAISON",
-                             "CATOTALJOURNALIERE",
-                             "CaisseJour",
-                             "MnuResPerProg",
-                             "MnuTotalCaisse",
-                             "MnuResultat",
-                             "MnuResultarperiode",
-                             "MnuAssurance"})
-        EXPECT_FALSE(menu.findChild<ui::MenuItem*>(name)->isEnabled()) << name;
+    for (const QString& name : mainwindowtest::lockedMenus())
+        EXPECT_FALSE(menu.findChild<ui::MenuItem*>(name)->isEnabled()) << name.toStdString();
 
     // The configuration tables were loaded.
     EXPECT_EQ(GlbNbreTypeArticle, 8);
