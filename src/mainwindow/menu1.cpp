@@ -95,10 +95,6 @@ void opens(Command* command, Targets::Open Targets::*target, std::function<void(
 } // namespace
 
 MENU1::MENU1() : Form(QStringLiteral("MENU1")) {
-    // The menu bar was measured before it held its menus.
-    const int barHeight = menuBar()->sizeHint().height();
-    menuBar()->resize(menuBar()->width(), barHeight);
-    setContentsMargins(0, barHeight, 0, 0);
     setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8));
     setAutoFillBackground(true);
     QPalette white = palette();

@@ -141,10 +141,36 @@ void Form::setMousePointer(int pointer) {
 QMenuBar* Form::menuBar() {
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
-        menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
-        setContentsMargins(0, menuBar_->sizeHint().height(), 0, 0);
+        // An empty bar has no height: measure it again whenever its menus or font change.
+        menuBar_->installEventFilter(this);
+        fitMenuBar();
     }
     return menuBar_;
+}
+
+void Form::fitMenuBar() {
+    const int height = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), height);
+    setContentsMargins(0, height, 0, 0);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar_) {
+        switch (event->type()) {
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:
+        case QEvent::ActionRemoved:
+        case QEvent::FontChange: {
+            // The bar takes the change in first, so that it is measured with it.
+            const bool handled = static_cast<QObject*>(menuBar_)->event(event);
+            fitMenuBar();
+            return handled;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::centreOnMain() {

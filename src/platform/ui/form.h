@@ -69,7 +69,8 @@ public:
     void setMousePointer(int pointer);
     int MousePointer() const { return mousePointer_; }
 
-    // The window's menu bar, made on first use; controls placed with placeTwips stand below it.
+    // The window's menu bar, made on first use; controls placed with placeTwips stand below it,
+    // however high the bar grows as menus are added.
     QMenuBar* menuBar();
 
     // Centres the window on the main window (on the screen when there is none).
@@ -97,6 +98,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class EventRouter;
@@ -104,6 +106,7 @@ private:
     static Form* live(std::type_index type);
     static void enter(std::type_index type, Form* form);
     void load();
+    void fitMenuBar();
 
     bool loaded_ = false;
     bool unloading_ = false;

@@ -145,6 +145,7 @@ public:
 TEST_F(Forms, AMenuAcceleratorWinsOverTheFocusedFieldWhileEnabled) {
     MenuForm& form = ui::form<MenuForm>();
     uitest::showActive(&form);
+    EXPECT_GT(form.menuBar()->height(), 0) << "the bar grew with its menu";
     EXPECT_GE(form.Text1->y(), form.menuBar()->height()) << "controls stand below the menu bar";
     form.Text1->setFocus();
     form.Text1->setText("abc");
