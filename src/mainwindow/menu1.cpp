@@ -261,7 +261,7 @@ void MENU1::wireCommands() {
     opens(MnuConfigLoc, &Targets::ConfigLoc);
     opens(mnuConfImp, &Targets::ConfImp);
     opens(MnuImprimeFacture, &Targets::ImpressionFacture);
-    connect(MnuAide, &QAction::triggered, this, [] { ui::form<APROPOS>().Show(ui::vbModal); });
+    MnuAide->onClick = [] { ui::form<APROPOS>().Show(ui::vbModal); };
 
     // Commands whose whole work belongs to other parts of the program.
     opens(Command3d10, &Targets::MNUARCHIVAGE);
@@ -305,7 +305,7 @@ void MENU1::wireCommands() {
     Francaismnu->onClick = [this] { selectLanguage(1); };
     Allemandmnu->onClick = [this] { selectLanguage(2); };
     AnglaisMnu->onClick = [this] { selectLanguage(3); };
-    connect(quittermnu, &QAction::triggered, this, [this] { quittermnu_Click(); });
+    quittermnu->onClick = [this] { quittermnu_Click(); };
 }
 
 ui::MenuItem* MENU1::item(ui::Menu* menu, const char* name, const char* shortcut,
@@ -317,13 +317,6 @@ ui::MenuItem* MENU1::item(ui::Menu* menu, const char* name, const char* shortcut
 ui::Menu* MENU1::separated(ui::Menu* menu) {
     menu->addSeparator();
     return menu;
-}
-
-QAction* MENU1::barCommand(const char* name, const char* caption) {
-    auto* command = new QAction(QString::fromUtf8(caption), menuBar());
-    command->setObjectName(QLatin1String(name));
-    menuBar()->addAction(command);
-    return command;
 }
 
 void MENU1::placeControls() {

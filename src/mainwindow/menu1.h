@@ -122,8 +122,8 @@ public:
     ui::MenuItem* AnglaisMnu = item(Languemnu, "AnglaisMnu", {}, "&Anglais");
 
     // Commands of the menu bar itself.
-    QAction* MnuAide = barCommand("MnuAide", "&A propos");
-    QAction* quittermnu = barCommand("quittermnu", "!&Quitter");
+    ui::MenuItem* MnuAide = new ui::MenuItem(this, "MnuAide", "&A propos");
+    ui::MenuItem* quittermnu = new ui::MenuItem(this, "quittermnu", "!&Quitter");
 
     // Buttons, in five rows.
     ui::Frame* Frame1 = new ui::Frame(this, "Frame1");
@@ -192,7 +192,6 @@ private:
     static ui::MenuItem* item(ui::Menu* menu, const char* name, const char* shortcut = {},
                               const char* caption = {});
     static ui::Menu* separated(ui::Menu* menu);
-    QAction* barCommand(const char* name, const char* caption);
     void placeControls();
     void wireCommands();
     // What the management password opens, besides the period result of the other password.

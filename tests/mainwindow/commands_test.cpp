@@ -387,6 +387,8 @@ TEST_F(Greyed, OnlyTheMainWindowsOwnCommandsAreLiveWithoutTheOtherParts) {
                            "Francaismnu",
                            "Allemandmnu",
                            "AnglaisMnu",
+                           "MnuAide",
+                           "quittermnu",
                            "Command3d4",
                            "Command3d14",
                            "Command3",
@@ -405,8 +407,6 @@ TEST_F(Greyed, OnlyTheMainWindowsOwnCommandsAreLiveWithoutTheOtherParts) {
     for (ui::CommandButton* button : menu.findChildren<ui::CommandButton*>())
         EXPECT_EQ(button->isEnabled(), live.contains(button->objectName()))
             << button->objectName().toStdString();
-    EXPECT_TRUE(menu.MnuAide->isEnabled());
-    EXPECT_TRUE(menu.quittermnu->isEnabled());
 }
 
 // With every part there, each command is live but those the lock keeps closed and the items

@@ -294,10 +294,18 @@ Menu::Menu(Menu* parent, const QString& name, const QString& caption) : QMenu(ca
 
 MenuItem::MenuItem(Menu* menu, const QString& name, const QString& caption,
                    const QKeySequence& shortcut)
-    : QAction(caption, menu) {
+    : MenuItem(static_cast<QWidget*>(menu), name, caption, shortcut) {}
+
+MenuItem::MenuItem(Form* form, const QString& name, const QString& caption,
+                   const QKeySequence& shortcut)
+    : MenuItem(form->menuBar(), name, caption, shortcut) {}
+
+MenuItem::MenuItem(QWidget* bar, const QString& name, const QString& caption,
+                   const QKeySequence& shortcut)
+    : QAction(caption, bar) {
     setObjectName(name);
     setShortcut(shortcut);
-    menu->addAction(this);
+    bar->addAction(this);
     connect(this, &QAction::triggered, this, [this](bool checked) {
         // Qt ticks a checkable item on each click; the original leaves that to the code.
         if (isCheckable()) setChecked(!checked);

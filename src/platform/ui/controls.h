@@ -244,8 +244,15 @@ class MenuItem : public QAction {
 public:
     MenuItem(Menu* menu, const QString& name, const QString& caption,
              const QKeySequence& shortcut = {});
+    // A command standing in the form's menu bar itself.
+    MenuItem(Form* form, const QString& name, const QString& caption,
+             const QKeySequence& shortcut = {});
 
     std::function<void()> onClick;
+
+private:
+    MenuItem(QWidget* bar, const QString& name, const QString& caption,
+             const QKeySequence& shortcut);
 };
 
 } // namespace ui
