@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
@@ -27,15 +28,31 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height) {
                         toPixels(height));
 }
 
+namespace {
+
+// The system's fixed-pitch font; where the desktop names one whose letters are not all of one
+// width, the first installed font that is.
+QFont fixedPitchFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    if (QFontInfo(font).fixedPitch()) return font;
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isFixedPitch(family)) {
+            font.setFamily(family);
+            break;
+        }
+    }
+    return font;
+}
+
+} // namespace
+
 QFont makeFont(const QString& name, double pointSize, bool bold) {
     static const QStringList fixedPitch{"terminal", "courier", "courier new", "fixedsys",
                                         "lucida console"};
     QFont font(name);
-    if (fixedPitch.contains(name.trimmed().toLower())) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setStyleHint(QFont::TypeWriter);
-        font.setFixedPitch(true);
-    }
+    if (fixedPitch.contains(name.trimmed().toLower())) font = fixedPitchFont();
     font.setPointSizeF(pointSize > 0 ? pointSize : 1);
     font.setBold(bold);
     return font;
