@@ -1,7 +1,7 @@
 #include "platform/basic/conversion.h"
 #include "platform/basic/serialdate.h"
 
-#include "errorof.h"
+#include "support/errorof.h"
 
 #include <gtest/gtest.h>
 

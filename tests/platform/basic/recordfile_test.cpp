@@ -1,6 +1,6 @@
 #include "platform/basic/recordfile.h"
 
-#include "errorof.h"
+#include "support/errorof.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>

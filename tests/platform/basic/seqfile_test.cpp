@@ -1,7 +1,7 @@
 #include "platform/basic/seqfile.h"
 #include "platform/basic/serialdate.h"
 
-#include "errorof.h"
+#include "support/errorof.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/basic/strings.h"
 
-#include "errorof.h"
+#include "support/errorof.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "platform/db/errors.h"
 #include "platform/db/query/sqlfunctions.h"
+#include "support/errorof.h"
 #include "support/installroot.h"
 
 #include <QDir>
@@ -51,15 +52,6 @@ QByteArray bytesOf(const QString& path) {
 
 QStringList folderFiles(const testsupport::TempDir& dir) {
     return QDir(dir.path()).entryList(QDir::Files, QDir::Name);
-}
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const basic::Error& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 // Another workstation's connection to the file, outside this program's connections.

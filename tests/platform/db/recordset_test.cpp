@@ -3,6 +3,7 @@
 
 #include "platform/db/datacontrol.h"
 #include "platform/db/errors.h"
+#include "support/errorof.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -13,15 +14,6 @@ using namespace db;
 using dbtest::addClient;
 
 namespace {
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const basic::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class RecordsetTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "support/errorof.h"
 #include "support/uitest.h"
 
 #include <QHeaderView>
@@ -26,15 +27,6 @@ public:
     }
     FlexGrid* Grid1 = new FlexGrid(this, "Grid1");
 };
-
-int errorOf(const std::function<void()>& act) {
-    try {
-        act();
-    } catch (const basic::Error& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 QVariant cellData(FlexGrid& grid, int row, int col, int role) {
     return grid.model()->index(row - grid.FixedRows(), col - grid.FixedCols()).data(role);
