@@ -25,15 +25,6 @@ std::shared_ptr<db::Database> mainDatabase() {
     return db::Database::open(sys::toLinuxPath(GlbBase));
 }
 
-// A look-up that fails shows the engine's text and leaves the program running.
-template <class Lookup> void reportingFailure(Lookup lookup) {
-    try {
-        lookup();
-    } catch (const basic::Error& e) {
-        ui::MsgBox(e.description(), ui::vbExclamation);
-    }
-}
-
 // The typed text matched literally inside the pattern: the pattern characters of the query
 // dialect stand for themselves in a one-character set.
 QString containsPattern(const QString& typed) {
@@ -57,51 +48,46 @@ QString dateText(db::Recordset& lignes, const char* field) {
 } // namespace
 
 void MnuInventaireLocationSaison_Click() {
-    reportingFailure([] {
-        const auto database = mainDatabase();
-        const bool nonRendus =
-            ui::MsgBox(QStringLiteral("Voulez-vous la liste des article non rendu (OUI) ou de "
-                                      "tous les articles (NON)"),
-                       ui::vbYesNo + ui::vbQuestion, QStringLiteral("Article")) == ui::vbYes;
-        const QString requete =
-            QStringLiteral("Select Article.NumArticle, Article.Type,Article.marque,Article.Modele,"
-                           "Article.Grandeur,Article.JoursLoc From Article,DetaiLoc,Location "
-                           "Where Location.TypeLoc = -1 and DetaiLoc.CleLoc=Location.Cle And ") +
-            (nonRendus ? QStringLiteral("DetaiLoc.rendu = 0 and ") : QString()) +
-            QStringLiteral("Article.NumArticle=DetaiLoc.Article order by article.type, "
-                           "article.grandeur");
-        db::Recordset lignes = database->openRecordset(requete);
-        if (lignes.eof()) ui::MsgBox(common::resourceText(118));
-        QString texte;
-        for (; !lignes.eof(); lignes.moveNext())
-            texte += lignes["NumArticle"].text() + u'\t' + lignes["Type"].text() + u'\t' +
-                     lignes["Marque"].text() + u'\t' + lignes["Modele"].text() + u'\t' +
-                     basic::Str(lignes["Grandeur"].value().toDouble()) + u'\r';
-        ui::MsgBox(texte);
-        basic::setClipboardText(texte, basic::LineEnd::CR);
-    });
+    const auto database = mainDatabase();
+    const bool nonRendus =
+        ui::MsgBox(QStringLiteral("Voulez-vous la liste des article non rendu (OUI) ou de "
+                                  "tous les articles (NON)"),
+                   ui::vbYesNo + ui::vbQuestion, QStringLiteral("Article")) == ui::vbYes;
+    const QString requete =
+        QStringLiteral("Select Article.NumArticle, Article.Type,Article.marque,Article.Modele,"
+                       "Article.Grandeur,Article.JoursLoc From Article,DetaiLoc,Location "
+                       "Where Location.TypeLoc = -1 and DetaiLoc.CleLoc=Location.Cle And ") +
+        (nonRendus ? QStringLiteral("DetaiLoc.rendu = 0 and ") : QString()) +
+        QStringLiteral("Article.NumArticle=DetaiLoc.Article order by article.type, "
+                       "article.grandeur");
+    db::Recordset lignes = database->openRecordset(requete);
+    if (lignes.eof()) ui::MsgBox(common::resourceText(118));
+    QString texte;
+    for (; !lignes.eof(); lignes.moveNext())
+        texte += lignes["NumArticle"].text() + u'\t' + lignes["Type"].text() + u'\t' +
+                 lignes["Marque"].text() + u'\t' + lignes["Modele"].text() + u'\t' +
+                 basic::Str(lignes["Grandeur"].value().toDouble()) + u'\r';
+    ui::MsgBox(texte);
+    basic::setClipboardText(texte, basic::LineEnd::CR);
 }
 
 void MnuListeCodeBarre_Click() {
-    reportingFailure([] {
-        basic::SeqWriter fichier(sys::toLinuxPath(ListeCodesBarres));
-        db::Recordset rayons = mainDatabase()->openRecordset(QStringLiteral("Select * from rayon"));
-        const bool tous = ui::MsgBox(QStringLiteral("Voulez-vous une liste de tout les rayons."),
-                                     ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
-        // n counts every department, listed or not: the numbers keep the rows' positions.
-        for (int n = 0; !rayons.eof(); rayons.moveNext(), ++n) {
-            const db::Field montant = rayons["MontantDefaut"];
-            const QString texteMontant =
-                montant.isNull()
-                    ? QString()
-                    : basic::Format(montant.value().toDouble(), QStringLiteral("0.00"));
-            if (tous || basic::Val(texteMontant) > 0)
-                fichier.print(rayons["Rayons"].text() + u';' + texteMontant + QStringLiteral(";<") +
-                              QString::number(n) + u'>');
-        }
-        fichier.close();
-        ui::MsgBox(common::resourceText(563) + u' ' + ListeCodesBarres);
-    });
+    basic::SeqWriter fichier(sys::toLinuxPath(ListeCodesBarres));
+    db::Recordset rayons = mainDatabase()->openRecordset(QStringLiteral("Select * from rayon"));
+    const bool tous = ui::MsgBox(QStringLiteral("Voulez-vous une liste de tout les rayons."),
+                                 ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
+    // n counts every department, listed or not: the numbers keep the rows' positions.
+    for (int n = 0; !rayons.eof(); rayons.moveNext(), ++n) {
+        const db::Field montant = rayons["MontantDefaut"];
+        const QString texteMontant =
+            montant.isNull() ? QString()
+                             : basic::Format(montant.value().toDouble(), QStringLiteral("0.00"));
+        if (tous || basic::Val(texteMontant) > 0)
+            fichier.print(rayons["Rayons"].text() + u';' + texteMontant + QStringLiteral(";<") +
+                          QString::number(n) + u'>');
+    }
+    fichier.close();
+    ui::MsgBox(common::resourceText(563) + u' ' + ListeCodesBarres);
 }
 
 void MnuRechercheArt_Click() {
@@ -111,35 +97,30 @@ void MnuRechercheArt_Click() {
         ui::MsgBox(common::resourceText(118));
         return;
     }
-    reportingFailure([&article] {
-        // The typed text goes in through the one quoting helper: the query runs it as a
-        // bound value, matched literally inside the pattern.
-        db::Recordset lignes = mainDatabase()->openRecordset(
-            QStringLiteral("Select DetaiLoc.Du, DetaiLoc.Au, DetaiLoc.MarquesMod, Location.Nom, "
-                           "Location.Prenom from DetaiLoc, Location where DetaiLoc.MarquesMod "
-                           "like ") +
-            db::quoteText(containsPattern(article)) +
-            QStringLiteral(" and DetaiLoc.CleLoc = Location.Cle"));
-        QString texte;
-        for (; !lignes.eof(); lignes.moveNext())
-            texte += lignes["Nom"].text() + QStringLiteral(", ") + lignes["Prenom"].text() +
-                     QStringLiteral(": ") + lignes["MarquesMod"].text() + QStringLiteral(" du ") +
-                     dateText(lignes, "Du") + QStringLiteral(" au ") + dateText(lignes, "Au") +
-                     u'\r';
-        ui::MsgBox(texte);
-    });
+    // The typed text goes in through the one quoting helper: the query runs it as a
+    // bound value, matched literally inside the pattern.
+    db::Recordset lignes = mainDatabase()->openRecordset(
+        QStringLiteral("Select DetaiLoc.Du, DetaiLoc.Au, DetaiLoc.MarquesMod, Location.Nom, "
+                       "Location.Prenom from DetaiLoc, Location where DetaiLoc.MarquesMod "
+                       "like ") +
+        db::quoteText(containsPattern(article)) +
+        QStringLiteral(" and DetaiLoc.CleLoc = Location.Cle"));
+    QString texte;
+    for (; !lignes.eof(); lignes.moveNext())
+        texte += lignes["Nom"].text() + QStringLiteral(", ") + lignes["Prenom"].text() +
+                 QStringLiteral(": ") + lignes["MarquesMod"].text() + QStringLiteral(" du ") +
+                 dateText(lignes, "Du") + QStringLiteral(" au ") + dateText(lignes, "Au") + u'\r';
+    ui::MsgBox(texte);
 }
 
 void NbreArtLoue_Click() {
-    reportingFailure([] {
-        db::Recordset compte = mainDatabase()->openRecordset(
-            QStringLiteral("Select count(DetaiLoc.Article) from DetaiLoc, Article where "
-                           "(article.type = 'Ski' or article.type = 'Snowboard') and "
-                           "DetaiLoc.Article = Article.NumArticle"));
-        const QString texte = QStringLiteral("Nbre Article en cours\t") +
-                              basic::Str(compte.field(0).value().toDouble());
-        ui::MsgBox(QStringLiteral("Seulement ski et snowboard") + texte);
-    });
+    db::Recordset compte = mainDatabase()->openRecordset(
+        QStringLiteral("Select count(DetaiLoc.Article) from DetaiLoc, Article where "
+                       "(article.type = 'Ski' or article.type = 'Snowboard') and "
+                       "DetaiLoc.Article = Article.NumArticle"));
+    const QString texte =
+        QStringLiteral("Nbre Article en cours\t") + basic::Str(compte.field(0).value().toDouble());
+    ui::MsgBox(QStringLiteral("Seulement ski et snowboard") + texte);
 }
 
 QString DatePaques(qint16 annee) {
@@ -181,11 +162,9 @@ void MnuPaques_Click() {
 }
 
 void Command3_Click() {
-    reportingFailure([] {
-        BasculeImprimante(GlbImprimanteCaisse);
-        OuvreTiroirCaisse();
-        print::Printer& printer = print::printer();
-        printer.Print(QStringLiteral("Open Drawer 1"));
-        printer.EndDoc();
-    });
+    BasculeImprimante(GlbImprimanteCaisse);
+    OuvreTiroirCaisse();
+    print::Printer& printer = print::printer();
+    printer.Print(QStringLiteral("Open Drawer 1"));
+    printer.EndDoc();
 }

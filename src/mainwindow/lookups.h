@@ -4,8 +4,7 @@
 #include <QtGlobal>
 
 // The main window's quick answers at the counter: they read the main database (GlbBase) and
-// never write to it; their answers are message boxes, the clipboard or one text file. A failing
-// look-up shows the engine's text and leaves the program running.
+// never write to it; their answers are message boxes, the clipboard or one text file.
 
 // MnuInventaireLocationSaison: the articles on season rental lines (not returned only, or
 // all), in a box and on the clipboard.

@@ -8,6 +8,7 @@
 #include "platform/print/printers.h"
 #include "platform/profile/profile.h"
 #include "platform/sys/paths.h"
+#include "support/errorof.h"
 #include "support/installroot.h"
 #include "support/uitest.h"
 
@@ -189,14 +190,13 @@ TEST_F(Lookups, BarCodeListWritesTheDepartmentsWithTheirRowPositions) {
     EXPECT_EQ(dialogs.shown()[0].buttons, ui::vbYesNo + ui::vbQuestion);
 }
 
-TEST_F(Lookups, BarCodeListWithoutItsFolderIsAMessage) {
+// The error of the missing folder goes to the program's error boundary, which shows it.
+TEST_F(Lookups, BarCodeListWithoutItsFolderIsPathNotFound) {
     QDir(root.path("c/userdat/magasin/location")).removeRecursively();
-    dialogs.answer("Liste des codes barres.txt", ui::vbOK);
 
-    MnuListeCodeBarre_Click();
+    EXPECT_EQ(errorOf(MnuListeCodeBarre_Click), basic::err::PathNotFound);
 
-    EXPECT_TRUE(dialogs.unused().isEmpty());
-    EXPECT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 // Lines of every kind, returned or not; the typed text is a literal part of the brand and

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/boundary.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPoint>
@@ -107,7 +109,7 @@ protected:
     // events are the control's.
     void addPart(QWidget* part);
     static void fire(const Handler& handler) {
-        if (handler) handler();
+        if (handler) guarded(handler);
     }
     // Called with the mouse position before each mouse event is raised (the grid keeps its
     // MouseRow and MouseCol).

@@ -256,7 +256,7 @@ void Shape::paintEvent(QPaintEvent*) {
 Timer::Timer(QObject* parent, const QString& name) : QObject(parent) {
     setObjectName(name);
     connect(&timer_, &QTimer::timeout, this, [this] {
-        if (onTimer) onTimer();
+        if (onTimer) guarded(onTimer);
     });
 }
 
@@ -309,7 +309,7 @@ MenuItem::MenuItem(QWidget* bar, const QString& name, const QString& caption,
     connect(this, &QAction::triggered, this, [this](bool checked) {
         // Qt ticks a checkable item on each click; the original leaves that to the code.
         if (isCheckable()) setChecked(!checked);
-        if (onClick) onClick();
+        if (onClick) guarded(onClick);
     });
 }
 

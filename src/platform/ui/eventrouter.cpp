@@ -116,16 +116,17 @@ bool EventRouter::keyDown(QWidget* target, QKeyEvent* event) {
     QPointer<QWidget> alive(target);
     int keyCode = code;
     if (keyCode != 0) {
-        if (formHears) form->Form_KeyDown(keyCode, shift);
-        if (keyCode != 0 && control && control->onKeyDown) control->onKeyDown(keyCode, shift);
+        if (formHears) guarded([&] { form->Form_KeyDown(keyCode, shift); });
+        if (keyCode != 0 && control && control->onKeyDown)
+            guarded(control->onKeyDown, keyCode, shift);
     }
     const int ascii = charCode(*event);
     if (ascii == 0) return code != 0 && keyCode == 0;
     if (!alive) return true;
 
     int keyAscii = ascii;
-    if (formHears) form->Form_KeyPress(keyAscii);
-    if (keyAscii != 0 && control && control->onKeyPress) control->onKeyPress(keyAscii);
+    if (formHears) guarded([&] { form->Form_KeyPress(keyAscii); });
+    if (keyAscii != 0 && control && control->onKeyPress) guarded(control->onKeyPress, keyAscii);
     if (keyAscii == 0 || !alive) return true;
     if (keyAscii == ascii) return false;
 
@@ -144,8 +145,9 @@ bool EventRouter::keyUp(QWidget* target, QKeyEvent* event) {
     int keyCode = ui::keyCode(*event);
     if (keyCode == 0 || (!form && !control)) return false;
     const int shift = shiftState(event->modifiers());
-    if (form && (form->keyPreview_ || target == form)) form->Form_KeyUp(keyCode, shift);
-    if (keyCode != 0 && control && control->onKeyUp) control->onKeyUp(keyCode, shift);
+    if (form && (form->keyPreview_ || target == form))
+        guarded([&] { form->Form_KeyUp(keyCode, shift); });
+    if (keyCode != 0 && control && control->onKeyUp) guarded(control->onKeyUp, keyCode, shift);
     return keyCode == 0;
 }
 
@@ -175,10 +177,12 @@ void EventRouter::mouse(Control* control, QObject* watched, QMouseEvent* event) 
     const int y = toTwips(inControl.y());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (control->onMouseDown) control->onMouseDown(mouseButtons(event->button()), shift, x, y);
+        if (control->onMouseDown)
+            guarded(control->onMouseDown, mouseButtons(event->button()), shift, x, y);
         break;
     case QEvent::MouseButtonRelease:
-        if (control->onMouseUp) control->onMouseUp(mouseButtons(event->button()), shift, x, y);
+        if (control->onMouseUp)
+            guarded(control->onMouseUp, mouseButtons(event->button()), shift, x, y);
         if ((control->traits_ & Control::MouseClickTrait) && event->button() == Qt::LeftButton &&
             part->rect().contains(inPart)) {
             Control::fire(control->onClick);
@@ -188,7 +192,8 @@ void EventRouter::mouse(Control* control, QObject* watched, QMouseEvent* event) 
         if (event->button() == Qt::LeftButton) Control::fire(control->onDblClick);
         break;
     default:
-        if (control->onMouseMove) control->onMouseMove(mouseButtons(event->buttons()), shift, x, y);
+        if (control->onMouseMove)
+            guarded(control->onMouseMove, mouseButtons(event->buttons()), shift, x, y);
         break;
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include "platform/basic/error.h"
+#include "platform/ui/boundary.h"
 #include "platform/ui/eventrouter.h"
 
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <map>
 
@@ -76,7 +78,20 @@ void Form::enter(std::type_index type, Form* form) {
 
 void Form::load() {
     loaded_ = true;
-    Form_Load();
+    // A window whose start failed is not left half made: it goes as if unloaded.
+    if (!guarded([this] { Form_Load(); })) drop();
+}
+
+void Form::drop() {
+    loaded_ = false;
+    forget(this);
+    if (theMainForm() == this) theMainForm() = nullptr;
+    hide();
+    deleteLater();
+}
+
+void Form::activate() {
+    guarded([this] { Form_Activate(); });
 }
 
 void Form::Show(int style) {
@@ -86,7 +101,7 @@ void Form::Show(int style) {
         show();
         raise();
         activateWindow();
-        if (first) Form_Activate();
+        if (first) activate();
         return;
     }
     if (isVisible()) {
@@ -100,7 +115,7 @@ void Form::Show(int style) {
     activateWindow();
     modalForms().append(this);
     QPointer<Form> self(this);
-    Form_Activate();
+    activate();
     if (self && loaded_ && isVisible()) {
         QEventLoop loop;
         modalLoop_ = &loop;
@@ -110,22 +125,20 @@ void Form::Show(int style) {
     modalForms().removeAll(self);
     if (caller && caller != self && caller->loaded_ && caller->isVisible()) {
         caller->activateWindow();
-        caller->Form_Activate();
+        caller->activate();
     }
 }
 
 bool Form::Unload() {
     if (!loaded_ || unloading_) return true;
     int cancel = 0;
-    unloading_ = true;
-    Form_Unload(cancel);
-    unloading_ = false;
+    {
+        unloading_ = true;
+        const auto done = qScopeGuard([this] { unloading_ = false; });
+        Form_Unload(cancel);
+    }
     if (cancel != 0) return false;
-    loaded_ = false;
-    forget(this);
-    if (theMainForm() == this) theMainForm() = nullptr;
-    hide();
-    deleteLater();
+    drop();
     return true;
 }
 
@@ -183,17 +196,20 @@ void Form::centreOnMain() {
 
 void Form::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    Form_Paint();
+    guarded([this] { Form_Paint(); });
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (menuBar_) menuBar_->resize(width(), menuBar_->height());
-    Form_Resize();
+    guarded([this] { Form_Resize(); });
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    if (Unload()) {
+    // A failing Unload event keeps the window, as a cancelled one does.
+    bool unloaded = false;
+    guarded([&] { unloaded = Unload(); });
+    if (unloaded) {
         event->accept();
     } else {
         event->ignore();

@@ -44,6 +44,10 @@ constexpr int vbHourglass = 11;
 // Order of the events: Form_Load; on Show Form_Activate, then GotFocus of the first control,
 // then Form_Paint; Form_Unload when the form unloads (Cancel = nonzero keeps it open, also
 // for the window's close button).
+//
+// Each event runs in the error boundary (boundary.h): an error that its handler leaves is shown
+// and the program goes on. A form whose Form_Load failed is dropped, unloaded without its
+// Unload event; a failed Form_Unload keeps the form open.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -106,6 +110,9 @@ private:
     static Form* live(std::type_index type);
     static void enter(std::type_index type, Form* form);
     void load();
+    // Closes the window and drops this instance, without its Unload event.
+    void drop();
+    void activate();
     void fitMenuBar();
 
     bool loaded_ = false;

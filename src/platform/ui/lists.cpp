@@ -294,7 +294,8 @@ ListBox::ListBox(QWidget* parent, const QString& name, int style)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fire(onScroll); });
     connect(items_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex&, const QList<int>& roles) {
-                if (onItemCheck && roles.contains(Qt::CheckStateRole)) onItemCheck(topLeft.row());
+                if (onItemCheck && roles.contains(Qt::CheckStateRole))
+                    guarded(onItemCheck, topLeft.row());
             });
 }
 

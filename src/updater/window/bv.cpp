@@ -182,28 +182,24 @@ void bv::startUp() {
 
 void bv::Command1_Click() {
     // The databases first, all of them: the new program is copied only onto databases that
-    // are ready for it. A failed step stops here, and the user may correct a path and retry.
+    // are ready for it. A failed step ends the click, the window shows the error, and the user
+    // may correct a path and retry.
     LabelProgress databases(label2);
     const auto upgrade = [&](Kind kind, const ui::TextBox* box) {
         upgradeDatabase(kind, localPath(box->Text()), databases, box->Text());
     };
-    try {
-        upgrade(Kind::Main, BaseDonneeLocati);
-        databases.caption("Mise à jour de la base de donnée (LOCATI.MDB) effectuée");
-        upgrade(Kind::Credit, BaseDonneePret);
-        databases.caption("Mise à jour de la base de donnée (PRET.MDB et LOCATI.MDB) effectuée");
-        upgrade(Kind::ArticleArchive, TextMiseAJourArchart);
-        databases.caption("Mise à jour de la base de donnée (ArchArt.MDB) effectuée");
-        upgrade(Kind::Reservation, BaseDonneeResArt);
-        databases.caption("Mise à jour de la base de donnée (" + BaseDonneeResArt->Text() +
-                          ") effectuée");
-        upgradeSeasonArchives({Text1997->Text(), Text1998->Text(), Text1999->Text(),
-                               Text2000->Text(), Text2001->Text(), Text2002->Text()},
-                              databases);
-    } catch (const basic::Error& e) {
-        ui::MsgBox(errorText(e), ui::vbCritical);
-        return;
-    }
+    upgrade(Kind::Main, BaseDonneeLocati);
+    databases.caption("Mise à jour de la base de donnée (LOCATI.MDB) effectuée");
+    upgrade(Kind::Credit, BaseDonneePret);
+    databases.caption("Mise à jour de la base de donnée (PRET.MDB et LOCATI.MDB) effectuée");
+    upgrade(Kind::ArticleArchive, TextMiseAJourArchart);
+    databases.caption("Mise à jour de la base de donnée (ArchArt.MDB) effectuée");
+    upgrade(Kind::Reservation, BaseDonneeResArt);
+    databases.caption("Mise à jour de la base de donnée (" + BaseDonneeResArt->Text() +
+                      ") effectuée");
+    upgradeSeasonArchives({Text1997->Text(), Text1998->Text(), Text1999->Text(), Text2000->Text(),
+                           Text2001->Text(), Text2002->Text()},
+                          databases);
 
     LabelProgress files(Label3);
     try {
