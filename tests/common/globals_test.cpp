@@ -4,6 +4,35 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A value other than the given one, for each kind of global.
+qint16 changed(qint16 value) {
+    return value + 7;
+}
+qint32 changed(qint32 value) {
+    return value + 70000;
+}
+double changed(double value) {
+    return value + 0.5;
+}
+QString changed(const QString& value) {
+    return value + u'x';
+}
+QStringList changed(QStringList value) {
+    return value << QStringLiteral("x");
+}
+template <int N> FixedText<N> changed(const FixedText<N>&) {
+    return QString(N, u'Z');
+}
+template <class T, std::size_t N> std::array<T, N> changed(std::array<T, N> value) {
+    for (T& entry : value)
+        entry = changed(entry);
+    return value;
+}
+
+} // namespace
+
 TEST(Globals, FixedLengthTextsKeepTheirWidthWhoeverWritesThem) {
     const FreshGlobals fresh;
     EXPECT_EQ(GlbCatZapping, " ");
@@ -35,4 +64,19 @@ TEST(Globals, ResetGivesTheValuesOfAFreshProgram) {
     EXPECT_EQ(GlbTypeArticle, QStringList(31));
     EXPECT_EQ(GlbCodeEnreg, QStringList(11));
     EXPECT_EQ(GlbNomPlace, QString(25, ' '));
+}
+
+TEST(Globals, ResetPutsBackEveryOne) {
+    const FreshGlobals fresh;
+#define GLOBAL(type, name, ...)                                                                    \
+    name = changed(name);                                                                          \
+    ASSERT_FALSE(name == type(__VA_ARGS__)) << #name;
+#include "common/globals.inc"
+#undef GLOBAL
+
+    resetGlobals();
+
+#define GLOBAL(type, name, ...) EXPECT_TRUE(name == type(__VA_ARGS__)) << #name;
+#include "common/globals.inc"
+#undef GLOBAL
 }
