@@ -17,18 +17,6 @@
 
 namespace {
 
-// The hourglass over the main window until the command is over, whatever way it ends.
-class Hourglass {
-public:
-    explicit Hourglass(MENU1& menu) : menu_(menu) { menu_.setMousePointer(ui::vbHourglass); }
-    ~Hourglass() { menu_.setMousePointer(ui::vbDefault); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    MENU1& menu_;
-};
-
 QString profileText(const QString& file, const char* section, const char* key) {
     return profile::GetPrivateProfileString(QLatin1String(section), QLatin1String(key), {}, file);
 }
@@ -51,7 +39,7 @@ void showCopyFailure(const QString& from, const QString& to, const basic::Error&
 } // namespace
 
 void basemnu_Click(MENU1& menu) {
-    const Hourglass hourglass(menu);
+    const ui::Hourglass hourglass(menu);
     menu.Panel3D2->setText(common::resourceText(597));
     try {
         // The whole structure is read before the first line is printed, so that a database
@@ -130,7 +118,7 @@ void FunctionSauvegardeBase1() {
 }
 
 void MnuOptimise_Click(MENU1& menu) {
-    const Hourglass hourglass(menu);
+    const ui::Hourglass hourglass(menu);
     menu.Panel3D2->setText(QStringLiteral("Base de donnée en cours d'optimisation"));
     try {
         db::compactDatabase(sys::toLinuxPath(GlbBase));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <typeindex>
@@ -122,6 +123,24 @@ private:
     int mousePointer_ = vbDefault;
     QMenuBar* menuBar_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
+};
+
+// The hourglass over a window for as long as the guard lives: the pointer it found comes back
+// however the work ends, by an error too.
+class Hourglass {
+public:
+    explicit Hourglass(Form& form) : form_(&form), previous_(form.MousePointer()) {
+        form.setMousePointer(vbHourglass);
+    }
+    ~Hourglass() {
+        if (form_) form_->setMousePointer(previous_);
+    }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+
+private:
+    QPointer<Form> form_; // the window may have unloaded meanwhile
+    int previous_;
 };
 
 // The one instance of a form, loaded.
