@@ -2,13 +2,12 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
-#include "platform/ui/scripteddialogs.h"
 #include "support/qtprint.h"
+#include "support/scripteddialogs.h"
 
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
-
 
 namespace uitest {
 

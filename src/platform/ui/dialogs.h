@@ -41,7 +41,7 @@ struct FileRequest {
 };
 
 // Every question and message of the program goes through the one installed Dialogs: the Qt
-// one on screen, a scripted one in tests (scripteddialogs.h). Texts keep their CR and LF.
+// one on screen, a scripted one in tests (tests/support). Texts keep their CR and LF.
 class Dialogs {
 public:
     virtual ~Dialogs();

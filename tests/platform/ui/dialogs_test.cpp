@@ -1,5 +1,5 @@
 #include "platform/ui/dialogs.h"
-#include "platform/ui/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 #include "support/uitest.h"
 
 namespace {

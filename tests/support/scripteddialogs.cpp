@@ -1,4 +1,4 @@
-#include "platform/ui/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 
 namespace ui {
 
