@@ -1,6 +1,7 @@
 // The main program: its main window runs the start-up and stays open for the whole run.
 #include "mainwindow/lock.h"
 #include "mainwindow/menu1.h"
+#include "mainwindow/registration.h"
 
 #include "platform/ui/dialogs.h"
 
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
     QuietStart quiet;
     std::optional<ui::UseDialogs> quietDialogs;
     if (measuring) quietDialogs.emplace(quiet);
+
+    // Each part of the program fills the openers of its windows, once, before the main window
+    // greys the commands whose window no part has.
+    registerMainWindowOpeners();
 
     MENU1& menu = ui::form<MENU1>();
     if (!menu.isLoaded()) return 1; // the start-up said why

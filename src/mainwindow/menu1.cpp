@@ -4,15 +4,15 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
+#include "common/maintexts.h"
+#include "common/openers.h"
 #include "common/printing.h"
 #include "common/settings.h"
 #include "mainwindow/addons.h"
-#include "mainwindow/apropos.h"
 #include "mainwindow/formpassword.h"
 #include "mainwindow/lock.h"
 #include "mainwindow/lookups.h"
 #include "mainwindow/maintenance.h"
-#include "mainwindow/targets.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/error.h"
 #include "platform/basic/format.h"
@@ -79,15 +79,18 @@ template <class Command> void enableCommand(Command* command, bool enabled) {
 }
 
 // A command that opens a window of another part, or runs its command: `before` sets the
-// hand-over globals, `after` runs once the window has closed. Without its target the command
-// gets no click handler, and so stays greyed.
+// hand-over globals, `after` runs once the window has closed; with `waitOver` the hourglass
+// shows over that window meanwhile. Without its opener the command gets no click handler, and
+// so stays greyed.
 template <class Command>
-void opens(Command* command, Targets::Open Targets::*target, std::function<void()> before = {},
-           std::function<void()> after = {}) {
-    if (!(targets().*target)) return;
-    command->onClick = [target, before = std::move(before), after = std::move(after)] {
+void opens(Command* command, Openers::Open Openers::*opener, std::function<void()> before = {},
+           std::function<void()> after = {}, ui::Form* waitOver = nullptr) {
+    if (!(openers().*opener)) return;
+    command->onClick = [opener, before = std::move(before), after = std::move(after), waitOver] {
+        std::optional<ui::Hourglass> hourglass;
+        if (waitOver) hourglass.emplace(*waitOver);
         if (before) before();
-        (targets().*target)();
+        (openers().*opener)();
         if (after) after();
     };
 }
@@ -130,30 +133,58 @@ MENU1::MENU1() : Form(QStringLiteral("MENU1")) {
         enableCommand(command, true);
 }
 
+void MENU1::showMainText(common::MainText which, const QString& text) {
+    switch (which) {
+    case common::MainText::Status:
+        Panel3D2->setText(text);
+        break;
+    case common::MainText::Panel:
+        Panel3D4->setText(text);
+        break;
+    case common::MainText::Caption:
+        setWindowTitle(text);
+        break;
+    }
+}
+
+QString MENU1::shownMainText(common::MainText which) const {
+    switch (which) {
+    case common::MainText::Status:
+        return Panel3D2->text();
+    case common::MainText::Panel:
+        return Panel3D4->text();
+    case common::MainText::Caption:
+        break;
+    }
+    return windowTitle();
+}
+
 void MENU1::wireCommands() {
-    const auto status = [this](int number) { Panel3D2->setText(common::resourceText(number)); };
+    const auto status = [](int number) {
+        common::setMainText(common::MainText::Status, common::resourceText(number));
+    };
 
     // Rental record lists, under the hourglass; the archive lists leave GlbZapping as it is.
-    const auto rentalList = [this](qint16 typeLoc, std::optional<qint16> zapping, qint16 mode) {
-        return [this, typeLoc, zapping, mode] {
-            setMousePointer(ui::vbHourglass);
+    const auto rentalList = [this](auto* command, qint16 typeLoc, std::optional<qint16> zapping,
+                                   qint16 mode) {
+        const auto handOver = [typeLoc, zapping, mode] {
             GlbTypeLoc = typeLoc;
             if (zapping) GlbZapping = *zapping;
             GlbModeAppel = mode;
         };
+        opens(command, &Openers::locationSS, handOver, {}, this);
     };
-    const auto arrow = [this] { setMousePointer(ui::vbDefault); };
-    opens(Command3d1, &Targets::locationSS, rentalList(1, 0, 40), arrow);
-    opens(MnuLocationSaison, &Targets::locationSS, rentalList(1, 0, 40), arrow);
-    opens(Command3d2, &Targets::locationSS, rentalList(0, 0, 40), arrow);
-    opens(MnuLocJounr, &Targets::locationSS, rentalList(0, 0, 40), arrow);
-    opens(Command3d9, &Targets::locationSS, rentalList(0, -1, 40), arrow);
-    opens(Command3d11, &Targets::locationSS, rentalList(1, std::nullopt, 50), arrow);
-    opens(Command3d12, &Targets::locationSS, rentalList(0, std::nullopt, 50), arrow);
+    rentalList(Command3d1, 1, 0, 40);
+    rentalList(MnuLocationSaison, 1, 0, 40);
+    rentalList(Command3d2, 0, 0, 40);
+    rentalList(MnuLocJounr, 0, 0, 40);
+    rentalList(Command3d9, 0, -1, 40);
+    rentalList(Command3d11, 1, std::nullopt, 50);
+    rentalList(Command3d12, 0, std::nullopt, 50);
 
     // Statistics, by mode. The turnover by article category reads the archive of the last
     // season that has ended: the one that began on 1 June a year before the running one.
-    opens(MNUCACAT, &Targets::statistiques, [] {
+    opens(MNUCACAT, &Openers::statistiques, [] {
         const QDate today = basic::Date();
         const int lastEnded = (today.month() >= 6 ? today.year() : today.year() - 1) - 1;
         const qsizetype slash = GlbBaseArchive.lastIndexOf(u'\\');
@@ -179,106 +210,106 @@ void MENU1::wireCommands() {
         {MnuTaillePourcentage, 25},
     };
     for (const auto& [item, mode] : statistics)
-        opens(item, &Targets::statistiques, [mode = mode] { GlbModeAppel = mode; });
+        opens(item, &Openers::statistiques, [mode = mode] { GlbModeAppel = mode; });
 
     // Reference lists and the department grid, by GlbParametreAppel.
     const std::pair<ui::MenuItem*, qint16> lists[] = {{MnuPays, 2},    {MnuMarques, 3},
                                                       {MnuType, 4},    {MnuPrenom, 5},
                                                       {ProvClient, 6}, {MnuActivite, 7}};
     for (const auto& [item, list] : lists)
-        opens(item, &Targets::Liste, [list = list] { GlbParametreAppel = list; });
-    opens(MnuTypeRayon, &Targets::Rayons, [] { GlbParametreAppel = 1; });
-    opens(MnuTypePaiement, &Targets::Rayons, [] { GlbParametreAppel = 2; });
+        opens(item, &Openers::Liste, [list = list] { GlbParametreAppel = list; });
+    opens(MnuTypeRayon, &Openers::Rayons, [] { GlbParametreAppel = 1; });
+    opens(MnuTypePaiement, &Openers::Rayons, [] { GlbParametreAppel = 2; });
 
     // Credit and rental accounts, and the client mailings.
-    opens(MnuCredit, &Targets::LstCredit, [] { GlbModeListeCredit = 1; });
-    opens(MnuListSaison, &Targets::LstCredit, [] { GlbModeListeCredit = 2; });
-    opens(MnuListLocJour, &Targets::LstCredit, [] { GlbModeListeCredit = 3; });
-    opens(MailingClientVIP, &Targets::MailingCA, [] { GlbTypeLoc = -1; });
-    opens(MailingCAJournalier, &Targets::MailingCA, [] { GlbTypeLoc = 0; });
-    opens(MnuMailintCACaisse, &Targets::MailingCA, [] { GlbTypeLoc = 3; });
+    opens(MnuCredit, &Openers::LstCredit, [] { GlbModeListeCredit = 1; });
+    opens(MnuListSaison, &Openers::LstCredit, [] { GlbModeListeCredit = 2; });
+    opens(MnuListLocJour, &Openers::LstCredit, [] { GlbModeListeCredit = 3; });
+    opens(MailingClientVIP, &Openers::MailingCA, [] { GlbTypeLoc = -1; });
+    opens(MailingCAJournalier, &Openers::MailingCA, [] { GlbTypeLoc = 0; });
+    opens(MnuMailintCACaisse, &Openers::MailingCA, [] { GlbTypeLoc = 3; });
 
     // Master data, with the table in the status bar. The archived articles keep the article
     // query of the last search; the category list names its table once it has closed.
-    opens(Article, &Targets::ArticleSS, [status] {
+    opens(Article, &Openers::ArticleSS, [status] {
         status(615);
         GlbRequeteArticle.clear();
         GlbModeAppel = 10;
     });
-    opens(Command3d3, &Targets::ArticleSS, [status] {
+    opens(Command3d3, &Openers::ArticleSS, [status] {
         status(619);
         GlbModeAppel = 10;
         GlbRequeteArticle.clear();
     });
-    opens(Command3d16, &Targets::ArticleSS, [status] {
+    opens(Command3d16, &Openers::ArticleSS, [status] {
         status(619);
         GlbModeAppel = 20;
     });
-    opens(Client, &Targets::ClientSS, [status] { status(617); });
-    opens(Command3d5, &Targets::ClientSS, [status] { status(617); });
-    opens(Hotel, &Targets::HotelSS, [status] { status(620); });
-    opens(Command3d6, &Targets::HotelSS, [status] { status(620); });
-    opens(Categorie, &Targets::CategorieSS, {}, [status] { status(616); });
-    opens(Tarif, &Targets::TarifSS);
-    opens(Command3d7, &Targets::TarifSS, [status] {
+    opens(Client, &Openers::ClientSS, [status] { status(617); });
+    opens(Command3d5, &Openers::ClientSS, [status] { status(617); });
+    opens(Hotel, &Openers::HotelSS, [status] { status(620); });
+    opens(Command3d6, &Openers::HotelSS, [status] { status(620); });
+    opens(Categorie, &Openers::CategorieSS, {}, [status] { status(616); });
+    opens(Tarif, &Openers::TarifSS);
+    opens(Command3d7, &Openers::TarifSS, [status] {
         status(621);
         GlbTarifAssurance = 0;
     });
-    opens(Command2, &Targets::TarifSS, [status] {
+    opens(Command2, &Openers::TarifSS, [status] {
         status(618);
         GlbTarifAssurance = 1;
     });
-    opens(MnuEmploye, &Targets::EmployeSS, [status] { status(625); });
+    opens(MnuEmploye, &Openers::EmployeSS, [status] { status(625); });
 
     // The till, neither from a rental record nor with a credit slip.
     const auto till = [] {
         GlbParametreAppel = 0;
         GlbClePret = 0;
     };
-    opens(boutonCaisse, &Targets::Caisse, till);
-    opens(MnuCaisse, &Targets::Caisse, till);
+    opens(boutonCaisse, &Openers::Caisse, till);
+    opens(MnuCaisse, &Openers::Caisse, till);
 
-    opens(Command4, &Targets::ListePrereservation, [] {
+    opens(Command4, &Openers::ListePrereservation, [] {
         GlbRequeteReservation = QStringLiteral("Select cle, DateDu, DateAu, nom, "
                                                "article1,Description from resarticle order by "
                                                "article1");
     });
     // The mounting sheet alone, to compute a Z value.
     opens(
-        Command6, &Targets::FicheMontage, [] { GlbValeurZ = 1; }, [] { GlbValeurZ = 0; });
+        Command6, &Openers::FicheMontage, [] { GlbValeurZ = 1; }, [] { GlbValeurZ = 0; });
 
     // Windows opened with nothing handed over.
-    opens(BtnMiseEnLoc, &Targets::MiseEnlocation);
-    opens(Changmodelloc, &Targets::ModeleChange);
-    opens(Command3d15, &Targets::VenteMatos);
-    opens(MnMatLocStock, &Targets::FormInvArtLoc);
-    opens(MnuBaseDonneeArchivage, &Targets::SelectArchive);
-    opens(Command5, &Targets::ArticleDisponible);
-    opens(Command3d13, &Targets::Occasion);
-    opens(MNUVENTEOCCA, &Targets::Occasion);
-    opens(Command7, &Targets::FicheCoursSS);
-    opens(FondDeCaisse, &Targets::FondCaisseSS);
-    opens(MnuConfigLoc, &Targets::ConfigLoc);
-    opens(mnuConfImp, &Targets::ConfImp);
-    opens(MnuImprimeFacture, &Targets::ImpressionFacture);
-    MnuAide->onClick = [] { ui::form<APROPOS>().Show(ui::vbModal); };
+    opens(BtnMiseEnLoc, &Openers::MiseEnlocation);
+    opens(Changmodelloc, &Openers::ModeleChange);
+    opens(Command3d15, &Openers::VenteMatos);
+    opens(MnMatLocStock, &Openers::FormInvArtLoc);
+    opens(MnuBaseDonneeArchivage, &Openers::SelectArchive);
+    opens(Command5, &Openers::ArticleDisponible);
+    opens(Command3d13, &Openers::Occasion);
+    opens(MNUVENTEOCCA, &Openers::Occasion);
+    opens(Command7, &Openers::FicheCoursSS);
+    opens(FondDeCaisse, &Openers::FondCaisseSS);
+    opens(MnuConfigLoc, &Openers::ConfigLoc);
+    opens(mnuConfImp, &Openers::ConfImp);
+    opens(MnuImprimeFacture, &Openers::ImpressionFacture);
+    opens(MnuAide, &Openers::APROPOS);
 
     // Commands whose whole work belongs to other parts of the program.
-    opens(Command3d10, &Targets::MNUARCHIVAGE);
-    opens(MNUARCHIVAGE, &Targets::MNUARCHIVAGE);
-    opens(MnuDernierTicket, &Targets::MnuDernierTicket);
-    opens(MnuTotalCaisse, &Targets::MnuTotalCaisse);
-    opens(MnuResultat, &Targets::MnuResultat);
-    opens(MnuResultarperiode, &Targets::MnuResultarperiode);
-    opens(MnuResPerProg, &Targets::MnuResPerProg);
-    opens(MnuRecord, &Targets::MnuRecord);
-    opens(MenuEssai, &Targets::MenuEssai);
-    opens(MnuArtJourEnloc, &Targets::MnuArtJourEnloc);
-    opens(ExportCredit, &Targets::ExportCredit);
-    opens(ListeAdLocVente, &Targets::ListeAdLocVente);
-    opens(ImportClient, &Targets::ImportClient);
-    opens(MNUARTICLENONRENDU, &Targets::MNUARTICLENONRENDU);
-    opens(MnListCartLoc, &Targets::MnListCartLoc);
+    opens(Command3d10, &Openers::MNUARCHIVAGE);
+    opens(MNUARCHIVAGE, &Openers::MNUARCHIVAGE);
+    opens(MnuDernierTicket, &Openers::MnuDernierTicket);
+    opens(MnuTotalCaisse, &Openers::MnuTotalCaisse);
+    opens(MnuResultat, &Openers::MnuResultat);
+    opens(MnuResultarperiode, &Openers::MnuResultarperiode);
+    opens(MnuResPerProg, &Openers::MnuResPerProg);
+    opens(MnuRecord, &Openers::MnuRecord);
+    opens(MenuEssai, &Openers::MenuEssai);
+    opens(MnuArtJourEnloc, &Openers::MnuArtJourEnloc);
+    opens(ExportCredit, &Openers::ExportCredit);
+    opens(ListeAdLocVente, &Openers::ListeAdLocVente);
+    opens(ImportClient, &Openers::ImportClient);
+    opens(MNUARTICLENONRENDU, &Openers::MNUARTICLENONRENDU);
+    opens(MnListCartLoc, &Openers::MnListCartLoc);
 
     // The main window's own tools.
     basemnu->onClick = [this] { basemnu_Click(*this); };
@@ -408,7 +439,7 @@ void MENU1::Form_Load() {
 
     const QString menuCaption = common::readMainSettings();
     enableCommand(UpClientRech, !GlbBaseClientRecherche.isEmpty());
-    setWindowTitle(QStringLiteral("Vellora : ") + menuCaption);
+    common::setMainText(common::MainText::Caption, QStringLiteral("Vellora : ") + menuCaption);
     applyTillOption();
     common::readShopSettings();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/maintexts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -8,10 +9,13 @@
 
 // The main window: the start-up of the program runs in its Load event, and it stays open for
 // the whole run with the menus and buttons that open every other window, the status labels
-// that the other windows write into, and the clock.
-class MENU1 : public ui::Form {
+// and caption that the other windows write through common::setMainText, and the clock.
+class MENU1 : public ui::Form, public common::MainTextDisplay {
 public:
     MENU1();
+
+    void showMainText(common::MainText which, const QString& text) override;
+    QString shownMainText(common::MainText which) const override;
 
     // Top band with the title and the version.
     ui::Shape* Shape1 = new ui::Shape(this, "Shape1");

@@ -1,5 +1,7 @@
-#include "alltargets.h"
-#include "installed.h"
+#include "allopeners.h"
+#include "mainwindow.h"
+
+#include "platform/basic/error.h"
 
 #include <QMenu>
 
@@ -94,7 +96,7 @@ using Change = std::function<void(State&)>;
 
 struct CommandCase {
     const char* control;
-    Targets::Open Targets::*target;
+    Openers::Open Openers::*target;
     Change open;       // how the state differs from Before while the window is open
     Change after = {}; // what changes once it has closed
 };
@@ -121,137 +123,137 @@ Change status(const char* text) {
 const Change Nothing = [](State&) {};
 
 const CommandCase CommandCases[] = {
-    {"Command3d1", &Targets::locationSS, rentalList(1, 0, 40), Arrow},
-    {"MnuLocationSaison", &Targets::locationSS, rentalList(1, 0, 40), Arrow},
-    {"Command3d2", &Targets::locationSS, rentalList(0, 0, 40), Arrow},
-    {"MnuLocJounr", &Targets::locationSS, rentalList(0, 0, 40), Arrow},
-    {"Command3d9", &Targets::locationSS, rentalList(0, -1, 40), Arrow},
-    {"Command3d11", &Targets::locationSS, rentalList(1, std::nullopt, 50), Arrow},
-    {"Command3d12", &Targets::locationSS, rentalList(0, std::nullopt, 50), Arrow},
+    {"Command3d1", &Openers::locationSS, rentalList(1, 0, 40), Arrow},
+    {"MnuLocationSaison", &Openers::locationSS, rentalList(1, 0, 40), Arrow},
+    {"Command3d2", &Openers::locationSS, rentalList(0, 0, 40), Arrow},
+    {"MnuLocJounr", &Openers::locationSS, rentalList(0, 0, 40), Arrow},
+    {"Command3d9", &Openers::locationSS, rentalList(0, -1, 40), Arrow},
+    {"Command3d11", &Openers::locationSS, rentalList(1, std::nullopt, 50), Arrow},
+    {"Command3d12", &Openers::locationSS, rentalList(0, std::nullopt, 50), Arrow},
 
     // The season begun in June 2022 is the last that has ended on 5 March 2024.
-    {"MNUCACAT", &Targets::statistiques,
+    {"MNUCACAT", &Openers::statistiques,
      [](State& s) {
          s.modeAppel = 1;
          s.baseArchive = "c:\\userdat\\magasin\\location\\Archive\\2022.mdb";
      }},
-    {"MNUCACLIENT", &Targets::statistiques, mode(2)},
-    {"MNUCAHOTEL", &Targets::statistiques, mode(3)},
-    {"CANationalite", &Targets::statistiques, mode(4)},
-    {"CaPaiement", &Targets::statistiques, mode(5)},
-    {"MNUSKITAILLE", &Targets::statistiques, mode(6)},
-    {"MNUCASNOTAILLE", &Targets::statistiques, mode(7)},
-    {"MNUNBRESAISON", &Targets::statistiques, mode(8)},
-    {"MNUNBREJOURN", &Targets::statistiques, mode(9)},
-    {"MnuNbreFicheSaisEnCrs", &Targets::statistiques, mode(10)},
-    {"MnuNbreFicheJourEnCrs", &Targets::statistiques, mode(11)},
-    {"CATOTALJOURNALIERE", &Targets::statistiques, mode(20)},
-    {"CATOTALLOCATIONSAISON", &Targets::statistiques, mode(21)},
-    {"CaisseJour", &Targets::statistiques, mode(22)},
-    {"MnuAssurance", &Targets::statistiques, mode(23)},
-    {"MnuTaillePourcentage", &Targets::statistiques, mode(25)},
+    {"MNUCACLIENT", &Openers::statistiques, mode(2)},
+    {"MNUCAHOTEL", &Openers::statistiques, mode(3)},
+    {"CANationalite", &Openers::statistiques, mode(4)},
+    {"CaPaiement", &Openers::statistiques, mode(5)},
+    {"MNUSKITAILLE", &Openers::statistiques, mode(6)},
+    {"MNUCASNOTAILLE", &Openers::statistiques, mode(7)},
+    {"MNUNBRESAISON", &Openers::statistiques, mode(8)},
+    {"MNUNBREJOURN", &Openers::statistiques, mode(9)},
+    {"MnuNbreFicheSaisEnCrs", &Openers::statistiques, mode(10)},
+    {"MnuNbreFicheJourEnCrs", &Openers::statistiques, mode(11)},
+    {"CATOTALJOURNALIERE", &Openers::statistiques, mode(20)},
+    {"CATOTALLOCATIONSAISON", &Openers::statistiques, mode(21)},
+    {"CaisseJour", &Openers::statistiques, mode(22)},
+    {"MnuAssurance", &Openers::statistiques, mode(23)},
+    {"MnuTaillePourcentage", &Openers::statistiques, mode(25)},
 
-    {"MnuPays", &Targets::Liste, parameter(2)},
-    {"MnuMarques", &Targets::Liste, parameter(3)},
-    {"MnuType", &Targets::Liste, parameter(4)},
-    {"MnuPrenom", &Targets::Liste, parameter(5)},
-    {"ProvClient", &Targets::Liste, parameter(6)},
-    {"MnuActivite", &Targets::Liste, parameter(7)},
-    {"MnuTypeRayon", &Targets::Rayons, parameter(1)},
-    {"MnuTypePaiement", &Targets::Rayons, parameter(2)},
+    {"MnuPays", &Openers::Liste, parameter(2)},
+    {"MnuMarques", &Openers::Liste, parameter(3)},
+    {"MnuType", &Openers::Liste, parameter(4)},
+    {"MnuPrenom", &Openers::Liste, parameter(5)},
+    {"ProvClient", &Openers::Liste, parameter(6)},
+    {"MnuActivite", &Openers::Liste, parameter(7)},
+    {"MnuTypeRayon", &Openers::Rayons, parameter(1)},
+    {"MnuTypePaiement", &Openers::Rayons, parameter(2)},
 
-    {"MnuCredit", &Targets::LstCredit, [](State& s) { s.modeListeCredit = 1; }},
-    {"MnuListSaison", &Targets::LstCredit, [](State& s) { s.modeListeCredit = 2; }},
-    {"MnuListLocJour", &Targets::LstCredit, [](State& s) { s.modeListeCredit = 3; }},
-    {"MailingClientVIP", &Targets::MailingCA, [](State& s) { s.typeLoc = -1; }},
-    {"MailingCAJournalier", &Targets::MailingCA, [](State& s) { s.typeLoc = 0; }},
-    {"MnuMailintCACaisse", &Targets::MailingCA, [](State& s) { s.typeLoc = 3; }},
+    {"MnuCredit", &Openers::LstCredit, [](State& s) { s.modeListeCredit = 1; }},
+    {"MnuListSaison", &Openers::LstCredit, [](State& s) { s.modeListeCredit = 2; }},
+    {"MnuListLocJour", &Openers::LstCredit, [](State& s) { s.modeListeCredit = 3; }},
+    {"MailingClientVIP", &Openers::MailingCA, [](State& s) { s.typeLoc = -1; }},
+    {"MailingCAJournalier", &Openers::MailingCA, [](State& s) { s.typeLoc = 0; }},
+    {"MnuMailintCACaisse", &Openers::MailingCA, [](State& s) { s.typeLoc = 3; }},
 
-    {"Article", &Targets::ArticleSS,
+    {"Article", &Openers::ArticleSS,
      [](State& s) {
          s.status = "Table : Article";
          s.requeteArticle = "";
          s.modeAppel = 10;
      }},
-    {"Command3d3", &Targets::ArticleSS,
+    {"Command3d3", &Openers::ArticleSS,
      [](State& s) {
          s.status = "Table : Article";
          s.requeteArticle = "";
          s.modeAppel = 10;
      }},
     // The archived articles keep the query of the last search.
-    {"Command3d16", &Targets::ArticleSS,
+    {"Command3d16", &Openers::ArticleSS,
      [](State& s) {
          s.status = "Table : Article";
          s.modeAppel = 20;
      }},
-    {"Client", &Targets::ClientSS, status("Table : Client")},
-    {"Command3d5", &Targets::ClientSS, status("Table : Client")},
-    {"Hotel", &Targets::HotelSS, status("Table : Hotel")},
-    {"Command3d6", &Targets::HotelSS, status("Table : Hotel")},
+    {"Client", &Openers::ClientSS, status("Table : Client")},
+    {"Command3d5", &Openers::ClientSS, status("Table : Client")},
+    {"Hotel", &Openers::HotelSS, status("Table : Hotel")},
+    {"Command3d6", &Openers::HotelSS, status("Table : Hotel")},
     // Its table is named once the list has closed.
-    {"Categorie", &Targets::CategorieSS, Nothing, status("Table : Categorie")},
+    {"Categorie", &Openers::CategorieSS, Nothing, status("Table : Categorie")},
     // The menu item opens the tariffs the last button chose.
-    {"Tarif", &Targets::TarifSS, Nothing},
-    {"Command3d7", &Targets::TarifSS,
+    {"Tarif", &Openers::TarifSS, Nothing},
+    {"Command3d7", &Openers::TarifSS,
      [](State& s) {
          s.status = "Table : Tarifs";
          s.tarifAssurance = 0;
      }},
-    {"Command2", &Targets::TarifSS,
+    {"Command2", &Openers::TarifSS,
      [](State& s) {
          s.status = "Table : Tarifs assurances";
          s.tarifAssurance = 1;
      }},
-    {"MnuEmploye", &Targets::EmployeSS, status("Table : Ski men")},
+    {"MnuEmploye", &Openers::EmployeSS, status("Table : Ski men")},
 
-    {"boutonCaisse", &Targets::Caisse,
+    {"boutonCaisse", &Openers::Caisse,
      [](State& s) {
          s.parametreAppel = 0;
          s.clePret = 0;
      }},
-    {"MnuCaisse", &Targets::Caisse,
+    {"MnuCaisse", &Openers::Caisse,
      [](State& s) {
          s.parametreAppel = 0;
          s.clePret = 0;
      }},
-    {"Command4", &Targets::ListePrereservation,
+    {"Command4", &Openers::ListePrereservation,
      [](State& s) {
          s.requeteReservation = "Select cle, DateDu, DateAu, nom, article1,Description from "
                                 "resarticle order by article1";
      }},
-    {"Command6", &Targets::FicheMontage, [](State& s) { s.valeurZ = 1; },
+    {"Command6", &Openers::FicheMontage, [](State& s) { s.valeurZ = 1; },
      [](State& s) { s.valeurZ = 0; }},
 
-    {"BtnMiseEnLoc", &Targets::MiseEnlocation, Nothing},
-    {"Changmodelloc", &Targets::ModeleChange, Nothing},
-    {"Command3d15", &Targets::VenteMatos, Nothing},
-    {"MnMatLocStock", &Targets::FormInvArtLoc, Nothing},
-    {"MnuBaseDonneeArchivage", &Targets::SelectArchive, Nothing},
-    {"Command5", &Targets::ArticleDisponible, Nothing},
-    {"Command3d13", &Targets::Occasion, Nothing},
-    {"MNUVENTEOCCA", &Targets::Occasion, Nothing},
-    {"Command7", &Targets::FicheCoursSS, Nothing},
-    {"FondDeCaisse", &Targets::FondCaisseSS, Nothing},
-    {"MnuConfigLoc", &Targets::ConfigLoc, Nothing},
-    {"mnuConfImp", &Targets::ConfImp, Nothing},
-    {"MnuImprimeFacture", &Targets::ImpressionFacture, Nothing},
+    {"BtnMiseEnLoc", &Openers::MiseEnlocation, Nothing},
+    {"Changmodelloc", &Openers::ModeleChange, Nothing},
+    {"Command3d15", &Openers::VenteMatos, Nothing},
+    {"MnMatLocStock", &Openers::FormInvArtLoc, Nothing},
+    {"MnuBaseDonneeArchivage", &Openers::SelectArchive, Nothing},
+    {"Command5", &Openers::ArticleDisponible, Nothing},
+    {"Command3d13", &Openers::Occasion, Nothing},
+    {"MNUVENTEOCCA", &Openers::Occasion, Nothing},
+    {"Command7", &Openers::FicheCoursSS, Nothing},
+    {"FondDeCaisse", &Openers::FondCaisseSS, Nothing},
+    {"MnuConfigLoc", &Openers::ConfigLoc, Nothing},
+    {"mnuConfImp", &Openers::ConfImp, Nothing},
+    {"MnuImprimeFacture", &Openers::ImpressionFacture, Nothing},
 
-    {"Command3d10", &Targets::MNUARCHIVAGE, Nothing},
-    {"MNUARCHIVAGE", &Targets::MNUARCHIVAGE, Nothing},
-    {"MnuDernierTicket", &Targets::MnuDernierTicket, Nothing},
-    {"MnuTotalCaisse", &Targets::MnuTotalCaisse, Nothing},
-    {"MnuResultat", &Targets::MnuResultat, Nothing},
-    {"MnuResultarperiode", &Targets::MnuResultarperiode, Nothing},
-    {"MnuResPerProg", &Targets::MnuResPerProg, Nothing},
-    {"MnuRecord", &Targets::MnuRecord, Nothing},
-    {"MenuEssai", &Targets::MenuEssai, Nothing},
-    {"MnuArtJourEnloc", &Targets::MnuArtJourEnloc, Nothing},
-    {"ExportCredit", &Targets::ExportCredit, Nothing},
-    {"ListeAdLocVente", &Targets::ListeAdLocVente, Nothing},
-    {"ImportClient", &Targets::ImportClient, Nothing},
-    {"MNUARTICLENONRENDU", &Targets::MNUARTICLENONRENDU, Nothing},
-    {"MnListCartLoc", &Targets::MnListCartLoc, Nothing},
+    {"Command3d10", &Openers::MNUARCHIVAGE, Nothing},
+    {"MNUARCHIVAGE", &Openers::MNUARCHIVAGE, Nothing},
+    {"MnuDernierTicket", &Openers::MnuDernierTicket, Nothing},
+    {"MnuTotalCaisse", &Openers::MnuTotalCaisse, Nothing},
+    {"MnuResultat", &Openers::MnuResultat, Nothing},
+    {"MnuResultarperiode", &Openers::MnuResultarperiode, Nothing},
+    {"MnuResPerProg", &Openers::MnuResPerProg, Nothing},
+    {"MnuRecord", &Openers::MnuRecord, Nothing},
+    {"MenuEssai", &Openers::MenuEssai, Nothing},
+    {"MnuArtJourEnloc", &Openers::MnuArtJourEnloc, Nothing},
+    {"ExportCredit", &Openers::ExportCredit, Nothing},
+    {"ListeAdLocVente", &Openers::ListeAdLocVente, Nothing},
+    {"ImportClient", &Openers::ImportClient, Nothing},
+    {"MNUARTICLENONRENDU", &Openers::MNUARTICLENONRENDU, Nothing},
+    {"MnListCartLoc", &Openers::MnListCartLoc, Nothing},
 };
 
 class MainCommands : public Installed {
@@ -267,7 +269,7 @@ TEST_F(MainCommands, HandOverThenOpenTheirTarget) {
         SCOPED_TRACE(c.control);
         int opened = 0;
         State seen;
-        targets().*c.target = [&] {
+        openers().*c.target = [&] {
             ++opened;
             seen = current(menu);
         };
@@ -275,7 +277,7 @@ TEST_F(MainCommands, HandOverThenOpenTheirTarget) {
 
         click(menu, c.control);
 
-        targets().*c.target = [] {};
+        openers().*c.target = [] {};
         ASSERT_EQ(opened, 1);
         State open = Before;
         c.open(open);
@@ -284,6 +286,19 @@ TEST_F(MainCommands, HandOverThenOpenTheirTarget) {
         if (c.after) c.after(after);
         EXPECT_EQ(current(menu), after);
     }
+}
+
+// An opener that fails ends in the error boundary, and the hourglass goes with it.
+TEST_F(MainCommands, AFailingRentalListLeavesTheArrow) {
+    MENU1& menu = start();
+    openers().locationSS = [] { throw basic::Error(3024, "Locati.MDB introuvable"); };
+    dialogs.answer(" 3024\rLocati.MDB introuvable", ui::vbOK);
+
+    click(menu, "Command3d1");
+
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_EQ(menu.MousePointer(), ui::vbDefault);
+    EXPECT_EQ(menu.cursor().shape(), Qt::ArrowCursor);
 }
 
 struct LanguageCase {

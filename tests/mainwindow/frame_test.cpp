@@ -1,4 +1,4 @@
-#include "installed.h"
+#include "mainwindow.h"
 
 #include <QMenuBar>
 #include <QTimer>
@@ -214,5 +214,45 @@ INSTANTIATE_TEST_SUITE_P(Answers, Quitting,
                          ::testing::Values(QuitCase{"Yes", ui::vbYes, true},
                                            QuitCase{"No", ui::vbNo, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+struct MainTextCase {
+    const char* name;
+    common::MainText which;
+    QString (*shown)(const MENU1& menu);
+};
+
+void PrintTo(const MainTextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MainTexts : public Installed, public ::testing::WithParamInterface<MainTextCase> {};
+
+// Any window writes the main window's texts through common, and reads them back.
+TEST_P(MainTexts, AreTheMainWindowsOwnAndGoNowhereWithoutIt) {
+    const MainTextCase& c = GetParam();
+    const MENU1& menu = start();
+
+    common::setMainText(c.which, "Loc : Muster");
+
+    EXPECT_EQ(c.shown(menu), "Loc : Muster");
+    EXPECT_EQ(common::mainText(c.which), "Loc : Muster");
+    ui::resetForms();
+    common::setMainText(c.which, "nowhere");
+    EXPECT_EQ(common::mainText(c.which), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MainTexts,
+    ::testing::Values(MainTextCase{"Status", common::MainText::Status,
+                                   [](const MENU1& m) { return m.Panel3D2->text(); }},
+                      MainTextCase{"Panel", common::MainText::Panel,
+                                   [](const MENU1& m) { return m.Panel3D4->text(); }},
+                      MainTextCase{"Caption", common::MainText::Caption,
+                                   [](const MENU1& m) { return m.windowTitle(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

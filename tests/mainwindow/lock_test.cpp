@@ -1,5 +1,5 @@
-#include "alltargets.h"
-#include "installed.h"
+#include "allopeners.h"
+#include "mainwindow.h"
 
 #include "mainwindow/formpassword.h"
 #include "mainwindow/lock.h"

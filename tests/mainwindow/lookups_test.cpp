@@ -9,8 +9,7 @@
 #include "platform/profile/profile.h"
 #include "platform/sys/paths.h"
 #include "support/errorof.h"
-#include "support/installroot.h"
-#include "support/uitest.h"
+#include "support/installed.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -23,20 +22,16 @@ const QString Base = "c:\\userdat\\magasin\\location\\Locati.MDB";
 
 // The installation's empty main database, made by the schema code, filled by each case with the
 // rows it needs; the look-ups find it through GlbBase as the start-up leaves it.
-class Lookups : public uitest::UiTest {
+class Lookups : public testsupport::Installed {
 protected:
     void SetUp() override {
-        resetGlobals();
-        basic::setClock(QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
-        install::layOut(QDate(2024, 3, 5));
+        Installed::SetUp();
         GlbBase = Base;
         database = db::Database::open(sys::toLinuxPath(GlbBase));
     }
     void TearDown() override {
         database.reset();
-        resetGlobals();
-        basic::resetClock();
-        UiTest::TearDown();
+        Installed::TearDown();
     }
 
     qint32 addLocation(bool saison, const QString& nom, const QVariant& prenom = {}) {
@@ -90,7 +85,6 @@ protected:
         return texts;
     }
 
-    testsupport::InstallRoot root;
     std::shared_ptr<db::Database> database;
 };
 

@@ -1,6 +1,6 @@
 #include "mainwindow/maintenance.h"
 
-#include "installed.h"
+#include "mainwindow.h"
 #include "platform/db/database.h"
 #include "platform/db/query/sqlfunctions.h"
 #include "platform/db/recordset.h"

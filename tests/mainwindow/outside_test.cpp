@@ -1,4 +1,4 @@
-#include "installed.h"
+#include "mainwindow.h"
 
 #include "platform/sys/paths.h"
 

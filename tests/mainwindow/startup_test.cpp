@@ -1,4 +1,4 @@
-#include "installed.h"
+#include "mainwindow.h"
 
 #include "common/settings.h"
 

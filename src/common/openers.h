@@ -2,12 +2,18 @@
 
 #include <functional>
 
-// What the main window's commands open or run that belongs to the other parts of the program:
-// their windows, each shown modally by its function, and the commands whose whole work is
-// theirs. The main program fills in what it holds before the main window is made, for example
-//     targets().locationSS = [] { ui::form<locationSS>().Show(ui::vbModal); };
-// and a command whose target is empty stays greyed.
-struct Targets {
+// How the windows of one part of the program open the windows of another, and run the commands
+// whose whole work is another part's: one slot a window or command, each opening its window
+// modally (the caller sets the hand-over globals first). A window never includes another part's
+// form: each part's library fills the slots of its own windows in its registration function,
+// for example
+//     void registerRentalOpeners() {
+//         openers().Location = [] { ui::form<Location>().Show(ui::vbModal); };
+//     }
+// and the main program calls every part's registration once at start. A slot that no part has
+// filled yet is empty: the command or key that would use it does nothing, and the main window
+// greys its command.
+struct Openers {
     using Open = std::function<void()>;
 
     // Windows, by form name.
@@ -23,9 +29,9 @@ struct Targets {
     Open CategorieSS;         // client discount categories
     Open TarifSS;             // tariffs, by GlbTarifAssurance
     Open EmployeSS;           // staff
-    Open Caisse;              // the till
+    Open Caisse;              // the till, by GlbParametreAppel and GlbClePret
     Open ListePrereservation; // article reservations, by GlbRequeteReservation
-    Open FicheMontage;        // the mounting sheet, alone while GlbValeurZ is 1
+    Open FicheMontage;        // the mounting sheet GlbDateFicheMontage, alone while GlbValeurZ is 1
     Open MiseEnlocation;      // stock items put into rental service
     Open ModeleChange;        // brand and model clean-up
     Open VenteMatos;          // sale and archiving of used rental equipment
@@ -38,6 +44,16 @@ struct Targets {
     Open ConfigLoc;           // rental settings
     Open ConfImp;             // print settings
     Open ImpressionFacture;   // invoice printing
+    Open APROPOS;             // the About window
+
+    // Windows that the rental record window opens.
+    Open Location;     // the rental record window, by GlbModeLocation and GlbCleLocation
+    Open FicheCours;   // the course sheet GlbDateFicheCours of the current line
+    Open Zapping;      // the exchange of the current line's article
+    Open Confirmation; // the line flags of the current line, while GlbConfirm is 1
+    Open ArticleED;    // the article editor, by GlbModeArticle (1 adds the typed number)
+    Open LocClient;    // the client pick list, by GlbRequeteClient and GlbAppelClient
+    Open LocHotel;     // the hotel pick list
 
     // Commands, by the menu item whose click runs them.
     Open MNUARCHIVAGE; // season archiving, also the button Command3d10
@@ -56,5 +72,5 @@ struct Targets {
     Open MnListCartLoc;
 };
 
-// The program's one set of targets.
-Targets& targets();
+// The program's one set of openers.
+Openers& openers();

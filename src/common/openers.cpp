@@ -1,0 +1,6 @@
+#include "common/openers.h"
+
+Openers& openers() {
+    static Openers openers;
+    return openers;
+}

@@ -1,6 +1,0 @@
-#include "mainwindow/targets.h"
-
-Targets& targets() {
-    static Targets targets;
-    return targets;
-}

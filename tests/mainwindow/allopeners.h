@@ -1,0 +1,75 @@
+#pragma once
+
+#include "common/openers.h"
+
+#include <array>
+
+namespace mainwindowtest {
+
+// Every opener of the program.
+inline constexpr std::array<Openers::Open Openers::*, 49> AllOpeners{&Openers::locationSS,
+                                                                     &Openers::statistiques,
+                                                                     &Openers::Liste,
+                                                                     &Openers::Rayons,
+                                                                     &Openers::LstCredit,
+                                                                     &Openers::MailingCA,
+                                                                     &Openers::ArticleSS,
+                                                                     &Openers::ClientSS,
+                                                                     &Openers::HotelSS,
+                                                                     &Openers::CategorieSS,
+                                                                     &Openers::TarifSS,
+                                                                     &Openers::EmployeSS,
+                                                                     &Openers::Caisse,
+                                                                     &Openers::ListePrereservation,
+                                                                     &Openers::FicheMontage,
+                                                                     &Openers::MiseEnlocation,
+                                                                     &Openers::ModeleChange,
+                                                                     &Openers::VenteMatos,
+                                                                     &Openers::FormInvArtLoc,
+                                                                     &Openers::SelectArchive,
+                                                                     &Openers::ArticleDisponible,
+                                                                     &Openers::Occasion,
+                                                                     &Openers::FicheCoursSS,
+                                                                     &Openers::FondCaisseSS,
+                                                                     &Openers::ConfigLoc,
+                                                                     &Openers::ConfImp,
+                                                                     &Openers::ImpressionFacture,
+                                                                     &Openers::APROPOS,
+                                                                     &Openers::Location,
+                                                                     &Openers::FicheCours,
+                                                                     &Openers::Zapping,
+                                                                     &Openers::Confirmation,
+                                                                     &Openers::ArticleED,
+                                                                     &Openers::LocClient,
+                                                                     &Openers::LocHotel,
+                                                                     &Openers::MNUARCHIVAGE,
+                                                                     &Openers::MnuDernierTicket,
+                                                                     &Openers::MnuTotalCaisse,
+                                                                     &Openers::MnuResultat,
+                                                                     &Openers::MnuResultarperiode,
+                                                                     &Openers::MnuResPerProg,
+                                                                     &Openers::MnuRecord,
+                                                                     &Openers::MenuEssai,
+                                                                     &Openers::MnuArtJourEnloc,
+                                                                     &Openers::ExportCredit,
+                                                                     &Openers::ListeAdLocVente,
+                                                                     &Openers::ImportClient,
+                                                                     &Openers::MNUARTICLENONRENDU,
+                                                                     &Openers::MnListCartLoc};
+
+static_assert(sizeof(Openers) == AllOpeners.size() * sizeof(Openers::Open),
+              "an opener is missing from AllOpeners");
+
+// While it lives, every other part of the program is there: each opener does nothing.
+class AllThere {
+public:
+    AllThere() {
+        for (auto opener : AllOpeners)
+            openers().*opener = [] {};
+    }
+    ~AllThere() { openers() = {}; }
+    AllThere(const AllThere&) = delete;
+    AllThere& operator=(const AllThere&) = delete;
+};
+
+} // namespace mainwindowtest
