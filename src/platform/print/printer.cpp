@@ -2,6 +2,7 @@
 
 #include "platform/basic/error.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -61,7 +62,8 @@ double Printer::ScaleHeight() const {
 void Printer::setOrientation(int orientation) {
     if (orientation != Portrait && orientation != Landscape)
         throw basic::Error(err::InvalidPropertyValue,
-                           QStringLiteral("Invalid printer orientation %1").arg(orientation));
+                           QCoreApplication::translate("print", "Invalid printer orientation %1")
+                               .arg(orientation));
     orientation_ = orientation;
 }
 
@@ -92,8 +94,15 @@ void Printer::print(const QString& text, bool keep) {
     output();
     const bool control = isControlFont(font_.name);
     const QStringList lines = linesOf(text);
+    const double height = device_->lineHeight(font_);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
+        // Commands take no paper; a page that holds nothing yet has no better place for a line.
+        if (!control && y_ > 0 && y_ + height > ScaleHeight() && device_->breaksPages()) {
+            startPage(y_);
+            x_ = 0;
+            y_ = 0;
+        }
         if (control) {
             for (QChar letter : line) {
                 Event command = event(Event::Command, {x_, y_});
@@ -112,7 +121,7 @@ void Printer::print(const QString& text, bool keep) {
             x_ += device_->textWidth(font_, line);
         } else {
             x_ = 0;
-            y_ += device_->lineHeight(font_);
+            y_ += height;
         }
     }
 }
@@ -146,15 +155,16 @@ void Printer::PaintPicture(const QString& file, double x, double y, double width
 
 void Printer::paint(const QString& file, double x, double y, const QSizeF* size) {
     if (!QFileInfo(file).isFile())
-        throw basic::Error(basic::err::FileNotFound,
-                           QStringLiteral("Picture file not found: %1").arg(file));
+        throw basic::Error(
+            basic::err::FileNotFound,
+            QCoreApplication::translate("print", "Picture file not found: %1").arg(file));
     QImageReader reader(file);
     Event picture = event(Event::Picture, {x, y});
     picture.image = reader.read();
     if (picture.image.isNull())
-        throw basic::Error(
-            err::InvalidPicture,
-            QStringLiteral("Invalid picture %1: %2").arg(file, reader.errorString()));
+        throw basic::Error(err::InvalidPicture,
+                           QCoreApplication::translate("print", "Invalid picture %1: %2")
+                               .arg(file, reader.errorString()));
     picture.text = file;
     picture.size = size ? *size : QSizeF(picture.image.size()) * TwipsPerPixel;
     output();
@@ -191,10 +201,14 @@ void Printer::output() {
     }
     if (pageWaiting_) {
         pageWaiting_ = false;
-        Event page = event(Event::NewPage, {0, pageEnd_});
-        page.orientation = orientation_;
-        device_->send(page);
+        startPage(pageEnd_);
     }
+}
+
+void Printer::startPage(double previousEnd) {
+    Event page = event(Event::NewPage, {0, previousEnd});
+    page.orientation = orientation_;
+    device_->send(page);
 }
 
 } // namespace print

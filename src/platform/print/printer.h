@@ -14,7 +14,9 @@ namespace print {
 // moves down by the height of a line of the font, CurrentX goes back to 0. An empty Print is a
 // blank line. A line end inside the text (CR LF, CR or LF) starts a new line at x 0. PrintKeep
 // (the trailing ";") does not end the last line: CurrentX stays after its text. Line and Box
-// leave the position at their end point; NewPage and EndDoc put it back to 0, 0.
+// leave the position at their end point; NewPage and EndDoc put it back to 0, 0. A line of text
+// that would pass the bottom of the printable area starts a new page by itself, at 0, 0 (not
+// on a printer with endless paper, see Device::breaksPages).
 class Printer {
 public:
     // The printer behind a device name (see openDevice); error 482 for an unknown printer.
@@ -86,6 +88,7 @@ public:
 private:
     void print(const QString& text, bool keep);
     void output();
+    void startPage(double previousEnd);
     void paint(const QString& file, double x, double y, const QSizeF* size);
 
     std::unique_ptr<Device> device_;

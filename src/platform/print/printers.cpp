@@ -2,10 +2,10 @@
 
 #include "platform/basic/error.h"
 
+#include "platform/sys/paths.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <map>
 
 namespace print {
@@ -41,10 +41,7 @@ Registry& registry() {
 }
 
 QString fallbackPdf() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QDir folder(!documents.isEmpty() && QDir(documents).exists() ? documents
-                                                                       : QDir::tempPath());
-    return folder.filePath(QStringLiteral("print.pdf"));
+    return sys::programDirectory() + QStringLiteral("\\Impressions\\document.pdf");
 }
 
 QString defaultDevice() {
@@ -77,10 +74,10 @@ QList<PrinterInfo> Printers() {
 
 void addDevice(const QString& deviceName) {
     if (!isFileDevice(deviceName))
-        throw basic::Error(err::PrinterError,
-                           QStringLiteral("Only a PDF file or a record log can be added as a "
-                                          "printer, not \"%1\"")
-                               .arg(deviceName));
+        throw basic::Error(err::PrinterError, QCoreApplication::translate(
+                                                  "print", "Only a PDF file or a record log can be "
+                                                           "added as a printer, not \"%1\"")
+                                                  .arg(deviceName));
     printer(deviceName);
     if (!registry().added.contains(deviceName)) registry().added.append(deviceName);
 }
@@ -120,6 +117,7 @@ void resetPrinters() {
     r.current = nullptr;
     r.printers.clear();
     r.added.clear();
+    resetDevices();
 }
 
 } // namespace print

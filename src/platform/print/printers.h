@@ -7,8 +7,9 @@
 namespace print {
 
 // The Printers collection: the installed printers in the system's order, then the file
-// devices the program added. Without an installed printer it starts with the PDF file
-// "print.pdf" in the user's documents folder, which is then also the starting printer.
+// devices the program added. Without an installed printer it starts with the PDF printer of
+// the installation's folder for prints, "C:\VELLORA\Impressions\document.pdf" (one file
+// per document, see QtDevice::pdfFile), which is then also the starting printer.
 QList<PrinterInfo> Printers();
 // Makes a PDF file ("….pdf") or a record log ("record:…") a printer of the collection, so that
 // settings can name it; error 482 for any other name.
@@ -27,7 +28,7 @@ void setPrinter(const QString& deviceName);
 // (letter case counts); false, and the current printer stays, when none does.
 bool selectPrinter(const QString& namePart);
 
-// Forgets the added devices and the printers, for tests.
+// Forgets the added devices, the printers and the devices' settings (resetDevices), for tests.
 void resetPrinters();
 
 } // namespace print

@@ -3,6 +3,7 @@
 #include "platform/basic/error.h"
 #include "platform/print/rawjob.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -32,29 +33,38 @@ QString numberedFile(const QString& path, int number) {
         QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(number).arg(file.suffix()));
 }
 
+QString commandLetters(const QList<Event>& document) {
+    QString letters;
+    for (const Event& e : document)
+        if (e.kind == Event::Command) letters += e.text;
+    return letters;
+}
+
 } // namespace
 
-std::unique_ptr<QtDevice> QtDevice::pdfFile(const QString& path) {
+std::unique_ptr<QtDevice> QtDevice::pdfFile(const QString& path, const QString& deviceName) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setPageSize(QPageSize(QPageSize::A4));
     // A file has no edge that cannot be printed: the whole sheet is the printable area.
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     return std::unique_ptr<QtDevice>(
-        new QtDevice({path, QStringLiteral("PDF"), path}, std::move(printer), true));
+        new QtDevice({deviceName.isEmpty() ? path : deviceName, QStringLiteral("PDF"), path},
+                     std::move(printer), path));
 }
 
 std::unique_ptr<QtDevice> QtDevice::installedPrinter(const QString& name) {
     const QPrinterInfo installed = QPrinterInfo::printerInfo(name);
     if (installed.isNull())
-        throw basic::Error(err::PrinterError,
-                           QStringLiteral("No printer named \"%1\" is installed").arg(name));
+        throw basic::Error(
+            err::PrinterError,
+            QCoreApplication::translate("print", "No printer named \"%1\" is installed").arg(name));
     auto printer = std::make_unique<QPrinter>(installed, QPrinter::HighResolution);
     return std::unique_ptr<QtDevice>(new QtDevice(
-        {name, installed.makeAndModel(), QStringLiteral("CUPS")}, std::move(printer), false));
+        {name, installed.makeAndModel(), QStringLiteral("CUPS")}, std::move(printer), {}));
 }
 
-QtDevice::QtDevice(const PrinterInfo& info, std::unique_ptr<QPrinter> printer, bool pdf)
+QtDevice::QtDevice(const PrinterInfo& info, std::unique_ptr<QPrinter> printer, const QString& pdf)
     : info_(info), printer_(std::move(printer)), pdf_(pdf) {}
 
 QtDevice::~QtDevice() = default;
@@ -119,19 +129,47 @@ void QtDevice::send(const Event& event) {
     const QList<Event> document = std::exchange(document_, {});
     const bool commands = std::any_of(document.begin(), document.end(),
                                       [](const Event& e) { return e.kind == Event::Command; });
-    if (commands && !pdf_)
-        sendRawJob(info_.DeviceName, rawJob(document, *this));
+    if (!pdf_.isEmpty()) {
+        if (commands)
+            noticeMessage(QCoreApplication::translate(
+                              "print", "No printer takes the device command %1: it was skipped.")
+                              .arg(commandLetters(document)));
+        // A document of nothing but device commands has nothing to show in a file.
+        if (commands && std::none_of(document.begin(), document.end(), [](const Event& e) {
+                return e.kind != Event::Document && e.kind != Event::Command &&
+                       e.kind != Event::EndDoc;
+            }))
+            return;
+    }
+    // A queue removed while the program runs would take the document without a word.
+    if (pdf_.isEmpty() && QPrinterInfo::printerInfo(info_.DeviceName).isNull())
+        throw basic::Error(err::PrinterError,
+                           QCoreApplication::translate(
+                               "print", "The printer %1 is no longer installed: the document "
+                                        "was not printed.")
+                               .arg(info_.DeviceName));
+    if (commands && pdf_.isEmpty())
+        sendRawJob(info_.DeviceName,
+                   rawJob(document, *this, textPrinter(info_.DeviceName).codePage));
     else
         draw(document);
 }
 
 void QtDevice::draw(const QList<Event>& document) {
     printer_->setPageOrientation(qtOrientation(document.front().orientation));
-    if (pdf_) printer_->setOutputFileName(numberedFile(info_.DeviceName, ++documents_));
+    QString file;
+    if (!pdf_.isEmpty()) {
+        do
+            file = numberedFile(pdf_, ++documents_);
+        while (QFileInfo::exists(file));
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        printer_->setOutputFileName(file);
+    }
     QPainter painter;
     if (!painter.begin(printer_.get()))
         throw basic::Error(err::PrinterError,
-                           QStringLiteral("Cannot print on %1").arg(info_.DeviceName));
+                           QCoreApplication::translate("print", "Cannot print on %1")
+                               .arg(file.isEmpty() ? info_.DeviceName : file));
     painter.setPen(QPen(Qt::black, pixels(1440 * PenInches)));
     for (const Event& e : document) {
         const QPointF at(pixels(e.at.x()), pixels(e.at.y()));
@@ -168,7 +206,11 @@ void QtDevice::draw(const QList<Event>& document) {
     if (!painter.end() || printer_->printerState() == QPrinter::Error)
         throw basic::Error(
             err::PrinterError,
-            QStringLiteral("The document could not be printed on %1").arg(info_.DeviceName));
+            QCoreApplication::translate("print", "The document could not be printed on %1")
+                .arg(file.isEmpty() ? info_.DeviceName : file));
+    if (!file.isEmpty())
+        noticeStatus(
+            QCoreApplication::translate("print", "Document printed into the file %1").arg(file));
 }
 
 } // namespace print

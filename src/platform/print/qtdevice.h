@@ -14,12 +14,15 @@ namespace print {
 // commands goes out as a raw job (text and commands as bytes, see rawjob.h): such documents are
 // for receipt and card printers, which print text in their own fonts and take the commands as
 // they come; any other document is drawn through the printer's driver. A PDF file has no device
-// behind it, so device commands are left out there.
+// behind it: device commands are left out there, with a message, and each document written
+// names its file in the status text (device.h, Notices).
 class QtDevice : public Device {
 public:
-    // The first document goes to the file itself, the next ones to "<name>-2.pdf", "-3" ...,
-    // so that no document of this run replaces another.
-    static std::unique_ptr<QtDevice> pdfFile(const QString& path);
+    // A document goes to the file itself or, when that exists, to the first free name of
+    // "<name>-2.pdf", "-3" ..., so that no document replaces another, of this run or of an
+    // earlier one. The folder is made when missing. The device name is the one the printer
+    // was chosen by, the path by default.
+    static std::unique_ptr<QtDevice> pdfFile(const QString& path, const QString& deviceName = {});
     // Error 482 when no printer of that name is installed.
     static std::unique_ptr<QtDevice> installedPrinter(const QString& name);
     ~QtDevice() override;
@@ -32,7 +35,7 @@ public:
     void send(const Event& event) override;
 
 private:
-    QtDevice(const PrinterInfo& info, std::unique_ptr<QPrinter> printer, bool pdf);
+    QtDevice(const PrinterInfo& info, std::unique_ptr<QPrinter> printer, const QString& pdf);
 
     QFont qfont(const Font& font) const;
     double pixels(double twips) const;
@@ -41,7 +44,7 @@ private:
 
     PrinterInfo info_;
     std::unique_ptr<QPrinter> printer_;
-    bool pdf_;
+    QString pdf_; // the file of a PDF printer, empty for an installed printer
     int documents_ = 0;
     QList<Event> document_;
 };

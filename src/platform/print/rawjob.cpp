@@ -1,7 +1,9 @@
 #include "platform/print/rawjob.h"
 
-#include "platform/basic/cp1252.h"
 #include "platform/basic/error.h"
+#include "platform/print/codepage.h"
+
+#include <QCoreApplication>
 
 #include <QProcess>
 #include <algorithm>
@@ -36,7 +38,8 @@ QString lineOf(const Row& row, const Device& metrics) {
     return line;
 }
 
-void appendPage(QByteArray& out, const Page& page, double end, const Device& metrics) {
+void appendPage(QByteArray& out, const Page& page, double end, const Device& metrics,
+                int codePage) {
     double paper = 0; // the height on the page where the paper stands
     double step = 0;  // height of the last line: the step of the empty lines after it
     for (const auto& [y, row] : page) {
@@ -48,7 +51,7 @@ void appendPage(QByteArray& out, const Page& page, double end, const Device& met
             else
                 text = true;
         }
-        if (text) out += basic::toCp1252(lineOf(row, metrics)) + "\r\n";
+        if (text) out += encode(lineOf(row, metrics), codePage) + "\r\n";
         paper = y + row.height;
         step = row.height;
     }
@@ -57,7 +60,7 @@ void appendPage(QByteArray& out, const Page& page, double end, const Device& met
 
 } // namespace
 
-QByteArray rawJob(const QList<Event>& document, const Device& metrics) {
+QByteArray rawJob(const QList<Event>& document, const Device& metrics, int codePage) {
     QByteArray out;
     Page page;
     for (const Event& e : document) {
@@ -66,7 +69,7 @@ QByteArray rawJob(const QList<Event>& document, const Device& metrics) {
             row.height = std::max(row.height, metrics.lineHeight(e.font));
             row.events.append(&e);
         } else if (e.kind == Event::NewPage || e.kind == Event::EndDoc) {
-            appendPage(out, page, e.at.y(), metrics);
+            appendPage(out, page, e.at.y(), metrics, codePage);
             page.clear();
             if (e.kind == Event::NewPage) out += '\f';
         }
@@ -78,9 +81,9 @@ void sendRawJob(const QString& queue, const QByteArray& bytes) {
     QProcess lp;
     lp.start(QStringLiteral("lp"), {"-d", queue, "-o", "raw"});
     if (!lp.waitForStarted())
-        throw basic::Error(
-            err::PrinterError,
-            QStringLiteral("Cannot start lp to print on %1: %2").arg(queue, lp.errorString()));
+        throw basic::Error(err::PrinterError, QCoreApplication::translate(
+                                                  "print", "Cannot start lp to print on %1: %2")
+                                                  .arg(queue, lp.errorString()));
     lp.write(bytes);
     lp.closeWriteChannel();
     // The spooler takes the job at once; a minute means that it hangs.
@@ -88,12 +91,14 @@ void sendRawJob(const QString& queue, const QByteArray& bytes) {
         lp.kill();
         lp.waitForFinished();
         throw basic::Error(err::PrinterError,
-                           QStringLiteral("The print spooler does not answer for %1").arg(queue));
+                           QCoreApplication::translate(
+                               "print", "The print spooler does not answer for the printer %1")
+                               .arg(queue));
     }
     if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
         throw basic::Error(
             err::PrinterError,
-            QStringLiteral("The printer %1 refused the job: %2")
+            QCoreApplication::translate("print", "The printer %1 refused the job: %2")
                 .arg(queue, QString::fromLocal8Bit(lp.readAllStandardError()).trimmed()));
 }
 

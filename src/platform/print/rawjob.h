@@ -9,14 +9,15 @@ namespace print {
 // A document for a text printer (receipt and card printers), which prints bytes as they come
 // in its own fonts. Texts are laid out on a grid of lines and character cells: a line for each
 // height at which something was printed, top to bottom, with empty lines for the gaps; a text
-// starts at the column of its x in the width of a character of its font. Texts become
-// Windows-1252 bytes and every line ends with CR LF; a new page is a form feed. Device
-// commands go out where they were printed, before the text of their line; a line that holds
-// only commands feeds no paper. Lines, boxes and pictures have no place here and are left out.
-QByteArray rawJob(const QList<Event>& document, const Device& metrics);
+// starts at the column of its x in the width of a character of its font. Texts become bytes
+// of the printer's code page (codepage.h) and every line ends with CR LF; a new page is a form
+// feed. Device commands go out where they were printed, before the text of their line; a line that
+// holds only commands feeds no paper. Lines, boxes and pictures have no place here and are left
+// out.
+QByteArray rawJob(const QList<Event>& document, const Device& metrics, int codePage);
 
 // Hands the bytes to the CUPS queue as a raw job: `lp` started without a shell, the bytes on
-// its standard input. A refusal is error 482 with what lp said.
+// its standard input. A refusal is error 482 naming the printer, with what lp said.
 void sendRawJob(const QString& queue, const QByteArray& bytes);
 
 } // namespace print

@@ -2,19 +2,16 @@
 
 #include "platform/basic/error.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <cmath>
 
 namespace print {
 
 namespace {
-
-constexpr QSizeF A4{11906, 16838};
-
-QSizeF oriented(QSizeF portrait, int orientation) {
-    return orientation == Landscape ? portrait.transposed() : portrait;
-}
 
 // Twips to two decimals at most, without trailing zeros: positions computed as fractions of
 // the page stay readable and comparable.
@@ -80,38 +77,22 @@ QStringList fields(const Event& e) {
 
 } // namespace
 
-RecordDevice::RecordDevice(const QString& logFile) : logFile_(logFile) {}
+RecordDevice::RecordDevice(const QString& logFile, const QString& deviceName)
+    : logFile_(logFile),
+      deviceName_(deviceName.isEmpty() ? QStringLiteral("record:") + logFile : deviceName) {}
 
 PrinterInfo RecordDevice::info() const {
-    return {QStringLiteral("record:") + logFile_, QStringLiteral("record"), logFile_};
-}
-
-QSizeF RecordDevice::pageSize(int orientation) const {
-    return oriented(A4, orientation);
-}
-
-QSizeF RecordDevice::printableSize(int orientation) const {
-    return oriented(A4, orientation);
-}
-
-double RecordDevice::textWidth(const Font& font, const QString& line) const {
-    if (isControlFont(font.name)) return 0;
-    const double cpi = charactersPerInch(font.name);
-    return line.size() * (cpi > 0 ? 1440 / cpi : 12 * font.size);
-}
-
-double RecordDevice::lineHeight(const Font& font) const {
-    const double cpi = charactersPerInch(font.name);
-    return cpi > 0 ? 2880 / cpi : 24 * font.size;
+    return {deviceName_, QStringLiteral("record"), logFile_};
 }
 
 void RecordDevice::send(const Event& event) {
     QFile log(logFile_);
+    if (event.kind == Event::Document) QDir().mkpath(QFileInfo(logFile_).absolutePath());
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append) ||
         log.write(fields(event).join('\t').toUtf8() + '\n') < 0)
-        throw basic::Error(
-            err::PrinterError,
-            QStringLiteral("Cannot write the print log %1: %2").arg(logFile_, log.errorString()));
+        throw basic::Error(err::PrinterError,
+                           QCoreApplication::translate("print", "Cannot write the print log %1: %2")
+                               .arg(logFile_, log.errorString()));
 }
 
 } // namespace print

@@ -13,23 +13,20 @@ namespace print {
 //   picture   x=  y=  width=  height=  file=/path/logo.bmp
 //   newpage   orientation=1
 //   enddoc
-// Lines are appended (UTF-8, LF), so the log keeps every document until someone removes it.
-// The metrics are fixed, whatever fonts the machine has: an A4 sheet without margins; every
-// character is 0.6 em wide and a line 1.2 em high (12 and 24 twips per point of font size);
-// the "N cpi" fonts have characters 1440/N wide and lines 2880/N high; commands take no width.
-class RecordDevice : public Device {
+// Lines are appended (UTF-8, LF), so the log keeps every document until someone removes it; its
+// folder is made when missing.
+// The metrics are fixed, whatever fonts the machine has (FixedMetrics).
+class RecordDevice : public FixedMetrics {
 public:
-    explicit RecordDevice(const QString& logFile);
+    // The device name is the one the printer was chosen by, "record:<log file>" by default.
+    explicit RecordDevice(const QString& logFile, const QString& deviceName = {});
 
     PrinterInfo info() const override;
-    QSizeF pageSize(int orientation) const override;
-    QSizeF printableSize(int orientation) const override;
-    double textWidth(const Font& font, const QString& line) const override;
-    double lineHeight(const Font& font) const override;
     void send(const Event& event) override;
 
 private:
     QString logFile_;
+    QString deviceName_;
 };
 
 } // namespace print

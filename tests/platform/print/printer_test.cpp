@@ -259,3 +259,34 @@ TEST(Printer, BadInputIsAClearError) {
     }
     EXPECT_FALSE(QFile::exists(dir.file("log.txt"))) << "a failed picture starts no document";
 }
+
+// A document longer than the sheet goes on, on new pages, as soon as a line would pass the
+// bottom edge; a page break of the document's own still comes first.
+TEST(Printer, ALineThatWouldPassTheBottomStartsANewPage) {
+    testsupport::TempDir dir;
+    Printer p("record:" + dir.file("long.log"));
+    p.setFontSize(10); // 240 twips a line: 70 lines on the 16838 twips of A4
+    for (int i = 1; i <= 150; ++i)
+        p.Print(QString::number(i));
+    p.NewPage(); // the document's own, with room left on the page
+    p.Print("last");
+    p.EndDoc();
+
+    QStringList texts;
+    int pages = 1;
+    for (const QString& line : logLines(dir.file("long.log"))) {
+        const QStringList fields = line.split('\t');
+        if (fields[0] == "newpage") ++pages;
+        if (fields[0] != "text") continue;
+        const double y = fields[2].mid(2).toDouble();
+        EXPECT_LE(y + 240, p.ScaleHeight()) << line.toStdString();
+        texts << QString::number(pages) + ':' + fields[2] + ':' + fields.last().mid(5);
+    }
+    ASSERT_EQ(texts.size(), 151);
+    EXPECT_EQ(texts[0], "1:y=0:1");
+    EXPECT_EQ(texts[69], "1:y=16560:70");
+    EXPECT_EQ(texts[70], "2:y=0:71");
+    EXPECT_EQ(texts[140], "3:y=0:141");
+    EXPECT_EQ(texts[149], "3:y=2160:150");
+    EXPECT_EQ(texts[150], "4:y=0:last");
+}

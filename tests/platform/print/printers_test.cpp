@@ -2,7 +2,11 @@
 
 #include "platform/basic/error.h"
 #include "printlog.h"
+#include "support/installroot.h"
 #include "support/tempdir.h"
+
+#include <QDir>
+#include <QPrinterInfo>
 
 #include <gtest/gtest.h>
 
@@ -89,4 +93,32 @@ TEST(Printers, UnknownOrUnfitNamesAreError482) {
         }
     }
     EXPECT_EQ(printer().DeviceName(), "record:" + dir.file("till.log"));
+}
+
+TEST(Printers, WithoutAPrinterEachDocumentIsANewPdfOfTheInstallation) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has printers";
+    const testsupport::InstallRoot root;
+    const Fresh fresh;
+    QStringList statuses, messages;
+    setNotices({[&](const QString& text) { statuses << text; },
+                [&](const QString& text) { messages << text; }});
+    root.write("c/VELLORA/Impressions/document.pdf", "an earlier run's print");
+    const QString folder = root.path("c/VELLORA/Impressions");
+
+    EXPECT_EQ(Printers().first().DeviceName, "C:\\VELLORA\\Impressions\\document.pdf");
+    Printer& p = printer();
+    for (const char* text : {"First", "Second"}) {
+        p.Print(text);
+        p.EndDoc();
+    }
+    p.setFontName("control");
+    p.Print("B"); // the cash drawer: no printer to take it
+    p.EndDoc();
+
+    EXPECT_EQ(root.read("c/VELLORA/Impressions/document.pdf"), "an earlier run's print");
+    EXPECT_EQ(statuses,
+              (QStringList{"Document printed into the file " + folder + "/document-2.pdf",
+                           "Document printed into the file " + folder + "/document-3.pdf"}));
+    EXPECT_EQ(messages, QStringList{"No printer takes the device command B: it was skipped."});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
 }

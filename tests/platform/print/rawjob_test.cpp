@@ -1,7 +1,9 @@
 #include "platform/print/rawjob.h"
 
 #include "platform/basic/error.h"
+#include "platform/print/codepage.h"
 #include "platform/print/printer.h"
+#include "platform/print/printers.h"
 #include "platform/print/recorddevice.h"
 #include "support/tempdir.h"
 
@@ -24,7 +26,7 @@ public:
 struct Captured {
     Capture* device = new Capture;
     Printer printer{std::unique_ptr<Device>(device)};
-    QByteArray job() const { return rawJob(device->events, *device); }
+    QByteArray job() const { return rawJob(device->events, *device, 1252); }
 };
 
 const QByteArray drawer("\x1B\x70\x00\x19\xFA", 5);
@@ -134,4 +136,67 @@ TEST(RawJob, RefusedOrMissingSpoolerIsError482) {
             EXPECT_TRUE(e.description().contains(c.named)) << e.description().toStdString();
         }
     }
+}
+
+TEST(CodePage, TextPrinterBytes) {
+    const struct {
+        QString text;
+        int codePage;
+        QByteArray bytes;
+    } cases[] = {
+        {"Caf\u00E9 \u00E0 \u00DF", 850, "Caf\x82 \x85 \xE1"},
+        {"\u00BD \u00C9 \u00FF \u00A0", 850, "\xAB \x90 \x98 \xFF"},
+        {"\u20AC \u0131", 850, "? \xD5"},
+        {"\u20AC \u0131", 858, "\xD5 ?"},
+        {"\u20AC \u00E9", 1252, "\x80 \xE9"},
+        {"a\U0001F600b", 850, "a?b"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(encode(c.text, c.codePage), c.bytes) << c.codePage << ' ' << c.text.toStdString();
+    for (int codePage : {850, 858, 1252})
+        EXPECT_TRUE(isKnownCodePage(codePage));
+    EXPECT_FALSE(isKnownCodePage(437));
+    EXPECT_THROW(setTextPrinter("TillRaw", {437, {}}), basic::Error);
+}
+
+namespace {
+
+// A queue set as a text printer, whose jobs a fake lp appends to "lp.data".
+struct TillRaw {
+    TillRaw(const QByteArray& script = "cat >> \"$0.data\"\n") : lp(dir, script) {
+        resetPrinters();
+        setTextPrinter("TillRaw", {850, QByteArray("\x1D\x56\x42\x00", 4)});
+    }
+    ~TillRaw() { resetPrinters(); }
+    testsupport::TempDir dir;
+    FakeLp lp;
+};
+
+} // namespace
+
+TEST(TextPrinter, AQueueWithoutDriverGetsItsLinesAsText) {
+    const TillRaw till;
+    Printer& p = printer("TillRaw");
+    EXPECT_EQ(p.DriverName(), "raw");
+    p.setFontSize(10);
+    p.setFontName("control");
+    p.Print("B");
+    p.EndDoc(); // the drawer alone cuts no paper
+    p.setFontName("8 cpi");
+    p.Print("Caf\u00E9 \u00E0 la carte");
+    p.setCurrentX(1800); // 180 twips a character: column 10
+    p.Print("12.50");
+    p.setFontName("Arial");
+    p.setFontBold(true);
+    p.Print("Total");
+    for (int i = 0; i < 100; ++i) // longer than a sheet: endless paper has no page end
+        p.Print("-");
+    p.EndDoc();
+    QByteArray receipt = "Caf\x82 \x85 la carte\r\n"
+                         "          12.50\r\n"
+                         "Total\r\n";
+    for (int i = 0; i < 100; ++i)
+        receipt += "-\r\n";
+    EXPECT_EQ(contents(till.dir.file("lp.data")),
+              drawer + receipt + QByteArray("\x1D\x56\x42\x00", 4));
 }
