@@ -4,6 +4,7 @@
 #include "common/inikey.h"
 #include "platform/basic/error.h"
 #include "platform/sys/paths.h"
+#include "platform/translations/translations.h"
 
 #include <QFile>
 #include <QHash>
@@ -211,4 +212,8 @@ void AppliqueLangue(const SetCaption& setCaption) {
         setCaption(QString::fromLatin1(caption.control), common::resourceText(caption.number));
     GlbOui = common::resourceText(3);
     GlbNon = common::resourceText(4);
+    // Qt's buttons and the platform's messages speak the language of the resource texts.
+    translations::setLanguage(GlbLangue == 1000   ? QStringLiteral("de")
+                              : GlbLangue == 2000 ? QStringLiteral("en")
+                                                  : QStringLiteral("fr"));
 }

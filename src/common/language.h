@@ -31,7 +31,8 @@ inline const QString ImpressionAllemand =
 QString TexteLangue(const QString& file, const QString& section, const QString& key);
 
 // Sets the main window's captions (the control's object name and its text) and GlbOui/GlbNon
-// from the resource table in the current language.
+// from the resource table in the current language, and puts Qt's own texts (the buttons of
+// message and input boxes) and the platform's messages in that language.
 using SetCaption = std::function<void(const QString& control, const QString& caption)>;
 void AppliqueLangue(const SetCaption& setCaption);
 

@@ -3,9 +3,11 @@
 #include "common/globals.h"
 #include "platform/basic/cp1252.h"
 #include "platform/basic/error.h"
+#include "platform/db/database.h"
 #include "support/installroot.h"
 #include "testing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -91,6 +93,7 @@ TEST(Language, MenusSwitchCaptionsYesNoAndFiles) {
         QMap<QString, QString> captions;
         QString oui, non, fichierLangue, fichierImpression;
         qint16 langue;
+        QString cancel, missingFile; // Qt's button and a message of the platform
     } cases[] = {
         {2,
          {{"MnuCaisses", "&Kasse "}, {"quittermnu", "V&erlassen"}, {"Command4", "Prereservation"}},
@@ -98,7 +101,9 @@ TEST(Language, MenusSwitchCaptionsYesNoAndFiles) {
          "Nein",
          FichierAllemand,
          ImpressionAllemand,
-         1000},
+         1000,
+         "Abbrechen",
+         "Die Datei '/nowhere/Locati.mdb' wurde nicht gefunden."},
         {3,
          {{"MnuLocationSaison", "&Season rental"},
           {"MNUARTICLENONRENDU", "&Recall of appel des articles non rendu"},
@@ -108,14 +113,18 @@ TEST(Language, MenusSwitchCaptionsYesNoAndFiles) {
          "No",
          FichierAnglais,
          ImpressionAllemand,
-         2000},
+         2000,
+         "Cancel",
+         "Could not find file '/nowhere/Locati.mdb'."},
         {1,
          {{"MnuLocationSaison", "Location &saison"}, {"Francaismnu", "&Français"}},
          "Oui",
          "Non",
          FichierFrancais,
          ImpressionFrancais,
-         0},
+         0,
+         "Annuler",
+         "Fichier '/nowhere/Locati.mdb' introuvable."},
     };
     for (const auto& c : cases) {
         const QMap<QString, QString> shown = captionsAfter(c.numLangue);
@@ -130,6 +139,14 @@ TEST(Language, MenusSwitchCaptionsYesNoAndFiles) {
         EXPECT_EQ(GlbNumLangue, c.numLangue);
         EXPECT_EQ(GlbLangue, c.langue);
         EXPECT_EQ(GlbNumFichierLangue, 0);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").remove(u'&'), c.oui);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel);
+        try {
+            db::Database::open("/nowhere/Locati.mdb");
+            ADD_FAILURE() << "opened";
+        } catch (const basic::Error& e) {
+            EXPECT_EQ(e.description(), c.missingFile);
+        }
     }
 }
 

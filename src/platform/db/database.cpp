@@ -5,6 +5,7 @@
 #include "platform/db/query/translator.h"
 #include "platform/db/recordset.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -103,7 +104,7 @@ int TableDef::indexOf(const QString& field) const {
 }
 
 [[noreturn]] void throwSqlite(sqlite3* handle, int rc, const QString& what) {
-    const QString message =
+    QString message =
         handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
     const int primary = rc & 0xff;
     int number = 3001;
@@ -121,6 +122,11 @@ int TableDef::indexOf(const QString& field) const {
         number = err::TableNotFound;
     else if (message.startsWith("no such column"))
         number = err::TooFewParameters;
+    // What a user meets and can act on is said in the program's language.
+    if (number == err::Locked)
+        message = QCoreApplication::translate("db", "the database is in use by another user");
+    else if (primary == SQLITE_READONLY)
+        message = QCoreApplication::translate("db", "the database file cannot be written");
     throw basic::Error(number, what + ": " + message);
 }
 
@@ -157,7 +163,9 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
 
     if (!info.exists()) {
         if (!create)
-            throw basic::Error(err::CouldNotFindFile, "Could not find file '" + path + "'.");
+            throw basic::Error(
+                err::CouldNotFindFile,
+                QCoreApplication::translate("db", "Could not find file '%1'.").arg(path));
         if (!info.absoluteDir().exists())
             throw basic::Error(err::NotAValidPath, "'" + path + "' is not a valid path.");
     } else if (info.isDir()) {

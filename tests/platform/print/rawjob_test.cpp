@@ -5,6 +5,7 @@
 #include "platform/print/printer.h"
 #include "platform/print/printers.h"
 #include "platform/print/recorddevice.h"
+#include "platform/translations/translations.h"
 #include "support/tempdir.h"
 
 #include <QFile>
@@ -199,4 +200,28 @@ TEST(TextPrinter, AQueueWithoutDriverGetsItsLinesAsText) {
         receipt += "-\r\n";
     EXPECT_EQ(contents(till.dir.file("lp.data")),
               drawer + receipt + QByteArray("\x1D\x56\x42\x00", 4));
+}
+
+TEST(TextPrinter, ARefusedJobIsAMessageNamingThePrinterInTheProgramsLanguage) {
+    const TillRaw till("echo 'lp: Forbidden' >&2\nexit 1\n");
+    const struct {
+        QString language, message;
+    } cases[] = {
+        {"fr", "L'imprimante TillRaw a refus\u00E9 le travail : lp: Forbidden"},
+        {"de", "Der Drucker TillRaw hat den Auftrag abgelehnt: lp: Forbidden"},
+        {"en", "The printer TillRaw refused the job: lp: Forbidden"},
+    };
+    for (const auto& c : cases) {
+        translations::setLanguage(c.language);
+        Printer& p = printer("TillRaw");
+        p.Print("Total");
+        try {
+            p.EndDoc();
+            ADD_FAILURE() << c.language.toStdString();
+        } catch (const basic::Error& e) {
+            EXPECT_EQ(e.number(), err::PrinterError);
+            EXPECT_EQ(e.description(), c.message);
+        }
+    }
+    translations::setLanguage("en");
 }

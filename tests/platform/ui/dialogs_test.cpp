@@ -1,6 +1,14 @@
+#include "platform/translations/translations.h"
 #include "platform/ui/dialogs.h"
 #include "support/scripteddialogs.h"
 #include "support/uitest.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -98,3 +106,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Buttons" + std::to_string(info.param.buttons); });
 
 } // namespace
+
+namespace {
+
+// The captions of the buttons of the box that `show` opens on screen, read once it is up;
+// the box is then answered with its first button, or cancelled.
+QStringList buttonsOf(const std::function<void()>& show) {
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (const QAbstractButton* button : box->findChildren<QAbstractButton*>())
+            if (button->isVisible()) captions << button->text().remove(u'&');
+        if (auto* message = qobject_cast<QMessageBox*>(box))
+            message->buttons().first()->click();
+        else
+            box->reject();
+    });
+    show();
+    std::sort(captions.begin(), captions.end());
+    return captions;
+}
+
+} // namespace
+
+TEST(QtDialogsOnScreen, ButtonsSpeakTheProgramsLanguage) {
+    const struct {
+        QString language;
+        QStringList yesNoCancel, input;
+    } cases[] = {
+        {"fr", {"Annuler", "Non", "Oui"}, {"Annuler", "OK"}},
+        {"de", {"Abbrechen", "Ja", "Nein"}, {"Abbrechen", "OK"}},
+        {"en", {"Cancel", "No", "Yes"}, {"Cancel", "OK"}},
+    };
+    QtDialogs onScreen;
+    const UseDialogs use(onScreen);
+    for (const auto& c : cases) {
+        translations::setLanguage(c.language);
+        EXPECT_EQ(buttonsOf([] { MsgBox("Imprimer ?", vbYesNoCancel + vbQuestion); }),
+                  c.yesNoCancel)
+            << c.language.toStdString();
+        EXPECT_EQ(buttonsOf([] { InputBox("Pour quelle ann\u00E9e ?"); }), c.input)
+            << c.language.toStdString();
+    }
+    translations::setLanguage("en");
+}

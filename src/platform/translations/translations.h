@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The program's own language for the texts of Qt (the buttons of message and input boxes) and
+// of the platform layer (the printer's and the database's messages). The texts are written in
+// English; French and German come from Qt's translation files and from ours, built into the
+// program.
+namespace translations {
+
+// "fr", "de" or "en". Any other code, or a language whose files are missing, shows the texts as
+// written. Needs the application object; without one nothing changes.
+void setLanguage(const QString& code);
+
+} // namespace translations
