@@ -1,15 +1,66 @@
 #include "common/printing.h"
 
 #include "common/globals.h"
+#include "platform/basic/error.h"
 #include "platform/print/printers.h"
 #include "platform/profile/profile.h"
 #include "platform/sys/sound.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString PrintersSection = QStringLiteral("PRINTERS");
+
+QString printerSetting(const QString& key) {
+    return profile::GetPrivateProfileString(PrintersSection, key, QString(), GLBLOCCONF);
+}
+
+// ESC/POS: feed the paper to the cutter and cut it.
+const QByteArray PaperCut("\x1D\x56\x42\x00", 4);
+
+QByteArray endOfDocument(const QString& end) {
+    if (end.compare(QLatin1String("cut"), Qt::CaseInsensitive) == 0) return PaperCut;
+    if (end.compare(QLatin1String("formfeed"), Qt::CaseInsensitive) == 0) return "\f";
+    if (!end.isEmpty())
+        throw basic::Error(
+            basic::err::InvalidCall,
+            QCoreApplication::translate("print", "Unknown end of document \"%1\"").arg(end));
+    return {};
+}
+
+} // namespace
 
 void SelectionneImprimante(const QString& device) {
     // A setting without a comma is taken as the printer name itself; an empty one names no
     // printer and keeps the current one.
     const QString name = device.section(u',', 0, 0);
     if (!name.isEmpty()) print::selectPrinter(name);
+}
+
+void common::readPrinterSettings() {
+    for (int n = 1;; ++n) {
+        const QString device = printerSetting(QStringLiteral("Printer%1").arg(n));
+        if (device.isEmpty()) break;
+        try {
+            print::addDevice(device);
+        } catch (const basic::Error& e) {
+            print::noticeMessage(e.description());
+        }
+    }
+    for (int n = 1;; ++n) {
+        const QString queue = printerSetting(QStringLiteral("Raw%1").arg(n));
+        if (queue.isEmpty()) break;
+        try {
+            const QString codePage = printerSetting(QStringLiteral("CodePage%1").arg(n));
+            print::TextPrinter options;
+            if (!codePage.isEmpty()) options.codePage = codePage.toInt();
+            options.end = endOfDocument(printerSetting(QStringLiteral("End%1").arg(n)));
+            print::setTextPrinter(queue, options);
+        } catch (const basic::Error& e) {
+            print::noticeMessage(e.description());
+        }
+    }
 }
 
 void BasculeImprimante(const QString& device) {

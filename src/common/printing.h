@@ -15,6 +15,20 @@ void SelectionneImprimante(const QString& device);
 // (win.ini, section windows, key device) and then the current printer.
 void BasculeImprimante(const QString& device);
 
+// The printers of the settings, LOCCONF.ini section PRINTERS, read at start-up:
+// - Printer1, Printer2 ... (up to the first one missing) each join the Printers collection, with
+//   the text as device name: a path ending in ".pdf" is a PDF printer writing that file (one
+//   file per document, a number added), "record:<path>" the recording back end appending to
+//   that log. So "ImprimanteCaisse=record:" selects the first recording device.
+// - Raw1, Raw2 ... each name a queue that is a printer without a driver (a receipt printer),
+//   whatever CUPS says of it, with CodePage1 ... (850 when empty) and End1 ... ("cut" cuts the
+//   paper, "formfeed" feeds a page, empty does nothing) at the end of a document that printed
+//   text.
+// A value that names no device is a message (print::noticeMessage) and the next key is read.
+namespace common {
+void readPrinterSettings();
+}
+
 // Opens the cash drawer through the current (till) printer: "B" in the font "control", then
 // the receipt font GlbPoliceTicket again. The document must still be ended to send it.
 void OuvreTiroirCaisse();

@@ -16,12 +16,14 @@
 #include "platform/basic/datetime.h"
 #include "platform/basic/error.h"
 #include "platform/basic/format.h"
+#include "platform/print/device.h"
 #include "platform/sys/files.h"
 #include "platform/ui/dialogs.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <optional>
 
@@ -442,6 +444,12 @@ void MENU1::Form_Load() {
     common::setMainText(common::MainText::Caption, QStringLiteral("Vellora : ") + menuCaption);
     applyTillOption();
     common::readShopSettings();
+    // Where a print went (a PDF file) and what could not be sent to a printer.
+    print::setNotices({[status = QPointer<ui::Label>(Panel3D2)](const QString& text) {
+                           if (status) status->setText(text);
+                       },
+                       [](const QString& text) { ui::MsgBox(text, ui::vbExclamation); }});
+    common::readPrinterSettings();
 
     try {
         common::readDatabasePaths();

@@ -85,3 +85,46 @@ TEST(Printing, JoueSonWithoutTheFileIsSilent) {
     GlbEmplacementProgramme.clear();
     EXPECT_NO_THROW(JoueSon("quit.wav"));
 }
+
+TEST(Printing, ThePrintersOfTheSettingsJoinTheCollection) {
+    const FreshGlobals fresh;
+    const testsupport::InstallRoot root;
+    print::resetPrinters();
+    QStringList messages;
+    print::setNotices({{}, [&](const QString& text) { messages << text; }});
+    GLBLOCCONF = "Locconf.ini";
+    root.write("c/WINDOWS/Locconf.ini",
+               "[PRINTERS]\r\n"
+               "Printer1=c:\\userdat\\Listes.pdf\r\n"
+               "Printer2=Ticket\r\n" // no PDF file, no log: a message, the next one is read
+               "Printer3=record:c:\\userdat\\Caisse.log\r\n"
+               "Printer5=record:c:\\userdat\\not read after the gap.log\r\n"
+               "Raw1=TillRaw\r\nCodePage1=858\r\nEnd1=cut\r\n"
+               "Raw2=CardRaw\r\nEnd2=formfeed\r\n"
+               "Raw3=Other\r\nCodePage3=437\r\n");
+    common::readPrinterSettings();
+
+    QStringList devices;
+    for (const print::PrinterInfo& info : print::Printers())
+        devices << info.DeviceName;
+    EXPECT_EQ(devices.mid(devices.size() - 2),
+              (QStringList{"c:\\userdat\\Listes.pdf", "record:c:\\userdat\\Caisse.log"}));
+    EXPECT_FALSE(devices.join(' ').contains("not read"));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains("\"Ticket\"")) << s(messages[0]);
+    EXPECT_TRUE(messages[1].contains("437")) << s(messages[1]);
+    EXPECT_EQ(print::textPrinter("TillRaw").codePage, 858);
+    EXPECT_EQ(print::textPrinter("TillRaw").end, QByteArray("\x1D\x56\x42\x00", 4));
+    EXPECT_EQ(print::textPrinter("CardRaw").codePage, 850);
+    EXPECT_EQ(print::textPrinter("CardRaw").end, "\f");
+
+    // The setting of the till printer selects the first recording device, which writes into
+    // the installation.
+    GlbImprimanteCaisse = "record:";
+    BasculeImprimante(GlbImprimanteCaisse);
+    EXPECT_EQ(print::printer().DeviceName(), "record:c:\\userdat\\Caisse.log");
+    OuvreTiroirCaisse();
+    print::printer().EndDoc();
+    EXPECT_TRUE(root.read("c/userdat/Caisse.log").contains("letter=B\tbytes=1B 70 00 19 FA"));
+    print::resetPrinters();
+}

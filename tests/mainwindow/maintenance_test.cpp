@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinterInfo>
 #include <QThread>
 
 #include <functional>
@@ -166,6 +167,53 @@ TEST_F(Maintenance, StructurePrintListsEveryTableButTheCatalogueWithItsFields) {
                                "---Nom Type :  10 Size :  20 Attributs :  2", "", "", "msysNotes",
                                "", "---Texte Type :  12 Size :  0 Attributs :  2"}));
     }
+    print::resetPrinters();
+}
+
+// The structure of the installation's main database is far longer than a sheet: it goes on,
+// on new pages, with every table.
+TEST_F(Maintenance, StructurePrintOfTheInstalledDatabaseGoesOnOverSeveralPages) {
+    const QString log = root.path("Imprimante.log");
+    print::resetPrinters();
+    print::addDevice("record:" + log);
+    print::setPrinter("record:" + log);
+    watch.answer("Nombre de tables", ui::vbOK);
+
+    basemnu_Click(*menu);
+
+    QStringList texts;
+    int pages = 1;
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const QString& event : QString::fromUtf8(file.readAll()).split('\n')) {
+        if (event.startsWith("newpage")) ++pages;
+        if (!event.startsWith("text\t")) continue;
+        // 5-point lines of 120 twips on an A4 sheet of 16838
+        EXPECT_LE(event.section('\t', 2, 2).mid(2).toDouble() + 120, 16838) << event.toStdString();
+        texts << event.section("\ttext=", 1);
+    }
+    EXPECT_GE(pages, 3);
+    int tables = 0;
+    for (const db::TableDef& table : open(GlbBase)->tableDefs()) {
+        if (table.name.startsWith("MSys")) continue;
+        ++tables;
+        EXPECT_TRUE(texts.contains(table.name)) << table.name.toStdString();
+    }
+    EXPECT_GE(tables, 19);
+    print::resetPrinters();
+}
+
+// Without a printer the structure goes into a new PDF of the installation's print folder, and
+// the status text says which.
+TEST_F(Maintenance, StructurePrintWithoutAPrinterNamesItsFileInTheStatusText) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has printers";
+    watch.answer("Nombre de tables", ui::vbOK);
+
+    basemnu_Click(*menu);
+
+    const QString file = root.path("c/VELLORA/Impressions/document.pdf");
+    EXPECT_TRUE(QFileInfo(file).size() > 0);
+    EXPECT_EQ(menu->Panel3D2->text(), "Document imprim\u00E9 dans le fichier " + file);
     print::resetPrinters();
 }
 
