@@ -94,6 +94,15 @@ protected:
         Installed::TearDown();
     }
 
+    // Makes a fresh recording printer current; its log.
+    QString printToLog() const {
+        const QString log = root.path("Imprimante.log");
+        print::resetPrinters();
+        print::addDevice("record:" + log);
+        print::setPrinter("record:" + log);
+        return log;
+    }
+
     QStringList messages() const {
         QStringList texts;
         for (const auto& shown : watch.shown())
@@ -118,10 +127,7 @@ TEST_F(Maintenance, StructurePrintListsEveryTableButTheCatalogueWithItsFields) {
         database->createTable({"msysNotes", {texte}}); // not the catalogue: the case differs
     }
     GlbBase = petite;
-    const QString log = root.path("Imprimante.log");
-    print::resetPrinters();
-    print::addDevice("record:" + log);
-    print::setPrinter("record:" + log);
+    const QString log = printToLog();
 
     const struct {
         qint16 langue;
@@ -173,10 +179,7 @@ TEST_F(Maintenance, StructurePrintListsEveryTableButTheCatalogueWithItsFields) {
 // The structure of the installation's main database is far longer than a sheet: it goes on,
 // on new pages, with every table.
 TEST_F(Maintenance, StructurePrintOfTheInstalledDatabaseGoesOnOverSeveralPages) {
-    const QString log = root.path("Imprimante.log");
-    print::resetPrinters();
-    print::addDevice("record:" + log);
-    print::setPrinter("record:" + log);
+    const QString log = printToLog();
     watch.answer("Nombre de tables", ui::vbOK);
 
     basemnu_Click(*menu);
@@ -219,10 +222,7 @@ TEST_F(Maintenance, StructurePrintWithoutAPrinterNamesItsFileInTheStatusText) {
 
 TEST_F(Maintenance, StructurePrintOfAMissingDatabaseIsAMessageAndNoPrint) {
     GlbBase = "c:\\userdat\\magasin\\location\\Absente.mdb";
-    const QString log = root.path("Imprimante.log");
-    print::resetPrinters();
-    print::addDevice("record:" + log);
-    print::setPrinter("record:" + log);
+    const QString log = printToLog();
     watch.answer("Absente.mdb", ui::vbOK);
 
     basemnu_Click(*menu);
