@@ -23,7 +23,6 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMenuBar>
-#include <QPointer>
 
 #include <optional>
 
@@ -445,10 +444,9 @@ void MENU1::Form_Load() {
     applyTillOption();
     common::readShopSettings();
     // Where a print went (a PDF file) and what could not be sent to a printer.
-    print::setNotices({[status = QPointer<ui::Label>(Panel3D2)](const QString& text) {
-                           if (status) status->setText(text);
-                       },
-                       [](const QString& text) { ui::MsgBox(text, ui::vbExclamation); }});
+    print::setNotices(
+        {[](const QString& text) { common::setMainText(common::MainText::Status, text); },
+         [](const QString& text) { ui::MsgBox(text, ui::vbExclamation); }});
     common::readPrinterSettings();
 
     try {
