@@ -33,6 +33,34 @@ QString nameOnDisk(const QString& folder, const QString& name) {
     return {};
 }
 
+// The path with every link on it resolved, also where its last names do not exist yet: the
+// deepest name that exists is resolved and the missing names follow. A link that points to
+// nothing is followed as well, since writing through it creates its target. Empty for a loop of
+// links.
+QString realPath(const QString& path, int depth = 0) {
+    constexpr int MaxLinks = 32;
+    QString existing = path;
+    QString missing;
+    for (;;) {
+        const QFileInfo info(existing);
+        if (info.exists()) return info.canonicalFilePath() + missing;
+        if (info.isSymLink())
+            return depth < MaxLinks ? realPath(info.symLinkTarget() + missing, depth + 1)
+                                    : QString();
+        const qsizetype cut = existing.lastIndexOf(u'/');
+        if (cut <= 0) return path;
+        missing = existing.mid(cut) + missing;
+        existing = existing.left(cut);
+    }
+}
+
+// Whether the file really lies below the root, once the links on the way are followed.
+bool staysBelowRoot(const QString& linuxPath) {
+    const QString base = realPath(root());
+    const QString real = realPath(linuxPath);
+    return !base.isEmpty() && !real.isEmpty() && (real == base || real.startsWith(base + u'/'));
+}
+
 } // namespace
 
 QString root() {
@@ -86,6 +114,8 @@ QString toLinuxPath(const QString& windowsPath) {
         onDisk = !found.isEmpty();
         linuxPath += u'/' + (onDisk ? found : name);
     }
+    // A link below the root may lead anywhere: what counts is where the file really is.
+    if (!staysBelowRoot(linuxPath)) refuse(windowsPath);
     return linuxPath;
 }
 

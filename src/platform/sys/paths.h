@@ -27,7 +27,9 @@ QString root();
 // path already below the root. Backslashes and slashes both separate names, "." and ".." are
 // resolved, the text ends at a NUL character as the original's API read it.
 // Throws basic::Error 75 (path/file access error) for an empty path and for one that would leave
-// the root ("..\..\etc\passwd", "/etc/passwd"): no file outside the root is ever named.
+// the root ("..\..\etc\passwd", "/etc/passwd", or a symbolic link below the root that leads
+// out of it, for the file or any folder on its way, existing or not): no file outside the root is
+// ever named.
 QString toLinuxPath(const QString& windowsPath);
 
 // Whether the text names a drive or a network path ("c:\x", "C:/x", "\\server\share").

@@ -93,6 +93,27 @@ TEST_F(Files, AFailedCopyLeavesTheOldTarget) {
     EXPECT_EQ(QDir(root.path("c/vellora")).entryList(QDir::Files), QStringList{"vellora"});
 }
 
+TEST_F(Files, NeverWritesThroughALinkThatLeadsOutOfTheRoot) {
+    testsupport::TempDir outside;
+    const QString victim = outside.file("victim.txt");
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("outside");
+    file.close();
+    root.write("c/update/vellora", "new version");
+    QDir().mkpath(root.path("c/userdat"));
+    ASSERT_TRUE(QFile::link(victim, root.path("c/userdat/liste.txt")));
+
+    for (const std::function<void()>& write : std::initializer_list<std::function<void()>>{
+             [] { sys::copyFile("c:\\update\\vellora", "c:\\userdat\\liste.txt"); },
+             [] { sys::removeFile("c:\\userdat\\liste.txt"); },
+             [] { sys::renameFile("c:\\update\\vellora", "c:\\userdat\\Liste.txt"); },
+         })
+        EXPECT_THROW(write(), basic::Error);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "outside");
+}
+
 TEST_F(Files, ReplacesADatabaseByRenamingItsCompactedCopy) {
     root.write("c/userdat/LOCATI.MDB", "old");
     root.write("c/temp.mdb", "compacted");

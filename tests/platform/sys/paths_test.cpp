@@ -1,8 +1,10 @@
 #include "platform/basic/error.h"
-#include "support/installroot.h"
 #include "platform/sys/paths.h"
+#include "support/installroot.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -64,6 +66,47 @@ TEST_F(Paths, RefusesPathsThatLeaveTheRoot) {
             ADD_FAILURE() << path.toStdString() << " gave " << mapped.toStdString();
         } catch (const basic::Error& e) {
             EXPECT_EQ(e.number(), basic::err::FileAccess) << path.toStdString();
+        }
+    }
+}
+
+// A link below the root counts where it leads: to a file or folder outside, existing or not,
+// the path is refused for reading and writing alike; inside, it is followed.
+TEST_F(Paths, FollowsSymbolicLinksBeforeTheRootCheck) {
+    testsupport::TempDir outside;
+    const QString outsideFile = outside.file("passwd");
+    QFile(outsideFile).open(QIODevice::WriteOnly);
+    root.write("c/data/Locati.MDB", "");
+    QDir().mkpath(root.path("c/userdat"));
+    const struct {
+        const char* link;
+        QString target;
+        const char* windows;
+        bool allowed;
+    } cases[] = {
+        {"c/userdat/dehors", outside.path(), "c:\\userdat\\dehors\\nouveau.txt", false},
+        {"c/userdat/dehors2", outside.path(), "c:\\userdat\\DEHORS2\\passwd", false},
+        {"c/userdat/liste.txt", outsideFile, "c:\\userdat\\liste.txt", false},
+        {"c/userdat/rien.txt", outside.file("absent/rien.txt"), "c:\\userdat\\rien.txt", false},
+        {"c/userdat/relatif", "../../../" + QFileInfo(outside.path()).fileName(),
+         "c:\\userdat\\relatif\\x", false},
+        {"c/userdat/boucle", root.path("c/userdat/boucle2"), "c:\\userdat\\boucle\\x", false},
+        {"c/userdat/boucle2", root.path("c/userdat/boucle"), "c:\\userdat\\boucle2", false},
+        {"c/userdat/donnees", root.path("c/data"), "c:\\userdat\\donnees\\locati.mdb", true},
+        {"c/userdat/ailleurs", "../data", "c:\\userdat\\ailleurs\\Nouveau.mdb", true},
+    };
+    for (const auto& c : cases)
+        ASSERT_TRUE(QFile::link(c.target, root.path(c.link))) << c.link;
+    for (const auto& c : cases) {
+        if (c.allowed) {
+            EXPECT_NO_THROW(sys::toLinuxPath(c.windows)) << c.windows;
+            continue;
+        }
+        try {
+            const QString mapped = sys::toLinuxPath(c.windows);
+            ADD_FAILURE() << c.windows << " gave " << mapped.toStdString();
+        } catch (const basic::Error& e) {
+            EXPECT_EQ(e.number(), basic::err::FileAccess) << c.windows;
         }
     }
 }
