@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 
 #include "platform/db/errors.h"
+#include "platform/db/maintenance.h"
 #include "platform/db/query/sqlfunctions.h"
 #include "platform/db/query/translator.h"
 #include "platform/db/recordset.h"
@@ -161,7 +162,8 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
     const QString key = info.absoluteFilePath();
     if (auto existing = openDatabases().value(key).lock()) return existing;
 
-    if (!info.exists()) {
+    recoverCompaction(key);
+    if (!QFileInfo::exists(key)) {
         if (!create)
             throw basic::Error(
                 err::CouldNotFindFile,

@@ -4,9 +4,9 @@
 #include "platform/db/errors.h"
 #include "platform/db/query/translator.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -147,34 +147,69 @@ bool renameOver(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-[[noreturn]] void throwRenameError(const QString& from, const QString& to) {
-    throw basic::Error(basic::err::FileAccess, "Cannot rename '" + from + "' to '" + to +
-                                                   "': " + QString::fromLocal8Bit(strerror(errno)));
+[[noreturn]] void throwFileError(const QString& what, const QString& path) {
+    throw basic::Error(basic::err::FileAccess,
+                       what + " '" + path + "': " + QString::fromLocal8Bit(strerror(errno)));
 }
 
-// The copy takes the file's name; the old file stays under a name of its own until then and is
-// put back when the copy cannot take its place.
-void replaceFile(const QString& file, const QString& copy) {
-    QTemporaryFile reserved(file + QStringLiteral(".XXXXXX.old"));
-    if (!reserved.open())
-        throw basic::Error(basic::err::FileAccess, "Cannot create a file next to '" + file +
-                                                       "': " + reserved.errorString());
-    reserved.close();
-    const QString old = reserved.fileName();
-    if (!renameOver(file, old)) throwRenameError(file, old);
-    // From here on the old file lives under the reserved name: only a success removes it.
-    reserved.setAutoRemove(false);
-    if (!renameOver(copy, file)) {
-        const int failure = errno;
-        if (!renameOver(old, file))
-            throw basic::Error(basic::err::FileAccess, "Cannot rename '" + copy + "' to '" + file +
-                                                           "'; the database is kept as '" + old +
-                                                           "'.");
-        errno = failure;
-        throwRenameError(copy, file);
+void removeDatabaseFile(const QString& path) {
+    QFile::remove(path + QStringLiteral("-journal"));
+    QFile::remove(path);
+}
+
+// The file as it stands under a second name: a hard link costs nothing, a file system without
+// them gets a copy (written aside and renamed by Qt, so never half there).
+void keepPrevious(const QString& file, const QString& previous) {
+    if (QFileInfo::exists(previous) && !QFile::remove(previous))
+        throwFileError(QStringLiteral("Cannot remove"), previous);
+    if (::link(QFile::encodeName(file).constData(), QFile::encodeName(previous).constData()) == 0)
+        return;
+    if (!QFile::copy(file, previous)) throwFileError(QStringLiteral("Cannot copy to"), previous);
+}
+
+// Removes the copy it guards unless the copy has taken the file's place.
+class CopyGuard {
+public:
+    explicit CopyGuard(QString path) : path_(std::move(path)) {}
+    ~CopyGuard() {
+        if (!path_.isEmpty()) removeDatabaseFile(path_);
     }
-    syncFolder(QFileInfo(file).absolutePath());
-    QFile::remove(old);
+    CopyGuard(const CopyGuard&) = delete;
+    CopyGuard& operator=(const CopyGuard&) = delete;
+    void release() { path_.clear(); }
+
+private:
+    QString path_;
+};
+
+QString copyName(const QString& file) {
+    return file + QStringLiteral(".compact");
+}
+
+QString previousName(const QString& file) {
+    return file + QStringLiteral(".bak");
+}
+
+// The names an earlier version gave the old file and the copy: "<file>.XXXXXX.old" and
+// "<file>.XXXXXX.compact".
+QFileInfoList earlierRunFiles(const QString& file, const char* suffix) {
+    const QFileInfo info(file);
+    return info.absoluteDir().entryInfoList(
+        {info.fileName() + QStringLiteral(".??????.") + QLatin1String(suffix)},
+        QDir::Files | QDir::Hidden, QDir::Time);
+}
+
+// Whether no other connection writes to the file or compacts it; while it answers, the write
+// lock is held, so `work` runs with nobody able to start a compaction.
+template <typename F> void whileUnlocked(const QString& file, F work) {
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &handle, SQLITE_OPEN_READWRITE,
+                        nullptr) == SQLITE_OK &&
+        sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        work();
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(handle);
 }
 
 } // namespace
@@ -200,7 +235,10 @@ void copyDatabase(const QString& from, const QString& to) {
         throwSqlite(nullptr, stepped, "Copy of '" + from + "' to '" + to + "'");
 }
 
-void compactDatabase(const QString& path) {
+void compactDatabase(const QString& path, const std::function<void(CompactionStep)>& onStep) {
+    const auto announce = [&](CompactionStep step) {
+        if (onStep) onStep(step);
+    };
     const QString file = QFileInfo(path).absoluteFilePath();
     // The layer shares one connection per file: another holder of it is this program's own.
     auto database = openExisting(file);
@@ -208,15 +246,15 @@ void compactDatabase(const QString& path) {
     const WriteLock lock(file);
     const Contents contents = Contents::of(*database);
 
-    // VACUUM INTO writes into a missing or empty file: the temporary file reserves the name.
-    QTemporaryFile copy(file + QStringLiteral(".XXXXXX.compact"));
-    if (!copy.open())
-        throw basic::Error(basic::err::FileAccess,
-                           "Cannot create a file next to '" + path + "': " + copy.errorString());
-    copy.close();
+    // VACUUM INTO writes into a missing or empty file: a copy left by a run that was stopped
+    // goes first (nobody else can be compacting while the lock is held).
+    const QString copy = copyName(file);
+    removeDatabaseFile(copy);
+    CopyGuard guard(copy);
+    announce(CompactionStep::Copy);
     {
         Statement vacuum = prepare(database->handle(), QStringLiteral("VACUUM INTO ?"), path);
-        const QByteArray target = copy.fileName().toUtf8();
+        const QByteArray target = copy.toUtf8();
         sqlite3_bind_text(vacuum.get(), 1, target.constData(), int(target.size()),
                           SQLITE_TRANSIENT);
         const int rc = sqlite3_step(vacuum.get());
@@ -224,13 +262,41 @@ void compactDatabase(const QString& path) {
     }
     // Our connection would go on reading the old file after the rename.
     database.reset();
-    checkCopy(copy.fileName(), contents);
+    announce(CompactionStep::Check);
+    checkCopy(copy, contents);
+    if (!QFile::setPermissions(copy, QFile::permissions(file)))
+        throw basic::Error(basic::err::FileAccess, "Cannot set the permissions of '" + copy + "'.");
 
-    if (!QFile::setPermissions(copy.fileName(), QFile::permissions(file)))
-        throw basic::Error(basic::err::FileAccess,
-                           "Cannot set the permissions of '" + copy.fileName() + "'.");
-    replaceFile(file, copy.fileName());
-    copy.setAutoRemove(false);
+    announce(CompactionStep::KeepPrevious);
+    keepPrevious(file, previousName(file));
+    announce(CompactionStep::Replace);
+    if (!renameOver(copy, file)) throwFileError("Cannot rename '" + copy + "' to", file);
+    guard.release();
+    syncFolder(QFileInfo(file).absolutePath());
+}
+
+void recoverCompaction(const QString& path) {
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (!QFileInfo::exists(file)) {
+        const QFileInfoList old = earlierRunFiles(file, "old");
+        if (old.isEmpty() || !renameOver(old.first().absoluteFilePath(), file)) return;
+        syncFolder(QFileInfo(file).absolutePath());
+        for (const QFileInfo& copy : earlierRunFiles(file, "compact"))
+            QFile::remove(copy.absoluteFilePath());
+    }
+    const QString copy = copyName(file);
+    if (QFileInfo::exists(copy)) whileUnlocked(file, [&] { removeDatabaseFile(copy); });
+}
+
+QStringList compactionLeftovers(const QString& path) {
+    const QString file = QFileInfo(path).absoluteFilePath();
+    QStringList found;
+    for (const QString& name : {previousName(file), copyName(file)})
+        if (QFileInfo::exists(name)) found << name;
+    for (const char* suffix : {"old", "compact"})
+        for (const QFileInfo& info : earlierRunFiles(file, suffix))
+            found << info.absoluteFilePath();
+    return found;
 }
 
 } // namespace db

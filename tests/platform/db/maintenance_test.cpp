@@ -11,8 +11,11 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace db;
 
@@ -122,7 +125,9 @@ TEST(CompactDatabase, ShrinksTheFileAndKeepsRowsDefinitionsAndCounters) {
 
     EXPECT_LT(QFileInfo(path).size(), sizeBefore / 2);
     expectSameSnapshot(Snapshot::of(path), before);
-    EXPECT_EQ(folderFiles(dir), QStringList{"Locati.mdb"});
+    // The file before the compaction stays as the shop's copy.
+    EXPECT_EQ(folderFiles(dir), (QStringList{"Locati.mdb", "Locati.mdb.bak"}));
+    expectSameSnapshot(Snapshot::of(path + ".bak"), before);
     // Shared with the other workstations: the permissions stay those of the old file.
     EXPECT_EQ(QFile::permissions(path) & 0x0fff, QFile::ReadUser | QFile::WriteUser |
                                                      QFile::ReadGroup | QFile::WriteGroup |
@@ -202,6 +207,76 @@ TEST(CompactDatabase, AnIdleProgramCannotWriteIntoTheReplacedFile) {
 
     EXPECT_EQ(idle.exec("DELETE FROM Client WHERE NPA = 1000"), SQLITE_READONLY_DBMOVED);
     EXPECT_EQ(Snapshot::of(path).names.size(), 40);
+}
+
+// A compaction killed before any of its steps: the file's name always holds a whole database
+// with every row, and the next open clears what the run left.
+TEST(CompactDatabase, AKillAtAnyStepLeavesTheDatabaseWhole) {
+    const struct {
+        CompactionStep step;
+        QStringList filesAfterOpen;
+    } cases[] = {
+        {CompactionStep::Copy, {"Locati.mdb"}},
+        {CompactionStep::Check, {"Locati.mdb"}},
+        {CompactionStep::KeepPrevious, {"Locati.mdb"}},
+        {CompactionStep::Replace, {"Locati.mdb", "Locati.mdb.bak"}},
+    };
+    for (const auto& c : cases) {
+        const int at = int(c.step);
+        testsupport::TempDir dir;
+        const QString path = clientFile(dir);
+        const Snapshot before = Snapshot::of(path);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            compactDatabase(path, [&](CompactionStep step) {
+                if (step == c.step) raise(SIGKILL);
+            });
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << at;
+        ASSERT_EQ(WTERMSIG(status), SIGKILL) << at;
+
+        expectSameSnapshot(Snapshot::of(path), before);
+        EXPECT_EQ(folderFiles(dir), c.filesAfterOpen) << at;
+        // The next compaction runs as usual.
+        EXPECT_EQ(errorOf([&] { compactDatabase(path); }), 0) << at;
+        expectSameSnapshot(Snapshot::of(path), before);
+    }
+}
+
+// An earlier version renamed the file away before the copy took its name: a run stopped
+// between the two left no file, only the old file and the checked copy.
+TEST(CompactDatabase, TheNextOpenPutsBackAFileAnEarlierRunLeftAside) {
+    testsupport::TempDir dir;
+    const QString path = clientFile(dir);
+    const Snapshot before = Snapshot::of(path);
+    ASSERT_TRUE(QFile::copy(path, path + ".Zk31aQ.compact"));
+    ASSERT_TRUE(QFile::rename(path, path + ".a8Xm2P.old"));
+    EXPECT_EQ(compactionLeftovers(path).size(), 2);
+
+    expectSameSnapshot(Snapshot::of(path), before);
+    EXPECT_EQ(folderFiles(dir), QStringList{"Locati.mdb"});
+    EXPECT_TRUE(compactionLeftovers(path).isEmpty());
+}
+
+// A copy is removed only once no compaction is writing it: while the file's write lock is
+// held by another program, the copy stays.
+TEST(CompactDatabase, ACopyInUseIsLeftAlone) {
+    testsupport::TempDir dir;
+    const QString path = clientFile(dir);
+    ASSERT_TRUE(QFile::copy(path, path + ".compact"));
+    {
+        OtherProgram writer(path);
+        ASSERT_EQ(writer.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        recoverCompaction(path);
+        EXPECT_EQ(compactionLeftovers(path), QStringList{path + ".compact"});
+        writer.exec("ROLLBACK");
+    }
+    recoverCompaction(path);
+    EXPECT_TRUE(compactionLeftovers(path).isEmpty());
 }
 
 TEST(CompactDatabase, AMissingFileIsReported) {
