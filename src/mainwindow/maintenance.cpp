@@ -14,6 +14,7 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/process.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/progress.h"
 
 namespace {
 
@@ -34,6 +35,20 @@ void showCopyFailure(const QString& from, const QString& to, const basic::Error&
     ui::MsgBox(
         QStringLiteral("La copie de %1 vers %2 a échoué :\r\n%3").arg(from, to, e.description()),
         ui::vbExclamation);
+}
+
+QString compactionStepText(db::CompactionStep step) {
+    switch (step) {
+    case db::CompactionStep::Copy:
+        return QStringLiteral("Copie compactée de %1").arg(GlbBase);
+    case db::CompactionStep::Check:
+        return QStringLiteral("Contrôle de la copie compactée");
+    case db::CompactionStep::KeepPrevious:
+        return QStringLiteral("Conservation de l'ancienne base sous %1.bak").arg(GlbBase);
+    case db::CompactionStep::Replace:
+        return QStringLiteral("Remplacement de %1 par la copie compactée").arg(GlbBase);
+    }
+    return {};
 }
 
 } // namespace
@@ -121,7 +136,14 @@ void MnuOptimise_Click(MENU1& menu) {
     const ui::Hourglass hourglass(menu);
     menu.Panel3D2->setText(QStringLiteral("Base de donnée en cours d'optimisation"));
     try {
-        db::compactDatabase(sys::toLinuxPath(GlbBase));
+        const QString file = sys::toLinuxPath(GlbBase);
+        ui::Progress progress(QStringLiteral("Base de donnée en cours d'optimisation"),
+                              db::CompactionSteps);
+        db::compactDatabase(file, [&](db::CompactionStep step) {
+            progress.setValue(int(step));
+            progress.setLabel(compactionStepText(step));
+        });
+        progress.setValue(db::CompactionSteps);
     } catch (const basic::Error& e) {
         menu.Panel3D2->clear();
         if (e.number() == db::err::Locked)

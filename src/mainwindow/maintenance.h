@@ -23,9 +23,9 @@ void Command1_Click();
 // that cannot be started is a message.
 void FunctionSauvegardeBase1();
 
-// MnuOptimise: compacts the main database file in place of the old one (see
-// db::compactDatabase); refused with a message while the file is in use. The status text and
-// the hourglass on `menu`.
+// MnuOptimise: compacts the main database file in place of the old one, which stays as
+// "<file>.bak" (see db::compactDatabase); refused with a message while the file is in use. The
+// status text, the hourglass on `menu` and the steps in a progress dialog.
 void MnuOptimise_Click(MENU1& menu);
 
 // UpClientRech: copies the main database to the client-search database GlbBaseClientRecherche,

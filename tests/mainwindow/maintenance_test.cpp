@@ -6,6 +6,7 @@
 #include "platform/db/recordset.h"
 #include "platform/print/printers.h"
 #include "platform/sys/paths.h"
+#include "support/progressrecord.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -338,8 +339,20 @@ TEST_F(Compaction, ShrinksTheMainDatabaseAndSaysSo) {
     for (const auto& c : cases) {
         GlbLangue = c.langue;
         const qint64 before = QFileInfo(sys::toLinuxPath(Base)).size();
+        testsupport::RecordedProgress progress;
+        const ui::UseProgressService useProgress(progress);
 
         MnuOptimise_Click(*menu);
+
+        // Each step in one dialog, closed before the status says it is done.
+        EXPECT_EQ(progress.jobs(), 1);
+        EXPECT_EQ(progress.openJobs(), 0);
+        EXPECT_EQ(progress.last().value, progress.last().maximum);
+        EXPECT_EQ(progress.labels(),
+                  (QStringList{"", "Copie compactée de " + Base, "Contrôle de la copie compactée",
+                               "Conservation de l'ancienne base sous " + Base + ".bak",
+                               "Remplacement de " + Base + " par la copie compactée"}));
+        EXPECT_TRUE(QFileInfo::exists(sys::toLinuxPath(Base) + ".bak"));
 
         EXPECT_EQ(menu->Panel3D2->text(), c.status);
         EXPECT_EQ(menu->MousePointer(), ui::vbDefault);
@@ -388,6 +401,7 @@ TEST_F(Compaction, InUseOrFailingLeavesTheDatabaseAsItWas) {
         end();
         end = nullptr;
         EXPECT_TRUE(watch.unused().isEmpty()) << c.name;
+        ASSERT_FALSE(messages().isEmpty()) << c.name;
         EXPECT_TRUE(messages().last().startsWith("La base de donnée " + Base)) << c.name;
         EXPECT_EQ(bytesOf(Base), before) << c.name;
         EXPECT_EQ(menu->Panel3D2->text(), "") << c.name;
