@@ -1,11 +1,15 @@
 #include "mkinstall/install.h"
 
+#include "platform/basic/error.h"
+
 #include "platform/db/recordset.h"
 #include "platform/profile/profile.h"
 #include "support/installroot.h"
 
 #include <QFileInfo>
+
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -117,6 +121,48 @@ TEST_F(Installation, AnExistingInstallationIsNeverOverwritten) {
     EXPECT_TRUE(root.read("c/WINDOWS/LOCCONF.ini").contains("NomPlace=Chez nous"));
     EXPECT_EQ(root.read("c/VELLORA/pays.dat"), "Suisse\r\n");
     EXPECT_TRUE(install::layOut(Today).isEmpty());
+}
+
+// A main database that a compaction left aside is the shop's data: the installation puts back
+// the file an interrupted run moved away, and refuses to make an empty one beside a kept copy.
+TEST_F(Installation, NeverMakesAnEmptyDatabaseWhereACompactionLeftTheShopsData) {
+    const QString main = "c/userdat/magasin/location/Locati.MDB";
+    const struct {
+        const char* leftAs;
+        bool putBack;
+    } cases[] = {{".k2Pq9Z.old", true}, {".bak", false}};
+    for (const auto& c : cases) {
+        install::layOut(Today);
+        {
+            const auto database = db::Database::open(root.path(main));
+            db::Recordset clients = database->openRecordset("Client");
+            clients.addNew();
+            clients["Nom"] = "Gardé";
+            clients.update();
+        }
+        const QByteArray data = root.read(main);
+        ASSERT_TRUE(QFile::rename(root.path(main), root.path(main) + c.leftAs));
+
+        const auto error = [&]() -> std::optional<basic::Error> {
+            try {
+                install::layOut(Today);
+            } catch (const basic::Error& e) {
+                return e;
+            }
+            return std::nullopt;
+        }();
+
+        EXPECT_EQ(!error, c.putBack) << c.leftAs;
+        if (c.putBack) {
+            EXPECT_EQ(root.read(main), data) << c.leftAs;
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(root.path(main))) << c.leftAs;
+            EXPECT_EQ(error->number(), 58);
+            EXPECT_TRUE(error->description().contains(root.path(main) + c.leftAs))
+                << error->description().toStdString();
+            ASSERT_TRUE(QFile::rename(root.path(main) + c.leftAs, root.path(main)));
+        }
+    }
 }
 
 TEST_F(Installation, KeepsTheProgramFolderAnExistingSettingsFileNames) {

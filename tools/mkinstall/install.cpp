@@ -2,6 +2,7 @@
 
 #include "platform/basic/cp1252.h"
 #include "platform/basic/error.h"
+#include "platform/db/maintenance.h"
 #include "platform/db/recordset.h"
 #include "platform/profile/profile.h"
 #include "platform/sys/paths.h"
@@ -164,6 +165,7 @@ void Layout::makeDatabase(updater::Kind kind, const QString& windowsPath) {
     const QString path = sys::toLinuxPath(windowsPath);
     if (databases_.contains(path)) return;
     databases_.insert(path);
+    db::recoverCompaction(path);
     if (QFileInfo::exists(path)) return;
     makeFolder(sys::toWindowsPath(QFileInfo(path).path()));
     if (kind != updater::Kind::ArticleArchive) {

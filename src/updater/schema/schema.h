@@ -46,7 +46,8 @@ void upgradeDatabase(Kind kind, const QString& path, UpgradeObserver& observer,
 QString localPath(const QString& shownPath);
 
 // Creates a new database file of the kind, exactly as the upgrade of an empty file leaves it.
-// The file appears complete or not at all; 58 when it exists already.
+// The file appears complete or not at all; 58 when it exists already, also once a compaction's
+// interrupted run has put it back, and when a compaction kept copies of it (db/maintenance.h).
 void createDatabase(Kind kind, const QString& path, const QString& shownName = {});
 
 } // namespace updater

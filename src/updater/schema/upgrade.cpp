@@ -1,6 +1,7 @@
 #include "updater/schema/schemalist.h"
 
 #include "platform/basic/error.h"
+#include "platform/db/maintenance.h"
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 
@@ -187,8 +188,16 @@ void upgradeDatabase(Kind kind, const QString& path, UpgradeObserver& observer,
 
 void createDatabase(Kind kind, const QString& path, const QString& shownName) {
     namingFile(shownName.isEmpty() ? path : shownName, [&] {
+        // A file that a compaction left aside is put back; copies it kept are the shop's data,
+        // which a new empty file must not hide.
+        db::recoverCompaction(path);
         if (QFileInfo::exists(path))
             throw basic::Error(basic::err::FileAlreadyExists, "File already exists: " + path);
+        if (const QStringList kept = db::compactionLeftovers(path); !kept.isEmpty())
+            throw basic::Error(basic::err::FileAlreadyExists,
+                               "The database " + path + " is missing but copies of it are there (" +
+                                   kept.join(", ") +
+                                   "): put the right one back under its name or remove them.");
         // Built under another name and renamed when complete, so that the file is never seen
         // half made, not even after a crash.
         const QString partial = path + ".new";
