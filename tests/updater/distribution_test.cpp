@@ -52,10 +52,10 @@ QString copying(const QString& folder) {
 
 } // namespace
 
-TEST_F(Distribution, TheListNamesItsFoldersWithoutBlankLines) {
+TEST_F(Distribution, TheListNamesItsFoldersAndABlankLineKeepsItsPlace) {
     EXPECT_EQ(installationFolders(), (QStringList{"c:\\userdat\\magasin\\location",
                                                   "\\\\caisse2\\c\\userdat\\magasin\\location\\",
-                                                  "D:\\magasin\\location"}));
+                                                  "", "D:\\magasin\\location"}));
 }
 
 TEST_F(Distribution, EveryInstallationGetsTheProgramAndOthersTheirConfiguration) {

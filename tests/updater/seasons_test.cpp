@@ -130,17 +130,28 @@ TEST_F(SeasonArchives, YearsBoxesAndFoldersAreFoundInAnyLetterCase) {
                            "(C:\\USERDAT\\MAGASIN\\LOCATION\\Archive\\2003.mdb) effectuée");
 }
 
-TEST_F(SeasonArchives, AMissingYearBeforeTheCreatedOnesStopsThePassNamingIt) {
-    makeYears(1998, 2011);
+// A new installation has the seasons it kept, or none: a missing year up to 2012 has nothing
+// to upgrade, and only the years after it are created.
+TEST_F(SeasonArchives, MissingYearsUpTo2012AreSkippedWithoutAWord) {
+    makeYears(1999, 2004);
+    makeYears(2010, 2010);
 
     Recorder recorder;
-    const auto error = updatertest::errorOf([&] { upgradeSeasonArchives(boxes(), recorder); });
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->number(), 3024);
-    EXPECT_TRUE(error->description().startsWith(shown(2012))) << error->description().toStdString();
-    EXPECT_EQ(doneCaptions(recorder).last(), done(2011));
-    EXPECT_FALSE(QFileInfo::exists(local("2012.mdb")));
-    EXPECT_FALSE(QFileInfo::exists(local("2013.mdb")));
+    upgradeSeasonArchives(boxes(), recorder);
+
+    QStringList expectedCaptions;
+    QStringList expectedMessages;
+    for (int year : {1999, 2000, 2001, 2002, 2003, 2004, 2010})
+        expectedCaptions << done(year);
+    for (int year = 2013; year <= 2032; ++year) {
+        expectedMessages << "Creation de la base " + shown(year);
+        expectedCaptions << done(year);
+    }
+    EXPECT_EQ(doneCaptions(recorder), expectedCaptions);
+    EXPECT_EQ(recorder.messages, expectedMessages);
+    for (int year : {1997, 1998, 2005, 2011, 2012})
+        EXPECT_FALSE(QFileInfo::exists(local(QString::number(year) + ".mdb"))) << year;
+    EXPECT_EQ(records(2010), 1);
 }
 
 TEST_F(SeasonArchives, ABoxWithoutAnArchiveFolderStopsThePass) {

@@ -1,8 +1,10 @@
 // The updater window driven through its buttons over an installation in a temporary root.
 #include "helpers.h"
 
+#include "mkinstall/install.h"
 #include "platform/db/database.h"
 #include "support/installroot.h"
+#include "support/progressrecord.h"
 #include "support/uitest.h"
 #include "updater/schema/schemalist.h"
 #include "updater/window/bv.h"
@@ -104,9 +106,10 @@ TEST_F(UpdaterWindow, StartUpShowsThePathsItFound) {
                                      window.Text2000, window.Text2001, window.Text2002};
     for (int year = 1997; year <= 2002; ++year)
         EXPECT_EQ(archives[year - 1997]->Text(), archive(year));
+    // The list's blank second line keeps its box, empty.
     const QStringList installations = {"c:\\userdat\\magasin\\location",
-                                       "\\\\caisse2\\c\\userdat\\magasin\\location",
                                        "",
+                                       "\\\\caisse2\\c\\userdat\\magasin\\location",
                                        "",
                                        "",
                                        "",
@@ -164,6 +167,47 @@ TEST_F(UpdaterWindow, UpdateBringsEverythingUpThenASecondRunCreatesNothing) {
     EXPECT_TRUE(dialogs.unused().isEmpty()) << dialogs.unused().join(", ").toStdString();
 }
 
+// An installation just laid out keeps only the season in use: the update skips the years it
+// never had, creates the later ones, copies the delivered program and ends as usual, its
+// progress shown in one dialog from the first database to the program copy.
+TEST(FreshInstallation, UpdateRunsToItsEndAndCopiesTheProgram) {
+    testsupport::InstallRoot root;
+    install::layOut(QDate(2024, 11, 20));
+    root.write(Data + "Update/Vellora", NewProgram);
+    ui::ScriptedDialogs dialogs([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
+    ui::UseDialogs useDialogs(dialogs);
+    testsupport::RecordedProgress progress;
+    ui::UseProgressService useProgress(progress);
+    dialogs.answer("Le programme met à jour automatiquement", ui::vbOK)
+        .answer("C:\\WINDOWS\\SYSTEM32\\", ui::vbOK)
+        .answerEvery("Creation de la base ", ui::vbOK)
+        .answer("Update terminé. Merci", ui::vbOK);
+
+    bv& window = ui::form<bv>();
+    uitest::showActive(&window);
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+
+    EXPECT_TRUE(dialogs.unused().isEmpty()) << dialogs.unused().join(", ").toStdString();
+    EXPECT_EQ(dialogs.shown().last().text, "Update terminé. Merci");
+    EXPECT_EQ(dialogs.count("Creation de la base "), 2032 - 2012 - 1) << "2024 is there";
+    EXPECT_EQ(ui::loadedForm("bv"), nullptr);
+    EXPECT_EQ(root.read("c/VELLORA/Vellora"), NewProgram) << "the program folder of the list";
+    for (int year : {1997, 1998, 2005, 2012})
+        EXPECT_FALSE(
+            QFileInfo::exists(root.path(Data + "Archive/" + QString::number(year) + ".mdb")))
+            << year;
+
+    ASSERT_EQ(progress.jobs(), 1);
+    EXPECT_EQ(progress.openJobs(), 0);
+    EXPECT_EQ(progress.last().value, progress.last().maximum);
+    EXPECT_EQ(progress.last().label, "Mise à jour du fichier executable effectuée");
+    const QStringList labels = progress.labels();
+    EXPECT_TRUE(labels.contains("Mise à jour de la base de donnée (LOCATI.MDB) effectuée"));
+    EXPECT_TRUE(
+        labels.contains("Mise à jour de la base de donnée (" + archive(2024) + ") effectuée"));
+    ui::resetForms();
+}
+
 TEST_F(UpdaterWindow, QuitterLeavesEverythingAsItWas) {
     expectStart();
     click(ui::form<bv>().Command2);
@@ -214,11 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
                                       root.write(Data + "Pret.MDB", QByteArray(4096, 'x'));
                                   },
                                   " 3343", Shown + "Pret.MDB"},
-                      FailingStep{"MissingArchiveYear",
+                      FailingStep{"DamagedArchiveYear",
                                   [](const testsupport::InstallRoot& root, bv&) {
-                                      QFile::remove(root.path(Data + "Archive/2005.mdb"));
+                                      root.write(Data + "Archive/2005.mdb", QByteArray(4096, 'x'));
                                   },
-                                  " 3024", archive(2005)},
+                                  " 3343", archive(2005)},
                       FailingStep{"PathEditedInTheWindow",
                                   [](const testsupport::InstallRoot&, bv& window) {
                                       window.BaseDonneeLocati->setText(

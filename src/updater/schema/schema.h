@@ -20,13 +20,16 @@ enum class Kind {
     RentalCards,    // the rental-card database
 };
 
-// What an upgrade shows while it works: the caption of the window's progress label, and
-// OK-only message boxes (the upgrade goes on when message() returns). The base shows nothing,
-// which is what the tools and the installation want.
+// What an upgrade shows while it works: the caption of what it does now, the end of one
+// database's upgrade (a step of the update's progress), and OK-only message boxes (the upgrade
+// goes on when message() returns). The base shows nothing, which is what the tools and the
+// installation want.
 class UpgradeObserver {
 public:
     virtual ~UpgradeObserver() = default;
     virtual void caption(const QString& text);
+    // By default the caption.
+    virtual void done(const QString& text);
     virtual void message(const QString& text);
 };
 

@@ -34,21 +34,24 @@ bool ExisteFichier(const QString& path) {
 void upgradeSeasonArchives(const SeasonArchiveBoxes& boxes, UpgradeObserver& observer) {
     const auto upgrade = [&](const QString& shown) {
         upgradeDatabase(Kind::SeasonArchive, localPath(shown), observer, shown);
-        observer.caption("Mise à jour de la base de donnée (" + shown + ") effectuée");
+        observer.done("Mise à jour de la base de donnée (" + shown + ") effectuée");
+    };
+    const auto upgradeKept = [&](const QString& shown) {
+        if (ExisteFichier(shown)) upgrade(shown);
     };
 
-    if (ExisteFichier(boxes.text1997)) upgrade(boxes.text1997);
-    for (const QString* box :
-         {&boxes.text1998, &boxes.text1999, &boxes.text2000, &boxes.text2001, &boxes.text2002})
-        upgrade(*box);
+    for (const QString* box : {&boxes.text1997, &boxes.text1998, &boxes.text1999, &boxes.text2000,
+                               &boxes.text2001, &boxes.text2002})
+        upgradeKept(*box);
 
     const QString prefix = archivePrefix(boxes.text2002);
-    for (int year = 2003; year <= FirstCreatedYear; ++year)
-        upgrade(yearFile(prefix, year));
-    // The first created year is upgraded once more here, as every year that may be created.
-    for (int year = FirstCreatedYear; year <= LastArchiveYear; ++year) {
+    for (int year = 2003; year <= LastSkippedYear; ++year)
+        upgradeKept(yearFile(prefix, year));
+    // The last skipped year is upgraded once more here, as every year that may be created.
+    for (int year = LastSkippedYear; year <= LastArchiveYear; ++year) {
         const QString target = yearFile(prefix, year);
         if (!ExisteFichier(target)) {
+            if (year <= LastSkippedYear) continue;
             // Made from the list, never copied from another year: that one holds a season.
             createDatabase(Kind::SeasonArchive, localPath(target), target);
             observer.message("Creation de la base " + target);

@@ -110,6 +110,9 @@ template <typename F> void namingFile(const QString& file, F work) {
 } // namespace
 
 void UpgradeObserver::caption(const QString&) {}
+void UpgradeObserver::done(const QString& text) {
+    caption(text);
+}
 void UpgradeObserver::message(const QString&) {}
 
 const SchemaList& schemaList(Kind kind) {

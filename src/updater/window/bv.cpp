@@ -3,10 +3,13 @@
 #include "platform/basic/conversion.h"
 #include "platform/basic/error.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/progress.h"
 #include "updater/schema/schema.h"
 #include "updater/schema/seasons.h"
 #include "updater/window/distribution.h"
 #include "updater/window/startup.h"
+
+#include <optional>
 
 using namespace updater;
 
@@ -64,20 +67,30 @@ const QString HelpText =
     }
         .join(u'\r');
 
-// Progress of an update in one of the window's labels, repainted at once since the update runs
-// inside the click; the upgrade's messages are OK-only boxes.
-class LabelProgress : public UpgradeObserver {
+// The update's progress: the step at work in the progress dialog, and in one of the window's
+// labels, which keeps the last one once the dialog is gone. The upgrade's messages are OK-only
+// boxes.
+class UpdateProgress : public UpgradeObserver {
 public:
-    explicit LabelProgress(ui::Label* label) : label_(label) {}
+    UpdateProgress(ui::Progress& progress, ui::Label* label) : progress_(progress), label_(label) {}
     void caption(const QString& text) override {
+        progress_.setLabel(text);
         label_->setText(text);
-        label_->repaint();
+    }
+    void done(const QString& text) override {
+        caption(text);
+        progress_.step();
     }
     void message(const QString& text) override { ui::MsgBox(text); }
 
 private:
+    ui::Progress& progress_;
     ui::Label* label_;
 };
+
+// The four databases, the season archives and the program files.
+constexpr int DatabaseSteps = 4;
+constexpr int UpdateSteps = DatabaseSteps + SeasonArchivePasses + 1;
 
 } // namespace
 
@@ -182,29 +195,31 @@ void bv::startUp() {
 
 void bv::Command1_Click() {
     // The databases first, all of them: the new program is copied only onto databases that
-    // are ready for it. A failed step ends the click, the window shows the error, and the user
-    // may correct a path and retry.
-    LabelProgress databases(label2);
+    // are ready for it. A failed step ends the click (closing the progress), the window shows
+    // the error, and the user may correct a path and retry.
+    std::optional<ui::Progress> progress(std::in_place, windowTitle(), UpdateSteps);
+    UpdateProgress databases(*progress, label2);
     const auto upgrade = [&](Kind kind, const ui::TextBox* box) {
         upgradeDatabase(kind, localPath(box->Text()), databases, box->Text());
     };
     upgrade(Kind::Main, BaseDonneeLocati);
-    databases.caption("Mise à jour de la base de donnée (LOCATI.MDB) effectuée");
+    databases.done("Mise à jour de la base de donnée (LOCATI.MDB) effectuée");
     upgrade(Kind::Credit, BaseDonneePret);
-    databases.caption("Mise à jour de la base de donnée (PRET.MDB et LOCATI.MDB) effectuée");
+    databases.done("Mise à jour de la base de donnée (PRET.MDB et LOCATI.MDB) effectuée");
     upgrade(Kind::ArticleArchive, TextMiseAJourArchart);
-    databases.caption("Mise à jour de la base de donnée (ArchArt.MDB) effectuée");
+    databases.done("Mise à jour de la base de donnée (ArchArt.MDB) effectuée");
     upgrade(Kind::Reservation, BaseDonneeResArt);
-    databases.caption("Mise à jour de la base de donnée (" + BaseDonneeResArt->Text() +
-                      ") effectuée");
+    databases.done("Mise à jour de la base de donnée (" + BaseDonneeResArt->Text() + ") effectuée");
     upgradeSeasonArchives({Text1997->Text(), Text1998->Text(), Text1999->Text(), Text2000->Text(),
                            Text2001->Text(), Text2002->Text()},
                           databases);
 
-    LabelProgress files(Label3);
+    progress->setValue(DatabaseSteps + SeasonArchivePasses);
+    UpdateProgress files(*progress, Label3);
     try {
         MiseAJourExe(files);
     } catch (const basic::Error& e) {
+        progress.reset();
         if (e.number() == basic::err::FileNotFound) {
             ui::MsgBox("Ne peut Continuer : Controlez que tous les PC du réseaux soient bien "
                        "allumé\r" +
@@ -216,7 +231,8 @@ void bv::Command1_Click() {
         Unload();
         return;
     }
-    files.caption("Mise à jour du fichier executable effectuée");
+    files.done("Mise à jour du fichier executable effectuée");
+    progress.reset();
     ui::MsgBox("Update terminé. Merci", ui::vbInformation);
     Unload();
 }

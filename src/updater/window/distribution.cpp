@@ -29,8 +29,7 @@ QStringList installationFolders() {
     QStringList folders;
     while (!reader.atEnd()) {
         const QString folder = basic::Trim(reader.lineInput());
-        if (folder.isEmpty()) continue;
-        sys::toLinuxPath(folder); // refuses a folder outside the installation root
+        if (!folder.isEmpty()) sys::toLinuxPath(folder); // refuses a folder outside the root
         folders << folder;
     }
     return folders;
@@ -45,6 +44,8 @@ void createInstallationList() {
 void MiseAJourExe(UpgradeObserver& progress) {
     const QString deliveredProgram = UpdateFolder + "\\" + ConfigurationProgram;
     for (const QString& folder : installationFolders()) {
+        // A blank line names no installation: nothing is copied to the drive's root.
+        if (folder.isEmpty()) continue;
         progress.caption("Copie de " + LocationFolder + "\\update\\" + MainProgram +
                          " vers : " + folder + "\\" + MainProgram);
         sys::copyFile(UpdateFolder + "\\" + MainProgram, folder + "\\" + MainProgram);
