@@ -18,9 +18,21 @@ bool isDriveLetter(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
+// The path as it was given, readable even when it holds no printable character (a setting of
+// random bytes): control characters as \xNN, an empty path said so.
+QString shown(const QString& path) {
+    if (path.isEmpty()) return QStringLiteral("(empty path)");
+    QString text;
+    for (const QChar c : path)
+        text += c.unicode() < 0x20 || c.unicode() == 0x7f
+                    ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'))
+                    : QString(c);
+    return text;
+}
+
 [[noreturn]] void refuse(const QString& path) {
     throw basic::Error(basic::err::FileAccess,
-                       QStringLiteral("Path/File access error: %1").arg(path));
+                       QStringLiteral("Path/File access error: %1").arg(shown(path)));
 }
 
 // How `name` is spelled in `folder` on disk, or an empty text when the folder has no such name.

@@ -70,6 +70,29 @@ TEST_F(Paths, RefusesPathsThatLeaveTheRoot) {
     }
 }
 
+// A refused path is named as it was given, also when nothing of it is printable.
+TEST_F(Paths, ARefusedPathIsNamedReadably) {
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {"", "Path/File access error: (empty path)"},
+        {QString(QChar(0)) + "c:\\x", "Path/File access error: \\x00c:\\x"},
+        {"/\x01\x1b"
+         "etc",
+         "Path/File access error: /\\x01\\x1betc"},
+        {"/etc/passwd", "Path/File access error: /etc/passwd"},
+    };
+    for (const auto& c : cases) {
+        try {
+            sys::toLinuxPath(c.path);
+            ADD_FAILURE() << c.message.toStdString();
+        } catch (const basic::Error& e) {
+            EXPECT_EQ(e.description(), c.message);
+        }
+    }
+}
+
 // A link below the root counts where it leads: to a file or folder outside, existing or not,
 // the path is refused for reading and writing alike; inside, it is followed.
 TEST_F(Paths, FollowsSymbolicLinksBeforeTheRootCheck) {
