@@ -271,6 +271,26 @@ INSTANTIATE_TEST_SUITE_P(
                                   " 3024", "c:\\userdat\\ailleurs\\Locati.MDB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A settings file of random bytes names no article archive: the update stops at that step
+// with a box that names the settings file and its key.
+TEST_F(UpdaterWindow, ASettingsFileOfRandomBytesIsNamedWhenItsPathIsMissing) {
+    QByteArray noise;
+    for (int i = 0; i < 4096; ++i)
+        noise.append(char((i * 7919 + 13) % 251));
+    root.write("c/WINDOWS/LOCCONF.ini", noise);
+    expectStart();
+    const QString box = " 75\rC:\\WINDOWS\\locconf.ini [ARCHIVEARTICLE] BaseDonneearticle : ";
+    dialogs.answerEvery("Creation", ui::vbOK).answer(box, ui::vbOK);
+    bv& window = ui::form<bv>();
+    ASSERT_EQ(window.TextMiseAJourArchart->Text(), "");
+
+    click(window.Command1);
+
+    EXPECT_TRUE(dialogs.unused().isEmpty()) << dialogs.unused().join(", ").toStdString();
+    EXPECT_EQ(dialogs.shown().last().buttons, ui::vbCritical);
+    EXPECT_EQ(root.read(Data + "Vellora"), "old");
+}
+
 // Start-ups that end the program before its window is shown, or that warn and go on.
 struct StartUpCase {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include "platform/basic/conversion.h"
 #include "platform/basic/error.h"
+#include "platform/basic/strings.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/progress.h"
 #include "updater/schema/schema.h"
@@ -199,16 +200,22 @@ void bv::Command1_Click() {
     // the error, and the user may correct a path and retry.
     std::optional<ui::Progress> progress(std::in_place, windowTitle(), UpdateSteps);
     UpdateProgress databases(*progress, label2);
-    const auto upgrade = [&](Kind kind, const ui::TextBox* box) {
+    // An empty box names no file: the message names the setting it was read from.
+    const auto upgrade = [&](Kind kind, const ui::TextBox* box, const QString& setting) {
+        if (basic::Trim(box->Text()).isEmpty())
+            throw basic::Error(basic::err::FileAccess,
+                               setting + " : the setting names no database file");
         upgradeDatabase(kind, localPath(box->Text()), databases, box->Text());
     };
-    upgrade(Kind::Main, BaseDonneeLocati);
+    const QString locati = LocationFolder + "\\locati.ini [BASEDONNEE] ";
+    upgrade(Kind::Main, BaseDonneeLocati, locati + "Base");
     databases.done("Mise à jour de la base de donnée (LOCATI.MDB) effectuée");
-    upgrade(Kind::Credit, BaseDonneePret);
+    upgrade(Kind::Credit, BaseDonneePret, locati + "BasePret");
     databases.done("Mise à jour de la base de donnée (PRET.MDB et LOCATI.MDB) effectuée");
-    upgrade(Kind::ArticleArchive, TextMiseAJourArchart);
+    upgrade(Kind::ArticleArchive, TextMiseAJourArchart,
+            LitRepertoireWindows() + "locconf.ini [ARCHIVEARTICLE] BaseDonneearticle");
     databases.done("Mise à jour de la base de donnée (ArchArt.MDB) effectuée");
-    upgrade(Kind::Reservation, BaseDonneeResArt);
+    upgrade(Kind::Reservation, BaseDonneeResArt, locati + "BaseResArticle");
     databases.done("Mise à jour de la base de donnée (" + BaseDonneeResArt->Text() + ") effectuée");
     upgradeSeasonArchives({Text1997->Text(), Text1998->Text(), Text1999->Text(), Text2000->Text(),
                            Text2001->Text(), Text2002->Text()},
