@@ -37,5 +37,5 @@ void startAddon(int number) {
 void startCalculator() {
     const QString key = QStringLiteral("Calculatrice");
     const QString line = commandLine(key);
-    start(line.isEmpty() ? QStringLiteral("gnome-calculator") : line, key);
+    start(line.isEmpty() ? QStringLiteral("galculator") : line, key);
 }

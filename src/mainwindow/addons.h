@@ -9,7 +9,6 @@
 void startAddon(int number);
 
 // The calculator: the command line of Locconf.ini, section ADDON, key Calculatrice,
-// "gnome-calculator" when empty. A calculator that runs once per desktop, as that one does,
-// brings its open window to the front when started again; the desktop offers no other way to
-// raise another program's window.
+// "galculator" when empty. It is started at each call: the desktop offers no way to raise
+// another program's open window.
 void startCalculator();

@@ -10,9 +10,11 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <functional>
@@ -314,6 +316,49 @@ TEST_F(Maintenance, BackupStartsItsCommandWithoutAShell) {
         }
     }
     EXPECT_EQ(messages().size(), 2);
+}
+
+// The installation's own backup program, run by the button as any backup program: a dated
+// folder below the root receives a consistent copy of every database of the data folder.
+TEST_F(Maintenance, TheInstallationsBackupCopiesEveryDatabase) {
+    addClients(Base, 5, "Sauvé");
+    const QDir data(sys::toLinuxPath("c:\\userdat"));
+    QStringList databases;
+    QDirIterator found(data.path(), {"*.mdb"}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        databases << data.relativeFilePath(found.next());
+    ASSERT_GE(databases.size(), 10);
+
+    QTest::mouseClick(menu->Command3d4, Qt::LeftButton);
+
+    // The program runs on its own: wait until every copy is committed (no journal beside it).
+    const QString backups = sys::toLinuxPath("C:\\Sauvegarde");
+    QString dated;
+    const auto complete = [&] {
+        const QStringList folders = QDir(backups).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (folders.size() != 1) return false;
+        dated = backups + "/" + folders.first();
+        for (const QString& database : std::as_const(databases)) {
+            const QFileInfo copy(dated + "/" + database);
+            if (copy.size() == 0 || QFileInfo::exists(copy.filePath() + "-journal")) return false;
+        }
+        return true;
+    };
+    for (QDeadlineTimer deadline(60000); !complete() && !deadline.hasExpired();)
+        QThread::msleep(50);
+    ASSERT_TRUE(complete()) << backups.toStdString();
+
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d_\\d{6}$")
+                    .match(QFileInfo(dated).fileName())
+                    .hasMatch())
+        << dated.toStdString();
+    const auto copy = db::Database::open(dated + "/magasin/location/Locati.MDB");
+    EXPECT_EQ(copy->openRecordset("Select count(*) from Client where Nom like 'Sauvé*'")
+                  .field(0)
+                  .value()
+                  .toInt(),
+              5);
 }
 
 // The main database with free space inside: 300 clients of which 270 are deleted again.

@@ -103,6 +103,7 @@ private:
     void makeFolder(const QString& windowsPath);
     void writeFile(const QString& windowsPath, const QByteArray& bytes);
     QByteArray defaultText(const QString& resource) const;
+    static QByteArray defaultFile(const QString& resource);
     void makeDatabase(updater::Kind kind, const QString& windowsPath);
     void addConfiguration(const QString& file);
 
@@ -142,21 +143,26 @@ void Layout::writeFile(const QString& windowsPath, const QByteArray& bytes) {
     made_ << windowsPath;
 }
 
-// The shop's text files are Windows-1252 with CR LF; the defaults are kept as UTF-8 (or
-// Windows-1252) with either line end.
-QByteArray Layout::defaultText(const QString& resource) const {
+QByteArray Layout::defaultFile(const QString& resource) {
     QFile in(Resources + resource);
     if (!in.open(QIODevice::ReadOnly))
         throw basic::Error(
             basic::err::FileNotFound,
             QStringLiteral("Default file missing from the program: %1").arg(resource));
-    const QByteArray bytes = in.readAll();
+    return in.readAll();
+}
+
+// The shop's text files are Windows-1252 with CR LF; the defaults are kept as UTF-8 (or
+// Windows-1252) with either line end.
+QByteArray Layout::defaultText(const QString& resource) const {
+    const QByteArray bytes = defaultFile(resource);
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) text = basic::fromCp1252(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(u'\n', QStringLiteral("\r\n"))
-        .replace(QStringLiteral("%SEASON%"), season_);
+        .replace(QStringLiteral("%SEASON%"), season_)
+        .replace(QStringLiteral("%PROGRAM%"), programFolder_);
     return basic::toCp1252(text);
 }
 
@@ -235,6 +241,12 @@ QStringList Layout::run() {
         writeFile(folder(file.folder) + u'\\' + QLatin1String(file.name),
                   defaultText(QLatin1String(file.resource)));
     writeFile(programFolder_ + QStringLiteral("\\son\\intro.wav"), toneWave(880, 250));
+    // The backup program that the settings name: a shell script, started as any program.
+    const QString backup = programFolder_ + QStringLiteral("\\sauvegarde");
+    writeFile(backup, defaultFile(QStringLiteral("install/sauvegarde")));
+    QFile::setPermissions(sys::toLinuxPath(backup), QFile::permissions(sys::toLinuxPath(backup)) |
+                                                        QFile::ExeOwner | QFile::ExeGroup |
+                                                        QFile::ExeOther);
     writeFile(programFolder_ + QStringLiteral("\\son\\quit.wav"), toneWave(440, 250));
 
     for (const DatabaseSetting& setting : SettingsDatabases)
