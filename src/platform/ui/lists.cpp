@@ -1,6 +1,7 @@
 #include "platform/ui/lists.h"
 
 #include "platform/basic/error.h"
+#include "platform/basic/textorder.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -15,7 +16,7 @@ namespace {
 constexpr int errInvalidValue = 380;
 constexpr int errBadIndex = 381;
 
-// Alphabetical order as the original's sorted lists have it: "é" beside "e", "a" beside "A".
+// The start of an entry as the user types it: "é" is "e", "a" is "A".
 QString sortKey(const QString& text) {
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QString key;
@@ -26,9 +27,11 @@ QString sortKey(const QString& text) {
     return key.toCaseFolded();
 }
 
+// Sorted lists and the database's sorts share one text order; texts equal in it keep a fixed
+// order among themselves.
 bool sortsBefore(const QString& a, const QString& b) {
-    const int byKey = sortKey(a).compare(sortKey(b));
-    return byKey != 0 ? byKey < 0 : a < b;
+    const int byOrder = basic::compareText(a, b);
+    return byOrder != 0 ? byOrder < 0 : a < b;
 }
 
 } // namespace

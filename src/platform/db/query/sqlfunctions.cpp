@@ -6,7 +6,7 @@
 #include "platform/basic/format.h"
 #include "platform/basic/serialdate.h"
 #include "platform/basic/strings.h"
-#include "platform/db/query/collation.h"
+#include "platform/basic/textorder.h"
 
 #include <sqlite3.h>
 
@@ -96,13 +96,13 @@ template <Impl F, bool NullIn = true> void guarded(sqlite3_context* ctx, int arg
 
 void likeFn(sqlite3_context* ctx, int, Args argv) {
     // One compiled pattern serves every row of a statement.
-    if (const auto* cached = static_cast<const LikePattern*>(sqlite3_get_auxdata(ctx, 1)))
+    if (const auto* cached = static_cast<const basic::LikePattern*>(sqlite3_get_auxdata(ctx, 1)))
         return result(ctx, cached->matches(bytes(argv[0])) ? -1 : 0);
-    auto pattern = std::make_unique<LikePattern>(bytes(argv[1]));
+    auto pattern = std::make_unique<basic::LikePattern>(bytes(argv[1]));
     result(ctx, pattern->matches(bytes(argv[0])) ? -1 : 0);
     // SQLite may drop the pattern at once: nothing uses it after this call.
     sqlite3_set_auxdata(ctx, 1, pattern.release(),
-                        [](void* p) { delete static_cast<LikePattern*>(p); });
+                        [](void* p) { delete static_cast<basic::LikePattern*>(p); });
 }
 
 // "&": Null counts as the empty text; Null & Null is Null.
@@ -255,8 +255,8 @@ void timeFn(sqlite3_context* ctx, int, Args) {
 }
 
 int collate(void*, int n1, const void* s1, int n2, const void* s2) {
-    return compareText(QByteArrayView(static_cast<const char*>(s1), n1),
-                       QByteArrayView(static_cast<const char*>(s2), n2));
+    return basic::compareText(QByteArrayView(static_cast<const char*>(s1), n1),
+                              QByteArrayView(static_cast<const char*>(s2), n2));
 }
 
 struct Function {

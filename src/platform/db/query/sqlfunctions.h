@@ -4,12 +4,15 @@ struct sqlite3;
 
 namespace db {
 
-// Registers on one connection what translated SQL needs: the text collation VNOCASE (see
-// collation.h), the dialect's LIKE (vlike), its "&" (vcat), its "\", Mod and "^" (vidiv, vmod,
-// vpow), and the functions SQLite lacks (vyear, vformat, vleft, ...), which call the runtime's
-// own conversions. Call it on every connection, before any table with a VNOCASE column is read.
-// A runtime error inside a function fails the statement with the message "<number>: <text>"
-// of that error (for example "6: Overflow" from CInt).
+// The collation of text columns and comparisons: the program's text order (basic::compareText).
+constexpr const char* TextCollation = "VNOCASE";
+
+// Registers on one connection what translated SQL needs: the text collation VNOCASE, the dialect's
+// LIKE (vlike), its "&" (vcat), its "\", Mod and "^" (vidiv, vmod, vpow), and the functions SQLite
+// lacks (vyear, vformat, vleft, ...), which call the runtime's own conversions. Call it on every
+// connection, before any table with a VNOCASE column is read. A runtime error inside a function
+// fails the statement with the message "<number>: <text>" of that error (for example "6: Overflow"
+// from CInt).
 void registerSqlFunctions(sqlite3* db);
 
 } // namespace db

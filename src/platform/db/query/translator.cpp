@@ -2,7 +2,7 @@
 
 #include "platform/basic/error.h"
 #include "platform/basic/serialdate.h"
-#include "platform/db/query/collation.h"
+#include "platform/basic/textorder.h"
 
 #include <QCache>
 #include <QMutex>
@@ -1474,7 +1474,7 @@ private:
             if (l.value.toDouble() > h.value.toDouble()) std::swap(lo, hi);
         } else if (isStr(l) && isStr(h)) {
             known = true;
-            if (compareText(l.value.toString().toUtf8(), h.value.toString().toUtf8()) > 0)
+            if (basic::compareText(l.value.toString().toUtf8(), h.value.toString().toUtf8()) > 0)
                 std::swap(lo, hi);
         }
         operand(n.a, 5, !isCol(node(n.a)));

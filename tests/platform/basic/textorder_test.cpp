@@ -1,4 +1,4 @@
-#include "platform/db/query/collation.h"
+#include "platform/basic/textorder.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +44,9 @@ const Order Orders[] = {
 
 TEST(TextOrder, IgnoresCaseAndAccentsAndSortsLettersAfterDigits) {
     for (const Order& o : Orders) {
-        EXPECT_EQ(sign(db::compareText(QByteArrayView(o.a), QByteArrayView(o.b))), o.sign)
+        EXPECT_EQ(sign(basic::compareText(QByteArrayView(o.a), QByteArrayView(o.b))), o.sign)
             << o.a << " / " << o.b;
-        EXPECT_EQ(sign(db::compareText(QByteArrayView(o.b), QByteArrayView(o.a))), -o.sign)
+        EXPECT_EQ(sign(basic::compareText(QByteArrayView(o.b), QByteArrayView(o.a))), -o.sign)
             << o.b << " / " << o.a;
     }
 }
@@ -71,7 +71,7 @@ const Like Likes[] = {
 
 TEST(LikePattern, MatchesTheDialectsWildcards) {
     for (const Like& l : Likes)
-        EXPECT_EQ(db::LikePattern(QByteArrayView(l.pattern)).matches(QByteArrayView(l.text)),
+        EXPECT_EQ(basic::LikePattern(QByteArrayView(l.pattern)).matches(QByteArrayView(l.text)),
                   l.matches)
             << l.text << " like " << l.pattern;
 }

@@ -1,4 +1,4 @@
-#include "platform/db/query/collation.h"
+#include "platform/basic/textorder.h"
 
 #include <QVarLengthArray>
 
@@ -6,7 +6,7 @@
 #include <array>
 #include <utility>
 
-namespace db {
+namespace basic {
 
 namespace {
 
@@ -142,6 +142,10 @@ int compareText(QByteArrayView a, QByteArrayView b) {
     }
 }
 
+int compareText(QStringView a, QStringView b) {
+    return compareText(QByteArrayView(a.toUtf8()), QByteArrayView(b.toUtf8()));
+}
+
 LikePattern::LikePattern(QByteArrayView pattern) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(pattern.data());
     const auto* end = p + pattern.size();
@@ -242,4 +246,4 @@ bool LikePattern::matches(QByteArrayView text) const {
     return p == m;
 }
 
-} // namespace db
+} // namespace basic

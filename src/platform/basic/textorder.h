@@ -1,23 +1,24 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QStringView>
 
 #include <cstdint>
 #include <vector>
 
-namespace db {
+namespace basic {
 
-// The text order of the query dialect: letters without regard to case or accent, after digits,
-// after blanks and punctuation. The Windows-1252 letters fold to their base letter ("é" = "E",
-// "Ÿ" = "Y"); "ß" counts as "SS", "Æ" as "AE", "Œ" as "OE", "Þ" as "TH". Two texts that fold to
-// the same letters are equal. Texts are UTF-8; a byte that is no valid UTF-8 counts as the
-// character of its code (Latin-1).
-constexpr const char* TextCollation = "VNOCASE";
+// The program's one text order, used by sorted lists and by the database's text collation
+// alike: letters without regard to case or accent, after digits, after blanks and punctuation.
+// The Windows-1252 letters fold to their base letter ("é" = "E", "Ÿ" = "Y"); "ß" counts as "SS",
+// "Æ" as "AE", "Œ" as "OE", "Þ" as "TH". Two texts that fold to the same letters are equal.
+// Texts are UTF-8; a byte that is no valid UTF-8 counts as the character of its code (Latin-1).
 
 // <0, 0 or >0.
 int compareText(QByteArrayView a, QByteArrayView b);
+int compareText(QStringView a, QStringView b);
 
-// A LIKE pattern of the dialect: "*" any run of characters, "?" one character, "#" one digit,
+// A Like pattern: "*" any run of characters, "?" one character, "#" one digit,
 // "[abc]", "[a-z]" and "[!a-z]" one character of (or not of) a set. Every other character
 // matches itself as the text order compares it ("%" and "_" included). A "[" without its "]"
 // is a plain character.
@@ -39,4 +40,4 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges_;
 };
 
-} // namespace db
+} // namespace basic
