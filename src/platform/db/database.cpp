@@ -211,20 +211,35 @@ void Database::exec(const QString& sql) {
     if (rc != SQLITE_OK) throwSqlite(handle_, sqlite3_extended_errcode(handle_), path_);
 }
 
-sqlite3_stmt* Database::prepare(const QString& sql) {
-    if (sqlite3_stmt* cached = statements_.value(sql)) {
-        sqlite3_reset(cached);
-        sqlite3_clear_bindings(cached);
-        return cached;
+HeldStatement Database::prepare(const QString& sql) {
+    const auto it = statements_.find(sql);
+    if (it != statements_.end()) {
+        it->lastUse = ++statementUses_;
+        sqlite3_reset(it->stmt.get());
+        sqlite3_clear_bindings(it->stmt.get());
+        return HeldStatement(it->stmt);
     }
-    if (statements_.size() >= StatementCacheLimit) forgetStatements();
+    if (statements_.size() >= StatementCacheLimit) dropLeastRecentlyUsedStatement();
     sqlite3_stmt* stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v3(handle_, utf8.constData(), int(utf8.size()),
                                       SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     if (rc != SQLITE_OK) throwSqlite(handle_, rc, path_);
-    statements_.insert(sql, stmt);
-    return stmt;
+    std::shared_ptr<sqlite3_stmt> shared(stmt, sqlite3_finalize);
+    statements_.insert(sql, {shared, ++statementUses_});
+    return HeldStatement(std::move(shared));
+}
+
+// A statement still held (a record set reading it, one that adds rows) stays; when every one is
+// held the cache grows past its limit until they are released.
+void Database::dropLeastRecentlyUsedStatement() {
+    auto oldest = statements_.end();
+    for (auto it = statements_.begin(); it != statements_.end(); ++it) {
+        if (it->stmt.use_count() == 1 &&
+            (oldest == statements_.end() || it->lastUse < oldest->lastUse))
+            oldest = it;
+    }
+    if (oldest != statements_.end()) statements_.erase(oldest);
 }
 
 // ---- table definitions -----------------------------------------------------------------------
@@ -239,12 +254,10 @@ void Database::ensureCatalogue(const QString& schema) {
 // reset schemaVersion_ and are seen at once.
 constexpr qint64 SchemaCheckIntervalMs = 2000;
 
+// A statement still held is finalized when its holder lets it go.
 void Database::forgetStatements() {
-    for (sqlite3_stmt* s : std::as_const(statements_))
-        sqlite3_finalize(s);
     statements_.clear();
     shapes_.clear();
-    ++generation_;
 }
 
 void Database::refreshDefinitions() {
@@ -252,7 +265,7 @@ void Database::refreshDefinitions() {
         schemaChecked_.elapsed() < SchemaCheckIntervalMs)
         return;
     schemaChecked_.start();
-    sqlite3_stmt* version = prepare("PRAGMA schema_version");
+    const HeldStatement version = prepare("PRAGMA schema_version");
     const int rc = sqlite3_step(version);
     const int current = sqlite3_column_int(version, 0);
     sqlite3_reset(version);
@@ -266,9 +279,10 @@ void Database::refreshDefinitions() {
 
 QList<TableDef> Database::readDefinitions(const QString& schema) {
     const QString prefix = quoteIdentifier(schema) + '.';
-    sqlite3_stmt* tables = prepare("SELECT name FROM " + prefix +
-                                   "sqlite_master WHERE type = 'table'"
-                                   " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
+    const HeldStatement tables =
+        prepare("SELECT name FROM " + prefix +
+                "sqlite_master WHERE type = 'table'"
+                " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
     QStringList names;
     int rc;
     while ((rc = sqlite3_step(tables)) == SQLITE_ROW)
@@ -278,9 +292,9 @@ QList<TableDef> Database::readDefinitions(const QString& schema) {
 
     QHash<QString, QHash<QString, FieldDef>> catalogue;
     if (names.contains("MSysFields")) {
-        sqlite3_stmt* q = prepare("SELECT TableName, FieldName, Type, Size, Required,"
-                                  " AllowZeroLength, Attributes FROM " +
-                                  prefix + "MSysFields");
+        const HeldStatement q = prepare("SELECT TableName, FieldName, Type, Size, Required,"
+                                        " AllowZeroLength, Attributes FROM " +
+                                        prefix + "MSysFields");
         while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
             FieldDef f;
             f.name = columnText(q, 1);
@@ -300,7 +314,7 @@ QList<TableDef> Database::readDefinitions(const QString& schema) {
         TableDef def;
         def.name = name;
         const auto known = catalogue.value(name.toUpper());
-        sqlite3_stmt* info = prepare("SELECT name, type FROM pragma_table_info(?, ?)");
+        const HeldStatement info = prepare("SELECT name, type FROM pragma_table_info(?, ?)");
         bindText(info, 1, name);
         bindText(info, 2, schema);
         while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
@@ -356,7 +370,8 @@ TableDef Database::tableDef(const QString& name) {
 }
 
 void Database::writeCatalogue(const QString& table, const FieldDef& f) {
-    sqlite3_stmt* s = prepare("INSERT OR REPLACE INTO MSysFields VALUES (?, ?, ?, ?, ?, ?, ?)");
+    const HeldStatement s =
+        prepare("INSERT OR REPLACE INTO MSysFields VALUES (?, ?, ?, ?, ?, ?, ?)");
     bindText(s, 1, table);
     bindText(s, 2, f.name);
     sqlite3_bind_int(s, 3, f.type);
@@ -382,7 +397,7 @@ void Database::createTable(const TableDef& table) {
     for (const FieldDef& f : table.fields) {
         writeCatalogue(table.name, f);
         if (f.isCounter()) {
-            sqlite3_stmt* c = prepare("INSERT OR REPLACE INTO MSysCounters VALUES (?, ?, 1)");
+            const HeldStatement c = prepare("INSERT OR REPLACE INTO MSysCounters VALUES (?, ?, 1)");
             bindText(c, 1, table.name);
             bindText(c, 2, f.name);
             sqlite3_step(c);
@@ -412,9 +427,9 @@ void Database::appendField(const QString& tableName, const FieldDef& field) {
         exec("UPDATE " + quoteIdentifier(name) + " SET " + quoteIdentifier(field.name) +
              " = (SELECT COUNT(*) FROM " + quoteIdentifier(name) +
              " AS t WHERE t.rowid <= " + quoteIdentifier(name) + ".rowid)");
-        sqlite3_stmt* c = prepare("INSERT OR REPLACE INTO MSysCounters VALUES (?, ?,"
-                                  " (SELECT COUNT(*) + 1 FROM " +
-                                  quoteIdentifier(name) + "))");
+        const HeldStatement c = prepare("INSERT OR REPLACE INTO MSysCounters VALUES (?, ?,"
+                                        " (SELECT COUNT(*) + 1 FROM " +
+                                        quoteIdentifier(name) + "))");
         bindText(c, 1, name);
         bindText(c, 2, field.name);
         sqlite3_step(c);
@@ -451,13 +466,13 @@ void Database::ensureIndex(const QString& table, const QStringList& fields, bool
 void Database::attach(const QString& path, const QString& alias) {
     if (!QFileInfo::exists(path))
         throw basic::Error(err::CouldNotFindFile, "Could not find file '" + path + "'.");
-    sqlite3_stmt* s = prepare("ATTACH DATABASE ? AS " + quoteIdentifier(alias));
+    const QString sql = "ATTACH DATABASE ? AS " + quoteIdentifier(alias);
+    const HeldStatement s = prepare(sql);
+    // The statement names the alias; it is not worth caching.
+    statements_.remove(sql);
     bindText(s, 1, QFileInfo(path).absoluteFilePath());
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
-    // The statement names the alias; it is not worth caching.
-    statements_.remove("ATTACH DATABASE ? AS " + quoteIdentifier(alias));
-    sqlite3_finalize(s);
     if (rc != SQLITE_DONE) throwSqlite(handle_, rc, path);
 }
 
@@ -474,8 +489,8 @@ qint64 Database::reserveCounter(const QString& table, const QString& field) {
         auto it = counters_.find({table, field});
         if (it == counters_.end()) {
             const auto [schema, bare] = splitSchema(table);
-            sqlite3_stmt* s = prepare("SELECT NextValue FROM " + schema +
-                                      "MSysCounters WHERE TableName = ? AND FieldName = ?");
+            const HeldStatement s = prepare("SELECT NextValue FROM " + schema +
+                                            "MSysCounters WHERE TableName = ? AND FieldName = ?");
             bindText(s, 1, bare);
             bindText(s, 2, field);
             Counter c;
@@ -487,9 +502,10 @@ qint64 Database::reserveCounter(const QString& table, const QString& field) {
         return it->next++;
     }
     const auto [schema, bare] = splitSchema(table);
-    sqlite3_stmt* s = prepare("UPDATE " + schema +
-                              "MSysCounters SET NextValue = NextValue + 1 WHERE TableName = ? AND"
-                              " FieldName = ? RETURNING NextValue - 1");
+    const HeldStatement s =
+        prepare("UPDATE " + schema +
+                "MSysCounters SET NextValue = NextValue + 1 WHERE TableName = ? AND"
+                " FieldName = ? RETURNING NextValue - 1");
     bindText(s, 1, bare);
     bindText(s, 2, field);
     const int rc = sqlite3_step(s);
@@ -511,9 +527,9 @@ void Database::noteExplicitCounter(const QString& table, const QString& field, q
         return;
     }
     const auto [schema, bare] = splitSchema(table);
-    sqlite3_stmt* s = prepare("UPDATE " + schema +
-                              "MSysCounters SET NextValue = max(NextValue, ? + 1)"
-                              " WHERE TableName = ? AND FieldName = ?");
+    const HeldStatement s = prepare("UPDATE " + schema +
+                                    "MSysCounters SET NextValue = max(NextValue, ? + 1)"
+                                    " WHERE TableName = ? AND FieldName = ?");
     sqlite3_bind_int64(s, 1, value);
     bindText(s, 2, bare);
     bindText(s, 3, field);
@@ -526,9 +542,9 @@ void Database::flushCounters() {
         if (!it->dirty) continue;
         const auto& [table, field] = it.key();
         const auto [schema, bare] = splitSchema(table);
-        sqlite3_stmt* s = prepare("UPDATE " + schema +
-                                  "MSysCounters SET NextValue = max(NextValue, ?)"
-                                  " WHERE TableName = ? AND FieldName = ?");
+        const HeldStatement s = prepare("UPDATE " + schema +
+                                        "MSysCounters SET NextValue = max(NextValue, ?)"
+                                        " WHERE TableName = ? AND FieldName = ?");
         sqlite3_bind_int64(s, 1, it->next);
         bindText(s, 2, bare);
         bindText(s, 3, field);

@@ -54,6 +54,20 @@ struct TableDef {
 class Recordset;
 struct RecordsetShape;
 
+// A prepared statement of a connection's cache, held while this handle lives: the cache never
+// finalizes a statement that someone holds, so a caller may prepare others while it reads one.
+class HeldStatement {
+public:
+    HeldStatement() = default;
+    sqlite3_stmt* get() const { return stmt_.get(); }
+    operator sqlite3_stmt*() const { return stmt_.get(); }
+
+private:
+    friend class Database;
+    explicit HeldStatement(std::shared_ptr<sqlite3_stmt> stmt) : stmt_(std::move(stmt)) {}
+    std::shared_ptr<sqlite3_stmt> stmt_;
+};
+
 // One database file. Connections are cached: every open() of the same file in this process
 // shares one connection while any holder keeps it. Rollback journal and BEGIN IMMEDIATE, so that
 // workstations sharing the file on a network drive queue for each other.
@@ -112,8 +126,15 @@ private:
         bool dirty = false;
     };
 
+    struct CachedStatement {
+        std::shared_ptr<sqlite3_stmt> stmt;
+        quint64 lastUse = 0;
+    };
+
     void exec(const QString& sql);
-    sqlite3_stmt* prepare(const QString& sql);
+    // A statement of the cache, reset and without bindings.
+    HeldStatement prepare(const QString& sql);
+    void dropLeastRecentlyUsedStatement();
     void ensureCatalogue(const QString& schema);
     void writeCatalogue(const QString& table, const FieldDef& field);
     void refreshDefinitions();
@@ -132,8 +153,8 @@ private:
     QList<TableDef> definitions_;
     int schemaVersion_ = -1; // -1: read the definitions again
     QElapsedTimer schemaChecked_;
-    QHash<QString, sqlite3_stmt*> statements_;
-    quint64 generation_ = 1; // counts the times the statements were dropped
+    QHash<QString, CachedStatement> statements_;
+    quint64 statementUses_ = 0;
     QHash<QString, std::shared_ptr<RecordsetShape>> shapes_; // by SQL text
     QHash<std::pair<QString, QString>, Counter> counters_;   // while a transaction is open
     int transactionDepth_ = 0;

@@ -246,9 +246,8 @@ struct Recordset::Data : RecordsetShape {
     bool eof = true;
 
     EditMode mode = dbEditNone;
-    QString insertSql; // made once, on the first added row
-    sqlite3_stmt* insertStmt = nullptr;
-    quint64 insertGeneration = 0;
+    QString insertSql;            // made once, on the first added row
+    HeldStatement insertStmt;     // held while the set lives
     std::vector<QVariant> buffer; // by field of the base table
     std::vector<char> dirty;
     qint64 editRow = -1;
@@ -301,7 +300,7 @@ Recordset Database::openRecordset(const QString& source) {
     }
 
     // Preparing describes the columns and reports a faulty query now rather than on first use.
-    sqlite3_stmt* s;
+    HeldStatement s;
     try {
         s = prepare(d->sql);
     } catch (const basic::Error& e) {
@@ -350,7 +349,7 @@ void Recordset::load() const {
     Data& d = data();
     if (d.loaded) return;
     Database& database = *d.database;
-    sqlite3_stmt* s = database.prepare(d.sql);
+    const HeldStatement s = database.prepare(d.sql);
     bindAll(s, d.params);
     d.values.clear();
     d.rowids.clear();
@@ -700,11 +699,8 @@ void Recordset::update() {
             d.insertSql = "INSERT INTO " + table + " (" + names.join(", ") + ") VALUES (" +
                           marks.join(", ") + ')';
         }
-        // The same statement serves every row the set adds, while the connection keeps it.
-        if (!d.insertStmt || d.insertGeneration != database.generation_) {
-            d.insertStmt = database.prepare(d.insertSql);
-            d.insertGeneration = database.generation_;
-        }
+        // The same statement serves every row the set adds.
+        if (!d.insertStmt) d.insertStmt = database.prepare(d.insertSql);
         sqlite3_stmt* s = d.insertStmt;
         for (int i = 0; i < n; ++i)
             bindValue(s, i + 1, d.buffer[size_t(i)]);
@@ -734,8 +730,8 @@ void Recordset::update() {
                 sets << quoteIdentifier(d.base.fields[i].name) + " = ?",
                     values << d.buffer[size_t(i)];
         if (!sets.isEmpty()) {
-            sqlite3_stmt* s = database.prepare("UPDATE " + table + " SET " + sets.join(", ") +
-                                               " WHERE rowid = ?");
+            const HeldStatement s = database.prepare("UPDATE " + table + " SET " + sets.join(", ") +
+                                                     " WHERE rowid = ?");
             bindAll(s, values);
             sqlite3_bind_int64(s, int(values.size()) + 1, d.rowids[size_t(d.editRow)]);
             const int rc = sqlite3_step(s);
@@ -756,7 +752,7 @@ void Recordset::remove() {
     if (!d.hasRowid) readOnly(d.source);
     requireCurrent();
     Database& database = *d.database;
-    sqlite3_stmt* s = database.prepare("DELETE FROM " + d.sqlTable + " WHERE rowid = ?");
+    const HeldStatement s = database.prepare("DELETE FROM " + d.sqlTable + " WHERE rowid = ?");
 
     sqlite3_bind_int64(s, 1, d.rowids[size_t(d.pos)]);
     const int rc = sqlite3_step(s);
@@ -776,7 +772,7 @@ void Recordset::find(const QString& criteria, bool forward, qint64 from) {
     Database& database = *d.database;
     // Rows that match, by position in this set (by rowid where the set has them).
     QSet<qint64> matches;
-    sqlite3_stmt* s;
+    HeldStatement s;
     if (d.hasRowid) {
         s = database.prepare("SELECT _rowid_ FROM (" + d.sql + ") WHERE " + t.sql);
     } else {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -326,4 +327,37 @@ TEST(Database, TwoProcessesWritingAtOnceKeepEveryRow) {
     EXPECT_EQ(database->openRecordset("Select Cle from Ligne group by Cle having count(*) > 1")
                   .recordCount(),
               0);
+}
+
+// Describing a query on an attached file reads that file's tables; however full the statement
+// cache is at that moment, neither the statement being described nor the one a record set adds
+// rows with is dropped.
+TEST(Database, AFullStatementCacheKeepsTheStatementsInUse) {
+    testsupport::TempDir dir;
+    {
+        auto other = Database::create(dir.file("other.mdb"));
+        other->createTable(dbtest::clientTable());
+        Recordset rs = other->openRecordset("Client");
+        dbtest::addClient(rs, "Ailleurs", "A", 1000, 0);
+    }
+    auto database = Database::create(dir.file("main.mdb"));
+    database->createTable(dbtest::clientTable());
+    Recordset adding = database->openRecordset("Client");
+    dbtest::addClient(adding, "Ici", "B", 1, 0);
+    // Freed memory is overwritten at once, so that a statement used after it was finalized fails
+    // here rather than under valgrind only.
+    mallopt(M_PERTURB, 0xA5);
+    // Each round describes a query on a newly attached file, which reads that file's tables
+    // while the query's own statement is held: now and then the cache fills up meanwhile.
+    for (int i = 0; i < 300; ++i) {
+        const QString alias = QString("o%1").arg(i);
+        database->attach(dir.file("other.mdb"), alias);
+        Recordset rs = database->openRecordset("Select distinct Nom from " + alias + ".Client");
+        ASSERT_EQ(rs["Nom"].value().toString(), "Ailleurs") << "round " << i;
+        rs.close();
+        database->detach(alias);
+    }
+    dbtest::addClient(adding, "Ici", "C", 2, 0);
+    mallopt(M_PERTURB, 0);
+    EXPECT_EQ(rowCount(*database, "Select count(*) from Client where Nom = 'Ici'"), 2);
 }
