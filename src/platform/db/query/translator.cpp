@@ -8,10 +8,12 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -22,6 +24,16 @@ namespace {
 // limit on expression depth (1000) lies above it.
 constexpr int MaxNesting = 100;
 constexpr int MaxTreeDepth = 800;
+// SQLite's parser holds at most 100 entries on its stack: a call like "abs(" takes about three,
+// a right operand in parentheses three, the ELSE of a CASE five, a subquery eight. An expression
+// that would need more than this is refused here, leaving room for the statement around it and for
+// a record set's search, which wraps the query once more.
+constexpr int MaxParserNesting = 72;
+constexpr int ParserNestingOfCall = 3;
+constexpr int ParserNestingOfCase = 5;
+constexpr int ParserNestingOfSubquery = 8;
+// SQLite takes at most 127 arguments in a call: "a & b & ..." becomes one.
+constexpr int MaxConcatTerms = 100;
 // Longer IN lists write their whole numbers into the SQL, so that no query needs more
 // parameters than SQLite allows.
 constexpr int MaxLiftedListItems = 500;
@@ -253,6 +265,7 @@ struct Node {
     std::uint8_t op = 0; // Arith: the operator character ('m' for Mod); Compare: Cmp
     bool negated = false;
     int depth = 1;
+    int nest = 1; // entries of SQLite's parser stack that emitting it takes
     int a = -1, b = -1, c = -1;
     int first = 0, count = 0; // children of n-ary nodes, in Parser::kids
     QStringView qual, name;   // Column
@@ -375,6 +388,34 @@ std::optional<double> dateLiteral(QStringView s) {
 }
 
 // ---------------------------------------------------------------------------------- parser
+
+// SQLite's binding strength of what emit writes for a node; a child weaker than its place
+// needs gets parentheses.
+int strength(const Node& n) {
+    switch (n.kind) {
+    case K::Or:
+        return 1;
+    case K::And:
+        return 2;
+    case K::Not:
+        return 3;
+    case K::Like:
+        return n.negated ? 3 : 10;
+    case K::Between:
+    case K::In:
+    case K::InSelect:
+    case K::IsNull:
+        return 4;
+    case K::Compare:
+        return Cmp(n.op) == Cmp::Eq || Cmp(n.op) == Cmp::Ne ? 4 : 5;
+    case K::Arith:
+        return n.op == '+' || n.op == '-' ? 7 : n.op == '*' || n.op == '/' ? 8 : 10;
+    case K::Neg:
+        return 9;
+    default:
+        return 10;
+    }
+}
 
 class Parser {
 public:
@@ -599,9 +640,55 @@ private:
         for (int k = n.first; k < n.first + n.count; ++k)
             n.depth = std::max(n.depth, nodes[std::size_t(kids[std::size_t(k)])].depth + 1);
         if (n.depth > MaxTreeDepth) fail(syntaxNumber_, "Expression too complex", peek());
+        n.nest = parserNesting(n);
+        if (n.nest > MaxParserNesting) fail(syntaxNumber_, "Expression too complex", peek());
+        selectNest_ = std::max(selectNest_, n.nest);
         nodes.push_back(std::move(n));
         return int(nodes.size()) - 1;
     }
+    // How deep SQLite's parser nests what emit writes for the node. A left operand of the same
+    // strength is reduced before the operator comes and takes nothing.
+    int parserNesting(const Node& n) const {
+        const auto at = [this](int i) { return i >= 0 ? nodes[std::size_t(i)].nest : 0; };
+        int children = std::max({at(n.a), at(n.b), at(n.c)});
+        for (int k = n.first; k < n.first + n.count; ++k)
+            children = std::max(children, at(kids[std::size_t(k)]));
+        switch (n.kind) {
+        case K::Arith:
+            if (n.op == '+' || n.op == '-' || n.op == '*')
+                return std::max(at(n.a) + (strength(nodes[std::size_t(n.a)]) < strength(n)),
+                                at(n.b) + ParserNestingOfCall);
+            return children + ParserNestingOfCall; // a call, or CAST( for "/"
+        case K::Compare:
+        case K::IsNull:
+        case K::Between:
+            return std::max(
+                {at(n.a) + 1, at(n.b) + ParserNestingOfCall, at(n.c) + ParserNestingOfCall});
+        case K::Neg:
+        case K::Not:
+            return at(n.a) + 2;
+        case K::Func:
+            return children + (n.func->special == Special::IIf || n.func->special == Special::IsNull
+                                   ? ParserNestingOfCase
+                                   : ParserNestingOfCall);
+        case K::Subquery:
+        case K::Exists:
+        case K::InSelect:
+            return std::max(at(n.a), innerSelectNest_) + ParserNestingOfSubquery;
+        case K::And:
+        case K::Or: {
+            // Written as balanced groups of ChainGroup terms, each in parentheses.
+            int levels = 1;
+            for (int groups = n.count; groups > ChainGroup;
+                 groups = (groups + ChainGroup - 1) / ChainGroup)
+                ++levels;
+            return children + levels * ParserNestingOfCall;
+        }
+        default: // calls, lists and plain values
+            return n.a < 0 && n.count == 0 ? 1 : children + ParserNestingOfCall;
+        }
+    }
+
     // An n-ary node over children collected first: each child's own children are in kids
     // already, so this node's range stays contiguous.
     int addList(Node n, const std::vector<int>& children) {
@@ -621,6 +708,13 @@ private:
     // ------------------------------------------------------------------ statements
 
     int parseSelect() {
+        const int outerNest = std::exchange(selectNest_, 0);
+        const int select = parseSelectBody();
+        innerSelectNest_ = std::exchange(selectNest_, outerNest);
+        return select;
+    }
+
+    int parseSelectBody() {
         const int head = parseCore();
         int last = head;
         while (acceptKw(Kw::Union)) {
@@ -876,8 +970,11 @@ private:
         const int first = additive();
         if (peek().type != Tok::Amp) return first;
         std::vector<int> parts{first};
-        while (accept(Tok::Amp))
+        while (accept(Tok::Amp)) {
+            if (int(parts.size()) == MaxConcatTerms)
+                fail(syntaxNumber_, "Expression too complex: too many & terms", peek());
             parts.push_back(additive());
+        }
         return addList(Node{K::Concat}, parts);
     }
 
@@ -1086,6 +1183,8 @@ private:
     std::vector<Token> toks_;
     std::size_t at_ = 0;
     int nesting_ = 0;
+    int selectNest_ = 0;      // the deepest expression of the select being read
+    int innerSelectNest_ = 0; // that of the subquery read last
 };
 
 // ---------------------------------------------------------------------------------- emitter
@@ -1292,34 +1391,6 @@ private:
 
     // ------------------------------------------------------------------ expressions
 
-    // SQLite's binding strength of what emit writes for a node; a child weaker than its place
-    // needs gets parentheses.
-    static int strength(const Node& n) {
-        switch (n.kind) {
-        case K::Or:
-            return 1;
-        case K::And:
-            return 2;
-        case K::Not:
-            return 3;
-        case K::Like:
-            return n.negated ? 3 : 10;
-        case K::Between:
-        case K::In:
-        case K::InSelect:
-        case K::IsNull:
-            return 4;
-        case K::Compare:
-            return Cmp(n.op) == Cmp::Eq || Cmp(n.op) == Cmp::Ne ? 4 : 5;
-        case K::Arith:
-            return n.op == '+' || n.op == '-' ? 7 : n.op == '*' || n.op == '/' ? 8 : 10;
-        case K::Neg:
-            return 9;
-        default:
-            return 10;
-        }
-    }
-
     void put(int e, int need) {
         const Node& n = node(e);
         const bool paren = strength(n) < need;
@@ -1362,10 +1433,14 @@ private:
         case K::Null:
             out_ += u"NULL";
             return;
-        case K::Neg:
+        case K::Neg: {
             out_ += u'-';
+            const qsizetype at = out_.size();
             put(n.a, 10);
+            // Two minus signs in a row would begin a comment ("-True" is "- -1").
+            if (out_.size() > at && out_[at] == u'-') out_.insert(at, u' ');
             return;
+        }
         case K::Not:
             out_ += u"NOT ";
             put(n.a, 3);

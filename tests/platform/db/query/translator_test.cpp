@@ -3,6 +3,7 @@
 #include "platform/basic/serialdate.h"
 #include "platform/db/query/sqlfunctions.h"
 #include "platform/db/query/translator.h"
+#include "support/errorof.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,12 @@ const Case Constructs[] = {
     {"Select Cle from Location where TypeLoc = True order by Cle", "1;4"},
     {"Select Cle from Location where typeloc = false and Cle < 4 order by Cle", "2;3"},
     {"Select Cle from Location where TypeLoc = -1 order by Cle", "1;4"},
+    // a sign before True is no comment ("--1")
+    {"Select Nom from Client where Cle > -True and Cle < 4 order by Cle", "dupré;DURAND"},
+    {"Select Nom from Client where Cle = -(-(-True))", "Dupont"},
+    {"Select Nom from Client where Cle = 3 - -True", "dupré"},
+    {"Select Cle from Location where -TypeLoc = True order by Cle", ""},
+    {"Select Cle from Location where - -TypeLoc = True order by Cle", "1;4"},
     // <> leaves Null out
     {R"(Select Cle from Location where Hotel <> "BELLEVUE" order by Cle)", "3;5"},
     // arithmetic
@@ -454,6 +461,70 @@ TEST_F(QueryTest, UnreadableTextsFailWithTheEngineNumber) {
     EXPECT_THROW(translateQuery(deep), basic::Error);
     EXPECT_THROW(translateQuery("Select * from Client where Cle = " + QString(5000, '-') + "1"),
                  basic::Error);
+}
+
+// However deep an expression, the translator refuses it with 3075 naming the query before SQLite
+// would fail on it, also inside the subquery a record set's search wraps it in.
+TEST_F(QueryTest, DeepExpressionsAreRefusedBeforeSqliteFails) {
+    const struct {
+        const char* open;
+        const char* inner;
+        const char* close;
+    } shapes[] = {
+        {"Abs(", "Cle", ")"},
+        {"-", "Cle", ""},
+        {"-(", "Cle", ")"},
+        {"-", "True", ""},
+        {"Not ", "Cle = 1", ""},
+        {"Left(", "Nom", ", 3)"},
+        {"IIf(Cle = 1, 0, ", "Cle", ")"},
+        {"Nz(", "Cle", ", 0)"},
+        {"(Cle + ", "1", ")"},
+        {"1 - (", "Cle", ")"},
+        {"(1 = ", "Cle", ")"},
+        {"(Select Max(Cle) from Client where Cle <= ", "6", ")"},
+        {"", "Cle", " ^ 1"},
+        {"", "Cle", " / 1"},
+        {"", "Cle", " \\ 1"},
+        {"", "Cle", " Mod 7"},
+        {"", "Cle", " + 1"},
+        {"", "Nom", " & 'x'"},
+        {"", "Cle = 1", " or Cle = 2"},
+    };
+    for (const auto& shape : shapes) {
+        for (int n = 1; n <= 60; ++n) {
+            QString expression = shape.inner;
+            for (int i = 0; i < n; ++i)
+                expression = shape.open + expression + shape.close;
+            for (const QString& text :
+                 {"Select " + expression + " from Client",
+                  "Select Cle from Client where (" + expression + ") is not null"}) {
+                SCOPED_TRACE(qPrintable(text));
+                db::Translation t;
+                try {
+                    t = translateQuery(text);
+                } catch (const basic::Error& e) {
+                    EXPECT_EQ(e.number(), db::err::QueryExpressionSyntax);
+                    EXPECT_TRUE(e.description().contains(text)) << qPrintable(e.description());
+                    continue;
+                }
+                QString error;
+                sqlite3_finalize(prepare(t, &error));
+                EXPECT_EQ(error, "");
+                t.sql = "SELECT rn FROM (SELECT row_number() OVER () - 1 AS rn, * FROM (" + t.sql +
+                        ")) WHERE rn = 0";
+                sqlite3_finalize(prepare(t, &error));
+                EXPECT_EQ(error, "");
+            }
+        }
+    }
+    for (const QString& deep :
+         {"Select * from Client where Cle = " + QString("Abs(").repeated(40) + "1" +
+              QString(")").repeated(40),
+          "Select * from Client where Cle = " + QString("-").repeated(49) + "Cle",
+          "Select " + QStringList(128, "Nom").join(" & ") + " from Client"})
+        EXPECT_EQ(errorOf([&] { translateQuery(deep); }), db::err::QueryExpressionSyntax)
+            << qPrintable(deep);
 }
 
 // Random garbage never crashes: it is translated or refused with basic::Error, and what is
