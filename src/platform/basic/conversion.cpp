@@ -15,6 +15,8 @@ namespace basic {
 
 namespace {
 
+// The blanks Val passes over; IsNumeric and CDbl allow the same ones around a number and no
+// others (a carriage return or a no-break space is no blank).
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n';
 }
@@ -89,6 +91,8 @@ bool isTiny(const std::string& number) {
     return static_cast<long long>(point) - static_cast<long long>(first) + exponent < 0;
 }
 
+constexpr int MaxRoundDigits = 22;
+
 enum class Parsed { Number, NoNumber, TooLarge };
 
 Parsed toDouble(const std::string& number, double& value) {
@@ -103,7 +107,12 @@ Parsed toDouble(const std::string& number, double& value) {
 }
 
 Parsed parseWhole(const QString& text, double& value) {
-    const QString trimmed = text.trimmed();
+    qsizetype first = 0, last = text.size();
+    while (first < last && isBlank(text[first]))
+        ++first;
+    while (last > first && isBlank(text[last - 1]))
+        --last;
+    const QString trimmed = text.sliced(first, last - first);
     qsizetype end = 0;
     const std::string number = scanNumber(trimmed, false, end);
     if (end != trimmed.size()) return Parsed::NoNumber;
@@ -187,7 +196,7 @@ double Fix(double value) {
 }
 
 double Round(double value, int digits) {
-    if (digits < 0)
+    if (digits < 0 || digits > MaxRoundDigits)
         throw Error(err::InvalidCall,
                     QStringLiteral("Invalid procedure call: Round to %1 digits").arg(digits));
     detail::Decimal d(value);

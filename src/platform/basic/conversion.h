@@ -17,8 +17,8 @@ namespace basic {
 // number too large for a double ("1e999"), give 0.
 double Val(const QString& text);
 
-// Whether the whole text, blanks around it aside, is one number as Val reads it (no blanks
-// inside, nothing after it) that fits a double.
+// Whether the whole text, blanks around it aside (the blanks Val passes over: space, tab, line
+// feed), is one number as Val reads it (no blanks inside, nothing after it) that fits a double.
 bool IsNumeric(const QString& text);
 
 // The number the whole text is (see IsNumeric). Error 13 when it is no number (the empty text
@@ -46,7 +46,7 @@ double Fix(double value);
 
 // Rounded to `digits` decimals, halves to the even neighbour, taken on the decimal
 // digits the value shows (Round(2.675, 2) is 2.68, Round(0.125, 2) is 0.12). Error 5 for
-// negative digits.
+// digits below 0 or above 22.
 double Round(double value, int digits = 0);
 
 // -1, 0 or 1.

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace basic::detail {
 
@@ -17,8 +18,17 @@ Decimal::Decimal(double value) {
     const auto end =
         std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14)
             .ptr;
-    const std::string text(buf, end);
+    std::string text(buf, end);
     const auto e = text.find('e');
+    double back = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), back).ec ==
+        std::errc::result_out_of_range) {
+        // Rounded up past the largest double: the 15 digits just below, which read back.
+        std::size_t i = e - 1;
+        for (; text[i] == '0'; --i)
+            text[i] = '9';
+        --text[i];
+    }
     digits_ = text.substr(0, 1) + text.substr(2, e - 2);
     int exponent = 0;
     std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);

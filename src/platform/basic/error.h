@@ -24,6 +24,7 @@ namespace err {
 constexpr int InvalidCall = 5;
 constexpr int Overflow = 6;
 constexpr int TypeMismatch = 13;
+constexpr int OutOfStringSpace = 14;
 constexpr int FileNotFound = 53;
 constexpr int FileAlreadyExists = 58;
 constexpr int BadRecordLength = 59;

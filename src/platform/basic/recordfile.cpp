@@ -48,7 +48,7 @@ void RecordFile::put(qint64 record, const QByteArray& bytes) {
 }
 
 const char* Record::at(int offset, int size) const {
-    if (offset < 0 || offset + size > bytes_.size())
+    if (offset < 0 || offset > bytes_.size() - size)
         throw Error(
             err::BadRecordLength,
             QStringLiteral("Bad record length: field at %1 of %2 bytes").arg(offset).arg(size));

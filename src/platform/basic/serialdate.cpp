@@ -1,12 +1,17 @@
 #include "platform/basic/serialdate.h"
 
+#include "platform/basic/error.h"
+
 #include <cmath>
 
 namespace basic {
 
 namespace {
 constexpr double SecondsPerDay = 86400.0;
-}
+// 01.01.0100 and the day after 31.12.9999.
+constexpr double FirstSerial = -657434.0;
+constexpr double EndSerial = 2958466.0;
+} // namespace
 
 QDateTime dateTime(const QDate& date, const QTime& time) {
     return QDateTime(date, time, Qt::UTC);
@@ -28,6 +33,8 @@ double toSerial(const QDateTime& dt) {
 }
 
 QDateTime fromSerial(double serial) {
+    if (!(serial > FirstSerial - 1 && serial < EndSerial))
+        throw Error(err::Overflow, QStringLiteral("Overflow: %1 is no date").arg(serial));
     const double whole = std::trunc(serial);
     double fraction = std::fabs(serial - whole);
     // Round to the millisecond so that 0.5 + float noise gives exactly 12:00:00.

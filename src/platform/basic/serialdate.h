@@ -10,6 +10,7 @@ namespace basic {
 // in the fraction's magnitude, as the original engine did.
 double toSerial(const QDateTime& dt);
 double toSerial(const QDate& d);
+// Error 6 outside the engine's dates (years 100 to 9999).
 QDateTime fromSerial(double serial);
 
 // The program's date-times are wall-clock times without a time zone, as the shop types and

@@ -7,6 +7,10 @@ namespace basic {
 
 namespace {
 
+// A text made of one repeated character is refused past 64 MiB: a count read from a damaged
+// file or a query must not take the machine's memory.
+constexpr int MaxRepeat = 64 * 1024 * 1024 / int(sizeof(QChar));
+
 void check(bool valid, const char* function) {
     if (!valid)
         throw Error(err::InvalidCall,
@@ -99,6 +103,9 @@ QString Space(int count) {
 
 QString String(int count, const QString& text) {
     check(count >= 0 && !text.isEmpty(), "String");
+    if (count > MaxRepeat)
+        throw Error(err::OutOfStringSpace,
+                    QStringLiteral("Out of string space: %1 characters").arg(count));
     return QString(count, text[0]);
 }
 

@@ -36,7 +36,8 @@ int Len(const QString& text);
 QString Chr(int code);
 int Asc(const QString& text);
 
-// `count` blanks; `count` times the first character of `text`, or of the code `code`.
+// `count` blanks; `count` times the first character of `text`, or of the code `code`. Error 14
+// past 64 MiB of text.
 QString Space(int count);
 QString String(int count, const QString& text);
 QString String(int count, int code);

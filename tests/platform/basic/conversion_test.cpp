@@ -50,6 +50,10 @@ TEST(Val, LeadingNumberOfAText) {
         {"-1e999", 0},
         {"1e-999", 0},
         {"\xd9\xa3", 0}, // an Arabic-Indic digit is no digit here
+        {"\r12", 0},     // a carriage return is no blank
+        {"\xc2\xa0"
+         "12",
+         0}, // nor is a no-break space
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
@@ -59,14 +63,19 @@ TEST(CDbl, WholeTextMustBeANumber) {
     struct Case {
         const char* text;
         double value;
-    } numbers[] = {{" 12.5 ", 12.5}, {"-.5", -0.5}, {"1e3", 1000}, {"+7", 7}, {"1e-999", 0}};
+    } numbers[] = {{" 12.5 ", 12.5}, {"-.5", -0.5}, {"1e3", 1000},
+                   {"+7", 7},        {"1e-999", 0}, {"\t12\n", 12}};
     for (const auto& c : numbers) {
         EXPECT_TRUE(IsNumeric(c.text)) << c.text;
         EXPECT_DOUBLE_EQ(CDbl(c.text), c.value) << c.text;
     }
-    for (const char* text : {"", "abc", "12,5", "1 2", "--5", "12%", "1e", ".", "-"}) {
-        EXPECT_FALSE(IsNumeric(text)) << text;
-        EXPECT_EQ(errorOf([&] { CDbl(text); }), err::TypeMismatch) << text;
+    // The blanks around a number are the ones Val passes over, no others.
+    for (const char* text : {"", "abc", "12,5", "1 2", "--5", "12%", "1e", ".", "-", "\r12", "12\r",
+                             "\xc2\xa0"
+                             "12",
+                             "\f12"}) {
+        EXPECT_FALSE(IsNumeric(QString::fromUtf8(text))) << text;
+        EXPECT_EQ(errorOf([&] { CDbl(QString::fromUtf8(text)); }), err::TypeMismatch) << text;
     }
     EXPECT_FALSE(IsNumeric("1e999"));
     EXPECT_EQ(errorOf([] { CDbl("1e999"); }), err::Overflow);
@@ -116,6 +125,13 @@ TEST(Str, PlainNumberForm) {
         EXPECT_EQ(Str(c.value), c.str) << c.value;
         EXPECT_EQ(CStr(c.value), c.cstr) << c.value;
     }
+    // The largest doubles: 15 digits that read back, never a number past the largest.
+    for (double v : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+        const QString text = CStr(v);
+        EXPECT_TRUE(text.startsWith(v < 0 ? "-179769313486231000" : "179769313486231000")) << v;
+        EXPECT_NEAR(CDbl(text) / v, 1, 1e-14) << v;
+        EXPECT_NEAR(Val(Str(v)) / v, 1, 1e-14) << v;
+    }
     EXPECT_EQ(errorOf([] { Str(Inf); }), err::Overflow);
     EXPECT_EQ(errorOf([] { CStr(std::nan("")); }), err::Overflow);
 }
@@ -158,5 +174,7 @@ TEST(Round, WholePartsRoundingAndSign) {
                   {1234.5678, 20, 1234.5678}};
     for (const auto& c : rounds)
         EXPECT_DOUBLE_EQ(Round(c.value, c.digits), c.rounded) << c.value << " to " << c.digits;
-    EXPECT_EQ(errorOf([] { Round(1.5, -1); }), err::InvalidCall);
+    for (int digits : {-1, 23, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+        EXPECT_EQ(errorOf([&] { Round(1.5, digits); }), err::InvalidCall) << digits;
+    EXPECT_DOUBLE_EQ(Round(1.25, 22), 1.25);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace basic;
 
 namespace {
@@ -65,5 +67,6 @@ TEST(RecordFile, Errors) {
     EXPECT_EQ(errorOf([&] { RecordFile(dir.file("r.dat"), 0); }), err::BadRecordLength);
     Record r(4);
     EXPECT_EQ(errorOf([&] { r.int32(1); }), err::BadRecordLength);
+    EXPECT_EQ(errorOf([&] { r.int32(std::numeric_limits<int>::max() - 1); }), err::BadRecordLength);
     EXPECT_EQ(errorOf([&] { r.setInt16(-1, 0); }), err::BadRecordLength);
 }

@@ -84,4 +84,8 @@ TEST(Strings, RepeatedCharacters) {
     EXPECT_EQ(String(2, 128), "€€");
     EXPECT_EQ(errorOf([] { Space(-1); }), err::InvalidCall);
     EXPECT_EQ(errorOf([] { String(2, ""); }), err::InvalidCall);
+    // A count from a damaged file takes no gigabytes.
+    EXPECT_EQ(errorOf([] { Space(2000000000); }), err::OutOfStringSpace);
+    EXPECT_EQ(errorOf([] { String(1000000000, "x"); }), err::OutOfStringSpace);
+    EXPECT_EQ(String(1 << 20, 65).size(), 1 << 20);
 }
