@@ -61,7 +61,17 @@ QString settingsPath(const QString& file) {
 
 QByteArray lineEnd(const QByteArray& line) {
     if (line.endsWith("\r\n")) return "\r\n";
+    if (line.endsWith('\r')) return "\r";
     return line.endsWith('\n') ? "\n" : "";
+}
+
+// Past the end of the line that begins at `from`: CR LF, LF or a lone CR ends it.
+qsizetype endOfLine(const QByteArray& bytes, qsizetype from) {
+    for (qsizetype i = from; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') return i + 1;
+        if (bytes[i] == '\r') return i + 1 < bytes.size() && bytes[i + 1] == '\n' ? i + 2 : i + 1;
+    }
+    return bytes.size();
 }
 
 // A settings file kept as its lines of bytes, each with its own line end, so that a write changes
@@ -73,8 +83,7 @@ struct IniFile {
     IniFile() = default;
     explicit IniFile(const QByteArray& bytes) : utf8(bytes.startsWith(Utf8Bom)) {
         for (qsizetype from = utf8 ? Utf8Bom.size() : 0; from < bytes.size();) {
-            const qsizetype newline = bytes.indexOf('\n', from);
-            const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
+            const qsizetype end = endOfLine(bytes, from);
             lines.append(bytes.mid(from, end - from));
             from = end;
         }

@@ -79,10 +79,12 @@ TEST_F(Profile, ReadsTheDefaultWhenTheFileCannotBeRead) {
         EXPECT_EQ(GetPrivateProfileString("A", "x", "d", file), "d") << file;
 }
 
-TEST_F(Profile, ReadsFilesWithLineFeedsOnlyOrAByteOrderMark) {
+TEST_F(Profile, ReadsFilesWithAnyLineEndOrAByteOrderMark) {
     root.write("c/lf.ini", "[A]\nx=1\ny=\xe9\n");
+    root.write("c/cr.ini", "[A]\rx=1\ry=\xe9\r");
+    root.write("c/mixed.ini", "[A]\r\nx=1\ry=\xe9\r\r\n");
     root.write("c/bom.ini", "\xEF\xBB\xBF[A]\r\nx=1\r\ny=\xC3\xA9\r\n");
-    for (const char* file : {"c:\\lf.ini", "c:\\bom.ini"}) {
+    for (const char* file : {"c:\\lf.ini", "c:\\cr.ini", "c:\\mixed.ini", "c:\\bom.ini"}) {
         EXPECT_EQ(GetPrivateProfileString("A", "x", "d", file), "1") << file;
         EXPECT_EQ(GetPrivateProfileString("A", "y", "d", file), "é") << file;
     }
