@@ -84,7 +84,8 @@ FieldDef fieldFromDeclaredType(const QString& name, const QString& declared) {
 
 void bindText(sqlite3_stmt* s, int i, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(s, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_bind_text(s, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) throwSqlite(sqlite3_db_handle(s), rc, "value '" + text.left(40) + "'");
 }
 
 QString columnText(sqlite3_stmt* s, int i) {
@@ -105,6 +106,13 @@ int TableDef::indexOf(const QString& field) const {
 }
 
 [[noreturn]] void throwSqlite(sqlite3* handle, int rc, const QString& what) {
+    // Where it failed: the file, unless `what` names it already.
+    QString where = what;
+    const QString file =
+        handle ? QString::fromUtf8(sqlite3_db_filename(handle, "main")) : QString();
+    if (!file.isEmpty() && !what.contains(file)) where += " in " + file;
+    if (const auto inFunction = takeFunctionError(handle))
+        throw basic::Error(inFunction->number(), inFunction->description() + " (" + where + ')');
     QString message =
         handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
     const int primary = rc & 0xff;
@@ -128,7 +136,7 @@ int TableDef::indexOf(const QString& field) const {
         message = QCoreApplication::translate("db", "the database is in use by another user");
     else if (primary == SQLITE_READONLY)
         message = QCoreApplication::translate("db", "the database file cannot be written");
-    throw basic::Error(number, what + ": " + message);
+    throw basic::Error(number, where + ": " + message);
 }
 
 // ---- opening -------------------------------------------------------------------------------
@@ -183,11 +191,13 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
         throw basic::Error(err::CannotOpenFile, "Cannot open '" + path + "': " + message);
     }
     std::shared_ptr<Database> database(new Database(key, handle));
-    sqlite3_extended_result_codes(handle, 1);
     // Identifiers are always quoted: an unknown name must be an error, never a string.
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    sqlite3_busy_timeout(handle, BusyTimeoutMs);
+    for (const int configured : {sqlite3_extended_result_codes(handle, 1),
+                                 sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr),
+                                 sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr),
+                                 sqlite3_busy_timeout(handle, BusyTimeoutMs)}) {
+        if (configured != SQLITE_OK) throwSqlite(handle, configured, path);
+    }
     registerSqlFunctions(handle);
     try {
         // Reading the schema is the first thing that fails on a file that is no database.
@@ -202,6 +212,12 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
     }
     openDatabases().insert(key, database);
     return database;
+}
+
+void Database::step(sqlite3_stmt* s, const QString& what) {
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) throwSqlite(handle_, rc, what);
 }
 
 void Database::exec(const QString& sql) {
@@ -379,9 +395,7 @@ void Database::writeCatalogue(const QString& table, const FieldDef& f) {
     sqlite3_bind_int(s, 5, f.required);
     sqlite3_bind_int(s, 6, f.allowZeroLength);
     sqlite3_bind_int(s, 7, f.attributes);
-    const int rc = sqlite3_step(s);
-    sqlite3_reset(s);
-    if (rc != SQLITE_DONE) throwSqlite(handle_, rc, table + '.' + f.name);
+    step(s, table + '.' + f.name);
 }
 
 void Database::createTable(const TableDef& table) {
@@ -400,8 +414,7 @@ void Database::createTable(const TableDef& table) {
             const HeldStatement c = prepare("INSERT OR REPLACE INTO MSysCounters VALUES (?, ?, 1)");
             bindText(c, 1, table.name);
             bindText(c, 2, f.name);
-            sqlite3_step(c);
-            sqlite3_reset(c);
+            step(c, table.name + '.' + f.name);
             ensureIndex(table.name, {f.name}, true);
         }
     }
@@ -432,8 +445,7 @@ void Database::appendField(const QString& tableName, const FieldDef& field) {
                                         quoteIdentifier(name) + "))");
         bindText(c, 1, name);
         bindText(c, 2, field.name);
-        sqlite3_step(c);
-        sqlite3_reset(c);
+        step(c, name + '.' + field.name);
         ensureIndex(name, {field.name}, true);
     }
     transaction.commit();
@@ -494,8 +506,10 @@ qint64 Database::reserveCounter(const QString& table, const QString& field) {
             bindText(s, 1, bare);
             bindText(s, 2, field);
             Counter c;
-            if (sqlite3_step(s) == SQLITE_ROW) c.next = sqlite3_column_int64(s, 0);
+            const int rc = sqlite3_step(s);
+            if (rc == SQLITE_ROW) c.next = sqlite3_column_int64(s, 0);
             sqlite3_reset(s);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE) throwSqlite(handle_, rc, table);
             it = counters_.insert({table, field}, c);
         }
         it->dirty = true;
@@ -533,8 +547,7 @@ void Database::noteExplicitCounter(const QString& table, const QString& field, q
     sqlite3_bind_int64(s, 1, value);
     bindText(s, 2, bare);
     bindText(s, 3, field);
-    sqlite3_step(s);
-    sqlite3_reset(s);
+    step(s, table);
 }
 
 void Database::flushCounters() {
@@ -548,9 +561,7 @@ void Database::flushCounters() {
         sqlite3_bind_int64(s, 1, it->next);
         bindText(s, 2, bare);
         bindText(s, 3, field);
-        const int rc = sqlite3_step(s);
-        sqlite3_reset(s);
-        if (rc != SQLITE_DONE) throwSqlite(handle_, rc, table);
+        step(s, table);
     }
     counters_.clear();
 }
@@ -577,14 +588,18 @@ void Database::commitTransaction() {
 
 void Database::rollbackTransaction() {
     --transactionDepth_;
+    QByteArray sql = "ROLLBACK";
     if (transactionDepth_ == 0) {
         counters_.clear();
-        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
     } else {
         const QByteArray sp = QString("sp%1").arg(transactionDepth_).toUtf8();
-        sqlite3_exec(handle_, ("ROLLBACK TO " + sp + "; RELEASE " + sp).constData(), nullptr,
-                     nullptr, nullptr);
+        sql = "ROLLBACK TO " + sp + "; RELEASE " + sp;
     }
+    // Rolling back happens while an error unwinds: a failure is reported, not thrown over it.
+    // SQLite may have rolled back already after a failed write, which leaves nothing open.
+    if (sqlite3_exec(handle_, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK &&
+        !sqlite3_get_autocommit(handle_))
+        qWarning("Rollback failed in %s: %s", qUtf8Printable(path_), sqlite3_errmsg(handle_));
     schemaVersion_ = -1; // a rolled-back table creation must not stay in the definitions
 }
 

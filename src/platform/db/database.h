@@ -132,6 +132,8 @@ private:
     };
 
     void exec(const QString& sql);
+    // Runs a statement that returns no rows; `what` names it in an error.
+    void step(sqlite3_stmt* s, const QString& what);
     // A statement of the cache, reset and without bindings.
     HeldStatement prepare(const QString& sql);
     void dropLeastRecentlyUsedStatement();

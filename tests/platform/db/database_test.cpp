@@ -2,6 +2,7 @@
 #include "platform/basic/serialdate.h"
 
 #include "platform/db/errors.h"
+#include "support/errorof.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -360,4 +361,75 @@ TEST(Database, AFullStatementCacheKeepsTheStatementsInUse) {
     dbtest::addClient(adding, "Ici", "C", 2, 0);
     mallopt(M_PERTURB, 0);
     EXPECT_EQ(rowCount(*database, "Select count(*) from Client where Nom = 'Ici'"), 2);
+}
+
+// An error inside a function of a query keeps the runtime's number and text, and says where.
+TEST(Database, ErrorsInsideAQueryKeepTheirNumber) {
+    testsupport::TempDir dir;
+    const QString path = dir.file("f.mdb");
+    auto database = Database::create(path);
+    database->createTable(dbtest::clientTable());
+    Recordset rs = database->openRecordset("Client");
+    dbtest::addClient(rs, "Eins", "A", 1000, 40000);
+    const struct {
+        const char* query;
+        int number;
+        const char* text;
+    } cases[] = {
+        {"Select CInt(Solde) from Client", basic::err::Overflow, "Overflow"},
+        {"Select Year(Solde * 1e300) from Client", basic::err::Overflow, "Overflow"},
+        {"Select Round(Solde, 2147483647) from Client", basic::err::InvalidCall, "Round"},
+        {"Select Space(Solde * 50000) from Client", basic::err::OutOfStringSpace, "string space"},
+        {"Select 1 \\ (NPA - 1000) from Client", 11, "Division by zero"},
+    };
+    for (const auto& c : cases) {
+        try {
+            database->openRecordset(c.query).moveFirst();
+            ADD_FAILURE() << "no error for " << c.query;
+        } catch (const basic::Error& e) {
+            EXPECT_EQ(e.number(), c.number) << c.query << ": " << qPrintable(e.description());
+            EXPECT_TRUE(e.description().contains(c.text)) << qPrintable(e.description());
+            EXPECT_TRUE(e.description().contains(c.query)) << qPrintable(e.description());
+        }
+    }
+}
+
+// An error SQLite gives that has no number of the engine names SQLite's message and the file.
+TEST(Database, AnErrorWithoutEngineNumberNamesSqlitesMessageAndTheFile) {
+    testsupport::TempDir dir;
+    const QString path = dir.file("main.mdb");
+    auto database = Database::create(path);
+    Database::create(dir.file("other.mdb"));
+    try {
+        for (int i = 0; i < 20; ++i)
+            database->attach(dir.file("other.mdb"), QString("a%1").arg(i));
+        ADD_FAILURE() << "no limit on attached files";
+    } catch (const basic::Error& e) {
+        EXPECT_TRUE(e.description().contains("too many attached databases"))
+            << qPrintable(e.description());
+        EXPECT_TRUE(e.description().contains(path)) << qPrintable(e.description());
+    }
+}
+
+// The catalogue's counter rows are written or the whole change fails: a counter that was not
+// recorded would hand out its numbers again.
+TEST(Database, AFailedCounterWriteFailsTheChange) {
+    testsupport::TempDir dir;
+    const QString path = dir.file("c.mdb");
+    auto database = Database::create(path);
+    database->createTable({"Autre", {field("Nom", dbText, 10)}}); // makes the catalogue
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER NoCounter BEFORE INSERT ON MSysCounters"
+                           " BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                           "CREATE TRIGGER NoStep BEFORE UPDATE ON MSysCounters"
+                           " BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_NE(errorOf([&] { database->createTable(dbtest::clientTable()); }), 0);
+    EXPECT_FALSE(database->hasTable("Client"));
+    EXPECT_NE(errorOf([&] { database->appendField("Autre", field("Cle", dbLong, 4, 17)); }), 0);
+    EXPECT_EQ(database->tableDef("Autre").fields.size(), 1);
+    sqlite3_close(other);
 }

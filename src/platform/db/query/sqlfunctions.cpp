@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace db {
 
@@ -75,6 +76,16 @@ void result(sqlite3_context* ctx, int i) {
 
 using Impl = void (*)(sqlite3_context*, int, Args);
 
+// SQLite keeps only a message; the number travels beside it, for the thread that runs the
+// statement.
+struct FunctionError {
+    sqlite3* db = nullptr;
+    QByteArray message;
+    int number = 0;
+    QString description;
+};
+thread_local FunctionError lastFunctionError;
+
 // Null in gives Null out, as in the dialect; a runtime error fails the statement with its
 // number, and nothing is thrown across SQLite.
 template <Impl F, bool NullIn = true> void guarded(sqlite3_context* ctx, int argc, Args argv) {
@@ -86,6 +97,7 @@ template <Impl F, bool NullIn = true> void guarded(sqlite3_context* ctx, int arg
     try {
         F(ctx, argc, argv);
     } catch (const basic::Error& e) {
+        lastFunctionError = {sqlite3_context_db_handle(ctx), e.what(), e.number(), e.description()};
         sqlite3_result_error(ctx, e.what(), -1);
     } catch (const std::bad_alloc&) {
         sqlite3_result_error_nomem(ctx);
@@ -293,6 +305,12 @@ const Function Functions[] = {
 };
 
 } // namespace
+
+std::optional<basic::Error> takeFunctionError(sqlite3* db) {
+    const FunctionError e = std::exchange(lastFunctionError, {});
+    if (!db || e.db != db || e.message != sqlite3_errmsg(db)) return std::nullopt;
+    return basic::Error(e.number, e.description);
+}
 
 void registerSqlFunctions(sqlite3* db) {
     int rc = sqlite3_create_collation_v2(db, TextCollation, SQLITE_UTF8, nullptr, collate, nullptr);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/basic/error.h"
+
+#include <optional>
+
 struct sqlite3;
 
 namespace db {
@@ -14,5 +18,9 @@ constexpr const char* TextCollation = "VNOCASE";
 // fails the statement with the message "<number>: <text>" of that error (for example "6: Overflow"
 // from CInt).
 void registerSqlFunctions(sqlite3* db);
+
+// The runtime error (number and text) that failed the last statement of a connection inside one
+// of these functions, when that is why the statement failed; taking it forgets it.
+std::optional<basic::Error> takeFunctionError(sqlite3* db);
 
 } // namespace db
