@@ -136,9 +136,9 @@ TEST_F(Maintenance, StructurePrintListsEveryTableButTheCatalogueWithItsFields) {
         qint16 langue;
         QString status, count;
     } cases[] = {
-        {0, "Base de donnée en cours d'impression", "Nombre de tables à imprimer :  4"},
-        {1000, "Datenbank wird gedruckt", "Anzahl der zu druckenden Tabellen :  4"},
-        {2000, "Base de donnée en cours d'impression", "Nombre de tables à imprimer :  4"},
+        {0, "Base de donnée en cours d'impression", "Nombre de tables à imprimer :  5"},
+        {1000, "Datenbank wird gedruckt", "Anzahl der zu druckenden Tabellen :  5"},
+        {2000, "Base de donnée en cours d'impression", "Nombre de tables à imprimer :  5"},
     };
     for (const auto& c : cases) {
         GlbLangue = c.langue;

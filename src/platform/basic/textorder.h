@@ -13,6 +13,9 @@ namespace basic {
 // The Windows-1252 letters fold to their base letter ("é" = "E", "Ÿ" = "Y"); "ß" counts as "SS",
 // "Æ" as "AE", "Œ" as "OE", "Þ" as "TH". Two texts that fold to the same letters are equal.
 // Texts are UTF-8; a byte that is no valid UTF-8 counts as the character of its code (Latin-1).
+// Its version is kept in every database whose indexes use it: any change to the order must
+// raise TextOrderVersion, so that the indexes are built again.
+constexpr int TextOrderVersion = 1;
 
 // <0, 0 or >0.
 int compareText(QByteArrayView a, QByteArrayView b);

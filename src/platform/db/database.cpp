@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 
+#include "platform/basic/textorder.h"
 #include "platform/db/errors.h"
 #include "platform/db/maintenance.h"
 #include "platform/db/query/sqlfunctions.h"
@@ -28,7 +29,12 @@ const char* const CatalogueDdl[] = {
     "CREATE TABLE IF NOT EXISTS %1MSysCounters (TableName TEXT NOT NULL COLLATE NOCASE,"
     " FieldName TEXT NOT NULL COLLATE NOCASE, NextValue INTEGER NOT NULL,"
     " PRIMARY KEY (TableName, FieldName))",
+    // Facts about the file as a whole: the version of the text order its indexes were built in.
+    "CREATE TABLE IF NOT EXISTS %1MSysInfo (Name TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,"
+    " Value INTEGER NOT NULL)",
 };
+
+constexpr const char* TextOrderKey = "TextOrder";
 
 // "alias.Table" → schema prefix "\"alias\"." and the bare table name.
 std::pair<QString, QString> splitSchema(const QString& name) {
@@ -204,6 +210,7 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
         database->exec("PRAGMA journal_mode=DELETE");
         database->exec("PRAGMA synchronous=FULL");
         database->refreshDefinitions();
+        database->checkTextOrder();
     } catch (const basic::Error& e) {
         if (e.number() == err::UnrecognizedFormat)
             throw basic::Error(err::UnrecognizedFormat,
@@ -263,6 +270,39 @@ void Database::dropLeastRecentlyUsedStatement() {
 void Database::ensureCatalogue(const QString& schema) {
     for (const char* ddl : CatalogueDdl)
         exec(QString::fromLatin1(ddl).arg(schema));
+    const HeldStatement s = prepare("INSERT OR IGNORE INTO " + schema + "MSysInfo VALUES (?, ?)");
+    bindText(s, 1, TextOrderKey);
+    sqlite3_bind_int(s, 2, basic::TextOrderVersion);
+    step(s, path_);
+}
+
+// An index on text keeps the order it was built in: a file whose indexes were built in another
+// version of the text order gets them built again. A file the program cannot write is used as
+// it is, and brought up to date at a later opening.
+void Database::checkTextOrder() {
+    if (!findTable("MSysFields")) return; // no file of ours: made by another program
+    int version = 0;
+    if (findTable("MSysInfo")) {
+        const HeldStatement s = prepare("SELECT Value FROM MSysInfo WHERE Name = ?");
+        bindText(s, 1, TextOrderKey);
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) version = sqlite3_column_int(s, 0);
+        sqlite3_reset(s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) throwSqlite(handle_, rc, path_);
+    }
+    if (version == basic::TextOrderVersion) return;
+    try {
+        Transaction transaction(*this);
+        ensureCatalogue(QString());
+        exec(QStringLiteral("REINDEX ") + TextCollation);
+        const HeldStatement s = prepare("UPDATE MSysInfo SET Value = ? WHERE Name = ?");
+        sqlite3_bind_int(s, 1, basic::TextOrderVersion);
+        bindText(s, 2, TextOrderKey);
+        step(s, path_);
+        transaction.commit();
+    } catch (const basic::Error& e) {
+        if (e.number() != err::CannotOpenFile && e.number() != err::Locked) throw;
+    }
 }
 
 // Another workstation changes tables only while the updater runs: looking for it once in a

@@ -138,6 +138,7 @@ private:
     HeldStatement prepare(const QString& sql);
     void dropLeastRecentlyUsedStatement();
     void ensureCatalogue(const QString& schema);
+    void checkTextOrder();
     void writeCatalogue(const QString& table, const FieldDef& field);
     void refreshDefinitions();
     void forgetStatements();

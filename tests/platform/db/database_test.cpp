@@ -433,3 +433,42 @@ TEST(Database, AFailedCounterWriteFailsTheChange) {
     EXPECT_EQ(database->tableDef("Autre").fields.size(), 1);
     sqlite3_close(other);
 }
+
+// Indexes built in an older text order are built again when the file is next opened.
+TEST(Database, IndexesBuiltInAnotherTextOrderAreBuiltAgain) {
+    testsupport::TempDir dir;
+    const QString path = dir.file("order.mdb");
+    {
+        auto database = Database::create(path);
+        database->createTable(dbtest::clientTable());
+        database->ensureIndex("Client", {"Nom"});
+        Recordset rs = database->openRecordset("Client");
+        for (const char* nom : {"Berne", "arni", "Éluard", "Zoé", "Dupont", "_Divers", "9 ski"})
+            dbtest::addClient(rs, QString::fromUtf8(nom), "", 1000, 0);
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    // Another order under the same name, as an older program might have had.
+    sqlite3_create_collation(other, "VNOCASE", SQLITE_UTF8, nullptr,
+                             [](void*, int n1, const void* s1, int n2, const void* s2) {
+                                 return -QByteArray(static_cast<const char*>(s1), n1)
+                                             .compare(QByteArray(static_cast<const char*>(s2), n2));
+                             });
+    ASSERT_EQ(sqlite3_exec(other, "REINDEX VNOCASE; UPDATE MSysInfo SET Value = 0", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    auto database = Database::open(path);
+    QString check;
+    sqlite3_exec(
+        database->handle(), "PRAGMA integrity_check",
+        [](void* out, int, char** values, char**) {
+            *static_cast<QString*>(out) += QString::fromUtf8(values[0]);
+            return 0;
+        },
+        &check, nullptr);
+    EXPECT_EQ(check, "ok");
+    EXPECT_EQ(rowCount(*database, "Select count(*) from Client where Nom = 'eluard'"), 1);
+    EXPECT_EQ(rowCount(*database, "Select count(*) from Client where Nom between 'A' and 'c'"), 2);
+}
