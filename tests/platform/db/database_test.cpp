@@ -150,7 +150,8 @@ TEST(Database, ReadOnlyFileRefusesWritesAndKeepsItsRows) {
     EXPECT_EQ(error, err::CannotOpenFile);
 }
 
-// Another program holding the file locked past the wait: a clear error, nothing half-written.
+// Another program reading the file past the wait: the save's rows are written, then the commit
+// cannot take the file. A clear error, and no row of the save stays.
 TEST(Database, LockedFileGivesAnErrorAndNoPartOfTheSave) {
     testsupport::TempDir dir;
     const QString path = dir.file("locked.mdb");
@@ -158,21 +159,33 @@ TEST(Database, LockedFileGivesAnErrorAndNoPartOfTheSave) {
     database->createTable(dbtest::clientTable());
     sqlite3* other = nullptr;
     sqlite3_open(path.toUtf8().constData(), &other);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT count(*) FROM Client", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    Recordset rs = database->openRecordset("Client");
     int error = 0;
+    int added = 0;
     try {
-        Recordset rs = database->openRecordset("Client");
         Transaction transaction(*database);
-        dbtest::addClient(rs, "Eins", "A", 1, 0);
+        for (; added < 5; ++added)
+            dbtest::addClient(rs, QString("Client %1").arg(added), "A", added, 0);
         transaction.commit();
     } catch (const basic::Error& e) {
         error = e.number();
         EXPECT_TRUE(e.description().contains(path)) << e.description().toStdString();
     }
     EXPECT_EQ(error, err::Locked);
+    EXPECT_EQ(added, 5) << "the rows were written before the commit failed";
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(rowCount(*database, "Select count(*) from Client"), 0);
+    EXPECT_FALSE(database->inTransaction());
+    // The same save once the file is free lands whole.
+    Recordset again = database->openRecordset("Client");
+    Transaction transaction(*database);
+    for (int i = 0; i < 5; ++i)
+        dbtest::addClient(again, QString("Client %1").arg(i), "A", i, 0);
+    transaction.commit();
+    EXPECT_EQ(rowCount(*database, "Select count(*) from Client"), 5);
 }
 
 TEST(Database, TransactionLandsWholeOrNotAtAll) {
@@ -284,22 +297,44 @@ TEST(Database, KilledSaveLeavesAllRowsOrNone) {
     EXPECT_EQ(rowCount(*database, "Select count(*) from Ligne") % batch, 0);
 }
 
-// Two workstations writing into one file wait for each other; nothing is lost.
+// Two workstations writing into one file wait for each other; nothing is lost. The second
+// starts writing while the first holds a save open (each tells the other through a pipe).
 TEST(Database, TwoProcessesWritingAtOnceKeepEveryRow) {
     testsupport::TempDir dir;
     const QString path = dir.file("shared.mdb");
     Database::create(path)->createTable(
         {"Ligne", {field("Cle", dbLong, 4, 17), field("Poste", dbLong, 4)}});
     const int perProcess = 150;
+    int holding[2], starting[2];
+    ASSERT_EQ(pipe(holding), 0);
+    ASSERT_EQ(pipe(starting), 0);
     pid_t children[2];
     for (int p = 0; p < 2; ++p) {
         children[p] = fork();
         ASSERT_GE(children[p], 0);
         if (children[p] == 0) {
+            char signal = 0;
+            int first = 0;
             try {
                 auto database = Database::open(path);
                 Recordset rs = database->openRecordset("Ligne");
-                for (int i = 0; i < perProcess; ++i) {
+                if (p == 0) {
+                    // Holds the write lock with a row written, lets the other one start, and
+                    // goes on writing in the same save.
+                    Transaction transaction(*database);
+                    for (; first < 20; ++first) {
+                        rs.addNew();
+                        rs["Poste"] = p;
+                        rs.update();
+                        if (first == 0 &&
+                            (write(holding[1], "h", 1) != 1 || read(starting[0], &signal, 1) != 1))
+                            _exit(2);
+                    }
+                    transaction.commit();
+                } else if (read(holding[0], &signal, 1) != 1 || write(starting[1], "s", 1) != 1) {
+                    _exit(2);
+                }
+                for (int i = first; i < perProcess; ++i) {
                     if (i % 3 == 0) {
                         Transaction transaction(*database);
                         rs.addNew();
