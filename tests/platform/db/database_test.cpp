@@ -264,9 +264,14 @@ TEST(Database, KilledSaveLeavesAllRowsOrNone) {
          {field("Cle", dbLong, 4, 17), field("Lot", dbLong, 4), field("Texte", dbText, 50)}});
     const int batch = 20;
     for (int round = 0; round < 12; ++round) {
+        // The writer says when its first batch is in, however slowly the machine runs; the kill
+        // comes at a random point after it.
+        int firstBatch[2];
+        ASSERT_EQ(pipe(firstBatch), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(firstBatch[0]);
             try {
                 auto database = Database::open(path);
                 Recordset rs = database->openRecordset("Ligne");
@@ -279,12 +284,17 @@ TEST(Database, KilledSaveLeavesAllRowsOrNone) {
                         rs.update();
                     }
                     transaction.commit();
+                    if (lot == round * 100000 && write(firstBatch[1], "b", 1) != 1) break;
                 }
             } catch (...) {
             }
             _exit(1);
         }
-        usleep(5000 + QRandomGenerator::global()->bounded(40000));
+        close(firstBatch[1]);
+        char signal = 0;
+        EXPECT_EQ(read(firstBatch[0], &signal, 1), 1) << "round " << round;
+        close(firstBatch[0]);
+        usleep(QRandomGenerator::global()->bounded(40000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         auto database = Database::open(path);
