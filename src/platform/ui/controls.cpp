@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QValidator>
 
@@ -80,6 +81,46 @@ void MultiLineTextBox::setText(const QString& text) {
     setPlainText(plain);
 }
 
+namespace {
+
+// Characters of a plain text as Text() counts them: a line end is CR LF.
+qsizetype originalLength(const QString& plain) {
+    return plain.size() + plain.count(u'\n') + plain.count(QChar::ParagraphSeparator);
+}
+
+} // namespace
+
+qsizetype MultiLineTextBox::room() const {
+    const QString selected = textCursor().selectedText();
+    return maxLength_ - (originalLength(toPlainText()) - originalLength(selected));
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {
+    if (maxLength_ > 0 && !isReadOnly()) {
+        const bool lineEnd = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const QString typed = lineEnd ? QStringLiteral("\n") : event->text();
+        const bool printable = lineEnd || (!typed.isEmpty() && typed.at(0).isPrint());
+        if (printable && originalLength(typed) > room()) return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
+    if (maxLength_ <= 0 || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QString pasted = source->text();
+    pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    // What fits, without half of a line end.
+    qsizetype fits = 0;
+    for (qsizetype left = room(); fits < pasted.size(); ++fits) {
+        left -= pasted.at(fits) == u'\n' ? 2 : 1;
+        if (left < 0) break;
+    }
+    textCursor().insertText(pasted.left(fits));
+}
+
 CommandButton::CommandButton(QWidget* parent, const QString& name, const QString& caption)
     : QPushButton(caption, parent), Control(this, name, 0) {
     connect(this, &QPushButton::clicked, this, [this] { fire(onClick); });
@@ -101,7 +142,7 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption)
 int CheckBox::Value() const {
     switch (checkState()) {
     case Qt::Checked:
-        return vbChecked;
+        return checkedValue_;
     case Qt::PartiallyChecked:
         return vbGrayed;
     default:
@@ -110,13 +151,13 @@ int CheckBox::Value() const {
 }
 
 void CheckBox::setValue(int value) {
-    setCheckState(value == vbChecked  ? Qt::Checked
-                  : value == vbGrayed ? Qt::PartiallyChecked
-                                      : Qt::Unchecked);
+    const bool checked = value == vbChecked || value == vbTrue;
+    if (checked) checkedValue_ = value;
+    setCheckState(checked ? Qt::Checked : value == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
 void CheckBox::nextCheckState() {
-    setValue(Value() == vbChecked ? vbUnchecked : vbChecked);
+    setValue(checkState() == Qt::Checked ? vbUnchecked : vbChecked);
 }
 
 OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption)

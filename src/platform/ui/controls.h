@@ -71,6 +71,19 @@ public:
     void setText(const QString& text);
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
+    // The most characters the clerk may type or paste, a line end counting two as in Text()
+    // (0: no limit); code may still set a longer text.
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int length) { maxLength_ = length; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // How many more characters the clerk may put in place of the selection.
+    qsizetype room() const;
+    int maxLength_ = 0;
 };
 
 // A command button; "&" in its caption marks the access key (Alt + the letter). Enter and
@@ -87,9 +100,12 @@ protected:
 constexpr int vbUnchecked = 0;
 constexpr int vbChecked = 1;
 constexpr int vbGrayed = 2;
+constexpr int vbTrue = -1;
 
 // A check box with three values; Click comes with every change of Value, by the clerk or
 // by code. A click of the clerk checks a box that is not checked and clears a checked one.
+// True (-1) checks it as vbChecked does, and the box reads back the value that checked it:
+// flags stored as -1 come back as -1.
 class CheckBox : public QCheckBox, public Control {
     Q_OBJECT
 public:
@@ -99,6 +115,9 @@ public:
 
 protected:
     void nextCheckState() override;
+
+private:
+    int checkedValue_ = vbChecked;
 };
 
 // An option button: one of its container's options is chosen. Click comes when it becomes

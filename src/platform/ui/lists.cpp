@@ -108,12 +108,12 @@ void ItemList::setList(int index, const QString& item) {
     items_->item(index)->setText(item);
 }
 
-int ItemList::ItemData(int index) const {
+double ItemList::ItemData(int index) const {
     checkIndex(index, errBadIndex);
-    return items_->item(index)->data(Qt::UserRole).toInt();
+    return items_->item(index)->data(Qt::UserRole).toDouble();
 }
 
-void ItemList::setItemData(int index, int value) {
+void ItemList::setItemData(int index, double value) {
     checkIndex(index, errBadIndex);
     items_->item(index)->setData(value, Qt::UserRole);
 }

@@ -13,7 +13,7 @@ class QStandardItemModel;
 
 namespace ui {
 
-// The list of a combo or list box: entries with a whole number each (ItemData), kept in
+// The list of a combo or list box: entries with a number each (ItemData), kept in
 // alphabetical order when Sorted (letter case and accents aside), else in the order added.
 // Indexes count from 0; List(i) outside the list is "", the other index errors are the
 // original's (5 for RemoveItem, 381 for ItemData, 380 for ListIndex).
@@ -30,8 +30,10 @@ public:
     int ListCount() const;
     QString List(int index) const;
     void setList(int index, const QString& item);
-    int ItemData(int index) const;
-    void setItemData(int index, int value);
+    // A whole number as the original kept, or one with decimals (a payment type's surcharge
+    // in per cent) that stays with its entry when a sorted list places it.
+    double ItemData(int index) const;
+    void setItemData(int index, double value);
     // Where the last AddItem put its entry.
     int NewIndex() const { return newIndex_; }
     // Set before the first AddItem, as in the window's design.

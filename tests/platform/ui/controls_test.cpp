@@ -5,6 +5,7 @@
 #include "support/tempdir.h"
 #include "support/uitest.h"
 
+#include <QClipboard>
 #include <QImage>
 
 #include <QLineEdit>
@@ -158,14 +159,14 @@ TEST_F(Controls, SortedListsKeepEntriesInAlphabeticalOrderWithTheirItemData) {
         list->setItemData(list->NewIndex(), i);
     }
     QStringList order;
-    QList<int> data;
+    QList<double> data;
     for (int i = 0; i < list->ListCount(); ++i) {
         order << list->List(i);
         data << list->ItemData(i);
     }
     EXPECT_EQ(order,
               (QStringList{"Autres", "Écu", "facturation", "Paiement comptant", "Sans paiement"}));
-    EXPECT_EQ(data, (QList<int>{4, 3, 1, 0, 2}));
+    EXPECT_EQ(data, (QList<double>{4, 3, 1, 0, 2}));
     EXPECT_EQ(list->List(99), "");
     list->setListIndex(2);
     list->RemoveItem(0);
@@ -228,6 +229,73 @@ TEST_F(Controls, ACheckBoxHasThreeValuesAndClicksOnEachChange) {
     check->click();
     EXPECT_EQ(check->Value(), ui::vbUnchecked);
     EXPECT_EQ(clicks, 3);
+}
+
+struct CheckCase {
+    int set;
+    int read;
+    Qt::CheckState shown;
+};
+
+TEST_F(Controls, ACheckBoxReadsBackTheValueThatCheckedIt) {
+    auto* check = new ui::CheckBox(&form, "CheckAssurance");
+    const CheckCase cases[] = {{ui::vbTrue, ui::vbTrue, Qt::Checked},
+                               {ui::vbChecked, ui::vbChecked, Qt::Checked},
+                               {ui::vbGrayed, ui::vbGrayed, Qt::PartiallyChecked},
+                               {ui::vbUnchecked, ui::vbUnchecked, Qt::Unchecked}};
+    for (const CheckCase& c : cases) {
+        check->setValue(c.set);
+        EXPECT_EQ(check->Value(), c.read) << c.set;
+        EXPECT_EQ(check->checkState(), c.shown) << c.set;
+    }
+    check->setValue(ui::vbTrue);
+    check->click();
+    EXPECT_EQ(check->Value(), ui::vbUnchecked);
+    check->click();
+    EXPECT_EQ(check->Value(), ui::vbChecked) << "the clerk checks with 1";
+}
+
+TEST_F(Controls, MaxLengthOfAMultiLineBoxCountsLineEndsAsTwoAndCutsWhatIsPasted) {
+    auto* box = new ui::MultiLineTextBox(&form, "TextRemarque");
+    ui::placeTwips(box, 3000, 120, 2500, 1200);
+    box->show();
+    box->setMaxLength(5);
+    box->setFocus();
+    QTest::keyClicks(box, "ab");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "cd");
+    EXPECT_EQ(box->Text(), "ab\r\nc");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->Text(), "ab\r\n") << "a line end does not fit in one character";
+
+    QApplication::clipboard()->setText("xy\r\nz!");
+    box->setText("ab");
+    box->moveCursor(QTextCursor::End);
+    box->paste();
+    EXPECT_EQ(box->Text(), "abxy") << "a line end does not fit in the last character";
+    box->selectAll();
+    box->paste();
+    EXPECT_EQ(box->Text(), "xy\r\nz") << "the selection makes room";
+
+    box->setText("set by code, longer");
+    EXPECT_EQ(box->Text(), "set by code, longer");
+}
+
+TEST_F(Controls, ASortedComboKeepsAPercentageWithEachEntry) {
+    auto* combo = new ui::ComboBox(&form, "Combo5", ui::vbComboDropdownList);
+    combo->setSorted(true);
+    const std::pair<const char*, double> types[] = {
+        {"Visa", 2.75}, {"Comptant", 0}, {"Mastercard", 3.125}, {"Bon", -1.5}};
+    for (const auto& [name, percent] : types) {
+        combo->AddItem(name);
+        combo->setItemData(combo->NewIndex(), percent);
+    }
+    QList<double> percents;
+    for (int i = 0; i < combo->ListCount(); ++i)
+        percents << combo->ItemData(i);
+    EXPECT_EQ(percents, (QList<double>{-1.5, 0, 3.125, 2.75}));
+    EXPECT_THROW(combo->ItemData(4), basic::Error);
 }
 
 TEST_F(Controls, APictureBoxShowsABitmapFileAndAMissingFileIsError53) {
