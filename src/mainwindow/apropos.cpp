@@ -25,6 +25,7 @@ APROPOS::APROPOS() : Form(QStringLiteral("APROPOS")) {
     ui::placeTwips(Command3d1, 2460, 2520, 1335, 375);
     for (ui::Label* label : {Label1, Label2, OS, Bat})
         label->setForeColor(Qt::white);
+    Command3d1->setCancel(true);
     Command3d1->onClick = [this] { Unload(); };
 }
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 // The About window: the program line in the current language, a notice of the maker, and the
-// operating system and battery state of the computer. Its one button closes it.
+// operating system and battery state of the computer. Its one button, or Esc, closes it.
 class APROPOS : public ui::Form {
 public:
     APROPOS();

@@ -99,6 +99,23 @@ TEST_P(AboutWindow, OpensFromTheMenuAndClosesWithItsButton) {
     EXPECT_EQ(ui::loadedForm("APROPOS"), nullptr);
 }
 
+TEST_F(AboutWindow, ClosesWithEscape) {
+    MENU1& menu = start();
+    QTimer::singleShot(0, [] {
+        QWidget* about = ui::loadedForm("APROPOS");
+        ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (ui::loadedForm("APROPOS")) {
+            ADD_FAILURE() << "Esc left the window open";
+            about->close();
+        }
+    });
+
+    menu.MnuAide->trigger();
+
+    EXPECT_EQ(ui::loadedForm("APROPOS"), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, AboutWindow,
     ::testing::Values(LanguageCase{"Francaismnu", "Vellora pour Win95 et Win NT"},

@@ -126,6 +126,18 @@ CommandButton::CommandButton(QWidget* parent, const QString& name, const QString
     connect(this, &QPushButton::clicked, this, [this] { fire(onClick); });
 }
 
+void CommandButton::setCancel(bool cancel) {
+    if (cancel == Cancel()) return;
+    if (!cancel) {
+        delete cancel_;
+        cancel_ = nullptr;
+        return;
+    }
+    // A shortcut of a hidden or disabled button does not fire.
+    cancel_ = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QPushButton::click,
+                            Qt::WindowShortcut);
+}
+
 void CommandButton::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         click();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 
 // The simple controls of the windows. Each is a Qt widget under the name the window gives it,
@@ -93,8 +94,16 @@ class CommandButton : public QPushButton, public Control {
 public:
     CommandButton(QWidget* parent, const QString& name, const QString& caption = {});
 
+    // The window's cancel button: Esc anywhere in its window presses it while it is visible
+    // and enabled.
+    bool Cancel() const { return cancel_ != nullptr; }
+    void setCancel(bool cancel);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QShortcut* cancel_ = nullptr;
 };
 
 constexpr int vbUnchecked = 0;
