@@ -13,6 +13,7 @@ FormPassword::FormPassword() : Form(QStringLiteral("FormPassword")) {
     Text1->setPasswordChar(QStringLiteral("*"));
     Text1->setFocusColour(false);
     Command1->setAutoDefault(false);
+    setFocusOrder({Text1, Command1});
     Command1->onClick = [this] { Command1_Click(); };
 }
 

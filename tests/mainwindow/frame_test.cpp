@@ -82,6 +82,21 @@ TEST_F(Frame, ResizeKeepsTheStatusBarAtTheBottom) {
     expectLayoutFor(menu);
 }
 
+// Enter presses the focused command of a fresh main window: its focus frame shows it.
+TEST_F(Frame, TheFocusedCommandShowsItsFocusFrameFromTheStart) {
+    MENU1& menu = show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    ASSERT_NE(focused, nullptr);
+    const QImage withFocus = focused->grab().toImage();
+
+    QPushButton* other = focused == menu.Command3d4 ? menu.Command3d14 : menu.Command3d4;
+    other->setFocus();
+    ASSERT_TRUE(other->hasFocus());
+
+    EXPECT_NE(focused->grab().toImage(), withFocus) << "no focus frame was drawn";
+}
+
 TEST_F(Frame, AccessKeysAndShortcutsOfTheMenus) {
     MENU1& menu = start();
     EXPECT_EQ(menu.MnuLocationSaison->shortcut(), QKeySequence("Ctrl+S"));

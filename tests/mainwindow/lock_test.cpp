@@ -175,6 +175,23 @@ TEST_F(LockPrompt, TakesNeitherEnterNorEscape) {
     EXPECT_TRUE(menu.MotPasse->isChecked());
 }
 
+TEST_F(LockPrompt, TypingGoesIntoTheAnswerAndTabToOk) {
+    MENU1& menu = start();
+    QTimer::singleShot(0, [] {
+        auto* prompt = dynamic_cast<FormPassword*>(ui::loadedForm("FormPassword"));
+        ASSERT_NE(prompt, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(prompt));
+        QTest::keyClicks(QApplication::focusWidget(), "meridor");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), prompt->Command1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+
+    menu.MotPasse->trigger();
+
+    EXPECT_TRUE(menu.MotPasse->isChecked());
+}
+
 struct SettingCase {
     const char* name;
     const char* key;   // of SERVICEPASS, or "" to keep the installed values

@@ -98,7 +98,8 @@ void Form::Show(int style) {
     if (!loaded_) return; // unloaded by its own Form_Load
     if (style != vbModal) {
         const bool first = !isVisible();
-        show();
+        if (first) focusFirstInOrder();
+        showWithFocusFrame();
         raise();
         activateWindow();
         if (first) activate();
@@ -110,7 +111,8 @@ void Form::Show(int style) {
     QPointer<Form> caller = currentForm();
     setWindowModality(Qt::ApplicationModal);
     centreOnMain();
-    show();
+    focusFirstInOrder();
+    showWithFocusFrame();
     raise();
     activateWindow();
     modalForms().append(this);
@@ -140,6 +142,35 @@ bool Form::Unload() {
     if (cancel != 0) return false;
     drop();
     return true;
+}
+
+void Form::showWithFocusFrame() {
+    show();
+    // Enter and the space bar act on the focused control from the start: it shows its focus
+    // frame before any Tab, not only once the keyboard has moved the focus (showing the window
+    // has just cleared that).
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void Form::setFocusOrder(std::initializer_list<QWidget*> controls) {
+    focusOrder_.clear();
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous) setTabOrder(previous, control);
+        focusOrder_.append(control);
+        previous = control;
+    }
+}
+
+void Form::focusFirstInOrder() {
+    for (QWidget* control : focusOrder_) {
+        if (control && control->isVisibleTo(this) && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus)) {
+            // Given before the window shows, so that it comes after the window's Activate.
+            control->setFocus();
+            return;
+        }
+    }
 }
 
 void Form::setMousePointer(int pointer) {

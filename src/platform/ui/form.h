@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -81,6 +82,11 @@ public:
     // Centres the window on the main window (on the screen when there is none).
     void centreOnMain();
 
+    // Tab moves through these controls in this order, as the window's design sets it, whatever
+    // the order in which they were made; when the window shows, the first of them that is
+    // visible and enabled has the focus.
+    void setFocusOrder(std::initializer_list<QWidget*> controls);
+
 protected:
     explicit Form(const QString& name);
 
@@ -115,6 +121,8 @@ private:
     void drop();
     void activate();
     void fitMenuBar();
+    void focusFirstInOrder();
+    void showWithFocusFrame();
 
     bool loaded_ = false;
     bool unloading_ = false;
@@ -123,6 +131,7 @@ private:
     int mousePointer_ = vbDefault;
     QMenuBar* menuBar_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
+    QList<QPointer<QWidget>> focusOrder_;
 };
 
 // The hourglass over a window for as long as the guard lives: the pointer it found comes back

@@ -157,6 +157,47 @@ TEST_F(Forms, AMenuAcceleratorWinsOverTheFocusedFieldWhileEnabled) {
     EXPECT_EQ(form.articles, 1);
 }
 
+// Made in one order, tabbed through in another.
+class Ordered : public ui::Form {
+public:
+    Ordered() : Form("Ordered") {
+        ui::placeTwips(this, 0, 0, 6000, 3000);
+        int top = 120;
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{TextOther, Ok, Text1, TextHidden, Text2}) {
+            ui::placeTwips(control, 120, top, 2000, 300);
+            top += 400;
+        }
+        TextHidden->setVisible(false);
+        setFocusOrder({TextHidden, Text2, Text1, Ok});
+    }
+    ui::TextBox* TextOther = new ui::TextBox(this, "TextOther"); // in no order: after the rest
+    ui::CommandButton* Ok = new ui::CommandButton(this, "Ok", "Ok");
+    ui::TextBox* Text1 = new ui::TextBox(this, "Text1");
+    ui::TextBox* TextHidden = new ui::TextBox(this, "TextHidden");
+    ui::TextBox* Text2 = new ui::TextBox(this, "Text2");
+};
+
+TEST_F(Forms, TheFocusOrderDecidesTheFirstControlAndWhereTabGoes) {
+    QStringList visited;
+    const auto tabs = [&visited](Ordered& form) {
+        QWidget* start = QApplication::focusWidget();
+        visited << (start ? start->objectName() : "none");
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        form.Unload();
+    };
+    QTimer::singleShot(0, [&tabs] {
+        auto* form = static_cast<Ordered*>(ui::loadedForm("Ordered"));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        tabs(*form);
+    });
+    ui::form<Ordered>().Show(ui::vbModal);
+    EXPECT_EQ(visited, (QStringList{"Text2", "Text1", "Ok", "TextOther"}));
+}
+
 TEST_F(Forms, TheHourglassShowsOverTheWindowUntilItIsSetBack) {
     Caller& caller = ui::form<Caller>();
     caller.setMousePointer(ui::vbHourglass);
