@@ -6,7 +6,7 @@
 namespace sys {
 
 // Outside programs (add-on buttons, the backup command, the barcode reader) are started and left
-// running; the program never waits for them. No shell is involved: the arguments reach the program
+// running, or waited for until they end. No shell is involved: the arguments reach the program
 // exactly as given, so a setting or a typed text cannot smuggle in a second command.
 
 // `program` is a Windows or Linux path (see paths.h), or a bare name: the program folder's file of
@@ -21,5 +21,19 @@ bool startProgram(const QString& program, const QStringList& arguments = {});
 // path ("c:\...", "\\server\...") becomes its Linux path, since the program started is a Linux
 // one. Returns false when nothing was started (also for an empty line).
 bool startCommandLine(const QString& commandLine);
+
+// What became of a program that was waited for.
+struct ProgramEnd {
+    bool ended = false; // by itself, within the time limit
+    int exitCode = -1;
+    QString message; // for the clerk, when it did not end
+};
+
+// Starts a command line as startCommandLine does, with `arguments` after its own as they stand,
+// and waits until the program ends (the barcode reader writes its scan file and ends), at most
+// `limitMs` milliseconds; the windows are painted meanwhile but take no key or click. A program
+// still running at the limit is stopped, so that it writes nothing later. Error 53 when the
+// program cannot be started.
+ProgramEnd runCommandLine(const QString& commandLine, const QStringList& arguments, int limitMs);
 
 } // namespace sys

@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>sys</name>
+    <message>
+        <source>The program %1 did not end within %2 seconds: it was stopped.</source>
+        <translation>Das Programm %1 hat sich nicht innerhalb von %2 Sekunden beendet: es wurde angehalten.</translation>
+    </message>
+</context>
+<context>
     <name>ui</name>
     <message>
         <source>Printer</source>

@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>sys</name>
+    <message>
+        <source>The program %1 did not end within %2 seconds: it was stopped.</source>
+        <translation>The program %1 did not end within %2 seconds: it was stopped.</translation>
+    </message>
+</context>
+<context>
     <name>ui</name>
     <message>
         <source>Printer</source>

@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>sys</name>
+    <message>
+        <source>The program %1 did not end within %2 seconds: it was stopped.</source>
+        <translation>Le programme %1 ne s'est pas terminé dans les %2 secondes : il a été arrêté.</translation>
+    </message>
+</context>
+<context>
     <name>ui</name>
     <message>
         <source>Printer</source>

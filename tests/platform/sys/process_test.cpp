@@ -1,5 +1,9 @@
-#include "support/installroot.h"
 #include "platform/sys/process.h"
+#include "support/errorof.h"
+#include "support/installroot.h"
+
+#include <cerrno>
+#include <csignal>
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -54,6 +58,52 @@ TEST_F(Process, ReportsAProgramThatCannotStart) {
          {"c:\\outils\\missing.exe", "no-such-program-here", "c:\\outils\\plain.txt",
           "..\\..\\..\\bin\\sh", "c:\\outils\\echo.sh c:\\..\\..\\etc", "", "  "})
         EXPECT_FALSE(sys::startCommandLine(line)) << line;
+}
+
+TEST_F(Process, WaitsForAProgramAndPassesItsArgumentsAfterTheCommandLine) {
+    root.write("c/korbal/confcom1.ini", "");
+    const QString reader = root.write(
+        "c/korbal/korbal.sh",
+        "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.out\"\necho 123,4,I00567 > \"$0.bar\"\nexit 3\n");
+    QFile::setPermissions(reader, QFile::permissions(reader) | QFile::ExeOwner);
+
+    const sys::ProgramEnd end =
+        sys::runCommandLine("c:\\Korbal\\Korbal.sh c:\\Korbal\\confcom1.ini",
+                            {"[ReadData(0,FILE,c:\\userdat\\x.bar)]", "[Exit()]"}, 60000);
+
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.exitCode, 3);
+    EXPECT_EQ(end.message, "");
+    EXPECT_TRUE(QFile::exists(reader + ".bar")) << "its file is there once it has ended";
+    QFile out(reader + ".out");
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(out.readAll()).split('\n'),
+              (QStringList{root.path("c/korbal/confcom1.ini"),
+                           "[ReadData(0,FILE,c:\\userdat\\x.bar)]", "[Exit()]", ""}));
+}
+
+TEST_F(Process, StopsAProgramThatDoesNotEndInTimeAndSaysSo) {
+    const QString hanging =
+        root.write("c/korbal/korbal.sh", "#!/bin/sh\necho $$ > \"$0.pid\"\nexec sleep 60\n");
+    QFile::setPermissions(hanging, QFile::permissions(hanging) | QFile::ExeOwner);
+
+    const sys::ProgramEnd end = sys::runCommandLine("c:\\korbal\\korbal.sh", {}, 500);
+
+    EXPECT_FALSE(end.ended);
+    EXPECT_TRUE(end.message.contains("korbal.sh")) << end.message.toStdString();
+    QFile pid(hanging + ".pid");
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    const pid_t started = pid.readAll().trimmed().toInt();
+    ASSERT_GT(started, 0);
+    EXPECT_EQ(kill(started, 0), -1) << "the program still runs";
+    EXPECT_EQ(errno, ESRCH);
+}
+
+TEST_F(Process, AProgramThatCannotBeWaitedForIsError53) {
+    root.write("c/outils/plain.txt", "not a program");
+    for (const char* line :
+         {"c:\\outils\\missing.exe", "c:\\outils\\plain.txt", "..\\..\\..\\bin\\sh", ""})
+        EXPECT_EQ(errorOf([line] { sys::runCommandLine(line, {}, 1000); }), 53) << line;
 }
 
 } // namespace
