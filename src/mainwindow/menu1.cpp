@@ -614,9 +614,13 @@ void MENU1::MotPasse_Click() {
         closeManagementLock();
         return;
     }
-    // The prompt closed without "Ok" leaves the previous answer, which counts again.
+    // The prompt closed without "Ok" leaves the box as it was: its design text at first, then
+    // empty, since each answer is cleared once read so that no password stays in a box that
+    // any window reader can read.
     ui::form<FormPassword>().Show(ui::vbModal);
-    switch (lock::whichPassword(TextReponse->text())) {
+    const QString answer = TextReponse->text();
+    TextReponse->clear();
+    switch (lock::whichPassword(answer)) {
     case lock::Password::Management:
         MotPasse->setChecked(true);
         for (ui::MenuItem* item : managementMenus())

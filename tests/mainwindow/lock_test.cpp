@@ -55,10 +55,9 @@ void answerPrompt(const Step& step) {
 struct LockCase {
     const char* name;
     std::vector<Step> steps;
-    bool ticked;         // MotPasse
-    bool management;     // the 19 menus of the management password
-    bool period;         // MnuResultarperiode
-    const char* reponse; // what TextReponse holds at the end
+    bool ticked;     // MotPasse
+    bool management; // the 19 menus of the management password
+    bool period;     // MnuResultarperiode
 };
 
 void PrintTo(const LockCase& c, std::ostream* out) {
@@ -66,35 +65,25 @@ void PrintTo(const LockCase& c, std::ostream* out) {
 }
 
 const LockCase LockCases[] = {
-    {"ManagementInSmallLetters", {typed("meridor")}, true, true, false, "meridor"},
-    {"PeriodLeavesTheItemUnticked", {typed("GrandMeridor")}, false, false, true, "GrandMeridor"},
-    {"TrailingBlank", {refused("MERIDOR ")}, false, false, false, "MERIDOR "},
-    {"Empty", {refused("")}, false, false, false, ""},
-    {"Other", {refused("MERIDORE")}, false, false, false, "MERIDORE"},
-    {"PeriodThenManagement",
-     {typed("GRANDMERIDOR"), typed("MERIDOR")},
-     true,
-     true,
-     true,
-     "MERIDOR"},
-    {"LockAfterManagement", {typed("MERIDOR"), locked()}, false, false, false, ""},
+    {"ManagementInSmallLetters", {typed("meridor")}, true, true, false},
+    {"PeriodLeavesTheItemUnticked", {typed("GrandMeridor")}, false, false, true},
+    {"TrailingBlank", {refused("MERIDOR ")}, false, false, false},
+    {"Empty", {refused("")}, false, false, false},
+    {"Other", {refused("MERIDORE")}, false, false, false},
+    {"PeriodThenManagement", {typed("GRANDMERIDOR"), typed("MERIDOR")}, true, true, true},
+    {"LockAfterManagement", {typed("MERIDOR"), locked()}, false, false, false},
     {"LockAfterBothClosesThePeriodToo",
      {typed("GRANDMERIDOR"), typed("meridor"), locked()},
      false,
      false,
-     false,
-     ""},
-    {"ManagementAgainAfterLock",
-     {typed("MERIDOR"), locked(), typed("meridor")},
-     true,
-     true,
-     false,
-     "meridor"},
-    // The close box hands nothing over: the box's text counts again.
-    {"ClosedBeforeAnyAnswer", {closed(true)}, false, false, false, "Text1"},
-    {"ClosedAfterPeriod", {typed("GRANDMERIDOR"), closed()}, false, false, true, "GRANDMERIDOR"},
-    {"ClosedAfterLock", {typed("MERIDOR"), locked(), closed(true)}, false, false, false, ""},
-    {"ClosedAfterRefusal", {refused("neige"), closed(true)}, false, false, false, "neige"},
+     false},
+    {"ManagementAgainAfterLock", {typed("MERIDOR"), locked(), typed("meridor")}, true, true, false},
+    // The close box hands nothing over: the box's design text, or the empty text that the lock
+    // left after reading the last answer, counts.
+    {"ClosedBeforeAnyAnswer", {closed(true)}, false, false, false},
+    {"ClosedAfterPeriodDoesNotReuseIt", {typed("GRANDMERIDOR"), closed(true)}, false, false, true},
+    {"ClosedAfterLock", {typed("MERIDOR"), locked(), closed(true)}, false, false, false},
+    {"ClosedAfterRefusal", {refused("neige"), closed(true)}, false, false, false},
 };
 
 class Lock : public Installed, public ::testing::WithParamInterface<LockCase> {
@@ -133,7 +122,7 @@ TEST_P(Lock, OpensWhatEachPasswordOpens) {
           "MnuTotalCaisse", "MnuResultat", "MnuAssurance", "MnuResPerProg", "MnuRecord"})
         EXPECT_EQ(menu.findChild<ui::MenuItem*>(name)->isEnabled(), c.management) << name;
     EXPECT_EQ(menu.MnuResultarperiode->isEnabled(), c.period);
-    EXPECT_EQ(menu.TextReponse->text(), QString::fromUtf8(c.reponse));
+    EXPECT_EQ(menu.TextReponse->text(), "") << "the last answer is not kept once read";
     EXPECT_TRUE(menu.TextReponse->isHidden());
     // The items the passwords do not concern stay as they were.
     EXPECT_TRUE(menu.MnuTaillePourcentage->isEnabled());
