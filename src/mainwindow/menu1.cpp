@@ -123,6 +123,8 @@ MENU1::MENU1() : Form(QStringLiteral("MENU1")) {
         hidden->setVisible(false);
     TextReponse->setText(QStringLiteral("Text1"));
     TextReponse->setVisible(false);
+    Command1->setToolTip(QStringLiteral("Lors du fonctionnement en mode test vous permet de copier "
+                                        "les bases réelles actuelles dans le module test."));
     placeControls();
     wireCommands();
     Timer1->onTimer = [this] { Timer1_Timer(); };

@@ -253,6 +253,17 @@ TEST_F(Startup, AddOnButtonsTakeTheirCaptionsWhetherShownOrNot) {
     EXPECT_FALSE(menu.Addon5->isHidden());
 }
 
+TEST_F(Startup, TheTestImportButtonSaysWhatItDoes) {
+    set("LOCCONF.ini", "TEST", "Test", "1");
+    dialogs.answer(Question, ui::vbYes).answer(TestBox, ui::vbOK);
+    MENU1& menu = start();
+
+    EXPECT_FALSE(menu.Command1->isHidden());
+    EXPECT_EQ(menu.Command1->toolTip(),
+              "Lors du fonctionnement en mode test vous permet de copier les bases réelles "
+              "actuelles dans le module test.");
+}
+
 TEST_F(Startup, TillOnlyLayoutMovesTheKeptButtonsLeft) {
     set("LOCCONF.ini", "CONFIRMATION", "OptionLocation", "1");
     MENU1& menu = start();
