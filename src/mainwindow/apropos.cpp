@@ -14,7 +14,11 @@ APROPOS::APROPOS() : Form(QStringLiteral("APROPOS")) {
     grey.setColor(QPalette::WindowText, Qt::white);
     setPalette(grey);
 
-    ui::placeTwips(Label1, 240, 240, 5760, 375);
+    // The English program line takes two lines of the larger font: the label reaches down to
+    // the notice, its first line where the design has it.
+    ui::placeTwips(Label1, 240, 240, 5760, 600);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 12, true));
     ui::placeTwips(Label2, 240, 840, 5760, 615);
     Label2->setWordWrap(true);

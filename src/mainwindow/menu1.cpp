@@ -113,8 +113,10 @@ MENU1::MENU1() : Form(QStringLiteral("MENU1")) {
     QFont title = Label1->font();
     title.setBold(true);
     Label1->setFont(title);
+    // A styled panel keeps a border on all four sides: the light edges of a plain sunken one
+    // vanish on the white window.
     for (ui::Label* panel : {Panel3D2, Panel3D4})
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     MotPasse->setCheckable(true);
     MotPasse->setChecked(true);
     Command3d8->setVisible(false);

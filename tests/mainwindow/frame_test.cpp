@@ -69,7 +69,7 @@ void expectLayoutFor(MENU1& menu) {
     EXPECT_EQ(menu.FrameStatus->geometry(), QRect(ui::toPixels(100), top + ui::toPixels(h - 1500),
                                                   ui::toPixels(w - 400), ui::toPixels(615)));
     EXPECT_EQ(menu.Panel3D2->width(), ui::toPixels(w * 54 / 100));
-    EXPECT_EQ(menu.Panel3D4->x(), menu.FrameStatus->contentsRect().left() + ui::toPixels(w - 2500));
+    EXPECT_EQ(menu.Panel3D4->x(), ui::toPixels(w - 2500));
 }
 
 TEST_F(Frame, ResizeKeepsTheStatusBarAtTheBottom) {

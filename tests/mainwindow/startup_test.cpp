@@ -269,8 +269,7 @@ TEST_F(Startup, TillOnlyLayoutMovesTheKeptButtonsLeft) {
     MENU1& menu = start();
 
     for (ui::CommandButton* button : {menu.Command3, menu.boutonCaisse, menu.Command3d5}) {
-        const int left = button->parentWidget()->contentsRect().left() + ui::toPixels(120);
-        EXPECT_EQ(button->x(), left) << button->objectName().toStdString();
+        EXPECT_EQ(button->x(), ui::toPixels(120)) << button->objectName().toStdString();
         EXPECT_FALSE(button->isHidden());
     }
 }

@@ -5,25 +5,51 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ui {
 
+namespace {
+
+// The original's system font on a 96-dpi screen: letters 6 pixels wide on average (measured
+// over the alphabet in both cases, as dialog units are), lines 13 pixels high.
+constexpr double designLetterWidth = 6;
+constexpr double designLineHeight = 13;
+
+} // namespace
+
+double designScale() {
+    static const double scale = [] {
+        const QFontMetricsF metrics(QGuiApplication::font());
+        const QString alphabet =
+            QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        const double letter = metrics.horizontalAdvance(alphabet) / alphabet.size();
+        return std::max({1.0, letter / designLetterWidth, metrics.height() / designLineHeight});
+    }();
+    return scale;
+}
+
 int toPixels(int twips) {
-    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+    return int(std::lround(twips * designScale() / twipsPerPixel));
 }
 
 int toTwips(int pixels) {
-    return pixels * twipsPerPixel;
+    return int(std::lround(pixels * twipsPerPixel / designScale()));
+}
+
+QPoint designOrigin(const QWidget* parent) {
+    return qobject_cast<const Form*>(parent) ? parent->contentsRect().topLeft() : QPoint();
 }
 
 void placeTwips(QWidget* widget, int left, int top, int width, int height) {
-    QPoint origin;
-    if (!widget->isWindow() && widget->parentWidget()) {
-        origin = widget->parentWidget()->contentsRect().topLeft();
-    }
+    const QPoint origin = widget->isWindow() ? QPoint() : designOrigin(widget->parentWidget());
     widget->setGeometry(origin.x() + toPixels(left), origin.y() + toPixels(top), toPixels(width),
                         toPixels(height));
 }

@@ -17,11 +17,17 @@ class Form;
 class EventRouter;
 
 // Positions and sizes of the window designs are in twips: 1440 to the inch, 15 to a pixel
-// of a 96-dpi screen.
+// of a 96-dpi screen, for captions in the original's 8-point system font. The program's font
+// is wider and taller than that one: every design is enlarged by one factor, measured once
+// from the program's font, so that its captions fit as they did (never made smaller).
 constexpr int twipsPerPixel = 15;
+double designScale();
 int toPixels(int twips);
 int toTwips(int pixels);
-// Places a control (or a form) in twips, inside its parent's area below any menu bar.
+// Where the design's coordinates inside a parent start, in pixels: below a form's menu bar; at
+// the outer corner of a frame, whose caption and border lie inside its design coordinates.
+QPoint designOrigin(const QWidget* parent);
+// Places a control (or a form) in twips from its parent's design origin.
 void placeTwips(QWidget* widget, int left, int top, int width, int height);
 
 // The Button argument of the mouse events.

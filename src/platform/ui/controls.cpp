@@ -211,7 +211,7 @@ void Line::setPoints(int x1, int y1, int x2, int y2) {
     const QRect box = QRect(QPoint(toPixels(x1), toPixels(y1)), QPoint(toPixels(x2), toPixels(y2)))
                           .normalized()
                           .adjusted(-width_, -width_, width_, width_);
-    const QPoint origin = parentWidget() ? parentWidget()->contentsRect().topLeft() : QPoint();
+    const QPoint origin = designOrigin(parentWidget());
     setGeometry(box.translated(origin));
     from_ = QPoint(toPixels(x1), toPixels(y1)) - box.topLeft();
     to_ = QPoint(toPixels(x2), toPixels(y2)) - box.topLeft();

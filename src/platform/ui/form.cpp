@@ -219,10 +219,13 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 
 void Form::centreOnMain() {
     const Form* main = mainForm();
-    const QRect area = main && main != this && main->isVisible()
-                           ? main->frameGeometry()
-                           : QGuiApplication::primaryScreen()->availableGeometry();
-    move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    const bool onMain = main && main != this && main->isVisible();
+    const QRect area =
+        onMain ? main->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
+    // Before its first showing a window has no frame yet: it gets one like the main window's.
+    QSize frame = frameGeometry().size();
+    if (!isVisible() && onMain) frame = size() + main->frameGeometry().size() - main->size();
+    move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
 void Form::paintEvent(QPaintEvent* event) {

@@ -114,7 +114,7 @@ const GridCase gridCases[] = {
          EXPECT_TRUE(g.isColumnHidden(0));
          EXPECT_TRUE(g.isColumnHidden(1));
          EXPECT_FALSE(g.isColumnHidden(2));
-         EXPECT_EQ(g.columnWidth(2), 60);
+         EXPECT_EQ(g.columnWidth(2), ui::toPixels(900));
          EXPECT_EQ(g.ColWidth(1), 1);
          EXPECT_EQ(g.ColWidth(3), 900);
      }},
