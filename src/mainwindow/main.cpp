@@ -2,6 +2,7 @@
 #include "mainwindow/lock.h"
 #include "mainwindow/menu1.h"
 #include "mainwindow/registration.h"
+#include "rental/registration.h"
 
 #include "platform/ui/dialogs.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     // Each part of the program fills the openers of its windows, once, before the main window
     // greys the commands whose window no part has.
     registerMainWindowOpeners();
+    registerRentalOpeners();
 
     MENU1& menu = ui::form<MENU1>();
     if (!menu.isLoaded()) return 1; // the start-up said why

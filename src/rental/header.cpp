@@ -1,0 +1,187 @@
+// The header of the rental window: the key dispatcher that most controls end in, the client
+// category, the info panel, the date captions and the side buttons.
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/language.h"
+#include "common/openers.h"
+#include "platform/basic/conversion.h"
+#include "platform/basic/format.h"
+#include "platform/basic/strings.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
+#include "rental/lines.h"
+#include "rental/location.h"
+#include "rental/services.h"
+
+namespace {
+
+const QString AutoPrint = QStringLiteral("Impression automatique activée");
+
+QString langue(const char* key) {
+    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(key));
+}
+
+bool oui(const QString& question) {
+    return ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
+}
+
+} // namespace
+
+void Location::wireEvents() {
+    const auto forward = [this](int& KeyCode, int Shift) { ToucheFiche(KeyCode, Shift); };
+    for (ui::Control* control : std::initializer_list<ui::Control*>{
+             Barman,       CheckTypeLoc, CheckZapping,    Combo1,       Combo2,   Combo5,
+             ComboEmploye, ComboTitre,   Command3,        Command3d1,   Command4, Command5,
+             Label9,       Text1,        text2,           Text3,        Text4,    Text5,
+             Text6,        Text7,        Text9,           Text11,       Text12,   Text13,
+             Text14,       Text15,       Text17,          Text18,       Text19,   Text20,
+             Text22,       Text23,       TextCarteCredit, TextEcheance, TextEmail})
+        control->onKeyDown = forward;
+    Command1->onKeyDown = [this](int& KeyCode, int Shift) { Command1_KeyDown(KeyCode, Shift); };
+
+    Grid1->onKeyDown = [this](int& KeyCode, int Shift) { Grid1_KeyDown(KeyCode, Shift); };
+    Grid1->onKeyPress = [this](int& KeyAscii) { Grid1_KeyPress(KeyAscii); };
+    Grid1->onGotFocus = [this] { Grid1_GotFocus(); };
+    Grid1->onLostFocus = [this] { Grid1_LostFocus(); };
+    Grid1->onClick = [this] { Grid1_Click(); };
+
+    Combo2->onClick = [this] { Combo2_Click(); };
+    DateD->onClick = [this] { DateD_Click(); };
+    DateF->onClick = [this] { DateF_Click(); };
+    Command3->onClick = [this] { InfoCLient->setVisible(true); };
+    Command2->onClick = [this] {
+        InfoCLient->setVisible(false);
+        if (!archive()) Text1->setFocus();
+    };
+    Command3d1->onClick = [this] { AcquitteFiche(); };
+    Command4->onClick = [] {
+        if (openers().Occasion) openers().Occasion();
+    };
+    Command7->onClick = [this] { imprime(); };
+    const auto service = [this](std::function<void(Location&)> LocationServices::*hook) {
+        return [this, hook] {
+            if (const auto& work = locationServices().*hook) work(*this);
+        };
+    };
+    Barman->onClick = service(&LocationServices::ImportBarMan);
+    Command5->onClick = service(&LocationServices::ImprimeFicheMontage);
+    Command6->onClick = service(&LocationServices::ImprimeFicheCours);
+    Command8->onClick = service(&LocationServices::HistoriqueEncaissements);
+}
+
+void Location::imprime() {
+    if (const auto& print = locationServices().ImprimeFiche) print(*this);
+}
+
+void Location::enregistre(qint16 fermeture) {
+    const LocationServices& services = locationServices();
+    const auto& save = GlbModeLocation == 1 ? services.EnregistreFiche : services.MetAJourFiche;
+    if (save) save(*this, fermeture);
+}
+
+// F9 saves, after the questions, and Shift+F9 prints and saves; the grid and the other controls
+// ask in their own words. Until the saves are there the keys do nothing.
+void Location::enregistrement(int Shift, const QString& rienEncaisse, const QString& imprimer) {
+    const LocationServices& services = locationServices();
+    if (!(GlbModeLocation == 1 ? services.EnregistreFiche : services.MetAJourFiche)) return;
+    if (basic::Val(Text14->Text()) == 0 && !oui(rienEncaisse)) return;
+    if (Shift == ui::vbShiftMask) {
+        imprime();
+        enregistre(10);
+        Unload();
+        return;
+    }
+    const bool canPrint = static_cast<bool>(services.ImprimeFiche);
+    if (GlbModeLocation == 1) {
+        if (canPrint && (Label24->text() == AutoPrint || oui(imprimer))) imprime();
+    } else if (GlbModeLocation == 0) {
+        if (canPrint && oui(imprimer)) imprime();
+    } else if (GlbModeLocation != 3) {
+        return;
+    }
+    enregistre(0);
+}
+
+void Location::ToucheFiche(int KeyCode, int Shift) {
+    if (archive()) {
+        if (KeyCode == ui::vbKeyEscape)
+            Unload();
+        else if (KeyCode == ui::vbKeyF9)
+            imprime();
+        return;
+    }
+    switch (KeyCode) {
+    case ui::vbKeyEscape:
+        Unload();
+        break;
+    case ui::vbKeyF5:
+        MaskedEditDateF->setFocus();
+        break;
+    case ui::vbKeyF8:
+        if (GlbOptionCaisse == 1 && openers().Caisse) {
+            GlbParametreAppel = 1;
+            openers().Caisse();
+        }
+        break;
+    case ui::vbKeyF9:
+        enregistrement(Shift, langue("MsgQuesCont"),
+                       QStringLiteral("Voulez-vous imprimer la fiche"));
+        break;
+    case ui::vbKeyF11: {
+        const qint32 centimes = basic::CLng(basic::Val(Text17->Text()) * 100) % 100;
+        Text12->setText(basic::Format(centimes / 100.0, QStringLiteral("#0.00")));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Location::Command1_KeyDown(int& KeyCode, int Shift) {
+    Q_UNUSED(Shift)
+    if (KeyCode == ui::vbKeyEscape)
+        Unload();
+    else if (KeyCode == ui::vbKeyF9)
+        imprime();
+}
+
+void Location::Combo2_Click() {
+    const int index = Combo2->ListIndex();
+    Combo3->setListIndex(index);
+    Combo4->setListIndex(index);
+    Text13->setText(basic::Trim(Combo3->Text()));
+    Text12->setText(basic::Trim(Combo4->Text()));
+}
+
+void Location::DateD_Click() {
+    const QDate debut = rental::dateCellule(MaskedEditDateD->Text()).addDays(-1);
+    const QDate fin = rental::dateCellule(MaskedEditDateF->Text());
+    if (!debut.isValid() || !fin.isValid()) return;
+    MaskedEditDateD->setText(rental::texteDate(debut));
+    Label9->setText(QString::number(debut.daysTo(fin) + 1));
+    Label10->setText(NomJourSemaine(debut));
+}
+
+void Location::DateF_Click() {
+    QDate debut = rental::dateCellule(MaskedEditDateD->Text());
+    const QDate fin = rental::dateCellule(MaskedEditDateF->Text()).addDays(-1);
+    if (!debut.isValid() || !fin.isValid()) return;
+    MaskedEditDateF->setText(rental::texteDate(fin));
+    if (fin < debut) {
+        debut = fin;
+        MaskedEditDateD->setText(rental::texteDate(debut));
+        Label10->setText(NomJourSemaine(debut));
+    }
+    Label9->setText(QString::number(debut.daysTo(fin) + 1));
+    Label11->setText(NomJourSemaine(fin));
+}
+
+QString Location::ArticleReserve(const QString& article, const QString& debut, const QString& fin) {
+    // Without the dates of the line there is no period to check.
+    if (!rental::dateCellule(debut).isValid() || !rental::dateCellule(fin).isValid()) return {};
+    return rental::ArticleReserve(article, debut, fin);
+}
+
+void Location::CalculeTotauxFiche() {
+    if (const auto& totals = locationServices().CalculeTotauxFiche) totals(*this);
+}

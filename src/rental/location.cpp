@@ -1,0 +1,419 @@
+#include "rental/location.h"
+
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/language.h"
+#include "common/maintexts.h"
+#include "common/openers.h"
+#include "platform/basic/conversion.h"
+#include "platform/basic/datetime.h"
+#include "platform/basic/format.h"
+#include "platform/basic/strings.h"
+#include "platform/db/recordset.h"
+#include "platform/profile/profile.h"
+#include "platform/sys/files.h"
+#include "platform/sys/paths.h"
+#include "platform/ui/dialogs.h"
+#include "rental/lines.h"
+#include "rental/services.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+
+namespace {
+
+// Positions of the design, in twips.
+struct Rect {
+    int left, top, width, height;
+};
+constexpr Rect DesignSize{0, 0, 15900, 8985};
+constexpr int RowHeight = 300;
+constexpr int RowStep = 360;
+constexpr int GridPanelTop = 2760;
+constexpr int GridPanelHeight = 3960;
+constexpr int FrameTop = GridPanelTop + GridPanelHeight + 60;
+constexpr int FrameHeight = 1800;
+constexpr int ButtonsLeft = 14520;
+constexpr int ButtonWidth = 1260;
+constexpr int ButtonHeight = 375;
+// Above this height (95 % of the main window, twips) the window grows and gives the rest to
+// the grid.
+constexpr int GrowFrom = 8985;
+
+void placeAt(QWidget* widget, int left, int top, int width, int height = RowHeight) {
+    ui::placeTwips(widget, left, top, width, height);
+}
+
+int rowTop(int row) {
+    return 120 + row * RowStep;
+}
+
+const QString CoursBmp = QStringLiteral("c:\\userdat\\magasin\\location\\Cours.bmp");
+const QString AutoPrint = QStringLiteral("Impression automatique activée");
+const QString KeyHelp =
+    QStringLiteral("[F4] RESTITUER  [SHIFT+F9] IMPRIME [F9] RENREGISTRE  [F6] LISTE  [F7] "
+                   "SAUVER CLIENT");
+
+QString configuration(const char* key) {
+    return profile::GetPrivateProfileString(QStringLiteral("CONFIGURATION"), QLatin1String(key), {},
+                                            GLBLOCCONF);
+}
+
+} // namespace
+
+Location::Location() : Form(QStringLiteral("Location")) {
+    setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8));
+    for (int i = 0; i < 4; ++i) {
+        PrenomInfo[i] = new ui::TextBox(InfoCLient, QStringLiteral("PrenomInfo(%1)").arg(i));
+        Poids[i] = new ui::TextBox(InfoCLient, QStringLiteral("Poids(%1)").arg(i));
+        Semelle[i] = new ui::TextBox(InfoCLient, QStringLiteral("Semelle(%1)").arg(i));
+    }
+    ComboTitre->setSorted(true);
+    Text5->setSorted(true);
+    Combo1->setSorted(true);
+    Combo5->setSorted(true);
+    MaskedEditDateD->setMask(QStringLiteral("##.##.####"));
+    MaskedEditDateF->setMask(QStringLiteral("##.##.####"));
+    Text11->setMaxLength(2);
+    Text12->setMaxLength(5);
+    Text13->setMaxLength(2);
+    Text1->setMaxLength(250);
+    Text3->setMaxLength(25);
+    Text22->setMaxLength(50);
+    Text23->setMaxLength(50);
+    Text4->setMaxLength(10);
+    Text6->setMaxLength(15);
+    Text7->setMaxLength(25);
+    Text9->setMaxLength(25);
+    TextCarteCredit->setMaxLength(20);
+    TextEcheance->setMaxLength(10);
+    TextEmail->setMaxLength(50);
+    for (ui::TextBox* prenom : PrenomInfo)
+        prenom->setMaxLength(100);
+    TextCAClient->setEnabled(false);
+    Label18->setStyleSheet(QStringLiteral("color: red"));
+    LabelCredit->setStyleSheet(QStringLiteral("color: red"));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             Combo3, Combo4, ComboVendeur, ComboFraisCaisse, Text16, Active, GrilleRow, Picture2,
+             InfoCLient, TextNumClient, LabelCredit, LabelNumFiche})
+        hidden->setVisible(false);
+    InfoCLient->setAutoFillBackground(true);
+    InfoCLient->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    Grid1->setCols(rental::NombreColonnes);
+    Grid1->setFixedRows(0);
+    Grid1->setFixedCols(0);
+    Grid1->setRows(1);
+    Grid1->setToolTip(QStringLiteral(
+        "F6 Fiches de montage,F4 Rendre un article, F7 Multicategorie, F12 Zapping"));
+    Label12->setText(rental::EnteteGrille);
+    Grid1->horizontalHeader()->setVisible(false);
+    Grid1->verticalHeader()->setVisible(false);
+
+    placeControls();
+    wireEvents();
+}
+
+void Location::placeControls() {
+    placeAt(this, DesignSize.left, DesignSize.top, DesignSize.width, DesignSize.height);
+
+    // Client block, left.
+    constexpr int L = 120, F = 1140, W = 3560;
+    placeAt(Label1, L, rowTop(0), 1000);
+    placeAt(ComboTitre, F, rowTop(0), 1140);
+    placeAt(Text1, F + 1200, rowTop(0), W - 1200);
+    placeAt(Label2, L, rowTop(1), 1000);
+    placeAt(text2, F, rowTop(1), W);
+    placeAt(Label3, L, rowTop(2), 1000);
+    placeAt(Text3, F, rowTop(2), W);
+    placeAt(Text22, F, rowTop(3), W / 2 - 30);
+    placeAt(Text23, F + W / 2 + 30, rowTop(3), W / 2 - 30);
+    placeAt(Label4, L, rowTop(4), 1000);
+    placeAt(Text4, F, rowTop(4), 900);
+    placeAt(Label5, F + 960, rowTop(4), 820);
+    placeAt(Text5, F + 1800, rowTop(4), W - 1800);
+    placeAt(Label6, L, rowTop(5), 1000);
+    placeAt(Text6, F, rowTop(5), 1500);
+    placeAt(Label7, F + 1560, rowTop(5), 820);
+    placeAt(Text7, F + 2400, rowTop(5), W - 2400);
+    placeAt(Label8, L, rowTop(6), 1000);
+    placeAt(Combo1, F, rowTop(6), 1500);
+    placeAt(TextEmail, F + 1560, rowTop(6), W - 1560);
+
+    // Hotel, category, staff, card and payment, middle.
+    constexpr int M = 4860, MF = 5940, MW = 2700;
+    placeAt(Hotel, M, rowTop(0), 1020);
+    placeAt(Text9, MF, rowTop(0), MW);
+    placeAt(Categorie, M, rowTop(1), 1020);
+    placeAt(Combo2, MF, rowTop(1), MW);
+    placeAt(Label19, M, rowTop(2), 1020);
+    placeAt(ComboEmploye, MF, rowTop(2), MW);
+    placeAt(TextCarteCredit, M, rowTop(3), 2400);
+    placeAt(TextEcheance, M + 2460, rowTop(3), MF + MW - M - 2460);
+    placeAt(Label17, M, rowTop(4), 1020);
+    placeAt(Combo5, MF, rowTop(4), MW);
+    placeAt(CheckLocMN, M, rowTop(5), 900);
+    placeAt(CheckTypeLoc, M + 960, rowTop(5), 1500);
+    placeAt(CheckZapping, M + 2520, rowTop(5), MF + MW - M - 2520);
+    placeAt(CheckPasArchiver, M, rowTop(6), 1500);
+    placeAt(TextRabais, M + 1560, rowTop(6), 900);
+    placeAt(TextCAClient, M + 2520, rowTop(6), MF + MW - M - 2520);
+    placeAt(InfoCLient, M, rowTop(0), MF + MW - M, rowTop(7) - rowTop(0) - 60);
+
+    // Period, right.
+    constexpr int R = 8820, RF = 10200, RD = 11460;
+    placeAt(DateD, R, rowTop(0), 1320);
+    placeAt(MaskedEditDateD, RF, rowTop(0), 1200);
+    placeAt(Label10, RD, rowTop(0), 1500);
+    placeAt(DateF, R, rowTop(1), 1320);
+    placeAt(MaskedEditDateF, RF, rowTop(1), 1200);
+    placeAt(Label11, RD, rowTop(1), 1500);
+    placeAt(Jours, R, rowTop(2), 1320);
+    placeAt(Label9, RF, rowTop(2), 600);
+    placeAt(Text15, R, rowTop(3), ButtonsLeft - R - 120, 2 * RowStep - 60);
+    placeAt(Label24, R, rowTop(5), ButtonsLeft - R - 120);
+    placeAt(LabelCredit, R, rowTop(6), 900);
+    placeAt(TextNumClient, R + 960, rowTop(6), 900);
+    placeAt(LabelNumFiche, R + 1920, rowTop(6), 900);
+
+    // Side buttons.
+    int button = 0;
+    for (ui::CommandButton* b :
+         {Command3, Command3d1, Command4, Command7, Barman, Command5, Command6, Command8, Command1})
+        placeAt(b, ButtonsLeft, 120 + 420 * button++, ButtonWidth, ButtonHeight);
+
+    // The lines.
+    placeAt(Panel3D4, 120, GridPanelTop, ButtonsLeft - 240, GridPanelHeight);
+    placeAt(Label12, 60, 60, ButtonsLeft - 360, 240);
+    placeAt(Grid1, 60, 330, ButtonsLeft - 360, GridPanelHeight - 390);
+
+    // Amounts in two rows, each caption over its field.
+    placeAt(Frame1, 120, FrameTop, ButtonsLeft - 240, FrameHeight);
+    const auto pair = [](QWidget* caption, QWidget* field, int slot, int row) {
+        const int left = 120 + slot * 1380;
+        const int top = 240 + row * 780;
+        if (caption) placeAt(caption, left, top, 1320, 240);
+        placeAt(field, left, top + 260, 1200);
+    };
+    pair(Label20, Text11, 0, 0);
+    pair(Label22, Text12, 1, 0);
+    pair(Label21, Text13, 2, 0);
+    pair(Label16, Text18, 3, 0);
+    pair(Label34, Text19, 4, 0);
+    pair(Label13, Text17, 5, 0);
+    pair(Label14, Text14, 6, 0);
+    pair(nullptr, Text20, 7, 0);
+    pair(Label15, Label18, 8, 0);
+    pair(Label30, TotalBrut, 0, 1);
+    pair(Label29, TotalAssurance, 1, 1);
+    pair(Label28, TotalRabais, 2, 1);
+    pair(Label33, MontantNonEncaisse, 3, 1);
+    pair(Label38, TotalTest, 4, 1);
+
+    // Family members.
+    placeAt(Label31, 1020, 60, 1500, 240);
+    placeAt(Label35, 2580, 60, 600, 240);
+    placeAt(Label32, 3240, 60, 600, 240);
+    for (int i = 0; i < 4; ++i) {
+        placeAt(PrenomInfo[i], 120, 330 + i * 330, 2400);
+        placeAt(Poids[i], 2580, 330 + i * 330, 600);
+        placeAt(Semelle[i], 3240, 330 + i * 330, 600);
+    }
+    placeAt(Command2, 120, 330 + 4 * 330 + 60, 900, ButtonHeight);
+}
+
+bool Location::ExisteFichier(const QString& path) {
+    return !sys::listDirectory(path).isEmpty();
+}
+
+bool Location::archive() const {
+    return GlbModeAppel == 50;
+}
+
+void Location::setCaptions() {
+    static constexpr struct {
+        const char* control;
+        int number;
+    } Captions[] = {
+        {"Label1", 388},  {"Label2", 380},    {"Label3", 373},       {"Label4", 381},
+        {"Label5", 375},  {"Label6", 382},    {"Label7", 383},       {"Label8", 384},
+        {"Hotel", 368},   {"Categorie", 386}, {"DateD", 432},        {"DateF", 433},
+        {"Jours", 430},   {"Label19", 257},   {"CheckZapping", 256}, {"CheckTypeLoc", 255},
+        {"Label31", 380}, {"Label32", 253},   {"Label35", 252},      {"Label20", 251},
+        {"Label22", 250}, {"Label21", 249},   {"Label16", 248},      {"Label13", 247},
+        {"Label14", 246}, {"Label15", 245},   {"Label30", 244},      {"Label29", 243},
+        {"Label28", 249}, {"Label33", 242},   {"Command3", 241},     {"Command3d1", 240},
+    };
+    for (const auto& caption : Captions) {
+        QWidget* control = findChild<QWidget*>(QLatin1String(caption.control));
+        const QString text = common::resourceText(caption.number);
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(text);
+    }
+}
+
+void Location::Form_Load() {
+    Barman->setVisible(GlbBarMan == 1);
+    if (archive() && GlbImpCarteCredit == 1) {
+        TextCarteCredit->setForeColor(Qt::white);
+        TextEcheance->setForeColor(Qt::white);
+    }
+    if (ui::Form* main = ui::mainForm()) {
+        const int mainHeight = ui::toTwips(main->height());
+        if (mainHeight * 0.95 > GrowFrom) {
+            const int extra = static_cast<int>((mainHeight * 0.95 - GrowFrom) / 15);
+            resize(width(), static_cast<int>(main->height() * 0.98));
+            Frame1->move(Frame1->x(), Frame1->y() + extra);
+            Panel3D4->resize(Panel3D4->width(), Panel3D4->height() + extra);
+            Grid1->resize(Grid1->width(), Grid1->height() + extra);
+        }
+    }
+    for (const char* titre : {"Monsieur", "Madame", "Mademoiselle", "Famille", " "})
+        ComboTitre->AddItem(QString::fromUtf8(titre));
+    ComboTitre->setText(QStringLiteral(" "));
+    if (ExisteFichier(CoursBmp)) Picture2->setPicture(ui::LoadPicture(CoursBmp));
+    if (archive()) archiveSeule();
+    Command1->setEnabled(archive());
+
+    if (GlbOptionCaisse == 1) {
+        ChargeTypesPaiement();
+    } else {
+        for (const char* type : {"Paiement comptant", "Facturation", "Sans paiement",
+                                 "Carte de crédit", "Chèques", "Bon Voucher", "Autres", "Encaissé"})
+            Combo5->AddItem(QString::fromUtf8(type));
+        Combo5->setText(QStringLiteral("Paiement comptant"));
+    }
+    setCaptions();
+
+    GlbHeureChgS = rental::heureHhmm(configuration("HeureChgS"));
+    Label24->setText(basic::Trim(configuration("ImpressionAuto")));
+    const QDate today = basic::Date();
+    const QDate start = GlbHeureChgS < rental::heureActuelle() ? today.addDays(1) : today;
+    MaskedEditDateD->setText(rental::texteDate(start));
+    MaskedEditDateF->setText(rental::texteDate(start));
+    Label9->setText(GlbTypeLoc == 1 ? QStringLiteral("100") : QStringLiteral("1"));
+    CheckTypeLoc->setValue(GlbTypeLoc == 1 ? ui::vbUnchecked : ui::vbChecked);
+    if (GlbZapping == -1) CheckZapping->setValue(ui::vbChecked);
+    for (int col = 0; col < rental::NombreColonnes; ++col)
+        Grid1->setColWidth(col, rental::LargeursColonnes[col]);
+    for (int col : {rental::ColMontant, rental::ColMontantAss, rental::ColTotal})
+        Grid1->setColAlignment(col, ui::flexAlignLeftCenter);
+    premiereLigne();
+
+    const LocationServices& services = locationServices();
+    if (services.ChargeListes) services.ChargeListes(*this);
+    if (GlbHistoriqueTotal == 1 && !archive()) questionVendeur();
+    Text17->setText(QStringLiteral("0.00"));
+    Label18->setText(QStringLiteral("0.00"));
+    Combo2->setText(configuration("Categorie"));
+    Text11->setText(configuration(GlbTypeLoc != 0 ? "AssuranceSais" : "Assurance"));
+    ComboEmploye->setText(configuration("Vendeur"));
+    common::setMainText(common::MainText::Status, KeyHelp);
+    if ((GlbModeLocation == 0 || GlbModeLocation == 3) && services.ChargeFiche)
+        services.ChargeFiche(*this);
+    if (const QDate d = rental::dateCellule(MaskedEditDateD->Text()); d.isValid())
+        Label10->setText(NomJourSemaine(d));
+    if (const QDate f = rental::dateCellule(MaskedEditDateF->Text()); f.isValid())
+        Label11->setText(NomJourSemaine(f));
+    if (services.ChargePrenoms) services.ChargePrenoms(*this);
+}
+
+void Location::archiveSeule() {
+    for (QWidget* input : std::initializer_list<QWidget*>{
+             Text1,  text2,  Text3,  Text4,        Text5,           Text6,           Text7,
+             Text9,  Text11, Text12, Text13,       Text14,          Text15,          Text16,
+             Text17, Text18, Text19, ComboEmploye, MaskedEditDateD, MaskedEditDateF, Combo1,
+             Combo2, Combo5, Label9, Command3d1,   CheckLocMN,      CheckZapping,    CheckTypeLoc})
+        input->setEnabled(false);
+    for (int i = 0; i < 4; ++i) {
+        PrenomInfo[i]->setEnabled(false);
+        Poids[i]->setEnabled(false);
+        Semelle[i]->setEnabled(false);
+    }
+}
+
+// The first line of a new record; a season rental runs from today to the end of April.
+void Location::premiereLigne() {
+    using namespace rental;
+    Grid1->setTextMatrix(0, ColPaye, GlbNon);
+    if (GlbTypeLoc == 1) {
+        MaskedEditDateD->setText(texteDate(basic::Date()));
+        MaskedEditDateF->setText(finDeSaison(basic::Date()));
+    }
+    for (int col : {ColRendu, ColAss, ColBat, ColVend, ColTest})
+        Grid1->setTextMatrix(0, col, GlbNon);
+}
+
+// The payment types of the till, each with its surcharge at the same place in the hidden list,
+// wherever the sorted list puts it.
+void Location::ChargeTypesPaiement() {
+    db::Recordset types = db::Database::open(sys::toLinuxPath(GlbBase))
+                              ->openRecordset(QStringLiteral("TypePaiement"));
+    for (; !types.eof(); types.moveNext()) {
+        Combo5->AddItem(types["TypePaiement"].text());
+        const QVariant pourcent = types.value("Pourcent");
+        ComboFraisCaisse->AddItem(basic::CStr(pourcent.isNull() ? 0.0 : pourcent.toDouble()),
+                                  Combo5->NewIndex());
+    }
+    Combo5->setText(Combo5->List(GlbNumTypePaiement));
+    ComboFraisCaisse->setText(ComboFraisCaisse->List(GlbNumTypePaiement));
+    if (Combo5->ListCount() == 0) return;
+    if (GlbNumTypePaiement >= 0 && GlbNumTypePaiement < Combo5->ListCount()) {
+        Combo5->setListIndex(GlbNumTypePaiement);
+        ComboFraisCaisse->setListIndex(GlbNumTypePaiement);
+    } else {
+        ui::MsgBox(common::resourceText(552), ui::vbOKOnly);
+    }
+}
+
+void Location::questionVendeur() {
+    QString prompt = QStringLiteral("Attention, n'oubliez pas d'indiquer votre num d'identité\r\r");
+    for (int i = 0; i < ComboVendeur->ListCount(); ++i)
+        prompt += basic::Str(i) + QLatin1Char(' ') + ComboVendeur->List(i) + QLatin1Char('\r');
+    const QString reponse = ui::InputBox(prompt, QStringLiteral("Vendeur"), QStringLiteral("0"));
+    const double choix = basic::Round(basic::Val(reponse));
+    // A number below 0 or beyond the list keeps the seller of the last opening.
+    if (choix >= 0 && choix < ComboVendeur->ListCount())
+        GlbVendeurFiche = ComboVendeur->List(static_cast<int>(choix));
+}
+
+void Location::Form_Activate() {
+    Active->setText(QStringLiteral("4"));
+    GlbClePret = 0;
+    if (GlbModeLocation == 3) Grid1->setFocus();
+    if (!GlbVendeurFiche.isEmpty()) {
+        QString choisi;
+        for (int i = 0; i < ComboEmploye->ListCount(); ++i) {
+            if (ComboEmploye->List(i).startsWith(GlbVendeurFiche)) choisi = ComboEmploye->List(i);
+        }
+        ComboEmploye->setText(choisi);
+    }
+    if (GlbNomPosition == 1 && !archive()) Text1->setFocus();
+    if (GlbModeLocation == 0) Grid1->setFocus();
+}
+
+void Location::Form_Paint() {
+    centreOnMain();
+}
+
+void Location::Form_Unload(int& Cancel) {
+    Q_UNUSED(Cancel)
+    if (GlbModeLocation == 0 || GlbModeLocation == 3) LibereFicheOuverte();
+    common::setMainText(common::MainText::Status, QStringLiteral(" F2 Editer"));
+    common::setMainText(common::MainText::Caption, QStringLiteral("Quenalto 2002"));
+}
+
+void Location::LibereFicheOuverte() {
+    if (GlbModeAppel != 40) return;
+    db::Recordset fiche = db::Database::open(sys::toLinuxPath(GlbBase))
+                              ->openRecordset(QStringLiteral("Select FicheOuverte From Location "
+                                                             "where Cle = ") +
+                                              QString::number(GlbCleLocation));
+    // A record another workstation deleted meanwhile has nothing to release.
+    if (fiche.eof()) return;
+    fiche.edit();
+    fiche["FicheOuverte"] = false;
+    fiche.update();
+}

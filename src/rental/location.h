@@ -1,0 +1,223 @@
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/maskedit.h"
+
+#include <array>
+#include <functional>
+
+// The rental record window: the header of one record (client, dates, kind, payment, discounts,
+// amounts) above the grid of its lines, one line per rented article (columns: rental/lines.h).
+// The rental list opens it after setting GlbModeLocation (1 new, 0 edit, 3 return),
+// GlbCleLocation, GlbModeAppel (40 main database, 50 season archive: read-only), GlbTypeLoc and
+// GlbZapping. Loading, saving, pricing and prints are its services (rental/services.h).
+class Location : public ui::Form {
+public:
+    Location();
+
+    // Client block.
+    ui::ComboBox* ComboTitre = new ui::ComboBox(this, "ComboTitre");
+    ui::Label* Label1 = new ui::Label(this, "Label1");
+    ui::TextBox* Text1 = new ui::TextBox(this, "Text1");
+    ui::Label* Label2 = new ui::Label(this, "Label2");
+    ui::ComboBox* text2 = new ui::ComboBox(this, "text2");
+    ui::Label* Label3 = new ui::Label(this, "Label3");
+    ui::TextBox* Text3 = new ui::TextBox(this, "Text3");
+    ui::TextBox* Text22 = new ui::TextBox(this, "Text22");
+    ui::TextBox* Text23 = new ui::TextBox(this, "Text23");
+    ui::Label* Label4 = new ui::Label(this, "Label4");
+    ui::TextBox* Text4 = new ui::TextBox(this, "Text4");
+    ui::Label* Label5 = new ui::Label(this, "Label5");
+    ui::ComboBox* Text5 = new ui::ComboBox(this, "Text5");
+    ui::Label* Label6 = new ui::Label(this, "Label6");
+    ui::TextBox* Text6 = new ui::TextBox(this, "Text6");
+    ui::Label* Label7 = new ui::Label(this, "Label7");
+    ui::TextBox* Text7 = new ui::TextBox(this, "Text7");
+    ui::Label* Label8 = new ui::Label(this, "Label8");
+    ui::ComboBox* Combo1 = new ui::ComboBox(this, "Combo1");
+    ui::TextBox* TextCarteCredit = new ui::TextBox(this, "TextCarteCredit");
+    ui::TextBox* TextEcheance = new ui::TextBox(this, "TextEcheance");
+    ui::TextBox* TextEmail = new ui::TextBox(this, "TextEmail");
+    ui::TextBox* TextRabais = new ui::TextBox(this, "TextRabais");
+    ui::TextBox* TextCAClient = new ui::TextBox(this, "TextCAClient");
+    ui::Label* TextNumClient = new ui::Label(this, "TextNumClient", "Rien");
+    ui::Label* LabelNumFiche = new ui::Label(this, "LabelNumFiche");
+    ui::Label* LabelCredit = new ui::Label(this, "LabelCredit", "Credit");
+    ui::Label* Hotel = new ui::Label(this, "Hotel");
+    ui::TextBox* Text9 = new ui::TextBox(this, "Text9");
+    ui::Label* Categorie = new ui::Label(this, "Categorie");
+    ui::ComboBox* Combo2 = new ui::ComboBox(this, "Combo2", ui::vbComboDropdownList);
+    ui::ComboBox* Combo3 = new ui::ComboBox(this, "Combo3"); // discount of each category
+    ui::ComboBox* Combo4 = new ui::ComboBox(this, "Combo4"); // cash discount of each category
+    ui::Label* Label19 = new ui::Label(this, "Label19");
+    ui::ComboBox* ComboEmploye = new ui::ComboBox(this, "ComboEmploye");
+    ui::ComboBox* ComboVendeur = new ui::ComboBox(this, "ComboVendeur");
+
+    // Period and kind of the record.
+    ui::Label* DateD = new ui::Label(this, "DateD");
+    ui::MaskEdit* MaskedEditDateD = new ui::MaskEdit(this, "MaskedEditDateD");
+    ui::Label* Label10 = new ui::Label(this, "Label10");
+    ui::Label* DateF = new ui::Label(this, "DateF");
+    ui::MaskEdit* MaskedEditDateF = new ui::MaskEdit(this, "MaskedEditDateF");
+    ui::Label* Label11 = new ui::Label(this, "Label11");
+    ui::Label* Jours = new ui::Label(this, "Jours");
+    ui::TextBox* Label9 = new ui::TextBox(this, "Label9");
+    ui::CheckBox* CheckLocMN = new ui::CheckBox(this, "CheckLocMN", "Test");
+    ui::CheckBox* CheckTypeLoc = new ui::CheckBox(this, "CheckTypeLoc");
+    ui::CheckBox* CheckZapping = new ui::CheckBox(this, "CheckZapping");
+    ui::CheckBox* CheckPasArchiver = new ui::CheckBox(this, "CheckPasArchiver", "Ne pas arch.");
+    ui::Label* Label24 = new ui::Label(this, "Label24");
+    ui::Label* Label17 = new ui::Label(this, "Label17", "Paiement");
+    ui::ComboBox* Combo5 = new ui::ComboBox(this, "Combo5");
+    ui::ComboBox* ComboFraisCaisse = new ui::ComboBox(this, "ComboFraisCaisse");
+    ui::MultiLineTextBox* Text15 = new ui::MultiLineTextBox(this, "Text15");
+
+    // Side buttons.
+    ui::CommandButton* Command3 = new ui::CommandButton(this, "Command3");
+    ui::CommandButton* Command3d1 = new ui::CommandButton(this, "Command3d1");
+    ui::CommandButton* Command4 = new ui::CommandButton(this, "Command4", "Occasion");
+    ui::CommandButton* Command7 = new ui::CommandButton(this, "Command7", "Imprimer");
+    ui::CommandButton* Barman = new ui::CommandButton(this, "Barman", "BarMan");
+    ui::CommandButton* Command5 = new ui::CommandButton(this, "Command5", "Fiche mont.");
+    ui::CommandButton* Command6 = new ui::CommandButton(this, "Command6", "Fiche Cours");
+    ui::CommandButton* Command8 = new ui::CommandButton(this, "Command8", "Hist. Enc.");
+    // Takes the keys in the archive consultation only.
+    ui::CommandButton* Command1 = new ui::CommandButton(this, "Command1");
+
+    // The lines.
+    ui::Frame* Panel3D4 = new ui::Frame(this, "Panel3D4");
+    ui::Label* Label12 = new ui::Label(Panel3D4, "Label12");
+    ui::FlexGrid* Grid1 = new ui::FlexGrid(Panel3D4, "Grid1");
+
+    // Amounts and totals.
+    ui::Frame* Frame1 = new ui::Frame(this, "Frame1");
+    ui::Label* Label20 = new ui::Label(Frame1, "Label20");
+    ui::TextBox* Text11 = new ui::TextBox(Frame1, "Text11");
+    ui::Label* Label22 = new ui::Label(Frame1, "Label22");
+    ui::TextBox* Text12 = new ui::TextBox(Frame1, "Text12");
+    ui::Label* Label21 = new ui::Label(Frame1, "Label21");
+    ui::TextBox* Text13 = new ui::TextBox(Frame1, "Text13");
+    ui::Label* Label16 = new ui::Label(Frame1, "Label16");
+    ui::TextBox* Text18 = new ui::TextBox(Frame1, "Text18");
+    ui::Label* Label34 = new ui::Label(Frame1, "Label34", "Déjà enc");
+    ui::TextBox* Text19 = new ui::TextBox(Frame1, "Text19");
+    ui::Label* Label13 = new ui::Label(Frame1, "Label13");
+    ui::TextBox* Text17 = new ui::TextBox(Frame1, "Text17");
+    ui::Label* Label14 = new ui::Label(Frame1, "Label14");
+    ui::TextBox* Text14 = new ui::TextBox(Frame1, "Text14");
+    ui::TextBox* Text20 = new ui::TextBox(Frame1, "Text20");
+    ui::Label* Label15 = new ui::Label(Frame1, "Label15");
+    ui::Label* Label18 = new ui::Label(Frame1, "Label18");
+    ui::Label* Label30 = new ui::Label(Frame1, "Label30");
+    ui::TextBox* TotalBrut = new ui::TextBox(Frame1, "TotalBrut");
+    ui::Label* Label29 = new ui::Label(Frame1, "Label29");
+    ui::TextBox* TotalAssurance = new ui::TextBox(Frame1, "TotalAssurance");
+    ui::Label* Label28 = new ui::Label(Frame1, "Label28");
+    ui::TextBox* TotalRabais = new ui::TextBox(Frame1, "TotalRabais");
+    ui::Label* Label33 = new ui::Label(Frame1, "Label33");
+    ui::TextBox* MontantNonEncaisse = new ui::TextBox(Frame1, "MontantNonEncaisse");
+    ui::Label* Label38 = new ui::Label(Frame1, "Label38", "Total en test");
+    ui::TextBox* TotalTest = new ui::TextBox(Frame1, "TotalTest");
+    // The record's number of lines when it was loaded.
+    ui::TextBox* Text16 = new ui::TextBox(this, "Text16");
+
+    // Where the grid's cursor goes when the grid next gets the focus: column ("0" none), row.
+    ui::Label* Active = new ui::Label(this, "Active", "0");
+    ui::Label* GrilleRow = new ui::Label(this, "GrilleRow", "0");
+
+    // Family members of the client, shown on request.
+    ui::PictureBox* InfoCLient = new ui::PictureBox(this, "InfoCLient");
+    ui::Label* Label31 = new ui::Label(InfoCLient, "Label31");
+    ui::Label* Label35 = new ui::Label(InfoCLient, "Label35");
+    ui::Label* Label32 = new ui::Label(InfoCLient, "Label32");
+    std::array<ui::TextBox*, 4> PrenomInfo;
+    std::array<ui::TextBox*, 4> Poids;
+    std::array<ui::TextBox*, 4> Semelle;
+    ui::CommandButton* Command2 = new ui::CommandButton(InfoCLient, "Command2", "&Ok");
+
+    // The course card picture of the course card print.
+    ui::PictureBox* Picture2 = new ui::PictureBox(this, "Picture2");
+
+    // Whether a file of that path exists.
+    static bool ExisteFichier(const QString& path);
+
+    // The window's key dispatcher: Esc, F5, F8, F9, Shift+F9 and F11 of every header control.
+    void ToucheFiche(int KeyCode, int Shift);
+
+    // Line operations.
+    void AjouteLigne();
+    void RestitueLigne(qint16& journalier);
+    void SupprimeLigneEnregistree();
+    void AcquitteFiche();
+    // The number of lines that hold an article.
+    int CompteArticles() const;
+
+    // The reservation warning of an article for a period, or "".
+    QString ArticleReserve(const QString& article, const QString& debut, const QString& fin);
+
+    // The totals of the lines and of the record, once they can be computed.
+    void CalculeTotauxFiche();
+
+    // Releases the open-record flag of GlbCleLocation (main database only).
+    static void LibereFicheOuverte();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Paint() override;
+    void Form_Unload(int& Cancel) override;
+
+private:
+    void placeControls();
+    void wireEvents();
+    void setCaptions();
+    void ChargeTypesPaiement();
+    void premiereLigne();
+    void questionVendeur();
+    void archiveSeule();
+
+    // Grid events.
+    void Grid1_KeyDown(int& KeyCode, int Shift);
+    void Grid1_KeyPress(int& KeyAscii);
+    void Grid1_GotFocus();
+    void Grid1_LostFocus();
+    void Grid1_Click();
+    void Command1_KeyDown(int& KeyCode, int Shift);
+    void Combo2_Click();
+    void DateD_Click();
+    void DateF_Click();
+
+    // The cursor and the closing step of a typed key.
+    void focusGrille();
+    void etapeFermeture(int colonneSauvee);
+    void repricing();
+    void insuranceCategory();
+    void ficheLigne(int colonne, double& cle, const std::function<void()>& ouvre);
+    void enregistrement(int Shift, const QString& rienEncaisse, const QString& imprimer);
+    void enregistre(qint16 fermeture);
+    void imprime();
+
+    // Typing by column.
+    void saisieTexte(int KeyAscii, int premier, int dernier);
+    void saisieMontant(int KeyAscii);
+    void saisieArticle(int KeyAscii);
+    void entreeArticle();
+    void prixSaison(const QString& numero, const QString& montantAvant);
+    void saisieDu(int KeyAscii);
+    void saisieAu(int KeyAscii);
+    void saisieJours(int KeyAscii);
+    void saisieJoursAvant(int KeyAscii);
+    void saisieCategorie(int KeyAscii);
+    void saisieRendu(int KeyAscii);
+    void saisiePaye(int KeyAscii);
+    void joursDepuisDates(const QDate& debut, const QDate& fin);
+    void periodeChangee(const QDate& debut, const QDate& fin);
+    void finDepuisJours();
+
+    QString cell(int col) const;
+    void setCell(int col, const QString& text);
+    bool archive() const;
+};

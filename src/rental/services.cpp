@@ -1,0 +1,6 @@
+#include "rental/services.h"
+
+LocationServices& locationServices() {
+    static LocationServices services;
+    return services;
+}
