@@ -1,0 +1,216 @@
+#include "rental.h"
+
+#include "common/maintexts.h"
+#include "common/openers.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace {
+
+using namespace rental;
+
+class Opening : public rentaltest::Installed {
+protected:
+    static bool flagged(qint32 cle) {
+        db::Recordset fiche = mainDatabase()->openRecordset(
+            QStringLiteral("Select FicheOuverte from Location where Cle = ") +
+            QString::number(cle));
+        return fiche.value("FicheOuverte").toBool();
+    }
+};
+
+TEST(SeasonEnd, IsTheEndOfAprilOfTheSeasonSixMonthsBack) {
+    const struct {
+        QDate today;
+        const char* end;
+    } cases[] = {{QDate(2024, 12, 15), "30.04.2025"},
+                 {QDate(2025, 7, 1), "30.04.2026"},
+                 {QDate(2024, 5, 15), "30.04.2024"},
+                 {QDate(2024, 3, 5), "30.04.2024"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(finDeSaison(c.today), QLatin1String(c.end)) << c.today.toString().toStdString();
+}
+
+TEST_F(Opening, NewDailyRecordStartsTomorrowAfterTheChangeOverHour) {
+    set("Locconf.ini", "CONFIGURATION", "HeureChgS", QStringLiteral("14:00"));
+    Location& window = open(1);
+    EXPECT_EQ(GlbHeureChgS, 1400);
+    EXPECT_EQ(window.MaskedEditDateD->Text(), QStringLiteral("06.03.2024"));
+    EXPECT_EQ(window.MaskedEditDateF->Text(), QStringLiteral("06.03.2024"));
+    EXPECT_EQ(window.Label9->Text(), QStringLiteral("1"));
+    EXPECT_EQ(window.CheckTypeLoc->Value(), ui::vbChecked);
+    EXPECT_EQ(window.Label10->text(), NomJourSemaine(QDate(2024, 3, 6)));
+    // The first line: flags no, nothing else until the grid has the focus.
+    for (int col : {ColRendu, ColPaye, ColAss, ColBat, ColVend, ColTest})
+        EXPECT_EQ(window.Grid1->TextMatrix(0, col), QStringLiteral("Non")) << col;
+    EXPECT_EQ(window.Grid1->TextMatrix(0, ColDu), QString());
+    window.Grid1->setFocus();
+    EXPECT_EQ(window.Grid1->TextMatrix(0, ColDu), QStringLiteral("06.03.2024"));
+    EXPECT_EQ(window.Grid1->TextMatrix(0, ColJours), QStringLiteral("1"));
+    EXPECT_EQ(window.Grid1->Col(), ColArticle);
+    EXPECT_EQ(window.Grid1->BackColor(), QColor(0, 255, 255));
+}
+
+TEST_F(Opening, NewSeasonRecordRunsFromTodayToTheEndOfApril) {
+    set("Locconf.ini", "CONFIGURATION", "HeureChgS", QStringLiteral("14:00"));
+    set("Locconf.ini", "CONFIGURATION", "AssuranceSais", QStringLiteral("8"));
+    Location& window = open(1, 1);
+    EXPECT_EQ(window.MaskedEditDateD->Text(), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(window.MaskedEditDateF->Text(), QStringLiteral("30.04.2024"));
+    EXPECT_EQ(window.Label9->Text(), QStringLiteral("100"));
+    EXPECT_EQ(window.CheckTypeLoc->Value(), ui::vbUnchecked);
+    EXPECT_EQ(window.Text11->Text(), QStringLiteral("8"));
+}
+
+TEST_F(Opening, SellerQuestionPicksBySellerIndex) {
+    set("Locconf.ini", "CONFIGURATION", "GlbHistoriqueTotal", QStringLiteral("1"));
+    common::readFirstSettings();
+    common::readMainSettings();
+    ASSERT_EQ(GlbHistoriqueTotal, 1);
+    locationServices().ChargeListes = [](Location& w) {
+        for (const char* seller : {"Favre Anne", "Roth Marc", "Zaugg Eva"})
+            w.ComboVendeur->AddItem(QLatin1String(seller));
+    };
+    const struct {
+        const char* answer;
+        const char* seller;
+    } cases[] = {{"2", "Zaugg Eva"}, {"7", "Zaugg Eva"}, {"", "Favre Anne"}, {"-1", "Favre Anne"}};
+    for (const auto& c : cases) {
+        dialogs.type(QStringLiteral("n'oubliez pas"), QLatin1String(c.answer));
+        ui::form<Location>();
+        EXPECT_EQ(GlbVendeurFiche, QLatin1String(c.seller)) << c.answer;
+        ui::resetForms();
+    }
+    const auto& shown = dialogs.shown().last();
+    EXPECT_EQ(shown.title, QStringLiteral("Vendeur"));
+    EXPECT_EQ(shown.text, QStringLiteral("Attention, n'oubliez pas d'indiquer votre num "
+                                         "d'identité\r\r 0 Favre Anne\r 1 Roth Marc\r 2 Zaugg "
+                                         "Eva\r"));
+    // The sellers of the lines are asked for by the article entry: the window leaves them be.
+    EXPECT_NE(GlbVendeurLigne, QStringLiteral("Aucun"));
+}
+
+TEST_F(Opening, PaymentTypesKeepTheirSurchargeWhereverTheSortPutsThem) {
+    {
+        db::Recordset types = mainDatabase()->openRecordset(QStringLiteral("TypePaiement"));
+        for (const auto& [name, percent] : {std::pair{"Visa", 3.5}, {"Bar", 0.0}, {"Carte", 2.0}}) {
+            types.addNew();
+            types["TypePaiement"] = QLatin1String(name);
+            types["Pourcent"] = percent;
+            types.update();
+        }
+    }
+    GlbNumTypePaiement = 2;
+    Location& window = open(1);
+    ASSERT_EQ(window.Combo5->ListCount(), 3);
+    EXPECT_EQ(window.Combo5->Text(), QStringLiteral("Visa"));
+    for (int i = 0; i < 3; ++i) {
+        const QString type = window.Combo5->List(i);
+        const QString percent = window.ComboFraisCaisse->List(i);
+        EXPECT_EQ(percent, type == QLatin1String("Visa")    ? QStringLiteral("3.5")
+                           : type == QLatin1String("Carte") ? QStringLiteral("2")
+                                                            : QStringLiteral("0"))
+            << type.toStdString();
+    }
+    ui::resetForms();
+
+    GlbNumTypePaiement = 3;
+    dialogs.answer(QStringLiteral("numéro de type de paiement"), ui::vbOK);
+    open(1);
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+}
+
+TEST_F(Opening, OpenFlagIsReleasedOnCloseOfTheMainDatabaseOnly) {
+    const qint32 cle = storedRecord();
+    GlbCleLocation = cle;
+    for (qint16 mode : {0, 3}) {
+        Location& window = open(mode);
+        press(window.Grid1, Qt::Key_Escape);
+        EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location"))) << mode;
+        EXPECT_FALSE(flagged(cle)) << mode;
+        db::Recordset fiche = mainDatabase()->openRecordset(
+            QStringLiteral("Select FicheOuverte from Location where Cle = ") +
+            QString::number(cle));
+        fiche.edit();
+        fiche["FicheOuverte"] = true;
+        fiche.update();
+    }
+    GlbModeAppel = 50;
+    Location& archived = open(0);
+    EXPECT_TRUE(archived.Command1->isEnabled());
+    EXPECT_FALSE(archived.Text1->isEnabled());
+    EXPECT_FALSE(archived.Command3d1->isEnabled());
+    press(archived.Command1, Qt::Key_Escape);
+    EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location")));
+    EXPECT_TRUE(flagged(cle));
+}
+
+TEST_F(Opening, EveryModeTypesALineAndCloses) {
+    GlbCleLocation = storedRecord();
+    const struct {
+        qint16 mode;
+        qint16 appel;
+    } modes[] = {{1, 40}, {0, 40}, {3, 40}, {0, 50}};
+    for (const auto& m : modes) {
+        GlbModeAppel = m.appel;
+        Location& window = open(m.mode);
+        window.Grid1->setFocus();
+        window.Grid1->setRow(0);
+        type(window, QStringLiteral("4711\r"));
+        EXPECT_EQ(window.Grid1->TextMatrix(0, ColArticle), QStringLiteral("4711")) << m.mode;
+        EXPECT_EQ(window.Grid1->Rows(), 2) << m.mode;
+        press(window.Grid1, Qt::Key_Escape);
+        EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location"))) << m.mode;
+    }
+}
+
+TEST_F(Opening, OpenerShowsTheWindowAndCloseRestoresTheMainTexts) {
+    struct Main : common::MainTextDisplay {
+        QString texts[3];
+        void showMainText(common::MainText which, const QString& text) override {
+            texts[static_cast<int>(which)] = text;
+        }
+        QString shownMainText(common::MainText which) const override {
+            return texts[static_cast<int>(which)];
+        }
+    } main;
+    GlbModeLocation = 1;
+    QTimer::singleShot(0, [&] {
+        Location* window = static_cast<Location*>(ui::loadedForm(QStringLiteral("Location")));
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(main.texts[0].startsWith(QStringLiteral("[F4] RESTITUER")));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        press(window->Text1, Qt::Key_Escape);
+    });
+    openers().Location();
+    EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location")));
+    EXPECT_EQ(main.texts[0], QStringLiteral(" F2 Editer"));
+    EXPECT_EQ(main.texts[2], QStringLiteral("Quenalto 2002"));
+}
+
+// No caption is cut, in any language.
+TEST_F(Opening, CaptionsFitTheirControls) {
+    for (qint16 langue : {0, 1000, 2000}) {
+        GlbLangue = langue;
+        Location& window = open(1);
+        window.Label24->setText(QStringLiteral("Impression automatique activée"));
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            QString text;
+            int room = w->width();
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                text = label->text();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                text = button->text().remove(QLatin1Char('&'));
+                room -= qobject_cast<QCheckBox*>(w) ? 24 : 8;
+            }
+            if (text.isEmpty() || !w->isVisibleTo(&window)) continue;
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(text), room)
+                << langue << " " << w->objectName().toStdString() << " \"" << text.toStdString()
+                << "\"";
+        }
+        ui::resetForms();
+    }
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "common/helpers.h"
+#include "common/settings.h"
+#include "platform/basic/serialdate.h"
+#include "platform/db/recordset.h"
+#include "platform/sys/paths.h"
+#include "rental/lines.h"
+#include "rental/location.h"
+#include "rental/registration.h"
+#include "rental/services.h"
+#include "support/installed.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace rentaltest {
+
+// The rental window's cases: an installation with its settings read as the start-up reads
+// them, the rental openers, and no service of the window but those a case sets.
+class Installed : public testsupport::Installed {
+protected:
+    void SetUp() override {
+        testsupport::Installed::SetUp();
+        GLBLOCCONF = QStringLiteral("Locconf.ini");
+        FICHIERINI = QStringLiteral("locati.ini");
+        common::readFirstSettings();
+        common::selectDatabaseFile(false);
+        common::readMainSettings();
+        common::readShopSettings();
+        common::readDatabasePaths();
+        AppliqueLangue([](const QString&, const QString&) {});
+        registerRentalOpeners();
+        GlbModeAppel = 40;
+    }
+    void TearDown() override {
+        locationServices() = {};
+        testsupport::Installed::TearDown();
+    }
+
+    // The window loaded and shown in a mode, active, as the rental list shows it.
+    static Location& open(qint16 mode, qint16 typeLoc = 0) {
+        GlbModeLocation = mode;
+        GlbTypeLoc = typeLoc;
+        Location& window = ui::form<Location>();
+        window.Show();
+        uitest::showActive(&window);
+        return window;
+    }
+
+    // Typing into the grid: each character of `keys` is one key; "\r" is Enter, "\b" Backspace,
+    // another control character Ctrl with its letter.
+    static void type(Location& window, const QString& keys) {
+        for (const QChar c : keys) {
+            if (c == u'\r')
+                QTest::keyClick(window.Grid1, Qt::Key_Return);
+            else if (c == u'\b')
+                QTest::keyClick(window.Grid1, Qt::Key_Backspace);
+            else if (c < u' ')
+                QTest::keyClick(window.Grid1, Qt::Key(Qt::Key_A + c.unicode() - 1),
+                                Qt::ControlModifier);
+            else
+                QTest::keyClicks(window.Grid1, QString(c));
+        }
+    }
+
+    // A key on a control, which takes the focus first as the clerk's keys go to the focus.
+    static void press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        control->setFocus();
+        QTest::keyClick(control, key, modifiers);
+    }
+
+    static std::shared_ptr<db::Database> mainDatabase() {
+        return db::Database::open(sys::toLinuxPath(GlbBase));
+    }
+
+    // A stored rental record, flagged open, and its key.
+    static qint32 storedRecord(bool open = true) {
+        db::Recordset fiche = mainDatabase()->openRecordset(QStringLiteral("Location"));
+        fiche.addNew();
+        fiche["Nom"] = QStringLiteral("Muster");
+        fiche["FicheOuverte"] = open;
+        const qint32 cle = fiche["Cle"].value().toInt();
+        fiche.update();
+        return cle;
+    }
+};
+
+} // namespace rentaltest
