@@ -614,6 +614,8 @@ void Database::beginTransaction() {
     else
         exec(QString("SAVEPOINT sp%1").arg(transactionDepth_));
     ++transactionDepth_;
+    rollbackWatchers_.emplace_back();
+    ++transactionSerial_;
 }
 
 void Database::commitTransaction() {
@@ -622,7 +624,12 @@ void Database::commitTransaction() {
         exec("COMMIT");
     } else {
         exec(QString("RELEASE sp%1").arg(transactionDepth_ - 1));
+        // What the savepoint held now belongs to the level around it.
+        auto inner = std::move(rollbackWatchers_.back());
+        rollbackWatchers_.pop_back();
+        rollbackWatchers_.back().insert(rollbackWatchers_.back().end(), inner.begin(), inner.end());
     }
+    if (transactionDepth_ == 1) rollbackWatchers_.clear();
     --transactionDepth_;
 }
 
@@ -641,6 +648,9 @@ void Database::rollbackTransaction() {
         !sqlite3_get_autocommit(handle_))
         qWarning("Rollback failed in %s: %s", qUtf8Printable(path_), sqlite3_errmsg(handle_));
     schemaVersion_ = -1; // a rolled-back table creation must not stay in the definitions
+    for (const auto& watcher : rollbackWatchers_.back())
+        if (const auto undone = watcher.lock()) *undone = true;
+    rollbackWatchers_.pop_back();
 }
 
 Transaction::Transaction(Database& database) : database_(database) {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -161,6 +162,10 @@ private:
     QHash<QString, std::shared_ptr<RecordsetShape>> shapes_; // by SQL text
     QHash<std::pair<QString, QString>, Counter> counters_;   // while a transaction is open
     int transactionDepth_ = 0;
+    // Record sets that read or wrote rows in the open transaction, by nesting level: a rollback
+    // raises their flag, and they read the file again when next used.
+    std::vector<std::vector<std::weak_ptr<bool>>> rollbackWatchers_;
+    quint64 transactionSerial_ = 0; // counts the transactions and savepoints begun
 };
 
 // All the writes between its construction and commit() land together or not at all; a guard

@@ -12,7 +12,6 @@
 
 #include <array>
 #include <cmath>
-#include <deque>
 #include <limits>
 
 namespace db {
@@ -37,22 +36,154 @@ QString utf8Text(const char* text) {
     return text ? QString::fromUtf8(text) : QString();
 }
 
-QVariant readColumn(sqlite3_stmt* s, int c) {
-    switch (sqlite3_column_type(s, c)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(s, c)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(s, c));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
-                                          sqlite3_column_bytes(s, c)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)),
-                                   sqlite3_column_bytes(s, c)));
-    default:
-        return QVariant();
+// One column of a loaded record set. The storage class of the cells is kept once while they
+// all share one (the usual case), and the values of each class in an array of their own, texts
+// as UTF-8 one after the other: a row costs about what it costs in the file.
+class ColumnStore {
+public:
+    enum Kind : quint8 { Null, Integer, Real, Text, Blob };
+
+    Kind kind(qint64 row) const { return kinds_.empty() ? uniform_ : Kind(kinds_[size_t(row)]); }
+    qint64 integer(qint64 row) const { return wide_ ? wides_[size_t(row)] : narrows_[size_t(row)]; }
+    double real(qint64 row) const { return reals_[size_t(row)]; }
+    QByteArrayView bytes(qint64 row) const {
+        const char* at = pool_.data() + starts_[size_t(row)];
+        qsizetype length = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto b = static_cast<unsigned char>(*at++);
+            length |= qsizetype(b & 0x7f) << shift;
+            if (!(b & 0x80)) break;
+        }
+        return QByteArrayView(at, length);
     }
-}
+    QString text(qint64 row) const { return QString::fromUtf8(bytes(row)); }
+
+    // As SQLite gives it: whole number, double, text, bytes or Null.
+    QVariant stored(qint64 row) const {
+        switch (kind(row)) {
+        case Integer:
+            return QVariant(qlonglong(integer(row)));
+        case Real:
+            return QVariant(real(row));
+        case Text:
+            return QVariant(text(row));
+        case Blob:
+            return QVariant(bytes(row).toByteArray());
+        default:
+            return QVariant();
+        }
+    }
+
+    void append(sqlite3_stmt* s, int c) {
+        switch (sqlite3_column_type(s, c)) {
+        case SQLITE_INTEGER:
+            putInteger(count_, sqlite3_column_int64(s, c));
+            break;
+        case SQLITE_FLOAT:
+            putReal(count_, sqlite3_column_double(s, c));
+            break;
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+            putBytes(count_, Text, text, sqlite3_column_bytes(s, c));
+            break;
+        }
+        case SQLITE_BLOB: {
+            const auto* blob = static_cast<const char*>(sqlite3_column_blob(s, c));
+            putBytes(count_, Blob, blob, sqlite3_column_bytes(s, c));
+            break;
+        }
+        default:
+            setKind(count_, Null);
+        }
+        ++count_;
+    }
+    void append(const QVariant& stored) {
+        put(count_, stored);
+        ++count_;
+    }
+    // A stored value (as toStorage gives it) into a row that exists or the row after the last.
+    void put(qint64 row, const QVariant& stored) {
+        switch (stored.typeId()) {
+        case QMetaType::UnknownType:
+            setKind(row, Null);
+            break;
+        case QMetaType::Double:
+            putReal(row, stored.toDouble());
+            break;
+        case QMetaType::QString: {
+            const QByteArray utf8 = stored.toString().toUtf8();
+            putBytes(row, Text, utf8.constData(), utf8.size());
+            break;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray blob = stored.toByteArray();
+            putBytes(row, Blob, blob.constData(), blob.size());
+            break;
+        }
+        default:
+            if (stored.isNull())
+                setKind(row, Null);
+            else
+                putInteger(row, stored.toLongLong());
+        }
+    }
+
+private:
+    template <typename T> static void place(std::vector<T>& values, qint64 row, T value) {
+        if (size_t(row) >= values.size()) values.resize(size_t(row) + 1);
+        values[size_t(row)] = value;
+    }
+
+    void setKind(qint64 row, Kind k) {
+        if (kinds_.empty()) {
+            if (count_ == 0) uniform_ = k;
+            if (uniform_ == k) return;
+            kinds_.assign(size_t(count_), uniform_);
+        }
+        place(kinds_, row, quint8(k));
+    }
+
+    void putInteger(qint64 row, qint64 value) {
+        setKind(row, Integer);
+        if (!wide_ && value == qint32(value)) return place(narrows_, row, qint32(value));
+        if (!wide_) {
+            wides_.assign(narrows_.begin(), narrows_.end());
+            narrows_ = {};
+            wide_ = true;
+        }
+        place(wides_, row, value);
+    }
+
+    void putReal(qint64 row, double value) {
+        setKind(row, Real);
+        place(reals_, row, value);
+    }
+
+    // Each text is its length (7 bits a byte) and its bytes; a changed text is written anew.
+    void putBytes(qint64 row, Kind k, const char* data, qsizetype size) {
+        const size_t at = pool_.size();
+        if (at + size_t(size) + 10 > std::numeric_limits<quint32>::max())
+            throw basic::Error(7, "Out of memory: a column of the record set holds more than"
+                                  " 4 GB of text.");
+        setKind(row, k);
+        for (auto length = size_t(size);; length >>= 7) {
+            pool_.push_back(char((length & 0x7f) | (length > 0x7f ? 0x80 : 0)));
+            if (length <= 0x7f) break;
+        }
+        pool_.insert(pool_.end(), data, data + size);
+        place(starts_, row, quint32(at));
+    }
+
+    qint64 count_ = 0;
+    Kind uniform_ = Null;
+    std::vector<quint8> kinds_; // by row, once the column holds more than one kind
+    bool wide_ = false;
+    std::vector<qint32> narrows_;
+    std::vector<qint64> wides_; // in place of narrows_ once a number needs it
+    std::vector<double> reals_;
+    std::vector<quint32> starts_;
+    std::vector<char> pool_;
+};
 
 void bindValue(sqlite3_stmt* s, int i, const QVariant& v) {
     switch (v.typeId()) {
@@ -217,6 +348,67 @@ QVariant fromStorage(int type, const QVariant& stored) {
     }
 }
 
+// The typed value of a cell, straight from its column where it has its field's type.
+QVariant typedValue(int type, const ColumnStore& column, qint64 row) {
+    const ColumnStore::Kind kind = column.kind(row);
+    if (kind == ColumnStore::Null) return QVariant();
+    switch (type) {
+    case dbBoolean:
+        if (kind == ColumnStore::Integer) return QVariant(column.integer(row) != 0);
+        break;
+    case dbInteger:
+    case dbLong:
+        if (kind == ColumnStore::Integer) return QVariant(int(column.integer(row)));
+        break;
+    case dbDouble:
+        if (kind == ColumnStore::Real) return QVariant(column.real(row));
+        break;
+    case dbDate:
+        if (kind == ColumnStore::Real) return QVariant(basic::fromSerial(column.real(row)));
+        break;
+    case dbText:
+    case dbMemo:
+        if (kind == ColumnStore::Text) return QVariant(column.text(row));
+        break;
+    default:
+        break;
+    }
+    return fromStorage(type, column.stored(row));
+}
+
+// A cell as text, as the original converted it ("True", "12.5", "05.03.2001 14:30:00").
+QString cellText(int type, const ColumnStore& column, qint64 row) {
+    const ColumnStore::Kind kind = column.kind(row);
+    const auto number = [&] {
+        return kind == ColumnStore::Integer ? double(column.integer(row))
+                                            : column.stored(row).toDouble();
+    };
+    switch (kind) {
+    case ColumnStore::Null:
+        return QString();
+    case ColumnStore::Text:
+        if (type != dbDate && type != dbBoolean) return column.text(row);
+        break;
+    default:
+        break;
+    }
+    if (type == dbBoolean) {
+        const bool on = kind == ColumnStore::Integer ? column.integer(row) != 0 : number() != 0;
+        return on ? QStringLiteral("True") : QStringLiteral("False");
+    }
+    if (type == dbDate)
+        return basic::CStr(
+            basic::fromSerial(kind == ColumnStore::Real ? column.real(row) : number()));
+    switch (kind) {
+    case ColumnStore::Integer:
+        return QString::number(column.integer(row));
+    case ColumnStore::Real:
+        return basic::CStr(column.real(row));
+    default:
+        return column.stored(row).toString();
+    }
+}
+
 } // namespace
 
 // What a query text gives: its columns and, when it is updatable, its table.
@@ -236,7 +428,9 @@ struct Recordset::Data : RecordsetShape {
 
     bool loaded = false;
     bool closed = false;
-    std::deque<QVariant> values; // rows × columns; grows without moving what it holds
+    bool undone = false;            // a rollback took back rows it holds: read the file again
+    quint64 watchedIn = 0;          // the transaction whose rollback would tell it so
+    std::vector<ColumnStore> cells; // by column
     std::vector<qint64> rowids;
     std::vector<char> deleted;
     qint64 rows = 0;
@@ -254,11 +448,14 @@ struct Recordset::Data : RecordsetShape {
     bool noMatch = false;
     qint64 lastModified = -1;
     mutable std::array<std::pair<const void*, int>, 16> lookup{};
+    // The rows that matched the last criteria searched, kept until the set changes.
+    QString findCriteria;
+    QSet<qint64> findMatches; // by rowid where the set has them, else by position
+    bool findKept = false;
 
     int columnCount() const { return int(columns.size()); }
-    const QVariant& at(qint64 row, int column) const {
-        return values[size_t(row * qint64(columns.size()) + column)];
-    }
+    // Rows of this set are changed: what was found may no longer match.
+    void changed() { findKept = false; }
 };
 
 // ---- opening ---------------------------------------------------------------------------------
@@ -347,23 +544,30 @@ void Recordset::close() {
 
 void Recordset::load() const {
     Data& d = data();
-    if (d.loaded) return;
+    if (d.loaded && !d.undone) return;
     Database& database = *d.database;
     const HeldStatement s = database.prepare(d.sql);
     bindAll(s, d.params);
-    d.values.clear();
+    d.loaded = false;
+    d.undone = false;
+    d.mode = dbEditNone;
+    d.changed();
+    d.cells.assign(d.columns.size(), ColumnStore());
     d.rowids.clear();
     const int first = d.hasRowid ? 1 : 0;
     const int n = d.columnCount();
+    qint64 rows = 0;
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         if (d.hasRowid) d.rowids.push_back(sqlite3_column_int64(s, 0));
         for (int c = 0; c < n; ++c)
-            d.values.push_back(readColumn(s, first + c));
+            d.cells[size_t(c)].append(s, first + c);
+        ++rows;
     }
     sqlite3_reset(s);
     if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "query '" + d.source + "'");
-    d.rows = n ? qint64(d.values.size()) / n : 0;
+    watchRollback();
+    d.rows = rows;
     d.live = d.rows;
     d.deleted.assign(size_t(d.rows), 0);
     d.loaded = true;
@@ -372,10 +576,17 @@ void Recordset::load() const {
 }
 
 void Recordset::requery() {
-    Data& d = data();
-    d.loaded = false;
-    d.mode = dbEditNone;
+    data().loaded = false;
     load();
+}
+
+void Recordset::watchRollback() const {
+    Data& d = *d_;
+    Database& database = *d.database;
+    if (!database.inTransaction() || d.watchedIn == database.transactionSerial_) return;
+    // The flag lives in the set's data and goes with it.
+    database.rollbackWatchers_.back().push_back(std::shared_ptr<bool>(d_, &d.undone));
+    d.watchedIn = database.transactionSerial_;
 }
 
 QString Recordset::source() const {
@@ -543,11 +754,7 @@ int Recordset::findColumn(QAnyStringView name) const {
 }
 
 Field Recordset::field(int index) {
-    if (index < 0 || index >= fieldCount())
-        throw basic::Error(err::ItemNotFound, QString("Item not found in this collection: field"
-                                                      " number %1 of '%2'.")
-                                                  .arg(index)
-                                                  .arg(d_->source));
+    checkIndex(index);
     return Field(this, index);
 }
 
@@ -555,16 +762,35 @@ Field Recordset::field(QAnyStringView name) {
     return Field(this, columnIndex(name));
 }
 
-const QVariant& Recordset::storedValue(int column) const {
-    const Data& d = data();
-    const Column& col = d.columns[size_t(column)];
-    if (d.mode != dbEditNone && col.base >= 0) return d.buffer[size_t(col.base)];
-    requireCurrent();
-    return d.at(d.pos, column);
+void Recordset::checkIndex(int column) const {
+    if (column < 0 || column >= data().columnCount())
+        throw basic::Error(err::ItemNotFound, QString("Item not found in this collection: field"
+                                                      " number %1 of '%2'.")
+                                                  .arg(column)
+                                                  .arg(d_->source));
 }
 
-QVariant Recordset::fieldValue(int column) const {
-    return fromStorage(d_->columns[size_t(column)].type, storedValue(column));
+QVariant Recordset::value(int column) const {
+    checkIndex(column);
+    const Data& d = *d_;
+    const Column& col = d.columns[size_t(column)];
+    if (d.mode != dbEditNone && col.base >= 0)
+        return fromStorage(col.type, d.buffer[size_t(col.base)]);
+    requireCurrent();
+    return typedValue(col.type, d.cells[size_t(column)], d.pos);
+}
+
+QString Recordset::text(int column) const {
+    checkIndex(column);
+    const Data& d = *d_;
+    const Column& col = d.columns[size_t(column)];
+    if (d.mode != dbEditNone && col.base >= 0) {
+        ColumnStore edited;
+        edited.append(d.buffer[size_t(col.base)]);
+        return cellText(col.type, edited, 0);
+    }
+    requireCurrent();
+    return cellText(col.type, d.cells[size_t(column)], d.pos);
 }
 
 void Recordset::setFieldValue(int column, const QVariant& value) {
@@ -602,7 +828,7 @@ int Field::size() const {
 }
 
 QVariant Field::value() const {
-    return owner_->fieldValue(index_);
+    return owner_->value(index_);
 }
 
 void Field::setValue(const QVariant& value) {
@@ -610,27 +836,7 @@ void Field::setValue(const QVariant& value) {
 }
 
 QString Field::text() const {
-    // Straight from the stored value: lists turn every cell into text.
-    const QVariant& stored = owner_->storedValue(index_);
-    if (stored.isNull()) return QString();
-    switch (owner_->d_->columns[size_t(index_)].type) {
-    case dbBoolean:
-        return stored.toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False");
-    case dbDate:
-        return basic::CStr(basic::fromSerial(stored.toDouble()));
-    default:
-        break;
-    }
-    switch (stored.typeId()) {
-    case QMetaType::QString:
-        return stored.toString();
-    case QMetaType::LongLong:
-        return QString::number(stored.toLongLong());
-    case QMetaType::Double:
-        return basic::CStr(stored.toDouble());
-    default:
-        return stored.toString();
-    }
+    return owner_->text(index_);
 }
 
 // ---- changes ---------------------------------------------------------------------------------
@@ -669,7 +875,8 @@ void Recordset::edit() {
     d.buffer.assign(size_t(n), QVariant());
     d.dirty.assign(size_t(n), 0);
     for (int c = 0; c < d.columnCount(); ++c)
-        if (const int b = d.columns[size_t(c)].base; b >= 0) d.buffer[size_t(b)] = d.at(d.pos, c);
+        if (const int b = d.columns[size_t(c)].base; b >= 0)
+            d.buffer[size_t(b)] = d.cells[size_t(c)].stored(d.pos);
     d.editRow = d.pos;
     d.mode = dbEditInProgress;
 }
@@ -714,13 +921,16 @@ void Recordset::update() {
         }
         if (d.loaded) {
             // The added row joins the end of the set; the current record stays where it was.
-            for (const Column& col : d.columns)
-                d.values.push_back(col.base >= 0 ? d.buffer[size_t(col.base)] : QVariant());
+            for (size_t c = 0; c < d.columns.size(); ++c) {
+                const int b = d.columns[c].base;
+                d.cells[c].append(b >= 0 ? d.buffer[size_t(b)] : QVariant());
+            }
             d.rowids.push_back(sqlite3_last_insert_rowid(database.handle()));
             d.deleted.push_back(0);
             d.lastModified = d.rows;
             ++d.rows;
             ++d.live;
+            watchRollback();
         }
     } else {
         QStringList sets;
@@ -729,22 +939,39 @@ void Recordset::update() {
             if (d.dirty[size_t(i)])
                 sets << quoteIdentifier(d.base.fields[i].name) + " = ?",
                     values << d.buffer[size_t(i)];
-        if (!sets.isEmpty()) {
-            const HeldStatement s = database.prepare("UPDATE " + table + " SET " + sets.join(", ") +
-                                                     " WHERE rowid = ?");
-            bindAll(s, values);
-            sqlite3_bind_int64(s, int(values.size()) + 1, d.rowids[size_t(d.editRow)]);
-            const int rc = sqlite3_step(s);
-            sqlite3_reset(s);
-            if (rc != SQLITE_DONE)
-                throwSqlite(database.handle(), rc, "table '" + d.base.name + "'");
-        }
+        // Nothing changed is still a write: the row must be there to take it.
+        const HeldStatement s = database.prepare(
+            sets.isEmpty() ? "SELECT 1 FROM " + table + " WHERE rowid = ?"
+                           : "UPDATE " + table + " SET " + sets.join(", ") + " WHERE rowid = ?");
+        bindAll(s, values);
+        sqlite3_bind_int64(s, int(values.size()) + 1, d.rowids[size_t(d.editRow)]);
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+            throwSqlite(database.handle(), rc, "table '" + d.base.name + "'");
+        const bool written =
+            sets.isEmpty() ? rc == SQLITE_ROW : sqlite3_changes(database.handle()) > 0;
+        if (!written) deletedElsewhere(d.editRow);
+        watchRollback();
         for (int c = 0; c < d.columnCount(); ++c)
             if (const int b = d.columns[size_t(c)].base; b >= 0 && d.dirty[size_t(b)])
-                d.values[size_t(d.editRow * d.columnCount() + c)] = d.buffer[size_t(b)];
+                d.cells[size_t(c)].put(d.editRow, d.buffer[size_t(b)]);
         d.lastModified = d.editRow;
     }
+    d.changed();
     d.mode = dbEditNone;
+}
+
+void Recordset::deletedElsewhere(qint64 row) {
+    // Another workstation deleted the row since the set read it: the set drops it too.
+    Data& d = *d_;
+    d.deleted[size_t(row)] = 1;
+    --d.live;
+    d.changed();
+    d.mode = dbEditNone;
+    throw basic::Error(err::RecordDeleted, "Record is deleted: another workstation deleted it"
+                                           " from table '" +
+                                               d.base.name + "' meanwhile.");
 }
 
 void Recordset::remove() {
@@ -758,8 +985,11 @@ void Recordset::remove() {
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
     if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "table '" + d.base.name + "'");
+    if (sqlite3_changes(database.handle()) == 0) deletedElsewhere(d.pos);
+    watchRollback();
     d.deleted[size_t(d.pos)] = 1;
     --d.live;
+    d.changed();
     d.mode = dbEditNone;
 }
 
@@ -768,24 +998,29 @@ void Recordset::remove() {
 void Recordset::find(const QString& criteria, bool forward, qint64 from) {
     load();
     Data& d = *d_;
-    const Translation t = translateCriteria(criteria);
-    Database& database = *d.database;
-    // Rows that match, by position in this set (by rowid where the set has them).
-    QSet<qint64> matches;
-    HeldStatement s;
-    if (d.hasRowid) {
-        s = database.prepare("SELECT _rowid_ FROM (" + d.sql + ") WHERE " + t.sql);
-    } else {
-        s = database.prepare("SELECT rn FROM (SELECT row_number() OVER () - 1 AS rn, * FROM (" +
-                             d.sql + ")) WHERE " + t.sql);
+    if (!d.findKept || d.findCriteria != criteria) {
+        const Translation t = translateCriteria(criteria);
+        Database& database = *d.database;
+        HeldStatement s;
+        if (d.hasRowid) {
+            s = database.prepare("SELECT _rowid_ FROM (" + d.sql + ") WHERE " + t.sql);
+        } else {
+            s = database.prepare("SELECT rn FROM (SELECT row_number() OVER () - 1 AS rn, * FROM (" +
+                                 d.sql + ")) WHERE " + t.sql);
+        }
+        bindAll(s, d.params);
+        bindAll(s, t.params, int(d.params.size()) + 1);
+        d.findKept = false;
+        d.findMatches.clear();
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+            d.findMatches.insert(sqlite3_column_int64(s, 0));
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "criteria '" + criteria + "'");
+        d.findCriteria = criteria;
+        d.findKept = true;
     }
-    bindAll(s, d.params);
-    bindAll(s, t.params, int(d.params.size()) + 1);
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-        matches.insert(sqlite3_column_int64(s, 0));
-    sqlite3_reset(s);
-    if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "criteria '" + criteria + "'");
+    const QSet<qint64>& matches = d.findMatches;
 
     for (qint64 r = from; r >= 0 && r < d.rows; r += forward ? 1 : -1) {
         if (d.deleted[size_t(r)]) continue;

@@ -64,11 +64,15 @@ public:
     void movePrevious();
 
     int fieldCount() const;
+    // The current record's value and text of a field by its position, for loops over many
+    // records (3265 for a position outside the fields).
+    QVariant value(int index) const;
+    QString text(int index) const;
     Field field(int index);
     // By name in any letter case, or "Table.Field" where two tables share a name.
     Field field(QAnyStringView name);
     Field operator[](QAnyStringView name) { return field(name); }
-    QVariant value(QAnyStringView name) { return field(name).value(); }
+    QVariant value(QAnyStringView name) const { return value(columnIndex(name)); }
 
     void addNew();
     void edit();
@@ -77,8 +81,14 @@ public:
     void remove();
     EditMode editMode() const;
 
+    // A row that another workstation deleted meanwhile gives 3167 on update() or remove() and
+    // leaves the set; a row it changed is overwritten field by field (the last writer wins).
+    // A set that read or wrote rows inside a Transaction rolled back reads the file again
+    // when next used.
+
     // Criteria in the query dialect ("Nom = 'Muster' and NPA > 3000"); the position stays when
-    // nothing matches and noMatch() says so.
+    // nothing matches and noMatch() says so. The rows that match are kept until the set
+    // changes, so that a loop of findNext reads the file once.
     void findFirst(const QString& criteria);
     void findLast(const QString& criteria);
     void findNext(const QString& criteria);
@@ -105,11 +115,12 @@ private:
     Data& data() const;
     void load() const;
     void requireCurrent() const;
+    void watchRollback() const;
     int columnIndex(QAnyStringView name) const;
     int findColumn(QAnyStringView name) const;
-    const QVariant& storedValue(int column) const;
-    QVariant fieldValue(int column) const;
+    void checkIndex(int column) const;
     void setFieldValue(int column, const QVariant& value);
+    [[noreturn]] void deletedElsewhere(qint64 row);
     void find(const QString& criteria, bool forward, qint64 from);
 
     std::shared_ptr<Data> d_;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -225,4 +226,196 @@ TEST_F(RecordsetTest, DataControlOpensItsSourceOnRefresh) {
     data.recordSource = "Select Nom from Client order by Nom desc";
     data.refresh();
     EXPECT_EQ(data.recordset()["Nom"].text(), "zurbriggen");
+}
+
+namespace {
+
+// Another workstation: its own connection to the file.
+class OtherWorkstation {
+public:
+    explicit OtherWorkstation(const QString& path) {
+        sqlite3_open(path.toUtf8().constData(), &handle_);
+    }
+    ~OtherWorkstation() { sqlite3_close(handle_); }
+    void run(const QByteArray& sql) {
+        ASSERT_EQ(sqlite3_exec(handle_, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sql.constData();
+    }
+
+private:
+    sqlite3* handle_ = nullptr;
+};
+
+QStringList names(Recordset& rs) {
+    QStringList result;
+    if (rs.recordCount() > 0) rs.moveFirst();
+    for (; !rs.eof(); rs.moveNext())
+        result << rs["Nom"].text();
+    return result;
+}
+
+} // namespace
+
+TEST_F(RecordsetTest, WriteToARowDeletedElsewhereIsAnErrorAndDropsTheRow) {
+    const std::pair<const char*, std::function<void(Recordset&)>> writes[] = {
+        {"update of a changed field",
+         [](Recordset& rs) {
+             rs.edit();
+             rs["Solde"] = 1;
+             rs.update();
+         }},
+        {"update without a change",
+         [](Recordset& rs) {
+             rs.edit();
+             rs.update();
+         }},
+        {"delete", [](Recordset& rs) { rs.remove(); }},
+    };
+    for (const auto& [what, write] : writes) {
+        Recordset rs = database->openRecordset("Select * from Client order by Nom");
+        ASSERT_EQ(rs["Nom"].text(), "Ébel");
+        const QByteArray key = rs["Cle"].text().toUtf8();
+        OtherWorkstation(dir.file("shop.db")).run("DELETE FROM Client WHERE Cle = " + key);
+        EXPECT_EQ(errorOf([&] { write(rs); }), err::RecordDeleted) << what;
+        EXPECT_EQ(rs.editMode(), dbEditNone) << what;
+        EXPECT_EQ(rs.recordCount(), 2) << what;
+        EXPECT_EQ(names(rs), QStringList({"Muster", "zurbriggen"})) << what;
+        addClient(rs, "Ébel", "Anne", 1950, 0);
+    }
+}
+
+TEST_F(RecordsetTest, RowChangedElsewhereTakesTheLastWritersFields) {
+    Recordset rs = database->openRecordset("Select * from Client where Nom = 'Muster'");
+    OtherWorkstation(dir.file("shop.db"))
+        .run("UPDATE Client SET Prenom = 'Fritz', Solde = 7 WHERE Cle = 1");
+    rs.edit();
+    rs["Solde"] = 99;
+    rs.update();
+    Recordset back = database->openRecordset("Select * from Client where Nom = 'Muster'");
+    EXPECT_EQ(back["Prenom"].text(), "Fritz");
+    EXPECT_EQ(back["Solde"].value().toDouble(), 99);
+}
+
+TEST_F(RecordsetTest, RolledBackChangesLeaveTheSetsThatHeldThem) {
+    Recordset rs = database->openRecordset("Select * from Client order by Nom");
+    const QStringList before = names(rs);
+    Recordset inside;
+    {
+        Transaction transaction(*database);
+        addClient(rs, "Phantom", "P", 1, 0);
+        rs.moveFirst();
+        rs.edit();
+        rs["Nom"] = "Changed";
+        rs.update();
+        rs.moveLast();
+        rs.remove();
+        // Read inside the transaction: it holds the rows that are taken back.
+        inside = database->openRecordset("Client");
+        EXPECT_EQ(inside.recordCount(), 3);
+    }
+    EXPECT_EQ(names(rs), before);
+    EXPECT_EQ(names(inside), QStringList({"Muster", "Ébel", "zurbriggen"}));
+    rs.moveFirst();
+    rs.edit();
+    rs["Solde"] = 5;
+    rs.update();
+    EXPECT_EQ(database->openRecordset("Select * from Client where Solde = 5")["Nom"].text(),
+              before.first());
+
+    // A savepoint taken back leaves the rows of the transaction around it.
+    {
+        Transaction outer(*database);
+        addClient(rs, "Kept", "K", 1, 0);
+        {
+            Transaction inner(*database);
+            addClient(rs, "Dropped", "D", 1, 0);
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(names(rs), QStringList({"Ébel", "Kept", "Muster", "zurbriggen"}));
+}
+
+TEST_F(RecordsetTest, FindKeepsItsMatchesUntilTheSetChanges) {
+    int finds = 0;
+    sqlite3_trace_v2(
+        database->handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* count, void* stmt, void*) {
+            if (QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))).contains("WHERE"))
+                ++*static_cast<int*>(count);
+            return 0;
+        },
+        &finds);
+    Recordset rs = database->openRecordset("Client");
+    QStringList found;
+    for (rs.findFirst("NPA > 2000"); !rs.noMatch(); rs.findNext("NPA > 2000"))
+        found << rs["Nom"].text();
+    EXPECT_EQ(found, QStringList({"Muster", "zurbriggen"}));
+    EXPECT_EQ(finds, 1);
+
+    rs.moveFirst();
+    rs.edit();
+    rs["NPA"] = 1000;
+    rs.update();
+    rs.findFirst("NPA > 2000");
+    EXPECT_EQ(rs["Nom"].text(), "zurbriggen");
+    sqlite3_trace_v2(database->handle(), 0, nullptr, nullptr);
+}
+
+// Files made by other tools may hold any kind of value in any column.
+TEST_F(RecordsetTest, CellsOfEveryKindReadBackAsStored) {
+    {
+        OtherWorkstation other(dir.file("fremd.db"));
+        other.run("CREATE TABLE Fremd (Zahl INTEGER, Betrag REAL, Wort TEXT)");
+        other.run("INSERT INTO Fremd VALUES (1, 2.5, 'a'), (NULL, NULL, NULL),"
+                  " (5000000000, 'abc', 42), (-7, 3, x'0102')");
+    }
+    const QString longText = QString(200, QChar(0xE9)); // its length takes two bytes
+    Recordset rs = Database::open(dir.file("fremd.db"))->openRecordset("Fremd");
+    struct Cell {
+        int row;
+        int column;
+        QVariant value;
+        QString text;
+    } cells[] = {
+        {0, 0, 1, "1"},
+        {0, 1, 2.5, "2.5"},
+        {0, 2, "a", "a"},
+        {1, 0, QVariant(), ""},
+        {1, 1, QVariant(), ""},
+        {1, 2, QVariant(), ""},
+        {2, 0, QVariant(), "5000000000"},
+        {2, 1, QVariant(), "abc"},
+        {2, 2, "42", "42"},
+        {3, 0, -7, "-7"},
+        {3, 1, 3.0, "3"},
+    };
+    for (const Cell& c : cells) {
+        rs.setBookmark(c.row);
+        if (c.value.isValid() || c.text.isEmpty()) {
+            EXPECT_EQ(rs.value(c.column), c.value) << c.row << ',' << c.column;
+        }
+        EXPECT_EQ(rs.text(c.column), c.text) << c.row << ',' << c.column;
+    }
+    EXPECT_EQ(errorOf([&] { rs.value(3); }), err::ItemNotFound);
+
+    // Changed cells take any kind in place.
+    rs.setBookmark(1);
+    rs.edit();
+    rs.field(0) = 7;
+    rs.field(2) = longText;
+    rs.update();
+    rs.setBookmark(0);
+    rs.edit();
+    rs.field(2) = QVariant();
+    rs.field(1) = QVariant();
+    rs.update();
+    rs.setBookmark(1);
+    EXPECT_EQ(rs.value(0), QVariant(7));
+    EXPECT_EQ(rs.text(2), longText);
+    rs.setBookmark(0);
+    EXPECT_EQ(rs.text(0), "1");
+    EXPECT_TRUE(rs.value(1).isNull());
+    EXPECT_TRUE(rs.value(2).isNull());
+    rs.setBookmark(3);
+    EXPECT_EQ(rs.text(0), "-7");
 }
