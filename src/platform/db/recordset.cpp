@@ -75,21 +75,23 @@ public:
     }
 
     void append(sqlite3_stmt* s, int c) {
-        switch (sqlite3_column_type(s, c)) {
+        // The value's own accessors, unlike the statement's, take no lock.
+        sqlite3_value* v = sqlite3_column_value(s, c);
+        switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
-            putInteger(count_, sqlite3_column_int64(s, c));
+            putInteger(count_, sqlite3_value_int64(v));
             break;
         case SQLITE_FLOAT:
-            putReal(count_, sqlite3_column_double(s, c));
+            putReal(count_, sqlite3_value_double(v));
             break;
         case SQLITE_TEXT: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-            putBytes(count_, Text, text, sqlite3_column_bytes(s, c));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            putBytes(count_, Text, text, sqlite3_value_bytes(v));
             break;
         }
         case SQLITE_BLOB: {
-            const auto* blob = static_cast<const char*>(sqlite3_column_blob(s, c));
-            putBytes(count_, Blob, blob, sqlite3_column_bytes(s, c));
+            const auto* blob = static_cast<const char*>(sqlite3_value_blob(v));
+            putBytes(count_, Blob, blob, sqlite3_value_bytes(v));
             break;
         }
         default:
