@@ -3,6 +3,7 @@
 
 #include "platform/basic/serialdate.h"
 #include "platform/db/recordset.h"
+#include "updater/schema/schema.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,11 +11,15 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 
 constexpr int InsertRows = 100000;
 constexpr int ScanRows = 100000;
 constexpr int Finds = 10000;
+constexpr int DetailRows = 600000; // ten seasons of rental lines
 
 QTemporaryDir& folder() {
     static QTemporaryDir dir;
@@ -218,15 +223,72 @@ void findRaw(benchmark::State& state) {
     sqlite3_finalize(s);
 }
 
+// Resident memory of this process in bytes.
+double residentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+// Rental lines as a shop writes them: dates with times, short texts, some fields left empty.
+constexpr const char* DetailFill = R"(
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)
+INSERT INTO DetaiLoc (Cle, CleLoc, Rendu, Loc, Du, Au, Article, MarquesMod, Cat, NbreJours,
+    Montant, Loueur, Baton, Vendu, NbreJoursAvant, Assurance, CleDetailLoc, Test, DateFiche,
+    CatAss, MontantCatAss, DateFicheCours, Consigne, MontantLocVente)
+SELECT i, i / 3, -(i % 2), -1, 45000 + i % 3650 + 0.375, 45003 + i % 3650 + 0.75,
+    'A' || (100000 + i % 20000), 'Rossignol Hero ' || (150 + i % 40), 'S', 1 + i % 7,
+    12.5 * (1 + i % 9), 'Muster', 0, 0, 0, -(i % 3 = 0), i, 0, 45000.6234567901 + i / 100.0,
+    CASE WHEN i % 3 = 0 THEN 'Casse' END, CASE WHEN i % 3 = 0 THEN 4.5 END, NULL,
+    CASE WHEN i % 5 = 0 THEN 'Carte ' || i END, 0
+FROM n)";
+
+// Resident growth of a loaded record set of all rental lines over the table's bytes in the file.
+void measureMemory() {
+    const QString path = folder().filePath("detail.mdb");
+    updater::createDatabase(updater::Kind::SeasonArchive, path);
+    double onDisk = 0;
+    {
+        // Filled with the layer's own connection: the text indexes need its collation.
+        auto filling = db::Database::open(path);
+        sqlite3* h = filling->handle();
+        sqlite3_exec(h, QString(DetailFill).arg(DetailRows).toUtf8().constData(), nullptr, nullptr,
+                     nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(h, "SELECT sum(pgsize) FROM dbstat WHERE name = 'DetaiLoc'", -1, &s,
+                           nullptr);
+        if (sqlite3_step(s) == SQLITE_ROW) onDisk = sqlite3_column_double(s, 0);
+        sqlite3_finalize(s);
+    }
+    auto database = db::Database::open(path);
+    const double before = residentBytes();
+    db::Recordset rs = database->openRecordset("Select * from DetaiLoc");
+    const int rows = rs.recordCount();
+    const double growth = residentBytes() - before;
+    if (rows != DetailRows || onDisk <= 0) {
+        addFigure("memory ours/disk: no figure (rows or table size missing)");
+        return;
+    }
+    char line[128];
+    std::snprintf(line, sizeof line, "memory ours/disk = %.2f (%.0f MB for %.0f MB)",
+                  growth / onDisk, growth / 1e6, onDisk / 1e6);
+    addFigure(line);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::RegisterBenchmark("insert/ours", insertOurs)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("insert/raw", insertRaw)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("scan/ours", scanOurs)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("scan/raw", scanRaw)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("find/ours", findOurs)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("find/raw", findRaw)->Unit(benchmark::kMillisecond);
+    // First, while the heap holds nothing freed that the set could reuse.
+    measureMemory();
+    const auto milliseconds = [](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMillisecond);
+    };
+    registerPair("insert", insertOurs, insertRaw, milliseconds);
+    registerPair("scan", scanOurs, scanRaw, milliseconds);
+    registerPair("find", findOurs, findRaw, milliseconds);
     return runAndPrintRatios(argc, argv);
 }

@@ -82,13 +82,8 @@ int main(int argc, char** argv) {
     install::layOut(QDate::currentDate());
     profile::WritePrivateProfileString("CONFIGURATION", "Son", "0", "LOCCONF.ini");
 
-    benchmark::RegisterBenchmark("startup/ours", startupOurs)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(20);
-    benchmark::RegisterBenchmark("startup/raw", startupRaw)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(20);
+    registerPair("startup", startupOurs, startupRaw, [](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+    });
     return runAndPrintRatios(argc, argv);
 }

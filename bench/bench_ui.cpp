@@ -87,7 +87,7 @@ void gridfillRaw(benchmark::State& state) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::RegisterBenchmark("gridfill/ours", gridfillOurs)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("gridfill/raw", gridfillRaw)->Unit(benchmark::kMillisecond);
+    registerPair("gridfill", gridfillOurs, gridfillRaw,
+                 [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); });
     return runAndPrintRatios(argc, argv);
 }

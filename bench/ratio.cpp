@@ -1,13 +1,30 @@
 #include "ratio.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
-#include <string>
 #include <vector>
 
 namespace {
 
-// Keeps the fastest repetition of each benchmark: the least disturbed by the rest of the machine.
+struct Pair {
+    std::string name;
+    BenchmarkFunction ours;
+    BenchmarkFunction raw;
+    std::function<void(benchmark::internal::Benchmark*)> configure;
+};
+
+std::vector<Pair>& pairs() {
+    static std::vector<Pair> registered;
+    return registered;
+}
+
+std::vector<std::string>& figures() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+// Keeps the fastest run of each benchmark: the least disturbed by the rest of the machine.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -15,10 +32,9 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            const auto [it, added] = times.try_emplace(run.run_name.function_name,
-                                                       run.GetAdjustedRealTime());
-            if (!added && run.GetAdjustedRealTime() < it->second)
-                it->second = run.GetAdjustedRealTime();
+            const auto [it, added] =
+                times.try_emplace(run.run_name.function_name, run.GetAdjustedRealTime());
+            if (!added) it->second = std::min(it->second, run.GetAdjustedRealTime());
         }
     }
     std::map<std::string, double> times;
@@ -26,27 +42,48 @@ public:
 
 } // namespace
 
+void registerPair(const std::string& name, BenchmarkFunction ours, BenchmarkFunction raw,
+                  const std::function<void(benchmark::internal::Benchmark*)>& configure) {
+    pairs().push_back({name, ours, raw, configure});
+}
+
+void addFigure(const std::string& line) {
+    figures().push_back(line);
+}
+
 int runAndPrintRatios(int argc, char** argv) {
-    // Three repetitions unless asked otherwise; the ratio takes the fastest of each.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=3";
-    args.push_back(repetitions.data());
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) args.pop_back();
+    int repetitions = 3;
+    const std::string option = "--benchmark_repetitions=";
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind(option, 0) == 0)
+            repetitions = std::max(1, std::stoi(arg.substr(option.size())));
+        else
+            args.push_back(argv[i]);
+    }
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
+    for (int r = 0; r < repetitions; ++r) {
+        for (const Pair& pair : pairs()) {
+            for (const auto& [side, function] :
+                 {std::pair{"/ours", pair.ours}, {"/raw", pair.raw}}) {
+                auto* b = benchmark::RegisterBenchmark((pair.name + side).c_str(), function);
+                if (pair.configure) pair.configure(b);
+            }
+        }
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    for (const auto& [name, time] : reporter.times) {
-        const auto slash = name.find("/ours");
-        if (slash == std::string::npos) continue;
-        const std::string base = name.substr(0, slash);
-        std::string rawName = name;
-        rawName.replace(slash, 5, "/raw");
-        const auto raw = reporter.times.find(rawName);
-        if (raw == reporter.times.end() || raw->second <= 0) continue;
-        std::printf("%s ours/raw = %.2f\n", base.c_str(), time / raw->second);
+    for (const Pair& pair : pairs()) {
+        const auto ours = reporter.times.find(pair.name + "/ours");
+        const auto raw = reporter.times.find(pair.name + "/raw");
+        if (ours == reporter.times.end() || raw == reporter.times.end() || raw->second <= 0)
+            continue;
+        std::printf("%s ours/raw = %.2f\n", pair.name.c_str(), ours->second / raw->second);
     }
+    for (const std::string& line : figures())
+        std::printf("%s\n", line.c_str());
     return 0;
 }

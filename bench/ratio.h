@@ -2,6 +2,21 @@
 
 #include <benchmark/benchmark.h>
 
-// Runs the registered benchmarks and prints, for every pair named "NAME/ours" and
-// "NAME/raw", the line "NAME ours/raw = X" (real time per iteration).
+#include <functional>
+#include <string>
+
+using BenchmarkFunction = void (*)(benchmark::State&);
+
+// Registers the pair "NAME/ours" and "NAME/raw"; `configure` sets units, iterations and the
+// like on both.
+void registerPair(const std::string& name, BenchmarkFunction ours, BenchmarkFunction raw,
+                  const std::function<void(benchmark::internal::Benchmark*)>& configure = {});
+
+// A figure measured outside the library, printed with the ratios ("memory ours/disk = X").
+void addFigure(const std::string& line);
+
+// Runs the registered pairs in turn (ours, raw, ours, raw …, three times unless
+// --benchmark_repetitions says otherwise), so that a busy machine slows both alike, and prints
+// for each pair the line "NAME ours/raw = X" of the fastest run of each (real time per
+// iteration), then the figures.
 int runAndPrintRatios(int argc, char** argv);
