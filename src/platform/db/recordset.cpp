@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace db {
@@ -36,18 +37,53 @@ QString utf8Text(const char* text) {
     return text ? QString::fromUtf8(text) : QString();
 }
 
+// Values in blocks of a fixed size: growing never copies them nor leaves freed buffers behind,
+// so a loaded set takes little more memory than its values.
+template <typename T> class Blocks {
+public:
+    static constexpr size_t Shift = 13;
+    static constexpr size_t Size = size_t(1) << Shift;
+
+    T operator[](qint64 row) const {
+        return blocks_[size_t(row) >> Shift][size_t(row) & (Size - 1)];
+    }
+    size_t size() const { return blocks_.size() * Size; }
+    void place(qint64 row, T value) {
+        while (size_t(row) >= size())
+            blocks_.push_back(std::make_unique<T[]>(Size));
+        blocks_[size_t(row) >> Shift][size_t(row) & (Size - 1)] = value;
+    }
+    void clear() { blocks_.clear(); }
+
+private:
+    std::vector<std::unique_ptr<T[]>> blocks_;
+};
+
 // One column of a loaded record set. The storage class of the cells is kept once while they
-// all share one (the usual case), and the values of each class in an array of their own, texts
-// as UTF-8 one after the other: a row costs about what it costs in the file.
+// all share one (the usual case), and the values of each class in blocks of their own: whole
+// numbers in the fewest bytes that hold every one so far, texts as UTF-8 one after the other.
+// A row costs about what it costs in the file.
 class ColumnStore {
 public:
     enum Kind : quint8 { Null, Integer, Real, Text, Blob };
 
-    Kind kind(qint64 row) const { return kinds_.empty() ? uniform_ : Kind(kinds_[size_t(row)]); }
-    qint64 integer(qint64 row) const { return wide_ ? wides_[size_t(row)] : narrows_[size_t(row)]; }
-    double real(qint64 row) const { return reals_[size_t(row)]; }
+    Kind kind(qint64 row) const { return kinds_.size() == 0 ? uniform_ : Kind(kinds_[row]); }
+    qint64 integer(qint64 row) const {
+        switch (width_) {
+        case 1:
+            return ints8_[row];
+        case 2:
+            return ints16_[row];
+        case 4:
+            return ints32_[row];
+        default:
+            return ints64_[row];
+        }
+    }
+    double real(qint64 row) const { return reals_[row]; }
     QByteArrayView bytes(qint64 row) const {
-        const char* at = pool_.data() + starts_[size_t(row)];
+        const quint32 ref = starts_[row];
+        const char* at = pool_[ref >> 16].get() + (ref & 0xffff);
         qsizetype length = 0;
         for (int shift = 0;; shift += 7) {
             const auto b = static_cast<unsigned char>(*at++);
@@ -131,60 +167,92 @@ public:
     }
 
 private:
-    template <typename T> static void place(std::vector<T>& values, qint64 row, T value) {
-        if (size_t(row) >= values.size()) values.resize(size_t(row) + 1);
-        values[size_t(row)] = value;
-    }
-
     void setKind(qint64 row, Kind k) {
-        if (kinds_.empty()) {
+        if (kinds_.size() == 0) {
             if (count_ == 0) uniform_ = k;
             if (uniform_ == k) return;
-            kinds_.assign(size_t(count_), uniform_);
+            for (qint64 r = 0; r < count_; ++r)
+                kinds_.place(r, quint8(uniform_));
         }
-        place(kinds_, row, quint8(k));
+        kinds_.place(row, quint8(k));
+    }
+
+    template <typename From, typename To>
+    static void widen(Blocks<From>& from, Blocks<To>& to, qint64 count) {
+        for (qint64 r = 0; r < count && size_t(r) < from.size(); ++r)
+            to.place(r, from[r]);
+        from.clear();
     }
 
     void putInteger(qint64 row, qint64 value) {
         setKind(row, Integer);
-        if (!wide_ && value == qint32(value)) return place(narrows_, row, qint32(value));
-        if (!wide_) {
-            wides_.assign(narrows_.begin(), narrows_.end());
-            narrows_ = {};
-            wide_ = true;
+        const int needed = value == qint8(value)    ? 1
+                           : value == qint16(value) ? 2
+                           : value == qint32(value) ? 4
+                                                    : 8;
+        // Rows of other kinds in between hold leftovers, read as numbers by nobody.
+        const qint64 filled = std::max(row, count_);
+        while (width_ < needed) {
+            if (width_ == 1) widen(ints8_, ints16_, filled);
+            if (width_ == 2) widen(ints16_, ints32_, filled);
+            if (width_ == 4) widen(ints32_, ints64_, filled);
+            width_ *= 2;
         }
-        place(wides_, row, value);
+        switch (width_) {
+        case 1:
+            return ints8_.place(row, qint8(value));
+        case 2:
+            return ints16_.place(row, qint16(value));
+        case 4:
+            return ints32_.place(row, qint32(value));
+        default:
+            return ints64_.place(row, value);
+        }
     }
 
     void putReal(qint64 row, double value) {
         setKind(row, Real);
-        place(reals_, row, value);
+        reals_.place(row, value);
     }
 
-    // Each text is its length (7 bits a byte) and its bytes; a changed text is written anew.
+    // Each text is its length (7 bits a byte) and its bytes, within one block of the pool; a
+    // changed text is written anew.
     void putBytes(qint64 row, Kind k, const char* data, qsizetype size) {
-        const size_t at = pool_.size();
-        if (at + size_t(size) + 10 > std::numeric_limits<quint32>::max())
-            throw basic::Error(7, "Out of memory: a column of the record set holds more than"
-                                  " 4 GB of text.");
+        constexpr size_t BlockSize = 0x10000;
+        const size_t needed = size_t(size) + 10;
+        if (pool_.empty() || used_ + needed > BlockSize) {
+            if (pool_.size() > 0xffff)
+                throw basic::Error(7, "Out of memory: a column of the record set holds too much"
+                                      " text.");
+            pool_.push_back(std::make_unique_for_overwrite<char[]>(std::max(needed, BlockSize)));
+            used_ = 0;
+        }
         setKind(row, k);
+        char* at = pool_.back().get() + used_;
+        const auto ref = quint32((pool_.size() - 1) << 16 | used_);
         for (auto length = size_t(size);; length >>= 7) {
-            pool_.push_back(char((length & 0x7f) | (length > 0x7f ? 0x80 : 0)));
+            *at++ = char((length & 0x7f) | (length > 0x7f ? 0x80 : 0));
             if (length <= 0x7f) break;
         }
-        pool_.insert(pool_.end(), data, data + size);
-        place(starts_, row, quint32(at));
+        std::memcpy(at, data, size_t(size));
+        at += size;
+        // A text longer than a block has one of its own: the next text starts a new block.
+        used_ = needed > BlockSize ? BlockSize : size_t(at - pool_.back().get());
+        starts_.place(row, ref);
     }
 
     qint64 count_ = 0;
     Kind uniform_ = Null;
-    std::vector<quint8> kinds_; // by row, once the column holds more than one kind
-    bool wide_ = false;
-    std::vector<qint32> narrows_;
-    std::vector<qint64> wides_; // in place of narrows_ once a number needs it
-    std::vector<double> reals_;
-    std::vector<quint32> starts_;
-    std::vector<char> pool_;
+    Blocks<quint8> kinds_; // by row, once the column holds more than one kind
+    int width_ = 1;
+    Blocks<qint8> ints8_;
+    Blocks<qint16> ints16_;
+    Blocks<qint32> ints32_;
+    Blocks<qint64> ints64_;
+    Blocks<double> reals_;
+    Blocks<quint32> starts_;
+    std::vector<std::unique_ptr<char[]>> pool_;
+    size_t used_ = 0; // bytes of the last block of the pool
 };
 
 void bindValue(sqlite3_stmt* s, int i, const QVariant& v) {
@@ -554,7 +622,8 @@ void Recordset::load() const {
     d.undone = false;
     d.mode = dbEditNone;
     d.changed();
-    d.cells.assign(d.columns.size(), ColumnStore());
+    d.cells.clear();
+    d.cells.resize(d.columns.size());
     d.rowids.clear();
     const int first = d.hasRowid ? 1 : 0;
     const int n = d.columnCount();
