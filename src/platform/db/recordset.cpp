@@ -517,7 +517,7 @@ struct Recordset::Data : RecordsetShape {
     qint64 editRow = -1;
     bool noMatch = false;
     qint64 lastModified = -1;
-    mutable std::array<std::pair<const void*, int>, 16> lookup{};
+    mutable std::array<std::pair<const void*, int>, 32> lookup{};
     // The rows that matched the last criteria searched, kept until the set changes.
     QString findCriteria;
     QSet<qint64> findMatches; // by rowid where the set has them, else by position
@@ -802,13 +802,18 @@ bool sameName(const QString& a, QAnyStringView b) {
 int Recordset::columnIndex(QAnyStringView name) const {
     const Data& d = data();
     // Code names its fields with the same literals again and again: remember where each was.
-    auto& [known, index] =
-        d.lookup[(reinterpret_cast<quintptr>(name.data()) >> 3) % d.lookup.size()];
-    if (known == name.data() && (sameName(d.columns[size_t(index)].name, name) ||
-                                 sameName(d.columns[size_t(index)].qualified, name)))
-        return index;
-    known = name.data();
-    index = findColumn(name);
+    // Literals lie a few bytes apart, so all the address's bits choose its two places.
+    const auto hash = quint64(reinterpret_cast<quintptr>(name.data())) * 0x9E3779B97F4A7C15ULL;
+    const size_t first = size_t(hash >> 59);
+    for (const size_t slot : {first, first ^ 1}) {
+        const auto& [known, index] = d.lookup[slot];
+        if (known == name.data() && (sameName(d.columns[size_t(index)].name, name) ||
+                                     sameName(d.columns[size_t(index)].qualified, name)))
+            return index;
+    }
+    const int index = findColumn(name);
+    auto& place = d.lookup[d.lookup[first].first ? first ^ 1 : first];
+    place = {name.data(), index};
     return index;
 }
 
