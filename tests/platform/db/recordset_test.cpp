@@ -368,6 +368,10 @@ TEST_F(RecordsetTest, CellsOfEveryKindReadBackAsStored) {
         other.run("CREATE TABLE Fremd (Zahl INTEGER, Betrag REAL, Wort TEXT)");
         other.run("INSERT INTO Fremd VALUES (1, 2.5, 'a'), (NULL, NULL, NULL),"
                   " (5000000000, 'abc', 42), (-7, 3, x'0102')");
+        other.run("CREATE TABLE Lang (Zahl INTEGER)");
+        other.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)"
+                  " INSERT INTO Lang SELECT CASE WHEN i = 1 THEN 5 WHEN i = 20000 THEN 5000000000"
+                  " END FROM n");
     }
     const QString longText = QString(200, QChar(0xE9)); // its length takes two bytes
     Recordset rs = Database::open(dir.file("fremd.db"))->openRecordset("Fremd");
@@ -418,4 +422,12 @@ TEST_F(RecordsetTest, CellsOfEveryKindReadBackAsStored) {
     EXPECT_TRUE(rs.value(2).isNull());
     rs.setBookmark(3);
     EXPECT_EQ(rs.text(0), "-7");
+
+    // Small numbers, then more empty rows than a block holds, then one that needs 8 bytes.
+    Recordset gaps = Database::open(dir.file("fremd.db"))->openRecordset("Select * from Lang");
+    EXPECT_EQ(gaps.text(0), "5");
+    gaps.moveLast();
+    EXPECT_EQ(gaps.text(0), "5000000000");
+    gaps.movePrevious();
+    EXPECT_TRUE(gaps.value(0).isNull());
 }
