@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
@@ -549,6 +550,12 @@ bool FlexGrid::viewportEvent(QEvent* event) {
         return true;
     }
     return QTableView::viewportEvent(event);
+}
+
+// The first click has moved the current cell already; the second one only raises DblClick, so
+// that a cell the handler chose in code stays, even when it read the rows again meanwhile.
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 void FlexGrid::mouseAt(QWidget* part, QPoint position) {

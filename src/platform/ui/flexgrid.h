@@ -110,6 +110,7 @@ public:
 protected:
     void keyboardSearch(const QString& search) override;
     bool viewportEvent(QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseAt(QWidget* part, QPoint position) override;
 
 private:

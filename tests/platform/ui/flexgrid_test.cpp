@@ -230,6 +230,19 @@ TEST_F(Grid, MovesInCodeRaiseNoSelChangeButTheClerksClickDoes) {
     EXPECT_EQ(doubleClicks, 1);
 }
 
+// A list that reads its rows again on a double click and puts the cursor on its first row.
+TEST_F(Grid, TheCellThatADoubleClickHandlerChoseStays) {
+    grid.onDblClick = [this] {
+        grid.setRows(1);
+        grid.setRows(6);
+        grid.setRow(1);
+        grid.setCol(1);
+    };
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, centreOf(4, 2));
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 1);
+}
+
 TEST_F(Grid, KeysTypeIntoTheCellThroughKeyPressAndArrowsMoveTheCursor) {
     grid.setRow(1);
     grid.setCol(1);
