@@ -3,6 +3,7 @@
 #include "mainwindow/menu1.h"
 #include "mainwindow/registration.h"
 #include "rental/registration.h"
+#include "rentallists/registration.h"
 
 #include "platform/ui/dialogs.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     // greys the commands whose window no part has.
     registerMainWindowOpeners();
     registerRentalOpeners();
+    registerRentalListsOpeners();
 
     MENU1& menu = ui::form<MENU1>();
     if (!menu.isLoaded()) return 1; // the start-up said why
