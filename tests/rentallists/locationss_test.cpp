@@ -203,9 +203,9 @@ TEST_F(RentalList, LaysOutElevenCaptionedColumnsOfTheRecord) {
     EXPECT_EQ(grid.TextMatrix(1, 15), "3");
     EXPECT_EQ(grid.TextMatrix(1, 23), "45.5");
     const std::map<int, std::pair<int, QString>> shown{
-        {4, {2100, "Nom"}},         {5, {2100, "Prénom"}},     {13, {900, "Date début"}},
-        {14, {900, "Date fin"}},    {15, {700, "Art. loués"}}, {16, {700, "Art. rendus"}},
-        {23, {900, "A encaisser"}}, {27, {1000, "Prénom 1"}},  {28, {1000, "Prénom 2"}},
+        {4, {2100, "Nom"}},         {5, {2100, "Prénom"}},    {13, {900, "Date début"}},
+        {14, {900, "Date fin"}},    {15, {700, "Loués"}},     {16, {700, "Rendus"}},
+        {23, {900, "A encaisser"}}, {27, {1000, "Prénom 1"}}, {28, {1000, "Prénom 2"}},
         {29, {1000, "Prénom 3"}},   {30, {1000, "Prénom 4"}}};
     for (int col = 0; col < 41; ++col) {
         const auto it = shown.find(col);
