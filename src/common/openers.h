@@ -55,6 +55,9 @@ struct Openers {
     Open LocClient;    // the client pick list, by GlbRequeteClient and GlbAppelClient
     Open LocHotel;     // the hotel pick list
 
+    // Windows that the rental list opens.
+    Open RECHLOC; // the rental search, which leaves its query in GlbRequeteLocation
+
     // Commands, by the menu item whose click runs them.
     Open MNUARCHIVAGE; // season archiving, also the button Command3d10
     Open MnuDernierTicket;

@@ -114,18 +114,19 @@ locationSS::locationSS() : Form(QStringLiteral("locationSS")) {
                        ButtonHeight);
     }
 
-    // A command whose window is not part of the program yet stays greyed; the search and the
-    // export come with their own windows.
+    // A command whose window is not part of the program yet stays greyed; the export comes with
+    // its own window.
     const bool rentalWindow = static_cast<bool>(openers().Location);
     for (ui::CommandButton* command : {Editer, Add, Restituer})
         command->setEnabled(rentalWindow);
-    Find->setEnabled(false);
+    Find->setEnabled(static_cast<bool>(openers().RECHLOC));
     Command2->setEnabled(false);
     Command1->setEnabled(static_cast<bool>(openers().SelectArchive));
 
     Editer->onClick = [this] { Editer_Click(); };
     Add->onClick = [this] { Add_Click(); };
     Restituer->onClick = [this] { Restituer_Click(); };
+    Find->onClick = [this] { Find_Click(); };
     Command1->onClick = [] { openers().SelectArchive(); };
     Annuler->onClick = [this] { Unload(); };
     // Enter on a button presses it; the other keys are the list's.
@@ -276,6 +277,28 @@ void locationSS::Restituer_Click() {
     if (hasRecords()) showLocation(3, Occasion::Added);
 }
 
+void locationSS::Find_Click() {
+    if (!openers().RECHLOC) return;
+    {
+        ui::Hourglass wait(*this);
+        const QString before = GlbRequeteLocation;
+        openers().RECHLOC();
+        if (GlbRequeteLocation != before) {
+            RafraichitListeLocation();
+            // An empty archive list offers the search in another season archive, as long as
+            // the clerk says Yes.
+            while (GlbModeAppel == 50 && !hasRecords() && openers().SelectArchive &&
+                   ui::MsgBox(common::resourceText(524), ui::vbYesNo + ui::vbQuestion, QString()) ==
+                       ui::vbYes) {
+                openers().SelectArchive();
+                RafraichitListeLocation();
+            }
+        }
+        Form_Activate();
+    }
+    Grid1->setFocus();
+}
+
 void locationSS::Grid1_DblClick() {
     if (!openers().Location) return;
     takeKeyFromKeyColumn();
@@ -326,6 +349,14 @@ void locationSS::ToucheListeLocation(int KeyCode) {
         if (rentalWindow && hasRecords()) {
             ui::Hourglass wait(*this);
             showLocation(3, std::nullopt);
+        }
+        break;
+    case ui::vbKeyF5:
+        if (openers().RECHLOC) {
+            ui::Hourglass wait(*this);
+            openers().RECHLOC();
+            RafraichitListeLocation();
+            Form_Activate();
         }
         break;
     case ui::vbKeyF6: {

@@ -61,6 +61,9 @@ private:
     void Editer_Click();
     void Add_Click();
     void Restituer_Click();
+    // Opens the rental search; a changed query is read, in the archive list with the offer of
+    // another archive while nothing is found.
+    void Find_Click();
     void Grid1_DblClick();
     void Grid1_KeyDown(int& KeyCode);
     void Grid1_SelChange();

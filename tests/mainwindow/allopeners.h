@@ -7,7 +7,7 @@
 namespace mainwindowtest {
 
 // Every opener of the program.
-inline constexpr std::array<Openers::Open Openers::*, 49> AllOpeners{&Openers::locationSS,
+inline constexpr std::array<Openers::Open Openers::*, 50> AllOpeners{&Openers::locationSS,
                                                                      &Openers::statistiques,
                                                                      &Openers::Liste,
                                                                      &Openers::Rayons,
@@ -42,6 +42,7 @@ inline constexpr std::array<Openers::Open Openers::*, 49> AllOpeners{&Openers::l
                                                                      &Openers::ArticleED,
                                                                      &Openers::LocClient,
                                                                      &Openers::LocHotel,
+                                                                     &Openers::RECHLOC,
                                                                      &Openers::MNUARCHIVAGE,
                                                                      &Openers::MnuDernierTicket,
                                                                      &Openers::MnuTotalCaisse,

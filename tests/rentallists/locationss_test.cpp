@@ -389,14 +389,75 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RentalList, WithoutTheRentalWindowItsCommandsAreGreyedAndItsKeysDoNothing) {
     add({.nom = "Bonvin"});
     locationSS& list = open(0, 0, 40);
-    for (ui::CommandButton* command : {list.Editer, list.Add, list.Restituer})
+    for (ui::CommandButton* command : {list.Editer, list.Add, list.Restituer, list.Find})
         EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
     EXPECT_FALSE(list.Command1->isEnabled()) << "the archive choice comes with its window";
-    for (Qt::Key k : {Qt::Key_F2, Qt::Key_Return, Qt::Key_F3, Qt::Key_Insert, Qt::Key_F4})
+    for (Qt::Key k :
+         {Qt::Key_F2, Qt::Key_Return, Qt::Key_F3, Qt::Key_Insert, Qt::Key_F4, Qt::Key_F5})
         key(k);
     EXPECT_EQ(GlbRequeteLocation, DailyOpening);
     EXPECT_EQ(GlbModeLocation, 0);
     EXPECT_TRUE(list.isVisible());
+}
+
+// The rental search, as the list sees it: it leaves a query (or the one it found) behind.
+class Searching : public RentalList {
+protected:
+    void SetUp() override {
+        RentalList::SetUp();
+        openers().RECHLOC = [this] {
+            ++searches;
+            if (found) GlbRequeteLocation = *found;
+        };
+        openers().SelectArchive = [this] {
+            ++archivesChosen;
+            GlbBaseArchive = Base; // another base holding the record sought
+        };
+    }
+
+    std::optional<QString> found;
+    int searches = 0;
+    int archivesChosen = 0;
+};
+
+TEST_F(Searching, FindShowsWhatTheSearchFoundAndF5ReadsTheListAgainInAnyCase) {
+    add({.nom = "Bonvin"});
+    add({.nom = "Rey"});
+    locationSS& list = open(0, 0, 40);
+    ASSERT_TRUE(list.Find->isEnabled());
+    found = "Select * from Location where Nom = 'Rey'";
+    QTest::mouseClick(list.Find, Qt::LeftButton);
+    EXPECT_EQ(names(list), QStringList{"Rey"});
+
+    add({.nom = "Roh"});
+    found.reset();
+    QTest::keyClick(list.Grid1, Qt::Key_F5);
+    EXPECT_EQ(searches, 2);
+    EXPECT_EQ(names(list), QStringList{"Rey"}) << "the same query, read again";
+    found = "Select * from Location where Nom like 'R*' order by Nom";
+    QTest::keyClick(list.Grid1, Qt::Key_F5);
+    EXPECT_EQ(names(list), (QStringList{"Rey", "Roh"}));
+}
+
+TEST_F(Searching, AnEmptyArchiveResultOffersAnotherArchiveWhileTheAnswerIsYes) {
+    add({.nom = "Rey"}); // in the main database, not in the archive in use
+    locationSS& list = open(0, 0, 50);
+    found = "Select * from Location where Nom = 'Rey'";
+    dialogs.answer("Voulez-vous rechercher dans une autres base", ui::vbYes);
+    QTest::mouseClick(list.Find, Qt::LeftButton);
+    EXPECT_EQ(archivesChosen, 1);
+    EXPECT_EQ(names(list), QStringList{"Rey"});
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+}
+
+TEST_F(Searching, NoToTheOfferLeavesTheArchiveListEmpty) {
+    locationSS& list = open(0, 0, 50);
+    found = "Select * from Location where Nom = 'Rey'";
+    dialogs.answer("Voulez-vous rechercher dans une autres base", ui::vbNo);
+    QTest::mouseClick(list.Find, Qt::LeftButton);
+    EXPECT_EQ(archivesChosen, 0);
+    EXPECT_EQ(list.Grid1->Rows(), 1);
+    EXPECT_TRUE(dialogs.unused().isEmpty());
 }
 
 struct DeleteCase {
