@@ -5,7 +5,9 @@
 #include "common/language.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/strings.h"
+#include "platform/db/database.h"
 #include "platform/profile/profile.h"
+#include "platform/sys/paths.h"
 
 #include <algorithm>
 #include <span>
@@ -253,6 +255,10 @@ void readDatabasePaths() {
     for (const Row& row : rows)
         assign(row.target, LitFichierIni(FICHIERINI, QString::fromLatin1(row.section),
                                          QString::fromLatin1(row.key)));
+}
+
+std::shared_ptr<db::Database> mainDatabase() {
+    return db::Database::open(sys::toLinuxPath(GlbBase));
 }
 
 void readStartLanguage() {

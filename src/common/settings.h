@@ -4,6 +4,11 @@
 #include <QtGlobal>
 
 #include <array>
+#include <memory>
+
+namespace db {
+class Database;
+}
 
 // The settings read once at start-up into the globals of globals.h, in the order the main
 // window's start-up reads them. Locconf.ini (GLBLOCCONF), Stock.ini and Facture.ini are read
@@ -49,6 +54,9 @@ void readShopSettings();
 // The database paths of FICHIERINI, section BASEDONNEE. A missing file is
 // basic::Error 53 (76 when the program folder is missing too).
 void readDatabasePaths();
+
+// The main database GlbBase, opened (or the connection already open to it).
+std::shared_ptr<db::Database> mainDatabase();
 
 // The start language of FICHIERINI, section PREFERENCES, key Langue: 1 French and 2
 // German set the language file, the print-text file and GlbNumLangue; any other value sets

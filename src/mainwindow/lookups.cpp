@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/language.h"
 #include "common/printing.h"
+#include "common/settings.h"
 #include "platform/basic/clipboard.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
@@ -20,10 +21,6 @@ namespace {
 
 const QString ListeCodesBarres =
     QStringLiteral("c:\\userdat\\magasin\\location\\Liste des codes barres.txt");
-
-std::shared_ptr<db::Database> mainDatabase() {
-    return db::Database::open(sys::toLinuxPath(GlbBase));
-}
 
 // The typed text matched literally inside the pattern: the pattern characters of the query
 // dialect stand for themselves in a one-character set.
@@ -48,7 +45,7 @@ QString dateText(db::Recordset& lignes, const char* field) {
 } // namespace
 
 void MnuInventaireLocationSaison_Click() {
-    const auto database = mainDatabase();
+    const auto database = common::mainDatabase();
     const bool nonRendus =
         ui::MsgBox(QStringLiteral("Voulez-vous la liste des article non rendu (OUI) ou de "
                                   "tous les articles (NON)"),
@@ -73,7 +70,8 @@ void MnuInventaireLocationSaison_Click() {
 
 void MnuListeCodeBarre_Click() {
     basic::SeqWriter fichier(sys::toLinuxPath(ListeCodesBarres));
-    db::Recordset rayons = mainDatabase()->openRecordset(QStringLiteral("Select * from rayon"));
+    db::Recordset rayons =
+        common::mainDatabase()->openRecordset(QStringLiteral("Select * from rayon"));
     const bool tous = ui::MsgBox(QStringLiteral("Voulez-vous une liste de tout les rayons."),
                                  ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
     // n counts every department, listed or not: the numbers keep the rows' positions.
@@ -99,7 +97,7 @@ void MnuRechercheArt_Click() {
     }
     // The typed text goes in through the one quoting helper: the query runs it as a
     // bound value, matched literally inside the pattern.
-    db::Recordset lignes = mainDatabase()->openRecordset(
+    db::Recordset lignes = common::mainDatabase()->openRecordset(
         QStringLiteral("Select DetaiLoc.Du, DetaiLoc.Au, DetaiLoc.MarquesMod, Location.Nom, "
                        "Location.Prenom from DetaiLoc, Location where DetaiLoc.MarquesMod "
                        "like ") +
@@ -114,7 +112,7 @@ void MnuRechercheArt_Click() {
 }
 
 void NbreArtLoue_Click() {
-    db::Recordset compte = mainDatabase()->openRecordset(
+    db::Recordset compte = common::mainDatabase()->openRecordset(
         QStringLiteral("Select count(DetaiLoc.Article) from DetaiLoc, Article where "
                        "(article.type = 'Ski' or article.type = 'Snowboard') and "
                        "DetaiLoc.Article = Article.NumArticle"));

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
+#include "common/settings.h"
 #include "mainwindow/menu1.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/error.h"
@@ -59,8 +60,7 @@ void basemnu_Click(MENU1& menu) {
     try {
         // The whole structure is read before the first line is printed, so that a database
         // that cannot be read leaves no half document on the printer.
-        const QList<db::TableDef> tables =
-            db::Database::open(sys::toLinuxPath(GlbBase))->tableDefs();
+        const QList<db::TableDef> tables = common::mainDatabase()->tableDefs();
 
         print::Printer& printer = print::printer();
         printer.setOrientation(1);
