@@ -4,13 +4,13 @@
 #include "common/helpers.h"
 #include "common/language.h"
 #include "common/openers.h"
+#include "common/settings.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/format.h"
 #include "platform/basic/serialdate.h"
 #include "platform/basic/strings.h"
 #include "platform/db/recordset.h"
-#include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "rental/lines.h"
@@ -23,13 +23,7 @@ using namespace rental;
 
 namespace {
 
-const QColor Cyan(0, 255, 255);
-const QColor White(255, 255, 255);
 const QColor MountingColour(180, 180, 255);
-
-QString langue(const char* key) {
-    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(key));
-}
 
 bool isDigit(int code) {
     return code >= '0' && code <= '9';
@@ -54,7 +48,7 @@ void Location::setCell(int col, const QString& text) {
 // --- Focus -------------------------------------------------------------------------------
 
 void Location::Grid1_GotFocus() {
-    Grid1->setBackColor(Cyan);
+    Grid1->setBackColor(ui::focusColour());
     Grid1->setCol(ColArticle);
     if (cell(ColArticle).isEmpty() && Grid1->Rows() < 2) {
         setCell(ColDu, MaskedEditDateD->Text());
@@ -71,7 +65,7 @@ void Location::Grid1_GotFocus() {
 }
 
 void Location::Grid1_LostFocus() {
-    Grid1->setBackColor(White);
+    Grid1->setBackColor(ui::unfocusedColour());
 }
 
 void Location::Grid1_Click() {
@@ -191,7 +185,7 @@ void Location::ficheLigne(int colonne, double& cle, const std::function<void()>&
         Grid1->setCellBackColor(MountingColour);
     } else {
         Grid1->setTextMatrix(row, colonne, QStringLiteral("0"));
-        Grid1->setCellBackColor(Cyan);
+        Grid1->setCellBackColor(ui::focusColour());
     }
 }
 
@@ -204,10 +198,10 @@ void Location::Grid1_KeyPress(int& KeyAscii) {
     const bool flag = k >= 15 && k <= 255;
     switch (Grid1->Col()) {
     case ColRendu:
-        if (flag) saisieRendu(k);
+        if (flag) saisieRendu();
         break;
     case ColPaye:
-        if (flag) saisiePaye(k);
+        if (flag) saisiePaye();
         break;
     case ColDu:
         if (GlbTypeLoc == 0) saisieDu(k);
@@ -417,8 +411,7 @@ void Location::saisieCategorie(int KeyAscii) {
     }
 }
 
-void Location::saisieRendu(int KeyAscii) {
-    Q_UNUSED(KeyAscii)
+void Location::saisieRendu() {
     if (cell(ColRendu) == GlbNon) {
         qint16 journalier = CheckTypeLoc->Value() != ui::vbUnchecked ? 1 : 0;
         RestitueLigne(journalier);
@@ -430,8 +423,7 @@ void Location::saisieRendu(int KeyAscii) {
     etapeFermeture(ColRendu);
 }
 
-void Location::saisiePaye(int KeyAscii) {
-    Q_UNUSED(KeyAscii)
+void Location::saisiePaye() {
     const double rabais = basic::Val(Text13->Text());
     const double prix = basic::Val(cell(ColMontant));
     const double valeur =
@@ -598,7 +590,7 @@ int Location::CompteArticles() const {
 void Location::SupprimeLigneEnregistree() {
     if (cell(ColArticle).isEmpty()) return;
     const qint32 cle = basic::CLng(basic::Val(cell(ColCleDetail)));
-    const auto base = db::Database::open(sys::toLinuxPath(GlbBase));
+    const auto base = common::mainDatabase();
     {
         db::Transaction transaction(*base);
         db::Recordset ligne = base->openRecordset(

@@ -17,15 +17,15 @@ namespace {
 
 const QString AutoPrint = QStringLiteral("Impression automatique activée");
 
-QString langue(const char* key) {
-    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(key));
-}
-
 bool oui(const QString& question) {
     return ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
 }
 
 } // namespace
+
+QString Location::langue(const char* key) {
+    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(key));
+}
 
 void Location::wireEvents() {
     const auto forward = [this](int& KeyCode, int Shift) { ToucheFiche(KeyCode, Shift); };

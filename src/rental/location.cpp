@@ -5,6 +5,7 @@
 #include "common/language.h"
 #include "common/maintexts.h"
 #include "common/openers.h"
+#include "common/settings.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/format.h"
@@ -12,13 +13,16 @@
 #include "platform/db/recordset.h"
 #include "platform/profile/profile.h"
 #include "platform/sys/files.h"
-#include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
 #include "rental/lines.h"
 #include "rental/services.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QHeaderView>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,15 +30,15 @@ namespace {
 struct Rect {
     int left, top, width, height;
 };
-constexpr Rect DesignSize{0, 0, 15900, 8985};
+constexpr Rect DesignSize{0, 0, 14565, 8985};
 constexpr int RowHeight = 300;
 constexpr int RowStep = 360;
 constexpr int GridPanelTop = 2760;
 constexpr int GridPanelHeight = 3960;
 constexpr int FrameTop = GridPanelTop + GridPanelHeight + 60;
 constexpr int FrameHeight = 1800;
-constexpr int ButtonsLeft = 14520;
 constexpr int ButtonWidth = 1260;
+constexpr int ButtonsLeft = DesignSize.width - 120 - ButtonWidth;
 constexpr int ButtonHeight = 375;
 // Above this height (95 % of the main window, twips) the window grows and gives the rest to
 // the grid.
@@ -49,7 +53,6 @@ int rowTop(int row) {
 }
 
 const QString CoursBmp = QStringLiteral("c:\\userdat\\magasin\\location\\Cours.bmp");
-const QString AutoPrint = QStringLiteral("Impression automatique activée");
 const QString KeyHelp =
     QStringLiteral("[F4] RESTITUER  [SHIFT+F9] IMPRIME [F9] RENREGISTRE  [F6] LISTE  [F7] "
                    "SAUVER CLIENT");
@@ -88,14 +91,15 @@ Location::Location() : Form(QStringLiteral("Location")) {
     TextCarteCredit->setMaxLength(20);
     TextEcheance->setMaxLength(10);
     TextEmail->setMaxLength(50);
+    Text15->setMaxLength(255);
     for (ui::TextBox* prenom : PrenomInfo)
         prenom->setMaxLength(100);
     TextCAClient->setEnabled(false);
     Label18->setStyleSheet(QStringLiteral("color: red"));
     LabelCredit->setStyleSheet(QStringLiteral("color: red"));
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             Combo3, Combo4, ComboVendeur, ComboFraisCaisse, Text16, Active, GrilleRow, Picture2,
-             InfoCLient, TextNumClient, LabelCredit, LabelNumFiche})
+             Combo3, Combo4, ComboVendeur, Text16, Active, GrilleRow, Picture2, InfoCLient,
+             TextNumClient, LabelCredit, LabelNumFiche})
         hidden->setVisible(false);
     InfoCLient->setAutoFillBackground(true);
     InfoCLient->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -222,6 +226,19 @@ void Location::placeControls() {
     placeAt(Command2, 120, 330 + 4 * 330 + 60, 900, ButtonHeight);
 }
 
+// The header words were spaced with blanks for the design's font; stretched so that the last
+// one starts over its column, they stand over their columns in the program's font too.
+void Location::alignerEntete() {
+    const QString avantDernier =
+        rental::EnteteGrille.left(rental::EnteteGrille.lastIndexOf(' ') + 1);
+    QFont font = Label12->font();
+    font.setStretch(QFont::Unstretched);
+    const double largeur = QFontMetricsF(font).horizontalAdvance(avantDernier);
+    const int colonne = Grid1->columnViewportPosition(rental::ColPVL);
+    font.setStretch(std::clamp(int(std::lround(100 * colonne / largeur)), 1, 4000));
+    Label12->setFont(font);
+}
+
 bool Location::ExisteFichier(const QString& path) {
     return !sys::listDirectory(path).isEmpty();
 }
@@ -231,27 +248,19 @@ bool Location::archive() const {
 }
 
 void Location::setCaptions() {
-    static constexpr struct {
-        const char* control;
-        int number;
-    } Captions[] = {
-        {"Label1", 388},  {"Label2", 380},    {"Label3", 373},       {"Label4", 381},
-        {"Label5", 375},  {"Label6", 382},    {"Label7", 383},       {"Label8", 384},
-        {"Hotel", 368},   {"Categorie", 386}, {"DateD", 432},        {"DateF", 433},
-        {"Jours", 430},   {"Label19", 257},   {"CheckZapping", 256}, {"CheckTypeLoc", 255},
-        {"Label31", 380}, {"Label32", 253},   {"Label35", 252},      {"Label20", 251},
-        {"Label22", 250}, {"Label21", 249},   {"Label16", 248},      {"Label13", 247},
-        {"Label14", 246}, {"Label15", 245},   {"Label30", 244},      {"Label29", 243},
-        {"Label28", 249}, {"Label33", 242},   {"Command3", 241},     {"Command3d1", 240},
-    };
-    for (const auto& caption : Captions) {
-        QWidget* control = findChild<QWidget*>(QLatin1String(caption.control));
-        const QString text = common::resourceText(caption.number);
-        if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(text);
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->setText(text);
-    }
+    const std::pair<QLabel*, int> labels[] = {
+        {Label1, 388},  {Label2, 380},  {Label3, 373},  {Label4, 381},  {Label5, 375},
+        {Label6, 382},  {Label7, 383},  {Label8, 384},  {Hotel, 368},   {Categorie, 386},
+        {DateD, 432},   {DateF, 433},   {Jours, 430},   {Label19, 257}, {Label31, 380},
+        {Label32, 253}, {Label35, 252}, {Label20, 251}, {Label22, 250}, {Label21, 249},
+        {Label16, 248}, {Label13, 247}, {Label14, 246}, {Label15, 245}, {Label30, 244},
+        {Label29, 243}, {Label28, 249}, {Label33, 242}};
+    for (const auto& [label, number] : labels)
+        label->setText(common::resourceText(number));
+    const std::pair<QAbstractButton*, int> buttons[] = {
+        {CheckZapping, 256}, {CheckTypeLoc, 255}, {Command3, 241}, {Command3d1, 240}};
+    for (const auto& [button, number] : buttons)
+        button->setText(common::resourceText(number));
 }
 
 void Location::Form_Load() {
@@ -295,11 +304,12 @@ void Location::Form_Load() {
     MaskedEditDateF->setText(rental::texteDate(start));
     Label9->setText(GlbTypeLoc == 1 ? QStringLiteral("100") : QStringLiteral("1"));
     CheckTypeLoc->setValue(GlbTypeLoc == 1 ? ui::vbUnchecked : ui::vbChecked);
-    if (GlbZapping == -1) CheckZapping->setValue(ui::vbChecked);
+    if (GlbZapping == -1) CheckZapping->setValue(ui::vbTrue);
     for (int col = 0; col < rental::NombreColonnes; ++col)
         Grid1->setColWidth(col, rental::LargeursColonnes[col]);
     for (int col : {rental::ColMontant, rental::ColMontantAss, rental::ColTotal})
         Grid1->setColAlignment(col, ui::flexAlignLeftCenter);
+    alignerEntete();
     premiereLigne();
 
     const LocationServices& services = locationServices();
@@ -346,26 +356,20 @@ void Location::premiereLigne() {
         Grid1->setTextMatrix(0, col, GlbNon);
 }
 
-// The payment types of the till, each with its surcharge at the same place in the hidden list,
+// The payment types of the till, each with its surcharge in per cent kept with its entry,
 // wherever the sorted list puts it.
 void Location::ChargeTypesPaiement() {
-    db::Recordset types = db::Database::open(sys::toLinuxPath(GlbBase))
-                              ->openRecordset(QStringLiteral("TypePaiement"));
+    db::Recordset types = common::mainDatabase()->openRecordset(QStringLiteral("TypePaiement"));
     for (; !types.eof(); types.moveNext()) {
         Combo5->AddItem(types["TypePaiement"].text());
-        const QVariant pourcent = types.value("Pourcent");
-        ComboFraisCaisse->AddItem(basic::CStr(pourcent.isNull() ? 0.0 : pourcent.toDouble()),
-                                  Combo5->NewIndex());
+        Combo5->setItemData(Combo5->NewIndex(), types.value("Pourcent").toDouble());
     }
     Combo5->setText(Combo5->List(GlbNumTypePaiement));
-    ComboFraisCaisse->setText(ComboFraisCaisse->List(GlbNumTypePaiement));
     if (Combo5->ListCount() == 0) return;
-    if (GlbNumTypePaiement >= 0 && GlbNumTypePaiement < Combo5->ListCount()) {
+    if (GlbNumTypePaiement >= 0 && GlbNumTypePaiement < Combo5->ListCount())
         Combo5->setListIndex(GlbNumTypePaiement);
-        ComboFraisCaisse->setListIndex(GlbNumTypePaiement);
-    } else {
+    else
         ui::MsgBox(common::resourceText(552), ui::vbOKOnly);
-    }
 }
 
 void Location::questionVendeur() {
@@ -407,10 +411,9 @@ void Location::Form_Unload(int& Cancel) {
 
 void Location::LibereFicheOuverte() {
     if (GlbModeAppel != 40) return;
-    db::Recordset fiche = db::Database::open(sys::toLinuxPath(GlbBase))
-                              ->openRecordset(QStringLiteral("Select FicheOuverte From Location "
-                                                             "where Cle = ") +
-                                              QString::number(GlbCleLocation));
+    db::Recordset fiche = common::mainDatabase()->openRecordset(
+        QStringLiteral("Select FicheOuverte From Location where Cle = ") +
+        QString::number(GlbCleLocation));
     // A record another workstation deleted meanwhile has nothing to release.
     if (fiche.eof()) return;
     fiche.edit();

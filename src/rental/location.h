@@ -71,8 +71,8 @@ public:
     ui::CheckBox* CheckPasArchiver = new ui::CheckBox(this, "CheckPasArchiver", "Ne pas arch.");
     ui::Label* Label24 = new ui::Label(this, "Label24");
     ui::Label* Label17 = new ui::Label(this, "Label17", "Paiement");
+    // The payment type; each entry's ItemData is its till surcharge in per cent.
     ui::ComboBox* Combo5 = new ui::ComboBox(this, "Combo5");
-    ui::ComboBox* ComboFraisCaisse = new ui::ComboBox(this, "ComboFraisCaisse");
     ui::MultiLineTextBox* Text15 = new ui::MultiLineTextBox(this, "Text15");
 
     // Side buttons.
@@ -172,6 +172,7 @@ protected:
 
 private:
     void placeControls();
+    void alignerEntete();
     void wireEvents();
     void setCaptions();
     void ChargeTypesPaiement();
@@ -211,8 +212,8 @@ private:
     void saisieJours(int KeyAscii);
     void saisieJoursAvant(int KeyAscii);
     void saisieCategorie(int KeyAscii);
-    void saisieRendu(int KeyAscii);
-    void saisiePaye(int KeyAscii);
+    void saisieRendu();
+    void saisiePaye();
     void joursDepuisDates(const QDate& debut, const QDate& fin);
     void periodeChangee(const QDate& debut, const QDate& fin);
     void finDepuisJours();
@@ -220,4 +221,6 @@ private:
     QString cell(int col) const;
     void setCell(int col, const QString& text);
     bool archive() const;
+    // A message text of the language file.
+    static QString langue(const char* key);
 };

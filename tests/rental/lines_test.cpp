@@ -10,7 +10,7 @@ class Lines : public rentaltest::Installed {
 protected:
     // A stored line of the record `cle`, and its key.
     static qint32 storedLine(qint32 cle, const char* article) {
-        db::Recordset ligne = mainDatabase()->openRecordset(QStringLiteral("DetaiLoc"));
+        db::Recordset ligne = common::mainDatabase()->openRecordset(QStringLiteral("DetaiLoc"));
         ligne.addNew();
         ligne["CleLoc"] = cle;
         ligne["Article"] = QLatin1String(article);
@@ -116,12 +116,12 @@ TEST_F(Lines, DeletingAStoredLineKeepsTheOtherLinesAndCountsDown) {
     EXPECT_EQ(window.Grid1->TextMatrix(0, ColArticle), QStringLiteral("B2"));
     EXPECT_EQ(window.Grid1->TextMatrix(0, ColLoueur), QStringLiteral("Anne"));
     EXPECT_EQ(window.Text16->Text(), QStringLiteral("1"));
-    EXPECT_EQ(mainDatabase()
+    EXPECT_EQ(common::mainDatabase()
                   ->openRecordset(QStringLiteral("Select * from DetaiLoc where CleDetailLoc = ") +
                                   QString::number(first))
                   .recordCount(),
               0);
-    EXPECT_EQ(mainDatabase()
+    EXPECT_EQ(common::mainDatabase()
                   ->openRecordset(QStringLiteral("Select NbreArtL from Location where Cle = ") +
                                   QString::number(GlbCleLocation))
                   .value("NbreArtL")

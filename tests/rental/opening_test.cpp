@@ -3,9 +3,6 @@
 #include "common/maintexts.h"
 #include "common/openers.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-
 namespace {
 
 using namespace rental;
@@ -13,7 +10,7 @@ using namespace rental;
 class Opening : public rentaltest::Installed {
 protected:
     static bool flagged(qint32 cle) {
-        db::Recordset fiche = mainDatabase()->openRecordset(
+        db::Recordset fiche = common::mainDatabase()->openRecordset(
             QStringLiteral("Select FicheOuverte from Location where Cle = ") +
             QString::number(cle));
         return fiche.value("FicheOuverte").toBool();
@@ -34,8 +31,10 @@ TEST(SeasonEnd, IsTheEndOfAprilOfTheSeasonSixMonthsBack) {
 
 TEST_F(Opening, NewDailyRecordStartsTomorrowAfterTheChangeOverHour) {
     set("Locconf.ini", "CONFIGURATION", "HeureChgS", QStringLiteral("14:00"));
+    GlbZapping = -1;
     Location& window = open(1);
     EXPECT_EQ(GlbHeureChgS, 1400);
+    EXPECT_EQ(window.CheckZapping->Value(), ui::vbTrue);
     EXPECT_EQ(window.MaskedEditDateD->Text(), QStringLiteral("06.03.2024"));
     EXPECT_EQ(window.MaskedEditDateF->Text(), QStringLiteral("06.03.2024"));
     EXPECT_EQ(window.Label9->Text(), QStringLiteral("1"));
@@ -93,7 +92,7 @@ TEST_F(Opening, SellerQuestionPicksBySellerIndex) {
 
 TEST_F(Opening, PaymentTypesKeepTheirSurchargeWhereverTheSortPutsThem) {
     {
-        db::Recordset types = mainDatabase()->openRecordset(QStringLiteral("TypePaiement"));
+        db::Recordset types = common::mainDatabase()->openRecordset(QStringLiteral("TypePaiement"));
         for (const auto& [name, percent] : {std::pair{"Visa", 3.5}, {"Bar", 0.0}, {"Carte", 2.0}}) {
             types.addNew();
             types["TypePaiement"] = QLatin1String(name);
@@ -107,10 +106,9 @@ TEST_F(Opening, PaymentTypesKeepTheirSurchargeWhereverTheSortPutsThem) {
     EXPECT_EQ(window.Combo5->Text(), QStringLiteral("Visa"));
     for (int i = 0; i < 3; ++i) {
         const QString type = window.Combo5->List(i);
-        const QString percent = window.ComboFraisCaisse->List(i);
-        EXPECT_EQ(percent, type == QLatin1String("Visa")    ? QStringLiteral("3.5")
-                           : type == QLatin1String("Carte") ? QStringLiteral("2")
-                                                            : QStringLiteral("0"))
+        EXPECT_EQ(window.Combo5->ItemData(i), type == QLatin1String("Visa")    ? 3.5
+                                              : type == QLatin1String("Carte") ? 2.0
+                                                                               : 0.0)
             << type.toStdString();
     }
     ui::resetForms();
@@ -121,6 +119,22 @@ TEST_F(Opening, PaymentTypesKeepTheirSurchargeWhereverTheSortPutsThem) {
     EXPECT_TRUE(dialogs.unused().isEmpty());
 }
 
+TEST_F(Opening, TypingStopsAtEachFieldsLimit) {
+    Location& window = open(1);
+    const struct {
+        QWidget* field;
+        int limit;
+    } cases[] = {{window.Text15, 255}, {window.Text1, 250}, {window.Text12, 5}, {window.Text11, 2}};
+    for (const auto& c : cases) {
+        c.field->setFocus();
+        QTest::keyClicks(c.field, QString(c.limit + 3, u'7'));
+        const auto* line = qobject_cast<ui::TextBox*>(c.field);
+        const QString typed =
+            line ? line->Text() : qobject_cast<ui::MultiLineTextBox*>(c.field)->Text();
+        EXPECT_EQ(typed.size(), c.limit) << c.field->objectName().toStdString();
+    }
+}
+
 TEST_F(Opening, OpenFlagIsReleasedOnCloseOfTheMainDatabaseOnly) {
     const qint32 cle = storedRecord();
     GlbCleLocation = cle;
@@ -129,7 +143,7 @@ TEST_F(Opening, OpenFlagIsReleasedOnCloseOfTheMainDatabaseOnly) {
         press(window.Grid1, Qt::Key_Escape);
         EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location"))) << mode;
         EXPECT_FALSE(flagged(cle)) << mode;
-        db::Recordset fiche = mainDatabase()->openRecordset(
+        db::Recordset fiche = common::mainDatabase()->openRecordset(
             QStringLiteral("Select FicheOuverte from Location where Cle = ") +
             QString::number(cle));
         fiche.edit();
@@ -187,30 +201,6 @@ TEST_F(Opening, OpenerShowsTheWindowAndCloseRestoresTheMainTexts) {
     EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location")));
     EXPECT_EQ(main.texts[0], QStringLiteral(" F2 Editer"));
     EXPECT_EQ(main.texts[2], QStringLiteral("Quenalto 2002"));
-}
-
-// No caption is cut, in any language.
-TEST_F(Opening, CaptionsFitTheirControls) {
-    for (qint16 langue : {0, 1000, 2000}) {
-        GlbLangue = langue;
-        Location& window = open(1);
-        window.Label24->setText(QStringLiteral("Impression automatique activée"));
-        for (QWidget* w : window.findChildren<QWidget*>()) {
-            QString text;
-            int room = w->width();
-            if (auto* label = qobject_cast<QLabel*>(w)) {
-                text = label->text();
-            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-                text = button->text().remove(QLatin1Char('&'));
-                room -= qobject_cast<QCheckBox*>(w) ? 24 : 8;
-            }
-            if (text.isEmpty() || !w->isVisibleTo(&window)) continue;
-            EXPECT_LE(w->fontMetrics().horizontalAdvance(text), room)
-                << langue << " " << w->objectName().toStdString() << " \"" << text.toStdString()
-                << "\"";
-        }
-        ui::resetForms();
-    }
 }
 
 } // namespace

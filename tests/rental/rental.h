@@ -70,13 +70,9 @@ protected:
         QTest::keyClick(control, key, modifiers);
     }
 
-    static std::shared_ptr<db::Database> mainDatabase() {
-        return db::Database::open(sys::toLinuxPath(GlbBase));
-    }
-
     // A stored rental record, flagged open, and its key.
     static qint32 storedRecord(bool open = true) {
-        db::Recordset fiche = mainDatabase()->openRecordset(QStringLiteral("Location"));
+        db::Recordset fiche = common::mainDatabase()->openRecordset(QStringLiteral("Location"));
         fiche.addNew();
         fiche["Nom"] = QStringLiteral("Muster");
         fiche["FicheOuverte"] = open;
