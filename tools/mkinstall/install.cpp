@@ -61,6 +61,7 @@ constexpr DefaultFile DefaultFiles[] = {
     {"install/Provenances.dat", Folder::Program, "Provenances.dat"},
     {"install/Activites.dat", Folder::Program, "Activites.dat"},
     {"install/Moniteur.txt", Folder::Program, "Moniteur.txt"},
+    {"install/tarsais.txt", Folder::Program, "tarsais.txt"},
     {"install/chemin.txt", Folder::Update, "chemin.txt"},
 };
 

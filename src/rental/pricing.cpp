@@ -1,0 +1,153 @@
+#include "rental/pricing.h"
+
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/language.h"
+#include "platform/basic/conversion.h"
+#include "platform/basic/error.h"
+#include "platform/basic/seqfile.h"
+#include "platform/basic/strings.h"
+#include "platform/db/errors.h"
+#include "platform/db/query/translator.h"
+#include "platform/db/recordset.h"
+#include "platform/sys/paths.h"
+#include "platform/ui/dialogs.h"
+
+#include <cmath>
+
+namespace rental {
+
+namespace {
+
+// The row of a tariff category, the category stripped of blanks; `suite` adds to the condition.
+db::Recordset ligneTarif(const QString& categorie, const QString& suite = {}) {
+    return basePrincipale()->openRecordset(
+        QStringLiteral("Select *  from tarif where CategoriePrix = ") +
+        db::quoteText(basic::Trim(categorie)) + suite);
+}
+
+// A whole number at the start of a text of the season list, halves to even.
+double nombreListe(const QString& texte) {
+    return basic::Round(basic::Val(texte));
+}
+
+// The price of the entry of the season list whose size is nearest, the first of equally near
+// ones; none when the list is missing or holds no entry within 10000 of the size.
+std::optional<double> prixListeSaison(qint16 grandeur) {
+    std::optional<basic::SeqReader> liste;
+    try {
+        liste.emplace(sys::toLinuxPath(fichierTarifSaison()));
+    } catch (const basic::Error&) {
+        // A shop without a list: the clerk types the price into the prompt that follows.
+        return std::nullopt;
+    }
+    double meilleure = 10000;
+    std::optional<double> prix;
+    while (!liste->atEnd()) {
+        const QString entree = liste->input();
+        const qsizetype separateur = entree.indexOf(u';');
+        if (separateur < 0) continue; // no size and price: not an entry
+        const double distance = std::abs(grandeur - nombreListe(entree.left(separateur)));
+        if (distance < meilleure) {
+            meilleure = distance;
+            prix = nombreListe(entree.mid(separateur + 1));
+        }
+    }
+    return prix;
+}
+
+} // namespace
+
+std::shared_ptr<db::Database> basePrincipale() {
+    return db::Database::open(sys::toLinuxPath(GlbBase));
+}
+
+QString colonneJours(int jours) {
+    if (jours < 0) return {};
+    if (jours <= 1) return QString::number(jours) + QStringLiteral("jour");
+    return QString::number(std::min(jours, 31)) + QStringLiteral("jours");
+}
+
+int valeurJours(db::Recordset& tarif, int jours) {
+    const QString colonne = colonneJours(jours);
+    if (colonne.isEmpty()) return 0;
+    try {
+        return tarif.value(colonne).toInt();
+    } catch (const basic::Error& e) {
+        if (e.number() != db::err::ItemNotFound) throw;
+        return 0;
+    }
+}
+
+QString PrixTarif(const QString& categorie, qint16 jours, qint16 joursAvant, bool gratuit) {
+    int tout = 0;
+    int avant = 0;
+    // A price is always given back: a tariff that cannot be read prices the line from zeros,
+    // and the clerk sees the amount on the line.
+    try {
+        db::Recordset tarif = ligneTarif(categorie);
+        if (tarif.eof()) {
+            ui::MsgBox(TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"),
+                                   QStringLiteral("ErreurCat")),
+                       ui::vbExclamation);
+        } else {
+            tout = valeurJours(tarif, jours + joursAvant);
+            if (joursAvant != 0) avant = valeurJours(tarif, joursAvant);
+        }
+    } catch (const basic::Error&) {
+    }
+    if (gratuit) return QStringLiteral("0.00");
+    return FormatMontant(static_cast<double>(tout - avant));
+}
+
+std::optional<AssuranceCategorie> PrixAssuranceCategorie(const QString& categorie, qint16 jours,
+                                                         qint16 joursAvant) {
+    if (categorie.isEmpty() || GlbTypeLoc != 0) return std::nullopt;
+    try {
+        QString assurance;
+        db::Recordset location = basePrincipale()->openRecordset(
+            QStringLiteral("select TextCatAssurance from tarif where CategoriePrix = ") +
+            db::quoteText(categorie));
+        if (!location.eof()) assurance = location.text(0);
+        if (assurance.isEmpty()) return AssuranceCategorie{};
+        db::Recordset tarif = ligneTarif(assurance, QStringLiteral(" and catAssurance=1"));
+        if (tarif.eof()) {
+            ui::MsgBox(common::resourceText(575), ui::vbCritical);
+            return std::nullopt;
+        }
+        const int tout = valeurJours(tarif, jours + joursAvant);
+        const int avant = joursAvant != 0 ? valeurJours(tarif, joursAvant) : 0;
+        return AssuranceCategorie{basic::Trim(assurance),
+                                  FormatMontant(static_cast<double>(tout - avant))};
+    } catch (const basic::Error&) {
+        // The line keeps its insurance columns when the tariff cannot be read.
+        return std::nullopt;
+    }
+}
+
+QString fichierTarifSaison() {
+    return GlbEmplacementProgramme + QStringLiteral("\\tarsais.txt");
+}
+
+QString PrixSaison(const QString& article) {
+    double prix = 0;
+    db::Recordset fiche = basePrincipale()->openRecordset(
+        QStringLiteral("Select PrixLocSaisFrs, PrixLocSaisPourcents, PrixVenteSki, PrixVenteFix "
+                       "from article where NumArticle = ") +
+        db::quoteText(basic::Trim(article)));
+    if (!fiche.eof()) {
+        const double fixe = fiche.value(0).toDouble();
+        const double pourcents = fiche.value(1).toDouble();
+        if (fixe > 0)
+            prix = fixe;
+        else if (pourcents > 0)
+            prix = Arrondi5Centimes((fiche.value(2).toDouble() + fiche.value(3).toDouble()) *
+                                    pourcents / 100);
+    }
+    if (prix < 0.1) {
+        if (const auto liste = prixListeSaison(GlbGrandeurArticle)) prix = *liste;
+    }
+    return basic::Str(prix);
+}
+
+} // namespace rental
