@@ -51,7 +51,7 @@ struct Openers {
     Open FicheCours;   // the course sheet GlbDateFicheCours of the current line
     Open Zapping;      // the exchange of the current line's article
     Open Confirmation; // the line flags of the current line, while GlbConfirm is 1
-    Open ArticleED;    // the article editor, by GlbModeArticle (1 adds the typed number)
+    Open ArticleED;    // the article editor, by GlbModeArticle (1 adds GlbNumArticleNouveau)
     Open LocClient;    // the client pick list, by GlbRequeteClient and GlbAppelClient
     Open LocHotel;     // the hotel pick list
 

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     registerMainWindowOpeners();
     registerRentalOpeners();
     registerRentalListsOpeners();
+    registerRentalServices();
 
     MENU1& menu = ui::form<MENU1>();
     if (!menu.isLoaded()) return 1; // the start-up said why

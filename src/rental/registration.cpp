@@ -1,8 +1,27 @@
 #include "rental/registration.h"
 
 #include "common/openers.h"
+#include "rental/articleentry.h"
 #include "rental/location.h"
+#include "rental/pricing.h"
+#include "rental/services.h"
 
 void registerRentalOpeners() {
     openers().Location = [] { ui::form<Location>().Show(ui::vbModal); };
+}
+
+void registerRentalServices() {
+    LocationServices& services = locationServices();
+    services.PrixTarif = [](Location& fenetre, QString& categorie, qint16& jours,
+                            qint16& joursAvant) {
+        return rental::PrixTarif(fenetre, categorie, jours, joursAvant);
+    };
+    services.PrixAssuranceCategorie = [](Location& fenetre, QString& categorie, qint16& jours,
+                                         qint16& joursAvant) {
+        rental::PrixAssuranceCategorie(fenetre, categorie, jours, joursAvant);
+    };
+    services.PrixSaison = [](Location&, QString& article) { return rental::PrixSaison(article); };
+    services.SaisieArticle = [](Location& fenetre, QString& article, qint16& multi) {
+        rental::SaisieArticle(fenetre, article, multi);
+    };
 }

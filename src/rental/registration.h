@@ -3,3 +3,7 @@
 // Fills the openers of the rental windows that the other parts open. The program calls it once
 // at start, with every other part's registration.
 void registerRentalOpeners();
+
+// Fills the rental window's services (rental/services.h) that this library builds. The program
+// calls it once at start.
+void registerRentalServices();

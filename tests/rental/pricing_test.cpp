@@ -1,4 +1,4 @@
-#include "rental.h"
+#include "tariff.h"
 
 #include "platform/basic/seqfile.h"
 #include "rental/pricing.h"
@@ -7,21 +7,10 @@
 
 namespace {
 
+using rentaltest::tarif;
+
 class Pricing : public rentaltest::Installed {
 protected:
-    // A tariff row: its category, its day columns from 0 on, and its insurance fields.
-    static void tarif(const QString& categorie, const QList<int>& jours,
-                      const QString& assurance = {}, int catAssurance = 0) {
-        db::Recordset row = mainDatabase()->openRecordset(QStringLiteral("Tarif"));
-        row.addNew();
-        row["CategoriePrix"] = categorie;
-        for (int n = 0; n < jours.size(); ++n)
-            row[rental::colonneJours(n)] = jours[n];
-        row["TextCatAssurance"] = assurance.isEmpty() ? QVariant() : assurance;
-        row["CatAssurance"] = catAssurance;
-        row.update();
-    }
-
     // The season price list, one item a comma or a line.
     static void listeSaison(const QString& texte) {
         basic::SeqWriter liste(sys::toLinuxPath(rental::fichierTarifSaison()));
@@ -84,7 +73,7 @@ TEST_F(Pricing, InsuranceCategoryOfADailyLine) {
     tarif(QStringLiteral("A"), cumulatif(), QStringLiteral(" X "));
     tarif(QStringLiteral("B"), cumulatif());
     tarif(QStringLiteral("C"), cumulatif(), QStringLiteral("Y"));
-    tarif(QStringLiteral("X"), {2, 5, 10, 15}, {}, 1);
+    tarif(QStringLiteral("X"), {2, 5, 10, 15}, {}, true);
     tarif(QStringLiteral("Y"), {2, 5, 10, 15}); // not an insurance row
     using Result = std::optional<rental::AssuranceCategorie>;
     const struct {
