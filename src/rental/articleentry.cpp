@@ -55,12 +55,30 @@ template <class Step> void etape(Step&& step) {
     }
 }
 
+// The main database stays open while the rental window is loaded, so that each line typed
+// reuses the connection and its prepared queries instead of opening the file again; the window
+// is modal, so nothing compacts or replaces the file meanwhile.
+class BaseOuverte : public QObject {
+public:
+    explicit BaseOuverte(Location& fenetre) : QObject(&fenetre), base(basePrincipale()) {
+        setObjectName(Nom);
+    }
+    static constexpr const char* Nom = "BaseOuverte";
+    std::shared_ptr<db::Database> base;
+};
+
+void garderOuverte(Location& fenetre) {
+    if (!fenetre.findChild<QObject*>(QLatin1String(BaseOuverte::Nom), Qt::FindDirectChildrenOnly))
+        new BaseOuverte(fenetre);
+}
+
 db::Recordset lecture(const QString& requete) {
     return basePrincipale()->openRecordset(requete);
 }
 
 db::Recordset lectureArticle(const QString& numero) {
-    return lecture(QStringLiteral("Select * from article where NumArticle = ") +
+    return lecture(QStringLiteral("Select Type, Marque, Modele, Grandeur, CatPrix, MultiCategorie, "
+                                  "AutoMulti from article where NumArticle = ") +
                    db::quoteText(basic::Trim(numero)));
 }
 
@@ -252,6 +270,7 @@ void PrixAssuranceCategorie(Location& fenetre, const QString& categorie, qint16 
 }
 
 void SaisieArticle(Location& fenetre, const QString& numero, qint16 forceChoix) {
+    garderOuverte(fenetre);
     Ligne ligne(fenetre);
     if (basic::Left(numero, 1) == QLatin1String("+")) {
         saisieCritere(ligne, numero);

@@ -19,11 +19,16 @@ namespace rental {
 
 namespace {
 
-// The row of a tariff category, the category stripped of blanks; `suite` adds to the condition.
-db::Recordset ligneTarif(const QString& categorie, const QString& suite = {}) {
-    return basePrincipale()->openRecordset(
-        QStringLiteral("Select *  from tarif where CategoriePrix = ") +
-        db::quoteText(basic::Trim(categorie)) + suite);
+// The row of a tariff category (blanks stripped) with the day columns of the total and of the
+// days already charged; `suite` adds to the condition.
+db::Recordset ligneTarif(const QString& categorie, int tout, int avant, const QString& suite = {}) {
+    QString colonnes = QStringLiteral("CategoriePrix");
+    for (const int jours : {tout, avant})
+        if (const QString colonne = colonneJours(jours); !colonne.isEmpty())
+            colonnes += QStringLiteral(", [") + colonne + u']';
+    return basePrincipale()->openRecordset(QStringLiteral("Select ") + colonnes +
+                                           QStringLiteral(" from tarif where CategoriePrix = ") +
+                                           db::quoteText(basic::Trim(categorie)) + suite);
 }
 
 // A whole number at the start of a text of the season list, halves to even.
@@ -85,7 +90,7 @@ QString PrixTarif(const QString& categorie, qint16 jours, qint16 joursAvant, boo
     // A price is always given back: a tariff that cannot be read prices the line from zeros,
     // and the clerk sees the amount on the line.
     try {
-        db::Recordset tarif = ligneTarif(categorie);
+        db::Recordset tarif = ligneTarif(categorie, jours + joursAvant, joursAvant);
         if (tarif.eof()) {
             ui::MsgBox(TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"),
                                    QStringLiteral("ErreurCat")),
@@ -110,7 +115,8 @@ std::optional<AssuranceCategorie> PrixAssuranceCategorie(const QString& categori
             db::quoteText(categorie));
         if (!location.eof()) assurance = location.text(0);
         if (assurance.isEmpty()) return AssuranceCategorie{};
-        db::Recordset tarif = ligneTarif(assurance, QStringLiteral(" and catAssurance=1"));
+        db::Recordset tarif = ligneTarif(assurance, jours + joursAvant, joursAvant,
+                                         QStringLiteral(" and catAssurance=1"));
         if (tarif.eof()) {
             ui::MsgBox(common::resourceText(575), ui::vbCritical);
             return std::nullopt;
