@@ -30,17 +30,15 @@ protected:
     static void article(const QString& numero, const QVariant& type, const QString& marque,
                         const QString& modele, const QVariant& grandeur, const QVariant& categorie,
                         const QString& multi = {}, int autoMulti = 0) {
-        db::Recordset row = mainDatabase()->openRecordset(QStringLiteral("Article"));
-        row.addNew();
-        row["NumArticle"] = numero;
-        row["Type"] = type;
-        row["Marque"] = marque;
-        row["Modele"] = modele;
-        row["Grandeur"] = grandeur;
-        row["CatPrix"] = categorie;
-        row["MultiCategorie"] = multi.isEmpty() ? QVariant() : multi;
-        row["AutoMulti"] = autoMulti;
-        row.update();
+        rentaltest::ajoute(QStringLiteral("Article"),
+                           {{"NumArticle", numero},
+                            {"Type", type},
+                            {"Marque", marque},
+                            {"Modele", modele},
+                            {"Grandeur", grandeur},
+                            {"CatPrix", categorie},
+                            {"MultiCategorie", multi.isEmpty() ? QVariant() : multi},
+                            {"AutoMulti", autoMulti}});
     }
 
     static void articles() {

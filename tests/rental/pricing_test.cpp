@@ -118,14 +118,11 @@ TEST_F(Pricing, InsuranceCategoryOfADailyLine) {
 TEST_F(Pricing, SeasonPriceFromTheArticleOrTheNearestSize) {
     const auto article = [](const QString& numero, qint32 fixe, double pourcents, double ski,
                             double fix) {
-        db::Recordset row = mainDatabase()->openRecordset(QStringLiteral("Article"));
-        row.addNew();
-        row["NumArticle"] = numero;
-        row["PrixLocSaisFrs"] = fixe;
-        row["PrixLocSaisPourcents"] = pourcents;
-        row["PrixVenteSki"] = ski;
-        row["PrixVenteFix"] = fix;
-        row.update();
+        rentaltest::ajoute(QStringLiteral("Article"), {{"NumArticle", numero},
+                                                       {"PrixLocSaisFrs", fixe},
+                                                       {"PrixLocSaisPourcents", pourcents},
+                                                       {"PrixVenteSki", ski},
+                                                       {"PrixVenteFix", fix}});
     };
     article(QStringLiteral("FIXE"), 80, 15, 399.90, 0);
     article(QStringLiteral("POURCENT"), 0, 15, 399.90, 0);

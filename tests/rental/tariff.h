@@ -3,20 +3,36 @@
 #include "rental.h"
 #include "rental/pricing.h"
 
+#include <utility>
+#include <vector>
+
 namespace rentaltest {
+
+// A row added to a table of the main database, field by field; a null QVariant leaves a field
+// empty.
+inline void ajoute(const QString& table,
+                   const std::vector<std::pair<const char*, QVariant>>& champs) {
+    db::Recordset row = rental::basePrincipale()->openRecordset(table);
+    row.addNew();
+    for (const auto& [champ, valeur] : champs)
+        row[QLatin1String(champ)] = valeur;
+    row.update();
+}
 
 // A tariff row of the main database: its category, its day columns from 0 on, the insurance
 // category it names and whether it is an insurance row.
 inline void tarif(const QString& categorie, const QList<int>& jours, const QString& assurance = {},
                   bool assuranceRow = false) {
-    db::Recordset row = rental::basePrincipale()->openRecordset(QStringLiteral("Tarif"));
-    row.addNew();
-    row["CategoriePrix"] = categorie;
+    std::vector<std::pair<const char*, QVariant>> champs{
+        {"CategoriePrix", categorie},
+        {"TextCatAssurance", assurance.isEmpty() ? QVariant() : assurance},
+        {"CatAssurance", assuranceRow ? 1 : 0}};
+    std::vector<QByteArray> colonnes;
     for (int n = 0; n < jours.size(); ++n)
-        row[rental::colonneJours(n)] = jours[n];
-    row["TextCatAssurance"] = assurance.isEmpty() ? QVariant() : assurance;
-    row["CatAssurance"] = assuranceRow ? 1 : 0;
-    row.update();
+        colonnes.push_back(rental::colonneJours(n).toLatin1());
+    for (int n = 0; n < jours.size(); ++n)
+        champs.emplace_back(colonnes[n].constData(), jours[n]);
+    ajoute(QStringLiteral("Tarif"), champs);
 }
 
 } // namespace rentaltest
