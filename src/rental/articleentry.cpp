@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/language.h"
 #include "common/openers.h"
+#include "common/settings.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/error.h"
 #include "platform/basic/format.h"
@@ -60,7 +61,7 @@ template <class Step> void etape(Step&& step) {
 // is modal, so nothing compacts or replaces the file meanwhile.
 class BaseOuverte : public QObject {
 public:
-    explicit BaseOuverte(Location& fenetre) : QObject(&fenetre), base(basePrincipale()) {
+    explicit BaseOuverte(Location& fenetre) : QObject(&fenetre), base(common::mainDatabase()) {
         setObjectName(Nom);
     }
     static constexpr const char* Nom = "BaseOuverte";
@@ -73,7 +74,7 @@ void garderOuverte(Location& fenetre) {
 }
 
 db::Recordset lecture(const QString& requete) {
-    return basePrincipale()->openRecordset(requete);
+    return common::mainDatabase()->openRecordset(requete);
 }
 
 db::Recordset lectureArticle(const QString& numero) {

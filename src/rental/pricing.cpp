@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
+#include "common/settings.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/error.h"
 #include "platform/basic/seqfile.h"
@@ -26,9 +27,10 @@ db::Recordset ligneTarif(const QString& categorie, int tout, int avant, const QS
     for (const int jours : {tout, avant})
         if (const QString colonne = colonneJours(jours); !colonne.isEmpty())
             colonnes += QStringLiteral(", [") + colonne + u']';
-    return basePrincipale()->openRecordset(QStringLiteral("Select ") + colonnes +
-                                           QStringLiteral(" from tarif where CategoriePrix = ") +
-                                           db::quoteText(basic::Trim(categorie)) + suite);
+    return common::mainDatabase()->openRecordset(
+        QStringLiteral("Select ") + colonnes +
+        QStringLiteral(" from tarif where CategoriePrix = ") +
+        db::quoteText(basic::Trim(categorie)) + suite);
 }
 
 // A whole number at the start of a text of the season list, halves to even.
@@ -62,10 +64,6 @@ std::optional<double> prixListeSaison(qint16 grandeur) {
 }
 
 } // namespace
-
-std::shared_ptr<db::Database> basePrincipale() {
-    return db::Database::open(sys::toLinuxPath(GlbBase));
-}
 
 QString colonneJours(int jours) {
     if (jours < 0) return {};
@@ -110,7 +108,7 @@ std::optional<AssuranceCategorie> PrixAssuranceCategorie(const QString& categori
     if (categorie.isEmpty() || GlbTypeLoc != 0) return std::nullopt;
     try {
         QString assurance;
-        db::Recordset location = basePrincipale()->openRecordset(
+        db::Recordset location = common::mainDatabase()->openRecordset(
             QStringLiteral("select TextCatAssurance from tarif where CategoriePrix = ") +
             db::quoteText(categorie));
         if (!location.eof()) assurance = location.text(0);
@@ -137,7 +135,7 @@ QString fichierTarifSaison() {
 
 QString PrixSaison(const QString& article) {
     double prix = 0;
-    db::Recordset fiche = basePrincipale()->openRecordset(
+    db::Recordset fiche = common::mainDatabase()->openRecordset(
         QStringLiteral("Select PrixLocSaisFrs, PrixLocSaisPourcents, PrixVenteSki, PrixVenteFix "
                        "from article where NumArticle = ") +
         db::quoteText(basic::Trim(article)));

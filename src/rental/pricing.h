@@ -3,11 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <memory>
 #include <optional>
 
 namespace db {
-class Database;
 class Recordset;
 } // namespace db
 
@@ -15,9 +13,6 @@ class Recordset;
 // the rental window, the exchange of an article and the tariff editor. Every call reads the
 // main database GlbBase afresh, so that a tariff changed elsewhere counts at the next price.
 namespace rental {
-
-// The main database of the rental records, GlbBase.
-std::shared_ptr<db::Database> basePrincipale();
 
 // The tariff column of a day count: "0jour" (half day), "1jour", "2jours" ... "31jours"; a count
 // above 31 takes "31jours", a negative one names no column ("").

@@ -54,13 +54,13 @@ protected:
 
     // A saved record of that client whose line holds the article, not returned.
     static void dehors(const QString& numero, const QString& nom, const QString& prenom) {
-        db::Recordset fiche = mainDatabase()->openRecordset(QStringLiteral("Location"));
+        db::Recordset fiche = common::mainDatabase()->openRecordset(QStringLiteral("Location"));
         fiche.addNew();
         fiche["Nom"] = nom;
         fiche["Prenom"] = prenom;
         const qint32 cle = fiche["Cle"].value().toInt();
         fiche.update();
-        db::Recordset ligne = mainDatabase()->openRecordset(QStringLiteral("DetaiLoc"));
+        db::Recordset ligne = common::mainDatabase()->openRecordset(QStringLiteral("DetaiLoc"));
         ligne.addNew();
         ligne["CleLoc"] = cle;
         ligne["Article"] = numero;
@@ -308,7 +308,8 @@ TEST_F(ArticleEntry, CriterionLineCountsWhatIsLeft) {
     dehors(QStringLiteral("S1"), QStringLiteral("Dupont"), QStringLiteral("Marie"));
     dehors(QStringLiteral("S2"), QStringLiteral("Meier"), QStringLiteral("Eva"));
     const auto critere = [](const QString& nom, const QString& requete) {
-        db::Recordset row = mainDatabase()->openRecordset(QStringLiteral("ArticleDisponible"));
+        db::Recordset row =
+            common::mainDatabase()->openRecordset(QStringLiteral("ArticleDisponible"));
         row.addNew();
         row["Critere"] = nom;
         row["Description"] = QStringLiteral("Carving ") + nom;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/settings.h"
 #include "rental.h"
 #include "rental/pricing.h"
 
@@ -12,7 +13,7 @@ namespace rentaltest {
 // empty.
 inline void ajoute(const QString& table,
                    const std::vector<std::pair<const char*, QVariant>>& champs) {
-    db::Recordset row = rental::basePrincipale()->openRecordset(table);
+    db::Recordset row = common::mainDatabase()->openRecordset(table);
     row.addNew();
     for (const auto& [champ, valeur] : champs)
         row[QLatin1String(champ)] = valeur;
