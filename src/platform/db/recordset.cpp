@@ -488,6 +488,12 @@ struct RecordsetShape {
     TableDef base;
     bool hasRowid = false;
     std::vector<Column> columns;
+    // SQLite gives a deleted row's rowid to the next row added after it, so a row is known by
+    // its rowid and its counter, which is never handed out twice: the counter's field in the
+    // base table, and the set's column holding it, or -1 when the query's SQL reads it last.
+    int keyField = -1;
+    int keyColumn = -1;
+    QString keyedSql; // the query with its counter added as last column, where it must be
 };
 
 struct Recordset::Data : RecordsetShape {
@@ -502,6 +508,7 @@ struct Recordset::Data : RecordsetShape {
     quint64 watchedIn = 0;          // the transaction whose rollback would tell it so
     std::vector<ColumnStore> cells; // by column
     std::vector<qint64> rowids;
+    ColumnStore keys; // by row, when the counter is read as last column
     std::vector<char> deleted;
     qint64 rows = 0;
     qint64 live = 0;
@@ -524,6 +531,20 @@ struct Recordset::Data : RecordsetShape {
     bool findKept = false;
 
     int columnCount() const { return int(columns.size()); }
+    // The counter a row was read with.
+    QVariant key(qint64 row) const {
+        return keyColumn >= 0 ? cells[size_t(keyColumn)].stored(row) : keys.stored(row);
+    }
+    // "WHERE" finding the row that was read, and its values bound from `first` on.
+    QString whereRow() const {
+        return keyField < 0 ? QStringLiteral(" WHERE rowid = ?")
+                            : " WHERE rowid = ? AND " +
+                                  quoteIdentifier(base.fields[keyField].name) + " IS ?";
+    }
+    void bindRow(sqlite3_stmt* s, int first, qint64 row) const {
+        sqlite3_bind_int64(s, first, rowids[size_t(row)]);
+        if (keyField >= 0) bindValue(s, first + 1, key(row));
+    }
     // Rows of this set are changed: what was found may no longer match.
     void changed() { findKept = false; }
 };
@@ -538,20 +559,23 @@ Recordset Database::openRecordset(const QString& source) {
     const QString trimmed = source.trimmed();
     const bool isTableName = !trimmed.contains(' ') && !trimmed.isEmpty();
     QString baseTable;
+    Translation translation;
     if (isTableName) {
         baseTable = trimmed;
         d->sql = "SELECT rowid AS _rowid_, * FROM " + sqlName(trimmed) + " ORDER BY rowid";
     } else {
-        Translation t = translateQuery(source);
-        d->sql = std::move(t.sql);
-        d->params = std::move(t.params);
-        baseTable = t.baseTable;
+        translation = translateQuery(source);
+        d->sql = std::move(translation.sql);
+        d->params = std::move(translation.params);
+        baseTable = translation.baseTable;
     }
     // The same query text has the same columns: describe them once.
     if (const auto known = shapes_.value(d->sql)) {
         static_cast<RecordsetShape&>(*d) = *known;
+        if (!known->keyedSql.isEmpty()) d->sql = known->keyedSql;
         return Recordset(d);
     }
+    const QString sql = d->sql;
 
     RecordsetShape& shape = *d;
     if (!baseTable.isEmpty()) {
@@ -597,7 +621,23 @@ Recordset Database::openRecordset(const QString& source) {
         shape.columns.push_back(col);
     }
     sqlite3_reset(s);
-    shapes_.insert(d->sql, std::make_shared<RecordsetShape>(shape));
+    if (shape.hasRowid) {
+        for (int i = 0; i < int(shape.base.fields.size()) && shape.keyField < 0; ++i)
+            if (shape.base.fields[i].isCounter()) shape.keyField = i;
+        for (int c = 0; c < int(shape.columns.size()); ++c)
+            if (shape.keyField >= 0 && shape.columns[size_t(c)].base == shape.keyField)
+                shape.keyColumn = c;
+        if (shape.keyField >= 0 && shape.keyColumn < 0 && translation.columnsEnd >= 0) {
+            shape.keyedSql = QString(sql).insert(
+                translation.columnsEnd,
+                ", " + translation.baseRef + '.' +
+                    quoteIdentifier(shape.base.fields[shape.keyField].name) + " AS \"_key_\"");
+            d->sql = shape.keyedSql;
+        } else if (shape.keyColumn < 0) {
+            shape.keyField = -1;
+        }
+    }
+    shapes_.insert(sql, std::make_shared<RecordsetShape>(shape));
     return Recordset(d);
 }
 
@@ -625,6 +665,8 @@ void Recordset::load() const {
     d.cells.clear();
     d.cells.resize(d.columns.size());
     d.rowids.clear();
+    d.keys = {};
+    const bool keyed = d.keyField >= 0 && d.keyColumn < 0;
     const int first = d.hasRowid ? 1 : 0;
     const int n = d.columnCount();
     qint64 rows = 0;
@@ -633,6 +675,7 @@ void Recordset::load() const {
         if (d.hasRowid) d.rowids.push_back(sqlite3_column_int64(s, 0));
         for (int c = 0; c < n; ++c)
             d.cells[size_t(c)].append(s, first + c);
+        if (keyed) d.keys.append(s, first + n);
         ++rows;
     }
     sqlite3_reset(s);
@@ -1002,6 +1045,7 @@ void Recordset::update() {
                 d.cells[c].append(b >= 0 ? d.buffer[size_t(b)] : QVariant());
             }
             d.rowids.push_back(sqlite3_last_insert_rowid(database.handle()));
+            if (d.keyField >= 0 && d.keyColumn < 0) d.keys.append(d.buffer[size_t(d.keyField)]);
             d.deleted.push_back(0);
             d.lastModified = d.rows;
             ++d.rows;
@@ -1017,10 +1061,10 @@ void Recordset::update() {
                     values << d.buffer[size_t(i)];
         // Nothing changed is still a write: the row must be there to take it.
         const HeldStatement s = database.prepare(
-            sets.isEmpty() ? "SELECT 1 FROM " + table + " WHERE rowid = ?"
-                           : "UPDATE " + table + " SET " + sets.join(", ") + " WHERE rowid = ?");
+            sets.isEmpty() ? "SELECT 1 FROM " + table + d.whereRow()
+                           : "UPDATE " + table + " SET " + sets.join(", ") + d.whereRow());
         bindAll(s, values);
-        sqlite3_bind_int64(s, int(values.size()) + 1, d.rowids[size_t(d.editRow)]);
+        d.bindRow(s, int(values.size()) + 1, d.editRow);
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW)
@@ -1055,9 +1099,8 @@ void Recordset::remove() {
     if (!d.hasRowid) readOnly(d.source);
     requireCurrent();
     Database& database = *d.database;
-    const HeldStatement s = database.prepare("DELETE FROM " + d.sqlTable + " WHERE rowid = ?");
-
-    sqlite3_bind_int64(s, 1, d.rowids[size_t(d.pos)]);
+    const HeldStatement s = database.prepare("DELETE FROM " + d.sqlTable + d.whereRow());
+    d.bindRow(s, 1, d.pos);
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
     if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "table '" + d.base.name + "'");

@@ -284,6 +284,42 @@ TEST_F(RecordsetTest, WriteToARowDeletedElsewhereIsAnErrorAndDropsTheRow) {
     }
 }
 
+TEST_F(RecordsetTest, WriteToARowWhoseRowidWasGivenToANewRowLeavesTheNewRow) {
+    // SQLite numbers a row added after the last one was deleted with that row's rowid.
+    const std::pair<const char*, std::function<void(Recordset&)>> writes[] = {
+        {"update",
+         [](Recordset& rs) {
+             rs.edit();
+             rs["Solde"] = 1;
+             rs.update();
+         }},
+        {"update without a change",
+         [](Recordset& rs) {
+             rs.edit();
+             rs.update();
+         }},
+        {"delete", [](Recordset& rs) { rs.remove(); }},
+    };
+    const char* sources[] = {"Client", "Select * from Client", "Select Nom, Solde from Client",
+                             "Select C.Solde from Client AS C where C.NPA > 0 or C.NPA is null"};
+    int next = 4;
+    for (const char* source : sources) {
+        for (const auto& [what, write] : writes) {
+            Recordset rs = database->openRecordset(source);
+            rs.moveLast();
+            const QByteArray added = QByteArray::number(next++);
+            OtherWorkstation other(dir.file("shop.db"));
+            other.run("DELETE FROM Client WHERE rowid = (SELECT max(rowid) FROM Client)");
+            other.run("INSERT INTO Client (Cle, Nom, Solde, VIP) VALUES (" + added +
+                      ", 'Neu', 5, 0)");
+            EXPECT_EQ(errorOf([&] { write(rs); }), err::RecordDeleted) << source << ", " << what;
+            Recordset back = database->openRecordset("Select * from Client where Cle = " + added);
+            EXPECT_EQ(back.recordCount(), 1) << source << ", " << what;
+            EXPECT_EQ(back["Solde"].value().toDouble(), 5) << source << ", " << what;
+        }
+    }
+}
+
 TEST_F(RecordsetTest, RowChangedElsewhereTakesTheLastWritersFields) {
     Recordset rs = database->openRecordset("Select * from Client where Nom = 'Muster'");
     OtherWorkstation(dir.file("shop.db"))

@@ -1205,12 +1205,12 @@ public:
             }
         }
         emitSelect(select, true);
-        return {out_, params_, baseTable_};
+        return {out_, params_, baseTable_, baseRef_, columnsEnd_};
     }
 
     Translation criteria(int e) {
         put(e, 0);
-        return {out_, params_, {}};
+        return {out_, params_, {}, {}, -1};
     }
 
 private:
@@ -1289,6 +1289,7 @@ private:
         out_ += u"SELECT ";
         if (s.distinct || (s.distinctRow && s.joined)) out_ += u"DISTINCT ";
         if (top && !baseTable_.isEmpty()) {
+            const qsizetype start = out_.size();
             if (!base_.alias.isEmpty()) {
                 ident(base_.alias);
             } else {
@@ -1298,6 +1299,7 @@ private:
                 }
                 ident(base_.table);
             }
+            baseRef_ = out_.mid(start);
             out_ += u"._rowid_ AS \"_rowid_\", ";
         }
         int unnamed = 0;
@@ -1329,6 +1331,7 @@ private:
                 ident(n.qual.toString() + u'.' + n.name.toString());
             }
         }
+        if (top && !baseTable_.isEmpty()) columnsEnd_ = out_.size();
         out_ += u" FROM ";
         for (const FromPart& f : s.from) {
             switch (f.kind) {
@@ -1722,6 +1725,8 @@ private:
     QString out_;
     QVariantList params_;
     QString baseTable_;
+    QString baseRef_;
+    qsizetype columnsEnd_ = -1;
     FromPart base_{FromPart::Kind::Table};
     std::vector<Group> groups_;
 };

@@ -28,6 +28,10 @@ struct Translation {
     // ("a.Table" for a table of an attached database), and the SQL selects the row's rowid as
     // its first column, named "_rowid_".
     QString baseTable;
+    // Where baseTable is set: how the SQL names that table, and the offset in the SQL where the
+    // result's columns end, for a caller that needs one more column of the row.
+    QString baseRef;
+    qsizetype columnsEnd = -1;
 };
 
 // A SELECT of the dialect. Throws basic::Error with the engine's number when the text cannot

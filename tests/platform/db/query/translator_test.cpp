@@ -334,7 +334,7 @@ TEST_F(QueryTest, QuotedUserTextStaysOneValue) {
 TEST_F(QueryTest, CriteriaAreAConditionAlone) {
     const db::Translation t = translateCriteria("Nom like 'dup*' and Cle > 1");
     EXPECT_EQ(t.baseTable, "");
-    EXPECT_EQ(run({"SELECT Cle FROM Client WHERE " + t.sql, t.params, {}}), "2");
+    EXPECT_EQ(run({"SELECT Cle FROM Client WHERE " + t.sql, t.params, {}, {}, -1}), "2");
 }
 
 TEST_F(QueryTest, AMissingTableIsLeftToSqlite) {
@@ -564,7 +564,7 @@ TEST_F(QueryTest, GarbageIsRefusedNeverACrash) {
         }
         try {
             const db::Translation t = translateCriteria(text.mid(text.indexOf("where") + 5));
-            run({"SELECT Cle FROM Client WHERE " + t.sql, t.params, {}});
+            run({"SELECT Cle FROM Client WHERE " + t.sql, t.params, {}, {}, -1});
         } catch (const basic::Error& e) {
             EXPECT_GE(e.number(), 3000) << qPrintable(text);
         }
