@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace db {
 
@@ -255,7 +256,9 @@ private:
     size_t used_ = 0; // bytes of the last block of the pool
 };
 
-void bindValue(sqlite3_stmt* s, int i, const QVariant& v) {
+// Texts are bound as UTF-8, the file's encoding, which SQLite then takes as it is; `held` keeps
+// the bytes until the statement has run, where the caller has a place for them.
+void bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray* held = nullptr) {
     switch (v.typeId()) {
     case QMetaType::UnknownType:
         sqlite3_bind_null(s, i);
@@ -280,9 +283,14 @@ void bindValue(sqlite3_stmt* s, int i, const QVariant& v) {
         sqlite3_bind_double(s, i, basic::toSerial(v.toDate()));
         break;
     case QMetaType::QString: {
-        // The value outlives the statement's run: SQLite reads the text where it is.
         const auto* text = static_cast<const QString*>(v.constData());
-        sqlite3_bind_text16(s, i, text->utf16(), int(text->size() * 2), SQLITE_STATIC);
+        if (held) {
+            *held = text->toUtf8();
+            sqlite3_bind_text(s, i, held->constData(), int(held->size()), SQLITE_STATIC);
+        } else {
+            const QByteArray utf8 = text->toUtf8();
+            sqlite3_bind_text(s, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        }
         break;
     }
     default: {
@@ -521,10 +529,18 @@ struct Recordset::Data : RecordsetShape {
     HeldStatement insertStmt;     // held while the set lives
     std::vector<QVariant> buffer; // by field of the base table
     std::vector<char> dirty;
+    std::vector<QByteArray> held; // texts of the row being added, as bound
     qint64 editRow = -1;
     bool noMatch = false;
     qint64 lastModified = -1;
-    mutable std::array<std::pair<const void*, int>, 32> lookup{};
+    // Names looked up lately, as their callers spelled them, and the columns they named.
+    struct KnownName {
+        const void* at = nullptr; // where the caller's text was
+        qsizetype bytes = -1;     // its length in bytes, told apart by encoding
+        int index = 0;
+        std::array<char, 40> text;
+    };
+    mutable std::array<KnownName, 32> lookup{};
     // The rows that matched the last criteria searched, kept until the set changes.
     QString findCriteria;
     QSet<qint64> findMatches; // by rowid where the set has them, else by position
@@ -844,19 +860,29 @@ bool sameName(const QString& a, QAnyStringView b) {
 
 int Recordset::columnIndex(QAnyStringView name) const {
     const Data& d = data();
-    // Code names its fields with the same literals again and again: remember where each was.
-    // Literals lie a few bytes apart, so all the address's bits choose its two places.
+    // Code names its fields with the same literals again and again: remember each, byte for
+    // byte, in one of two places chosen by where it lies. Literals lie a few bytes apart, so all
+    // the address's bits choose.
     const auto hash = quint64(reinterpret_cast<quintptr>(name.data())) * 0x9E3779B97F4A7C15ULL;
     const size_t first = size_t(hash >> 59);
+    const qsizetype bytes = name.size_bytes() * 4 + name.visit([](auto view) {
+        using View = decltype(view);
+        return std::is_same_v<View, QStringView> ? 2 : std::is_same_v<View, QLatin1StringView>;
+    });
     for (const size_t slot : {first, first ^ 1}) {
-        const auto& [known, index] = d.lookup[slot];
-        if (known == name.data() && (sameName(d.columns[size_t(index)].name, name) ||
-                                     sameName(d.columns[size_t(index)].qualified, name)))
-            return index;
+        const Data::KnownName& known = d.lookup[slot];
+        if (known.at == name.data() && known.bytes == bytes &&
+            std::memcmp(known.text.data(), name.data(), size_t(name.size_bytes())) == 0)
+            return known.index;
     }
     const int index = findColumn(name);
-    auto& place = d.lookup[d.lookup[first].first ? first ^ 1 : first];
-    place = {name.data(), index};
+    if (size_t(name.size_bytes()) <= sizeof(Data::KnownName::text)) {
+        auto& place = d.lookup[d.lookup[first].at ? first ^ 1 : first];
+        place.at = name.data();
+        place.bytes = bytes;
+        place.index = index;
+        std::memcpy(place.text.data(), name.data(), size_t(name.size_bytes()));
+    }
     return index;
 }
 
@@ -1028,8 +1054,9 @@ void Recordset::update() {
         // The same statement serves every row the set adds.
         if (!d.insertStmt) d.insertStmt = database.prepare(d.insertSql);
         sqlite3_stmt* s = d.insertStmt;
+        d.held.resize(size_t(n));
         for (int i = 0; i < n; ++i)
-            bindValue(s, i + 1, d.buffer[size_t(i)]);
+            bindValue(s, i + 1, d.buffer[size_t(i)], &d.held[size_t(i)]);
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
         if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "table '" + d.base.name + "'");
