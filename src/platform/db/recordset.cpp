@@ -921,7 +921,8 @@ QVariant Recordset::value(int column) const {
     const Column& col = d.columns[size_t(column)];
     if (d.mode != dbEditNone && col.base >= 0)
         return fromStorage(col.type, d.buffer[size_t(col.base)]);
-    requireCurrent();
+    // Loops read many fields of a current row: load and refuse only when it is not.
+    if (!d.loaded || d.undone || d.bof || d.eof || d.deleted[size_t(d.pos)]) requireCurrent();
     return typedValue(col.type, d.cells[size_t(column)], d.pos);
 }
 
