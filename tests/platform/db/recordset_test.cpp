@@ -254,23 +254,25 @@ QStringList names(Recordset& rs) {
     return result;
 }
 
+// The writes that name the current row.
+const std::pair<const char*, std::function<void(Recordset&)>> writes[] = {
+    {"update of a changed field",
+     [](Recordset& rs) {
+         rs.edit();
+         rs["Solde"] = 1;
+         rs.update();
+     }},
+    {"update without a change",
+     [](Recordset& rs) {
+         rs.edit();
+         rs.update();
+     }},
+    {"delete", [](Recordset& rs) { rs.remove(); }},
+};
+
 } // namespace
 
 TEST_F(RecordsetTest, WriteToARowDeletedElsewhereIsAnErrorAndDropsTheRow) {
-    const std::pair<const char*, std::function<void(Recordset&)>> writes[] = {
-        {"update of a changed field",
-         [](Recordset& rs) {
-             rs.edit();
-             rs["Solde"] = 1;
-             rs.update();
-         }},
-        {"update without a change",
-         [](Recordset& rs) {
-             rs.edit();
-             rs.update();
-         }},
-        {"delete", [](Recordset& rs) { rs.remove(); }},
-    };
     for (const auto& [what, write] : writes) {
         Recordset rs = database->openRecordset("Select * from Client order by Nom");
         ASSERT_EQ(rs["Nom"].text(), "Ébel");
@@ -286,20 +288,6 @@ TEST_F(RecordsetTest, WriteToARowDeletedElsewhereIsAnErrorAndDropsTheRow) {
 
 TEST_F(RecordsetTest, WriteToARowWhoseRowidWasGivenToANewRowLeavesTheNewRow) {
     // SQLite numbers a row added after the last one was deleted with that row's rowid.
-    const std::pair<const char*, std::function<void(Recordset&)>> writes[] = {
-        {"update",
-         [](Recordset& rs) {
-             rs.edit();
-             rs["Solde"] = 1;
-             rs.update();
-         }},
-        {"update without a change",
-         [](Recordset& rs) {
-             rs.edit();
-             rs.update();
-         }},
-        {"delete", [](Recordset& rs) { rs.remove(); }},
-    };
     const char* sources[] = {"Client", "Select * from Client", "Select Nom, Solde from Client",
                              "Select C.Solde from Client AS C where C.NPA > 0 or C.NPA is null"};
     int next = 4;
