@@ -39,25 +39,48 @@ QString utf8Text(const char* text) {
 }
 
 // Values in blocks of a fixed size: growing never copies them nor leaves freed buffers behind,
-// so a loaded set takes little more memory than its values.
+// so a loaded set takes little more memory than its values. The first block starts small and
+// doubles up to the fixed size, so that the many sets of a row or two (a look-up by key) cost a
+// few bytes a column, not a whole block.
 template <typename T> class Blocks {
 public:
     static constexpr size_t Shift = 13;
     static constexpr size_t Size = size_t(1) << Shift;
+    static constexpr size_t FirstSize = 16;
 
     T operator[](qint64 row) const {
         return blocks_[size_t(row) >> Shift][size_t(row) & (Size - 1)];
     }
-    size_t size() const { return blocks_.size() * Size; }
+    size_t size() const { return blocks_.size() > 1 ? blocks_.size() * Size : first_; }
     void place(qint64 row, T value) {
-        while (size_t(row) >= size())
-            blocks_.push_back(std::make_unique<T[]>(Size));
+        if (size_t(row) >= size()) grow(size_t(row));
         blocks_[size_t(row) >> Shift][size_t(row) & (Size - 1)] = value;
     }
-    void clear() { blocks_.clear(); }
+    void clear() {
+        blocks_.clear();
+        first_ = 0;
+    }
 
 private:
+    void grow(size_t row) {
+        if (first_ < Size) {
+            size_t capacity = std::max(FirstSize, first_ * 2);
+            while (capacity <= row && capacity < Size)
+                capacity *= 2;
+            auto first = std::make_unique<T[]>(capacity);
+            if (first_ > 0) std::copy_n(blocks_[0].get(), first_, first.get());
+            if (blocks_.empty())
+                blocks_.push_back(std::move(first));
+            else
+                blocks_[0] = std::move(first);
+            first_ = capacity;
+        }
+        while (row >= size())
+            blocks_.push_back(std::make_unique<T[]>(Size));
+    }
+
     std::vector<std::unique_ptr<T[]>> blocks_;
+    size_t first_ = 0; // rows the first block holds
 };
 
 // One column of a loaded record set. The storage class of the cells is kept once while they
@@ -220,13 +243,27 @@ private:
     // changed text is written anew.
     void putBytes(qint64 row, Kind k, const char* data, qsizetype size) {
         constexpr size_t BlockSize = 0x10000;
+        constexpr size_t FirstSize = 256;
         const size_t needed = size_t(size) + 10;
-        if (pool_.empty() || used_ + needed > BlockSize) {
-            if (pool_.size() > 0xffff)
-                throw basic::Error(7, "Out of memory: a column of the record set holds too much"
-                                      " text.");
-            pool_.push_back(std::make_unique_for_overwrite<char[]>(std::max(needed, BlockSize)));
-            used_ = 0;
+        if (pool_.empty() || used_ + needed > std::min(capacity_, BlockSize)) {
+            if (pool_.size() == 1 && capacity_ < BlockSize && used_ + needed <= BlockSize) {
+                // The first block doubles as the column fills, keeping its offsets.
+                size_t grown = capacity_ * 2;
+                while (grown < used_ + needed)
+                    grown *= 2;
+                grown = std::min(grown, BlockSize);
+                auto first = std::make_unique_for_overwrite<char[]>(grown);
+                std::memcpy(first.get(), pool_[0].get(), used_);
+                pool_[0] = std::move(first);
+                capacity_ = grown;
+            } else {
+                if (pool_.size() > 0xffff)
+                    throw basic::Error(7, "Out of memory: a column of the record set holds too"
+                                          " much text.");
+                capacity_ = std::max(needed, pool_.empty() ? FirstSize : BlockSize);
+                pool_.push_back(std::make_unique_for_overwrite<char[]>(capacity_));
+                used_ = 0;
+            }
         }
         setKind(row, k);
         char* at = pool_.back().get() + used_;
@@ -253,7 +290,8 @@ private:
     Blocks<double> reals_;
     Blocks<quint32> starts_;
     std::vector<std::unique_ptr<char[]>> pool_;
-    size_t used_ = 0; // bytes of the last block of the pool
+    size_t used_ = 0;     // bytes of the last block of the pool
+    size_t capacity_ = 0; // size of the last block of the pool
 };
 
 // Texts are bound as UTF-8, the file's encoding, which SQLite then takes as it is; `held` keeps

@@ -455,3 +455,29 @@ TEST_F(RecordsetTest, CellsOfEveryKindReadBackAsStored) {
     gaps.movePrevious();
     EXPECT_TRUE(gaps.value(0).isNull());
 }
+
+// The column stores grow from a few rows to many: every row reads back whatever the size of
+// the set, texts longer than a store's block included.
+TEST_F(RecordsetTest, EveryRowReadsBackAsTheSetGrows) {
+    {
+        OtherWorkstation other(dir.file("gross.db"));
+        other.run("CREATE TABLE Gross (Zahl INTEGER, Wort TEXT)");
+        other.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)"
+                  " INSERT INTO Gross SELECT i * 1000, CASE WHEN i = 9000 THEN"
+                  " printf('%.70000c', 'x') ELSE printf('%.*c', i % 300 + 1, 'w') END FROM n");
+    }
+    for (const int rows : {1, 17, 300, 8193, 20000}) {
+        Recordset rs = Database::open(dir.file("gross.db"))
+                           ->openRecordset("Select * from Gross where Zahl <= " +
+                                           QString::number(rows * 1000) + " order by Zahl");
+        int row = 0;
+        for (; !rs.eof(); rs.moveNext()) {
+            ++row;
+            ASSERT_EQ(rs.value(0).toLongLong(), row * 1000LL) << rows << ": " << row;
+            const qsizetype length = row == 9000 ? 70000 : row % 300 + 1;
+            ASSERT_EQ(rs.text(1), QString(length, row == 9000 ? u'x' : u'w'))
+                << rows << ": " << row;
+        }
+        EXPECT_EQ(row, rows);
+    }
+}
