@@ -2,6 +2,7 @@
 // record set and the colour pass of its rows, against the raw SQLite query reading the same rows
 // as texts. The list runs on a laid-out installation, its main database made by the schema code.
 #include "ratio.h"
+#include "rawlist.h"
 
 #include "common/globals.h"
 #include "common/language.h"
@@ -65,20 +66,9 @@ void dailylistRaw(benchmark::State& state) {
     // The same connection: its text fields sort by the collation it registers.
     auto database = db::Database::open(sys::toLinuxPath(GlbBase));
     sqlite3* h = database->handle();
-    for (auto _ : state) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(h,
-                           "SELECT * FROM Location WHERE TypeLoc = 0 AND ZappingFlag = 0 "
-                           "ORDER BY Nom, Prenom",
-                           -1, &s, nullptr);
-        const int columns = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int c = 0; c < columns; ++c)
-                benchmark::DoNotOptimize(
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
-                                      sqlite3_column_bytes(s, c)));
-        sqlite3_finalize(s);
-    }
+    for (auto _ : state)
+        readAsTexts(h, "SELECT * FROM Location WHERE TypeLoc = 0 AND ZappingFlag = 0 "
+                       "ORDER BY Nom, Prenom");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Filling a grid from a record set against the raw query alone.
 #include "ratio.h"
+#include "rawlist.h"
 
 #include "platform/db/recordset.h"
 #include "platform/ui/boundgrid.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int Rows = 50000;
-constexpr int Columns = 10;
 const char* const Query = "Select Cle, Nom, Prenom, NPA, Localite, Solde, Jours, Remarque, "
                           "Pays, Langue from Client";
 
@@ -67,19 +67,8 @@ void gridfillOurs(benchmark::State& state) {
 void gridfillRaw(benchmark::State& state) {
     auto database = filledDatabase();
     sqlite3* h = database->handle();
-    for (auto _ : state) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(h,
-                           "SELECT Cle, Nom, Prenom, NPA, Localite, Solde, Jours, Remarque, "
-                           "Pays, Langue FROM Client",
-                           -1, &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int c = 0; c < Columns; ++c)
-                benchmark::DoNotOptimize(
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
-                                      sqlite3_column_bytes(s, c)));
-        sqlite3_finalize(s);
-    }
+    for (auto _ : state)
+        readAsTexts(h, Query);
 }
 
 } // namespace
