@@ -51,7 +51,7 @@ public:
     T operator[](qint64 row) const {
         return blocks_[size_t(row) >> Shift][size_t(row) & (Size - 1)];
     }
-    size_t size() const { return blocks_.size() > 1 ? blocks_.size() * Size : first_; }
+    size_t size() const { return capacity_; }
     void place(qint64 row, T value) {
         if (size_t(row) >= size()) grow(size_t(row));
         blocks_[size_t(row) >> Shift][size_t(row) & (Size - 1)] = value;
@@ -59,6 +59,7 @@ public:
     void clear() {
         blocks_.clear();
         first_ = 0;
+        capacity_ = 0;
     }
 
 private:
@@ -73,14 +74,17 @@ private:
                 blocks_.push_back(std::move(first));
             else
                 blocks_[0] = std::move(first);
-            first_ = capacity;
+            first_ = capacity_ = capacity;
         }
-        while (row >= size())
+        while (row >= capacity_) {
             blocks_.push_back(std::make_unique<T[]>(Size));
+            capacity_ = blocks_.size() * Size;
+        }
     }
 
     std::vector<std::unique_ptr<T[]>> blocks_;
-    size_t first_ = 0; // rows the first block holds
+    size_t first_ = 0;    // rows the first block holds
+    size_t capacity_ = 0; // rows all blocks hold
 };
 
 // One column of a loaded record set. The storage class of the cells is kept once while they
