@@ -591,29 +591,33 @@ void Location::SupprimeLigneEnregistree() {
     if (cell(ColArticle).isEmpty()) return;
     const qint32 cle = basic::CLng(basic::Val(cell(ColCleDetail)));
     const auto base = common::mainDatabase();
+    // The grid changes once the file holds the change: no event of the grid runs while the
+    // transaction holds the write lock, and a failed write leaves the line on screen.
+    const int restants = CompteArticles() - 1;
+    bool stockee = false;
     {
         db::Transaction transaction(*base);
         db::Recordset ligne = base->openRecordset(
             QStringLiteral("Select * from Detailoc where CleDetailLoc = ") + QString::number(cle));
-        const bool stockee = !ligne.eof();
+        stockee = !ligne.eof();
         if (stockee) ligne.remove();
-        if (Grid1->Rows() > 1) {
-            Grid1->RemoveItem(Grid1->Row());
-        } else {
-            for (int col : {ColArticle, ColMarques, ColCat, ColMontant, ColPVL, ColCleDetail})
-                setCell(col, {});
-        }
         db::Recordset fiche =
             base->openRecordset(QStringLiteral("Select NbreArtL from Location where cle = ") +
                                 QString::number(GlbCleLocation));
         if (!fiche.eof()) {
             fiche.edit();
-            fiche["NbreArtL"] = CompteArticles();
+            fiche["NbreArtL"] = restants;
             fiche.update();
         }
         transaction.commit();
-        if (stockee) Text16->setText(QString::number(basic::Val(Text16->Text()) - 1));
     }
+    if (Grid1->Rows() > 1) {
+        Grid1->RemoveItem(Grid1->Row());
+    } else {
+        for (int col : {ColArticle, ColMarques, ColCat, ColMontant, ColPVL, ColCleDetail})
+            setCell(col, {});
+    }
+    if (stockee) Text16->setText(QString::number(basic::Val(Text16->Text()) - 1));
     CalculeTotauxFiche();
 }
 
