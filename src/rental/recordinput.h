@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class Location;
+
+namespace rental {
+
+// A rental record as the window shows it when the clerk saves it: the texts of the header
+// controls (named after them), the values of its boxes and every cell of the line grid. The
+// saves read the window once into it, so that what they store no longer depends on the window,
+// and the storing runs without one (two workstations, a killed save, the benchmark).
+struct FicheSaisie {
+    // Client block.
+    QString ComboTitre, Text1, text2, Text3, Text22, Text23, Text4, Text5, Combo1, Text6, Text7;
+    QString TextCarteCredit, TextEcheance, TextEmail, TextNumClient;
+    std::array<QString, 4> PrenomInfo, Poids, Semelle;
+    // Hotel, category, staff, period, payment and comment.
+    QString Text9, Combo2, ComboEmploye, ComboVendeur, MaskedEditDateD, MaskedEditDateF, Combo5,
+        Text15;
+    // The sellers of the hidden list, in its order.
+    QStringList vendeurs;
+    // The till surcharge in per cent of the payment type chosen in the list; 0 when the text
+    // of Combo5 is none of its entries.
+    double fraisCaissePourcent = 0;
+    // Amounts: insurance, cash discount, discount, cashed, deposit, cashed when loaded, and the
+    // caption of the rest to cash.
+    QString Text11, Text12, Text13, Text14, Text18, Text19, Label18;
+    // Box values: 0 clear, 1 ticked, -1 set by the program.
+    int CheckLocMN = 0, CheckTypeLoc = 0, CheckZapping = 0, CheckPasArchiver = 0;
+    // Every row of the grid with its 25 cells, the empty end line included.
+    QList<QStringList> lignes;
+};
+
+FicheSaisie saisieFenetre(const Location& fenetre);
+
+// What this opening of the record cashed: the value of Text14 less that of Text19. It may be
+// negative (a refund); a payment was made when it is not exactly 0.
+double encaisseMaintenant(const FicheSaisie& fiche);
+
+} // namespace rental
