@@ -1,0 +1,41 @@
+#include "rental/payments.h"
+
+#include "platform/basic/conversion.h"
+#include "platform/basic/datetime.h"
+#include "platform/basic/format.h"
+#include "platform/basic/serialdate.h"
+#include "platform/db/recordset.h"
+#include "rental/rowvalues.h"
+
+namespace rental {
+
+void EncaisseHistorique(db::Database& base, double montant, const QString& qui,
+                        const QString& typePaiement, qint32 cle) {
+    db::Recordset histo = base.openRecordset(QStringLiteral("HistoEnc"));
+    histo.addNew();
+    histo["Date"] = basic::Now();
+    texteCoupe(histo["TypePaiement"], typePaiement);
+    texteCoupe(histo["Qui"], qui);
+    histo["Montant"] = montant;
+    histo["NumFiche"] = cle;
+    histo.update();
+}
+
+void CumulEncaissementJour(db::Database& base, double montant, qint32 cle) {
+    const double jour = basic::toSerial(basic::Date());
+    db::Recordset cumul = base.openRecordset(
+        QStringLiteral("Select * from EncaissementLocation where Ulocation = ") + basic::Str(cle) +
+        QStringLiteral(" and UDateEncaissement = ") + basic::Str(jour) + QStringLiteral(" "));
+    if (cumul.eof()) {
+        cumul.addNew();
+        cumul["UDateEncaissement"] = basic::Format(basic::Now(), QStringLiteral("dd.MM.yyyy"));
+        cumul["ULocation"] = cle;
+        cumul["UEncaissement"] = montant;
+    } else {
+        cumul.edit();
+        cumul["UEncaissement"] = cumul["UEncaissement"].value().toDouble() + montant;
+    }
+    cumul.update();
+}
+
+} // namespace rental

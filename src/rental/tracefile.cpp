@@ -1,0 +1,48 @@
+#include "rental/tracefile.h"
+
+#include "common/globals.h"
+#include "platform/basic/conversion.h"
+#include "platform/basic/datetime.h"
+#include "platform/basic/error.h"
+#include "platform/basic/format.h"
+#include "platform/basic/seqfile.h"
+#include "platform/basic/serialdate.h"
+#include "platform/sys/paths.h"
+#include "platform/ui/dialogs.h"
+
+namespace rental {
+
+QString EcritSuiviFiche(const FicheSaisie& f, qint16 nouvelle) {
+    QString entete;
+    for (const QString* valeur :
+         {&f.Text1,           &f.text2,        &f.Text3,  &f.Text22,          &f.Text23,
+          &f.Text4,           &f.Text5,        &f.Combo1, &f.Text6,           &f.Text7,
+          &f.TextCarteCredit, &f.TextEcheance, &f.Text9,  &f.MaskedEditDateD, &f.MaskedEditDateF,
+          &f.Combo5,          &f.Text11,       &f.Text12, &f.Text13,          &f.Text14})
+        entete += *valeur + u';';
+    const QString chemin =
+        GlbEmplacementProgramme + QStringLiteral("\\Historique\\Fiche ") +
+        basic::Format(basic::toSerial(basic::Now()) * 1000000, QStringLiteral("#0")) +
+        QStringLiteral(".txt");
+    try {
+        basic::SeqWriter fichier(sys::toLinuxPath(chemin));
+        fichier.print(basic::Str(nouvelle));
+        fichier.print(entete);
+        for (const QStringList& cellules : f.lignes) {
+            QString ligne;
+            for (const QString& cellule : cellules)
+                ligne += cellule + u';';
+            fichier.print(ligne);
+        }
+        fichier.close();
+    } catch (const basic::Error& error) {
+        ui::MsgBox(QStringLiteral("Le fichier de suivi de la fiche n'a pas pu être écrit, la fiche "
+                                  "est enregistrée sans lui.\r") +
+                       error.description(),
+                   ui::vbExclamation);
+        return {};
+    }
+    return chemin;
+}
+
+} // namespace rental
