@@ -4,6 +4,7 @@
 #include "rental/articleentry.h"
 #include "rental/location.h"
 #include "rental/pricing.h"
+#include "rental/save.h"
 #include "rental/services.h"
 
 void registerRentalOpeners() {
@@ -23,5 +24,8 @@ void registerRentalServices() {
     services.PrixSaison = [](Location&, QString& article) { return rental::PrixSaison(article); };
     services.SaisieArticle = [](Location& fenetre, QString& article, qint16& multi) {
         rental::SaisieArticle(fenetre, article, multi);
+    };
+    services.EnregistreFiche = [](Location& fenetre, qint16 fermeture) {
+        rental::EnregistreFiche(fenetre, fermeture);
     };
 }

@@ -1,0 +1,144 @@
+#include "rental/save.h"
+
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/language.h"
+#include "common/openers.h"
+#include "common/settings.h"
+#include "platform/basic/conversion.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
+#include "rental/cashin.h"
+#include "rental/credit.h"
+#include "rental/lines.h"
+#include "rental/location.h"
+#include "rental/payments.h"
+#include "rental/recordnumber.h"
+#include "rental/rowvalues.h"
+#include "rental/tracefile.h"
+
+namespace rental {
+
+namespace {
+
+QString langue(const char* key) {
+    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(key));
+}
+
+// Whether the identity is one of the shop's codes that record a client without asking.
+bool codeEnregistrement(const QString& identite) {
+    for (int i = 1; i <= GlbNbreCodeEnreg && i < GlbCodeEnreg.size(); ++i)
+        if (GlbCodeEnreg[i] == identite) return true;
+    return false;
+}
+
+void ouvreCaisse() {
+    GlbParametreAppel = 1;
+    if (openers().Caisse) openers().Caisse();
+}
+
+} // namespace
+
+FicheStockee stockeNouvelleFiche(db::Database& base, const FicheSaisie& fiche,
+                                 const ChoixNouvelle& choix) {
+    const double montant = encaisseMaintenant(fiche);
+    FicheStockee stockee;
+    db::Transaction transaction(base);
+    stockee.nouveauClient = enregistreClientNouvelle(base, fiche, choix.client);
+
+    db::Recordset location = base.openRecordset(QStringLiteral("Location"));
+    location.addNew();
+    ecritEnteteNouvelle(location, fiche);
+    if (stockee.nouveauClient > 0) location["NumClient"] = stockee.nouveauClient;
+    qint32 cle = location["Cle"].value().toInt();
+    if (GlbControleCle == 1 && ControleCle(base, cle) > 0) location["Cle"] = cle;
+    if (choix.historique) EncaisseHistorique(base, montant, choix.vendeur, fiche.Combo5, cle);
+    location.update();
+
+    EnregistreLignes(base, fiche.lignes, cle);
+    if (choix.quittance)
+        EncaisseQuittance(base, GlbLocationJournaliere, 0, 0, montant, montant,
+                          montant * fiche.fraisCaissePourcent / 100, fiche.Combo5);
+    if (choix.cumul) CumulEncaissementJour(base, montant, cle);
+    transaction.commit();
+    stockee.cle = cle;
+    return stockee;
+}
+
+void EnregistreLignes(db::Database& base, const QList<QStringList>& lignes, qint32 cle) {
+    db::Recordset detailoc = base.openRecordset(QStringLiteral("Detailoc"));
+    for (const QStringList& cellules : lignes) {
+        if (cellules[ColArticle].isEmpty()) continue;
+        detailoc.addNew();
+        ecritLigne(detailoc, cellules, cle);
+        detailoc.update();
+    }
+}
+
+bool demandeVendeur(const QStringList& vendeurs, QString& vendeur) {
+    QString invite = QStringLiteral("Attention, N'oubliez pas d'indiquer votre num d'identité\r\r");
+    for (int i = 0; i < vendeurs.size(); ++i)
+        invite += QString::number(i) + u' ' + vendeurs[i] + u'\r';
+    const double choix = basic::Round(
+        basic::Val(ui::InputBox(invite, QStringLiteral("Vendeur"), QStringLiteral("0"))));
+    if (choix < 0 || choix > vendeurs.size() - 1) return false;
+    vendeur = vendeurs[static_cast<int>(choix)];
+    return true;
+}
+
+void EnregistreFiche(Location& fenetre, qint16 fermeture) {
+    const FicheSaisie fiche = saisieFenetre(fenetre);
+    if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 1);
+    const auto base = common::mainDatabase();
+    FicheStockee stockee;
+    {
+        ui::Hourglass sablier(fenetre);
+        const double montant = encaisseMaintenant(fiche);
+        const bool paiement = montant != 0;
+
+        // Every question comes before the transaction, which holds every workstation's writes.
+        ChoixNouvelle choix;
+        if (GlbClientRec == 1)
+            choix.client = choixClientNouvelle(*base, fiche, codeEnregistrement(fiche.Text7));
+        if (GlbHistoriqueEnc == 1 && (paiement || GlbHistoriqueTotal == 1)) {
+            QString vendeur = fiche.ComboVendeur;
+            if (GlbHistoriqueTotal == 1) {
+                vendeur = GlbVendeurFiche;
+                fenetre.ComboVendeur->setText(vendeur);
+            }
+            choix.historique = vendeur.size() >= 3 || demandeVendeur(fiche.vendeurs, vendeur);
+            choix.vendeur = vendeur;
+        }
+        const bool nomComplet = !fiche.Text1.isEmpty() && !fiche.text2.isEmpty();
+        const bool caisse = GlbOptionCaisse == 1 && GlbEncaisLocAuto == 1;
+        const qint32 credit = caisse && nomComplet ? ChoixCredit(fiche.Text1, fiche.text2) : 0;
+        choix.quittance = GlbOptionCaisse == 1 && GlbEncaisLocAuto == 2 && paiement;
+        choix.cumul = GlbEncUnivers == 1 && paiement;
+
+        stockee = stockeNouvelleFiche(*base, fiche, choix);
+        GlbCleEmploye = NumeroApresBarre(fiche.ComboEmploye);
+        GlbCleLocation = stockee.cle;
+        if (stockee.nouveauClient > 0) {
+            ui::MsgBox(langue("MsgClientEnr"), ui::vbInformation, QStringLiteral("Info"));
+            fenetre.TextNumClient->setText(QString::number(stockee.nouveauClient));
+        }
+
+        // The till reads this window while it opens: it opens once at most, the window loaded.
+        if (caisse) {
+            if (nomComplet) GlbClePret = credit;
+            if (nomComplet && credit > 0)
+                ouvreCaisse();
+            else if (paiement)
+                ouvreCaisse();
+        } else if (choix.quittance) {
+            ui::MsgBox(common::resourceText(551), ui::vbOKOnly);
+            TiroirQuittance();
+        }
+    }
+    if (fermeture != 0)
+        ui::MsgBox(langue("MsgFicheCrsImp"), ui::vbInformation, QStringLiteral("Info"));
+    else
+        fenetre.Unload();
+}
+
+} // namespace rental

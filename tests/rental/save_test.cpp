@@ -1,0 +1,578 @@
+#include "rental.h"
+
+#include "common/openers.h"
+#include "platform/basic/cp1252.h"
+#include "platform/print/printers.h"
+#include "rental/recordnumber.h"
+#include "rental/save.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace {
+
+using namespace rental;
+
+// Every question and the till must come outside the save's transaction.
+class OutsideTransaction : public ui::Dialogs {
+public:
+    explicit OutsideTransaction(ui::Dialogs& inner) : inner_(inner) {}
+    int message(const QString& prompt, int buttons, const QString& title) override {
+        check(prompt);
+        return inner_.message(prompt, buttons, title);
+    }
+    QString input(const QString& prompt, const QString& title, const QString& answer) override {
+        check(prompt);
+        return inner_.input(prompt, title, answer);
+    }
+    QString file(const ui::FileRequest& request) override { return inner_.file(request); }
+    QString printer(const QStringList& printers, const QString& current) override {
+        return inner_.printer(printers, current);
+    }
+    static void check(const QString& what) {
+        EXPECT_FALSE(common::mainDatabase()->inTransaction()) << what.toStdString();
+    }
+
+private:
+    ui::Dialogs& inner_;
+};
+
+qint64 count(const QString& query) {
+    return common::mainDatabase()->openRecordset(query).value(0).toLongLong();
+}
+
+class Save : public rentaltest::Installed {
+protected:
+    void SetUp() override {
+        Installed::SetUp();
+        registerRentalServices();
+        openers().Caisse = [this] {
+            OutsideTransaction::check(QStringLiteral("till"));
+            EXPECT_TRUE(ui::loadedForm(QStringLiteral("Location"))); // the till reads the window
+            tills << GlbClePret;
+        };
+        GlbHistoriqueEnc = 0;
+        GlbHistoriqueTotal = 0;
+        GlbEncUnivers = 0;
+        GlbOptionCaisse = 0;
+        GlbClientRec = 0;
+        GlbSuiviLog = 0;
+        GlbControleCle = 0;
+    }
+
+    // A new record typed in: client, period, amounts and two lines.
+    Location& typed(qint16 typeLoc = 0) {
+        Location& w = open(1, typeLoc);
+        w.ComboTitre->setText(QStringLiteral("Madame"));
+        w.Text1->setText(QStringLiteral("Dupont"));
+        w.text2->setText(QStringLiteral("Anne"));
+        w.Text3->setText(QStringLiteral("Rue du Lac 4"));
+        w.Text4->setText(QStringLiteral("1950"));
+        w.Text5->setText(QStringLiteral("Sion"));
+        w.Combo1->setText(QStringLiteral("Suisse"));
+        w.Text6->setText(QStringLiteral("027 000 00 00"));
+        w.Text7->setText(QStringLiteral("X123"));
+        w.Text9->setText(QStringLiteral("Chalet Bleu"));
+        w.ComboEmploye->setText(QStringLiteral("Roth Paul \\5"));
+        w.MaskedEditDateD->setText(QStringLiteral("05.03.2024"));
+        w.MaskedEditDateF->setText(QStringLiteral("07.03.2024"));
+        w.Text11->setText(QStringLiteral("8"));
+        w.Text12->setText(QStringLiteral("1.5"));
+        w.Text13->setText(QStringLiteral("10"));
+        w.Text14->setText(QStringLiteral("50"));
+        w.Text18->setText(QStringLiteral("100.00"));
+        w.Label18->setText(QStringLiteral("22.40"));
+        w.Text15->setText(QStringLiteral("Retour vendredi"));
+        w.PrenomInfo[0]->setText(QStringLiteral("Lea"));
+        w.Poids[0]->setText(QStringLiteral("72kg"));
+        w.Semelle[0]->setText(QStringLiteral("abc"));
+        w.Grid1->setRows(3);
+        const char* lignes[2][6] = {{"A100", "Rossi Hero", "A", "3", "36.00", "0"},
+                                    {"A200", "Atomic Redster", "B", "3", "24.50", "45321.4375"}};
+        for (int row = 0; row < 2; ++row) {
+            for (int col : {ColRendu, ColPaye, ColAss, ColBat, ColVend, ColTest})
+                w.Grid1->setTextMatrix(row, col, GlbNon);
+            w.Grid1->setTextMatrix(row, ColDu, QStringLiteral("05.03.2024"));
+            w.Grid1->setTextMatrix(row, ColAu, QStringLiteral("07.03.2024"));
+            w.Grid1->setTextMatrix(row, ColArticle, QLatin1String(lignes[row][0]));
+            w.Grid1->setTextMatrix(row, ColMarques, QLatin1String(lignes[row][1]));
+            w.Grid1->setTextMatrix(row, ColCat, QLatin1String(lignes[row][2]));
+            w.Grid1->setTextMatrix(row, ColJours, QLatin1String(lignes[row][3]));
+            w.Grid1->setTextMatrix(row, ColMontant, QLatin1String(lignes[row][4]));
+            w.Grid1->setTextMatrix(row, ColFicheMontage, QLatin1String(lignes[row][5]));
+        }
+        return w;
+    }
+
+    // F9 in the name field; the window asks whether to print only when it can print.
+    static void f9(Location& w, Qt::KeyboardModifiers modifiers = {}) {
+        press(w.Text1, Qt::Key_F9, modifiers);
+    }
+
+    QList<qint32> tills;
+    OutsideTransaction watch{dialogs};
+    ui::UseDialogs useWatch{watch};
+};
+
+TEST_F(Save, F9StoresTheHeaderAndItsLinesAndClosesTheWindow) {
+    Location& w = typed();
+    f9(w);
+    EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location")));
+    ASSERT_EQ(count("Select count(*) from Location"), 1);
+    db::Recordset r = common::mainDatabase()->openRecordset(QStringLiteral("Location"));
+    EXPECT_EQ(r["Cle"].value().toInt(), GlbCleLocation);
+    EXPECT_EQ(GlbCleEmploye, 5);
+    const std::pair<const char*, QVariant> champs[] = {
+        {"Titre", "Madame"},
+        {"Nom", "Dupont"},
+        {"Prenom", "Anne"},
+        {"Npa", "1950"},
+        {"Localite", "Sion"},
+        {"Pays", "Suisse"},
+        {"Identite", "X123"},
+        {"Hotel", "Chalet Bleu"},
+        {"Employe", 5},
+        {"NumClient", 0},
+        {"Assurance", 8},
+        {"Escompte", 1.5},
+        {"Rabais", 10},
+        {"Encaissement", 50.0},
+        {"Depot", 100.0},
+        {"AEncaisse", 22.4},
+        {"TypeLoc", false},
+        {"EtatLoc", false},
+        {"MontantNull", false},
+        {"NbreArtL", 2},
+        {"NbreArtR", 0},
+        {"Prenom1", "Lea"},
+        {"Poids1", 72},
+        {"Sem1", 0},
+        {"Commentaire", "Retour vendredi"},
+        {"TypePaiement", "Paiement comptant"},
+        {"DateD", QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
+        {"DateModification", QDateTime(QDate(2024, 3, 5), QTime(0, 0))}};
+    for (const auto& [champ, attendu] : champs)
+        EXPECT_EQ(r[champ].value(), attendu) << champ;
+
+    db::Recordset l = common::mainDatabase()->openRecordset(
+        QStringLiteral("Select * from DetaiLoc order by CleDetailLoc"));
+    ASSERT_EQ(l.recordCount(), 2);
+    EXPECT_EQ(l["CleLoc"].value().toInt(), GlbCleLocation);
+    EXPECT_EQ(l["Article"].text(), "A100");
+    EXPECT_EQ(l["Loc"].value(), true); // "Non" paid is stored inverted
+    EXPECT_EQ(l["Montant"].value(), 36.0);
+    l.moveNext();
+    EXPECT_EQ(l["Article"].text(), "A200");
+    EXPECT_EQ(l["DateFiche"].value(), 45321.4375);
+    EXPECT_EQ(l["Montant"].value(), 24.5);
+}
+
+TEST_F(Save, ShiftF9KeepsTheWindowForTheCallerAndSaysTheRecordIsStored) {
+    Location& w = typed();
+    dialogs.answer(QStringLiteral("La fiche de cours a été imprimée"), ui::vbOK);
+    f9(w, Qt::ShiftModifier);
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_EQ(count("Select count(*) from Location"), 1);
+    EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location"))); // the key closes it after the message
+}
+
+// The new save cuts nine texts to their fields; the others the window already limits.
+TEST_F(Save, TheNewSaveCutsItsTextsToTheFields) {
+    Location& w = typed();
+    w.Text1->setText(QString(30, u'N'));
+    w.text2->setText(QString(26, u'P'));
+    w.ComboTitre->setText(QString(27, u'T'));
+    w.Combo1->setText(QString(30, u'C'));
+    w.Text4->setText(QStringLiteral("1234567890"));
+    w.Text5->setText(QString(28, u'L'));
+    for (ui::ComboBox* liste : {w.Combo2, w.Combo3, w.Combo4})
+        liste->AddItem(QString(31, u'K'));
+    w.Combo2->setListIndex(w.Combo2->NewIndex());
+    w.TextCarteCredit->setText(QString(20, u'4'));
+    w.Combo5->setText(QString(21, u'Z'));
+    w.Grid1->setTextMatrix(0, ColMarques, QString(45, u'M'));
+    w.Grid1->setTextMatrix(0, ColLoueur, QString(25, u'R'));
+    w.CheckTypeLoc->setValue(ui::vbUnchecked);
+    w.CheckLocMN->setValue(ui::vbTrue);
+    f9(w);
+    db::Recordset r = common::mainDatabase()->openRecordset(QStringLiteral("Location"));
+    const std::pair<const char*, QString> champs[] = {{"Nom", QString(25, u'N')},
+                                                      {"Prenom", QString(25, u'P')},
+                                                      {"Titre", QString(25, u'T')},
+                                                      {"Pays", QString(25, u'C')},
+                                                      {"Npa", "1234567"},
+                                                      {"Localite", QString(25, u'L')},
+                                                      {"Categorie", QString(30, u'K')},
+                                                      {"NumCarteCredit", QString(20, u'4')},
+                                                      {"TypePaiement", QString(20, u'Z')}};
+    for (const auto& [champ, attendu] : champs)
+        EXPECT_EQ(r[champ].text(), attendu) << champ;
+    EXPECT_EQ(r["TypeLoc"].value(), true);
+    EXPECT_EQ(r["MontantNull"].value(), true);
+    db::Recordset l = common::mainDatabase()->openRecordset(QStringLiteral("DetaiLoc"));
+    EXPECT_EQ(l["MarquesMod"].text(), QString(40, u'M'));
+    EXPECT_EQ(l["Loueur"].text(), QString(20, u'R'));
+}
+
+TEST_F(Save, AFailingRowStoresNothingAndKeepsTheRecordOnScreen) {
+    GlbClientRec = 1;
+    GlbHistoriqueEnc = 1;
+    GlbEncUnivers = 1;
+    Location& w = typed(1);
+    w.ComboVendeur->setText(QStringLiteral("Roth Paul"));
+    w.Grid1->setTextMatrix(1, ColDu, QStringLiteral("32.13.2024")); // the second line fails
+    dialogs.answer(QStringLiteral("nouveau client"), ui::vbYes)
+        .answer(QStringLiteral("DetaiLoc.Du"), ui::vbOK); // the error names the field
+    f9(w);
+    EXPECT_TRUE(ui::loadedForm(QStringLiteral("Location")));
+    for (const char* table : {"Location", "DetaiLoc", "Client", "HistoEnc", "EncaissementLocation"})
+        EXPECT_EQ(count(QStringLiteral("Select count(*) from ") + QLatin1String(table)), 0)
+            << table;
+    EXPECT_EQ(w.TextNumClient->text(), "Rien");
+    EXPECT_EQ(w.Text1->Text(), "Dupont");
+}
+
+// The steps after the header, by the settings and the amount cashed now (Text14 less Text19).
+TEST_F(Save, PaymentStepsFollowTheSettingsAndTheAmountCashedNow) {
+    struct Case {
+        const char* name;
+        qint16 histo, total, univers, option, auto_, typeLoc;
+        const char *cashed, *before;
+        int histoRows;
+        double histoAmount;
+        int dayRows;
+        int tills;
+        int cashRows;
+    } cases[] = {
+        {"nothing cashed", 1, 0, 1, 1, 1, 0, "0.00", "", 0, 0, 0, 0, 0},
+        {"history of nothing", 1, 1, 0, 0, 0, 0, "0.00", "", 1, 0, 0, 0, 0},
+        {"payment, no till option", 1, 0, 1, 0, 2, 0, "50", "", 1, 50, 1, 0, 0},
+        {"refund", 1, 0, 1, 0, 0, 0, "20", "30", 1, -10, 1, 0, 0},
+        {"till opens once", 0, 0, 0, 1, 1, 0, "50", "", 0, 0, 0, 1, 0},
+        {"automatic cash-in, season", 0, 0, 0, 1, 2, 1, "50", "", 0, 0, 0, 0, 1},
+        {"automatic cash-in needs a payment", 0, 0, 0, 1, 2, 0, "0", "", 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlbHistoriqueEnc = c.histo;
+        GlbHistoriqueTotal = c.total;
+        GlbEncUnivers = c.univers;
+        GlbOptionCaisse = c.option;
+        GlbEncaisLocAuto = c.auto_;
+        GlbVendeurFiche = QStringLiteral("Favre Luc");
+        GlbLocationJournaliere = QStringLiteral("Locations journalières");
+        GlbNumCaisse = QStringLiteral("2");
+        GlbOuvertureCaisse = 0;
+        tills.clear();
+        if (c.total) dialogs.type(QStringLiteral("n'oubliez pas"), {}); // the window's own
+        Location& w = typed(c.typeLoc);
+        w.text2->setText({}); // no open credit is looked for
+        w.ComboVendeur->setText(QStringLiteral("Roth Paul"));
+        w.Text14->setText(QLatin1String(c.cashed));
+        w.Text19->setText(QLatin1String(c.before));
+        if (QLatin1String(c.cashed) == QLatin1String("0.00") || QLatin1String(c.cashed) == "0")
+            dialogs.answer(QStringLiteral("Voulez-vous continuer"), ui::vbYes);
+        if (c.cashRows) dialogs.answer(QStringLiteral("Encaissement automatique"), ui::vbOK);
+        f9(w);
+        EXPECT_TRUE(dialogs.unused().isEmpty());
+        const QString cle = QString::number(GlbCleLocation);
+        EXPECT_EQ(count("Select count(*) from HistoEnc where NumFiche = " + cle), c.histoRows);
+        if (c.histoRows) {
+            db::Recordset h = common::mainDatabase()->openRecordset(
+                "Select * from HistoEnc where NumFiche = " + cle);
+            EXPECT_EQ(h["Montant"].value().toDouble(), c.histoAmount);
+            EXPECT_EQ(h["Qui"].text(), c.total ? "Favre Luc" : "Roth Paul");
+        }
+        EXPECT_EQ(count("Select count(*) from EncaissementLocation where ULocation = " + cle),
+                  c.dayRows);
+        if (c.dayRows) {
+            EXPECT_EQ(
+                count("Select UEncaissement from EncaissementLocation where ULocation = " + cle),
+                qint64(c.histoAmount));
+        }
+        EXPECT_EQ(tills.size(), c.tills);
+        db::Recordset caisse = common::mainDatabase()->openRecordset(
+            QStringLiteral("Select * from Caisse where Heure >= 0 order by Cle desc"));
+        const int avant = caisse.eof() ? 0 : 1;
+        EXPECT_EQ(avant, c.cashRows);
+        if (c.cashRows) {
+            EXPECT_EQ(caisse["Rayon"].text(), "Locations journalières");
+            EXPECT_EQ(caisse["TypeRayon"].value().toInt(), 6);
+            EXPECT_EQ(caisse["EncaissementTotal"].value().toDouble(), 50);
+            EXPECT_EQ(caisse["PrixTotalPce"].value().toDouble(), 50);
+            EXPECT_EQ(caisse["Nbrepce"].value().toInt(), 1);
+            EXPECT_EQ(caisse["Drapeau"].value().toInt(), 1);
+            EXPECT_EQ(caisse["NumCaisse"].value().toInt(), 2);
+            EXPECT_TRUE(caisse["Prixpce"].isNull());
+            common::mainDatabase()->openRecordset(QStringLiteral("Caisse")).remove();
+        }
+    }
+}
+
+// The surcharge of the chosen payment type stays with its entry in the sorted list.
+TEST_F(Save, AutomaticCashInTakesTheSurchargeOfTheChosenPaymentType) {
+    db::Recordset types = common::mainDatabase()->openRecordset(QStringLiteral("TypePaiement"));
+    for (const auto& [type, pourcent] :
+         {std::pair{"Visa", 3.5}, std::pair{"Bar", 0.0}, std::pair{"Postcard", 1.25}}) {
+        types.addNew();
+        types["TypePaiement"] = QLatin1String(type);
+        types["Pourcent"] = pourcent;
+        types.update();
+    }
+    print::resetPrinters();
+    print::addDevice("record:" + root.path("Caisse.log"));
+    print::addDevice("record:" + root.path("Location.log"));
+    GlbImprimanteCaisse = QStringLiteral("Caisse.log");
+    GlbImprimanteLoc = QStringLiteral("Location.log");
+    GlbOuvertureCaisse = 1;
+    GlbPoliceTicket = QStringLiteral("Courier New");
+    GlbOptionCaisse = 1;
+    GlbEncaisLocAuto = 2;
+    GlbNumTypePaiement = 0;
+    Location& w = typed();
+    w.Combo5->setListIndex(w.Combo5->ListCount() - 1); // "Visa", first in the table
+    dialogs.answer(QStringLiteral("Encaissement automatique"), ui::vbOK);
+    f9(w);
+    db::Recordset caisse = common::mainDatabase()->openRecordset(QStringLiteral("Caisse"));
+    ASSERT_FALSE(caisse.eof());
+    EXPECT_EQ(caisse["TypePaiement"].text(), "Visa");
+    EXPECT_DOUBLE_EQ(caisse["FraisCaisse"].value().toDouble(), 50 * 3.5 / 100);
+    EXPECT_EQ(caisse["TypeRayon"].value().toInt(), 5);
+    // The drawer opened on the till printer, no receipt, and the rental printer is back.
+    const QString log = QString::fromUtf8(root.read("Caisse.log"));
+    EXPECT_TRUE(log.contains("letter=B")) << log.toStdString();
+    EXPECT_FALSE(log.contains("text\t")) << log.toStdString();
+    EXPECT_TRUE(print::printer().DeviceName().endsWith("Location.log"));
+    print::resetPrinters();
+}
+
+TEST_F(Save, OpenCreditChosenForTheTill) {
+    const auto credit = db::Database::open(sys::toLinuxPath(GlbBasePret));
+    db::Recordset prets = credit->openRecordset(QStringLiteral("PretClient"));
+    const struct {
+        const char* nom;
+        double total, acompte;
+        bool actif;
+    } slips[] = {{"Dupont", 120, 100, true},    {"Dupontel", 50, 0, true},
+                 {"Dupont", 120, 119.98, true}, {"Dupont", 50, 60, true},
+                 {"Dupont", 80, 0, false},      {"Durand", 80, 0, true}};
+    QList<qint32> cles;
+    for (const auto& s : slips) {
+        prets.addNew();
+        cles << prets["Cle"].value().toInt();
+        prets["Nom"] = QLatin1String(s.nom);
+        prets["Prenom"] = QStringLiteral("X");
+        prets["TotalFrs"] = s.total;
+        prets["TotalAcompte"] = s.acompte;
+        prets["Actif"] = s.actif;
+        prets["PerteDeb"] = false;
+        prets.update();
+    }
+    GlbOptionCaisse = 1;
+    GlbEncaisLocAuto = 1;
+    Location& w = typed();
+    w.Text1->setText(QStringLiteral(" Dupont "));
+    dialogs.type(QStringLiteral("Liste des crédits trouvés"), QStringLiteral("")); // default
+    f9(w);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    const ui::ScriptedDialogs::Shown& shown = dialogs.shown().first();
+    EXPECT_EQ(shown.title, "Crédit");
+    EXPECT_EQ(shown.text, QStringLiteral("Liste des crédits trouvés : \r\r0 Aucun crédit "
+                                         "correspondant dans cette liste\r%1 Dupont X\r%2 "
+                                         "Dupontel X")
+                              .arg(cles[0])
+                              .arg(cles[1]));
+    EXPECT_EQ(tills, QList<qint32>{0}); // cancelled: no slip, the payment still opens the till
+}
+
+TEST_F(Save, ClientOfANewRecord) {
+    struct Case {
+        const char* name;
+        qint16 typeLoc, carte, identite, quest;
+        const char *nom, *identity, *card;
+        bool asked, answerYes, created;
+    } cases[] = {
+        {"identity rule over card rule, no question", 0, 1, 1, 1, "Neu1", "X1", "4111", false,
+         false, true},
+        {"identity rule without identity", 1, 0, 1, 1, "Neu2", "", "", false, false, false},
+        {"card rule", 1, 1, 0, 1, "Neu3", "X1", "4111", false, false, false},
+        {"daily without the question setting", 0, 0, 0, 0, "Neu4", "CODE", "", false, false, false},
+        {"daily without a name", 0, 0, 0, 1, "", "X1", "", false, false, false},
+        {"season without a name", 1, 0, 0, 0, "", "X1", "", true, true, true},
+        {"identity code on a season", 1, 0, 0, 0, "Neu5", "CODE", "", false, false, true},
+        {"answered no", 0, 0, 0, 1, "Neu6", "X1", "", true, false, false},
+        {"same names in other letters", 1, 0, 0, 1, "dupont", "X1", "", false, false, false},
+        {"a quote in the name", 0, 0, 0, 1, "O'Neil \"Jr\"", "X1", "", true, true, true},
+    };
+    db::Recordset clients = common::mainDatabase()->openRecordset(QStringLiteral("Client"));
+    clients.addNew();
+    clients["Nom"] = QStringLiteral("Dupont");
+    clients["Prenom"] = QStringLiteral("ANNE");
+    clients.update();
+    GlbClientRec = 1;
+    GlbNbreCodeEnreg = 1;
+    GlbCodeEnreg[1] = QStringLiteral("CODE");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlbEnregistreClientCarte = c.carte;
+        GlbEnrClientIdentite = c.identite;
+        GlbQuestEnreClient = c.quest;
+        const qint64 avant = count("Select count(*) from Client");
+        Location& w = typed(c.typeLoc);
+        w.Text1->setText(QString::fromUtf8(c.nom));
+        w.Text7->setText(QLatin1String(c.identity));
+        w.TextCarteCredit->setText(QLatin1String(c.card));
+        if (c.asked)
+            dialogs.answer(QStringLiteral("Voulez-vous enregistrer ce nouveau client"),
+                           c.answerYes ? ui::vbYes : ui::vbNo);
+        if (c.created) dialogs.answer(QStringLiteral("Le client a été enregistré"), ui::vbOK);
+        f9(w);
+        EXPECT_TRUE(dialogs.unused().isEmpty());
+        EXPECT_EQ(count("Select count(*) from Client"), avant + (c.created ? 1 : 0));
+        const qint64 numClient =
+            count("Select NumClient from Location where Cle = " + QString::number(GlbCleLocation));
+        if (c.created) {
+            db::Recordset neu = common::mainDatabase()->openRecordset(
+                QStringLiteral("Select * from Client order by Cle desc"));
+            EXPECT_EQ(numClient, neu["Cle"].value().toInt());
+            EXPECT_EQ(neu["Nom"].text(), QString::fromUtf8(c.nom));
+            EXPECT_EQ(neu["Poids1"].value().toInt(), 72);
+            EXPECT_TRUE(neu["Email"].isNull());
+        } else {
+            EXPECT_EQ(numClient, 0);
+        }
+    }
+}
+
+TEST_F(Save, ALinkedClientIsBroughtUpToDate) {
+    db::Recordset clients = common::mainDatabase()->openRecordset(QStringLiteral("Client"));
+    clients.addNew();
+    const qint32 cle = clients["Cle"].value().toInt();
+    clients["Nom"] = QStringLiteral("Alt");
+    clients["Email"] = QStringLiteral("alt@example.org");
+    clients["Rabais"] = 5;
+    clients.update();
+    GlbClientRec = 1;
+    GlbEnrClientIdentite = 1; // would record a new client, without asking
+    Location& w = typed();
+    w.TextNumClient->setText(QString::number(cle));
+    w.Text4->setText({});
+    f9(w);
+    db::Recordset c = common::mainDatabase()->openRecordset(QStringLiteral("Client"));
+    ASSERT_EQ(c.recordCount(), 1);
+    EXPECT_EQ(c["Nom"].text(), "Dupont");
+    EXPECT_EQ(c["Npa"].text(), "");
+    EXPECT_EQ(c["Email"].text(), "alt@example.org");
+    EXPECT_EQ(c["Rabais"].value().toInt(), 5);
+    EXPECT_EQ(count("Select NumClient from Location"), cle);
+}
+
+TEST_F(Save, SellerOfThePaymentHistory) {
+    const struct {
+        const char* seller; // the hidden list's text
+        const char* answer; // nullptr: no prompt
+        const char* qui;    // nullptr: no history row
+    } cases[] = {{"Roth Paul", nullptr, "Roth Paul"},
+                 {"ab", "", "Favre Luc"},
+                 {"", "1", "Zaugg Ida"},
+                 {"", "2", nullptr},
+                 {"", "-1", nullptr},
+                 {"", "0.5", "Favre Luc"},
+                 {"", "1.5", nullptr}};
+    GlbHistoriqueEnc = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer ? c.answer : c.seller);
+        Location& w = typed();
+        w.ComboVendeur->Clear();
+        w.ComboVendeur->AddItem(QStringLiteral("Favre Luc"));
+        w.ComboVendeur->AddItem(QStringLiteral("Zaugg Ida"));
+        w.ComboVendeur->setText(QLatin1String(c.seller));
+        if (c.answer)
+            dialogs.type(QStringLiteral("Attention, N'oubliez pas d'indiquer votre num "
+                                        "d'identité\r\r0 Favre Luc\r1 Zaugg Ida\r"),
+                         QLatin1String(c.answer));
+        f9(w);
+        EXPECT_TRUE(dialogs.unused().isEmpty());
+        db::Recordset h = common::mainDatabase()->openRecordset(
+            "Select Qui from HistoEnc where NumFiche = " + QString::number(GlbCleLocation));
+        EXPECT_EQ(h.eof(), c.qui == nullptr);
+        if (c.qui) {
+            EXPECT_EQ(h["Qui"].text(), QLatin1String(c.qui));
+        }
+    }
+}
+
+// With the check on, a number the counter gives that a row already uses moves up to the first
+// free one, and every row of the save carries it.
+TEST_F(Save, RecordNumberCheckMovesToTheFirstFreeNumber) {
+    const auto base = common::mainDatabase();
+    db::Recordset location = base->openRecordset(QStringLiteral("Location"));
+    for (int cle : {56, 57, 58, 59}) {
+        location.addNew();
+        location["Cle"] = cle;
+        location.update();
+    }
+    base->openRecordset(QStringLiteral("Select Cle from Location where Cle = 56")).remove();
+    qint32 numero = 57;
+    EXPECT_EQ(ControleCle(*base, numero), 60);
+    EXPECT_EQ(numero, 60);
+    numero = 61;
+    EXPECT_EQ(ControleCle(*base, numero), 61);
+
+    ASSERT_EQ(sqlite3_exec(base->handle(),
+                           "UPDATE MSysCounters SET NextValue = 57 WHERE TableName = 'Location'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    GlbControleCle = 1;
+    GlbHistoriqueEnc = 1;
+    GlbEncUnivers = 1;
+    Location& w = typed();
+    w.ComboVendeur->setText(QStringLiteral("Roth Paul"));
+    f9(w);
+    EXPECT_EQ(GlbCleLocation, 60);
+    EXPECT_EQ(count("Select count(*) from DetaiLoc where CleLoc = 60"), 2);
+    EXPECT_EQ(count("Select count(*) from HistoEnc where NumFiche = 60"), 1);
+    EXPECT_EQ(count("Select count(*) from EncaissementLocation where ULocation = 60"), 1);
+}
+
+TEST_F(Save, TraceFileHoldsTheWindowAsShown) {
+    GlbSuiviLog = 1;
+    Location& w = typed();
+    w.Grid1->setTextMatrix(1, ColMarques, QStringLiteral("Élan; Gamme")); // cp1252, unquoted
+    w.Text12->setText(QStringLiteral("0"));
+    w.Text9->setText({});
+    QByteArray lignes;
+    for (int row = 0; row < w.Grid1->Rows(); ++row) {
+        for (int col = 0; col < NombreColonnes; ++col)
+            lignes += basic::toCp1252(w.Grid1->TextMatrix(row, col)) + ';';
+        lignes += "\r\n";
+    }
+    EXPECT_TRUE(lignes.startsWith("Non;Non;05.03.2024;07.03.2024;A100;;;Non;Non;Non;Rossi Hero;"));
+    EXPECT_TRUE(lignes.endsWith("\r\n" + QByteArray(25, ';') + "\r\n"));
+    EXPECT_TRUE(lignes.contains("\xc9lan; Gamme;"));
+    f9(w);
+    // 05.03.2024 14:30 is serial day 45356.6041666...
+    QFile fichier(sys::toLinuxPath(GlbEmplacementProgramme +
+                                   QStringLiteral("\\Historique\\Fiche 45356604167.txt")));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichier.readAll(),
+              " 1\r\nDupont;Anne;Rue du Lac 4;;;1950;Sion;Suisse;027 000 00 00;X123;;;;"
+              "05.03.2024;07.03.2024;Paiement comptant;8;0;10;50;\r\n" +
+                  lignes);
+}
+
+TEST_F(Save, TraceFileThatCannotBeWrittenIsReportedAndTheSaveGoesOn) {
+    GlbSuiviLog = 1;
+    const QString dossier =
+        sys::toLinuxPath(GlbEmplacementProgramme + QStringLiteral("\\Historique"));
+    ASSERT_TRUE(QDir(dossier).removeRecursively());
+    Location& w = typed();
+    dialogs.answer(QStringLiteral("fichier de suivi"), ui::vbOK);
+    f9(w);
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_EQ(count("Select count(*) from Location"), 1);
+}
+
+} // namespace
