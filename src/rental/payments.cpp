@@ -1,10 +1,14 @@
 #include "rental/payments.h"
 
+#include "common/globals.h"
+#include "common/language.h"
+#include "common/settings.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/format.h"
 #include "platform/basic/serialdate.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
 #include "rental/rowvalues.h"
 
 namespace rental {
@@ -36,6 +40,21 @@ void CumulEncaissementJour(db::Database& base, double montant, qint32 cle) {
         cumul["UEncaissement"] = cumul["UEncaissement"].value().toDouble() + montant;
     }
     cumul.update();
+}
+
+void HistoriqueEncaissements() {
+    db::Recordset histo = common::mainDatabase()->openRecordset(
+        QStringLiteral("Select * from HistoEnc where NumFiche = ") + basic::Str(GlbCleLocation));
+    QString liste;
+    for (; !histo.eof(); histo.moveNext()) {
+        const QDateTime date =
+            histo["Date"].isNull() ? basic::Now() : histo["Date"].value().toDateTime();
+        liste += basic::CStr(date) + u'\t' + histo["Qui"].text() + u'\t' +
+                 histo["TypePaiement"].text() + u'\t' +
+                 basic::Format(histo["Montant"].value().toDouble(), QStringLiteral("#0.00")) +
+                 u'\r';
+    }
+    ui::MsgBox(liste, ui::vbOKOnly, common::resourceText(550));
 }
 
 } // namespace rental

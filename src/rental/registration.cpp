@@ -3,6 +3,7 @@
 #include "common/openers.h"
 #include "rental/articleentry.h"
 #include "rental/location.h"
+#include "rental/payments.h"
 #include "rental/pricing.h"
 #include "rental/save.h"
 #include "rental/services.h"
@@ -25,6 +26,7 @@ void registerRentalServices() {
     services.SaisieArticle = [](Location& fenetre, QString& article, qint16& multi) {
         rental::SaisieArticle(fenetre, article, multi);
     };
+    services.HistoriqueEncaissements = [](Location&) { rental::HistoriqueEncaissements(); };
     services.EnregistreFiche = [](Location& fenetre, qint16 fermeture) {
         rental::EnregistreFiche(fenetre, fermeture);
     };

@@ -3,6 +3,7 @@
 #include "common/openers.h"
 #include "platform/basic/cp1252.h"
 #include "platform/print/printers.h"
+#include "rental/payments.h"
 #include "rental/recordnumber.h"
 #include "rental/save.h"
 
@@ -573,6 +574,24 @@ TEST_F(Save, TraceFileThatCannotBeWrittenIsReportedAndTheSaveGoesOn) {
     f9(w);
     EXPECT_TRUE(dialogs.unused().isEmpty());
     EXPECT_EQ(count("Select count(*) from Location"), 1);
+}
+
+TEST_F(Save, PaymentHistoryOfTheRecord) {
+    const auto base = common::mainDatabase();
+    EncaisseHistorique(*base, 50, QStringLiteral("Roth Paul"), QStringLiteral("Bar"), 7);
+    EncaisseHistorique(*base, 12, QStringLiteral("Favre Luc"), QStringLiteral("Visa"), 8);
+    db::Recordset vide = base->openRecordset(QStringLiteral("HistoEnc"));
+    vide.addNew();
+    vide["NumFiche"] = 7;
+    vide.update();
+    GlbCleLocation = 7;
+    Location& w = typed();
+    dialogs.answer(QStringLiteral("Roth Paul"), ui::vbOK);
+    QTest::mouseClick(w.Command8, Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().first().title, "Historique des encaissements");
+    EXPECT_EQ(dialogs.shown().first().text, "05.03.2024 14:30:00\tRoth Paul\tBar\t50.00\r"
+                                            "05.03.2024 14:30:00\t\t\t0.00\r");
 }
 
 } // namespace
