@@ -1,10 +1,8 @@
 // One article typed into a rental line against the raw SQLite queries that fetch the same rows.
+#include "installation.h"
 #include "ratio.h"
 
 #include "common/globals.h"
-#include "common/language.h"
-#include "common/settings.h"
-#include "mkinstall/install.h"
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
@@ -59,16 +57,7 @@ QString numero(int i) {
 
 // The shop: an installation whose main database holds the articles, records and lines.
 void layOutShop(QTemporaryDir& root) {
-    qputenv("VELLORA_ROOT", root.path().toLocal8Bit());
-    install::layOut(QDate::currentDate());
-    GLBLOCCONF = QStringLiteral("Locconf.ini");
-    FICHIERINI = QStringLiteral("locati.ini");
-    common::readFirstSettings();
-    common::selectDatabaseFile(false);
-    common::readMainSettings();
-    common::readShopSettings();
-    common::readDatabasePaths();
-    AppliqueLangue([](const QString&, const QString&) {});
+    layOutInstallation(root);
     auto base = db::Database::open(sys::toLinuxPath(GlbBase));
     const QByteArray fill = QString::fromLatin1(ShopFill).arg(Articles).arg(Lines).toUtf8();
     char* error = nullptr;

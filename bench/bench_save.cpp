@@ -1,0 +1,166 @@
+// The save of a new rental record (client, header, history, 20 lines, day cash) through the
+// program's storing function, against raw SQLite inserting the same rows in one transaction.
+#include "installation.h"
+#include "ratio.h"
+
+#include "common/globals.h"
+#include "platform/db/recordset.h"
+#include "platform/sys/paths.h"
+#include "rental/lines.h"
+#include "rental/save.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int Lines = 20;
+
+double bestPerSecond = 0;
+
+rental::FicheSaisie fiche(int n) {
+    rental::FicheSaisie f;
+    f.Text1 = QStringLiteral("Muster%1").arg(n);
+    f.text2 = QStringLiteral("Hans");
+    f.Text3 = QStringLiteral("Bahnhofstrasse 1");
+    f.Text4 = QStringLiteral("3920");
+    f.Text5 = QStringLiteral("Zermatt");
+    f.TextNumClient = QStringLiteral("Rien");
+    f.ComboEmploye = QStringLiteral("(Aucun) \\0");
+    f.MaskedEditDateD = QStringLiteral("05.03.2024");
+    f.MaskedEditDateF = QStringLiteral("07.03.2024");
+    f.Combo5 = QStringLiteral("Paiement comptant");
+    f.Text14 = QStringLiteral("250");
+    for (int i = 0; i < Lines; ++i) {
+        QStringList c(rental::NombreColonnes);
+        for (int col : {rental::ColRendu, rental::ColPaye, rental::ColAss, rental::ColBat,
+                        rental::ColVend, rental::ColTest})
+            c[col] = GlbNon;
+        c[rental::ColDu] = f.MaskedEditDateD;
+        c[rental::ColAu] = f.MaskedEditDateF;
+        c[rental::ColArticle] = QStringLiteral("A%1").arg(100000 + i);
+        c[rental::ColMarques] = QStringLiteral("Rossignol Hero");
+        c[rental::ColCat] = QStringLiteral("A");
+        c[rental::ColJours] = QStringLiteral("3");
+        c[rental::ColMontant] = QStringLiteral("12.50");
+        c[rental::ColFicheMontage] = QStringLiteral("0");
+        f.lignes << c;
+    }
+    return f;
+}
+
+void saveOurs(benchmark::State& state) {
+    auto base = db::Database::open(sys::toLinuxPath(GlbBase));
+    rental::ChoixNouvelle choix;
+    choix.client = rental::ClientNouvelle::Creation;
+    choix.historique = true;
+    choix.vendeur = QStringLiteral("Roth Paul");
+    choix.cumul = true;
+    static int n = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rental::stockeNouvelleFiche(*base, fiche(++n), choix));
+    bestPerSecond =
+        std::max(bestPerSecond, double(state.iterations()) * 1e9 / double(clock.nsecsElapsed()));
+}
+
+void bindText(sqlite3_stmt* s, int i, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(s, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void run(sqlite3_stmt* s) {
+    sqlite3_step(s);
+    sqlite3_reset(s);
+}
+
+// The same rows, with keys counted in memory, the day cash row looked up first.
+void saveRaw(benchmark::State& state) {
+    auto base = db::Database::open(sys::toLinuxPath(GlbBase));
+    sqlite3* h = base->handle();
+    const char* const sql[] = {
+        "INSERT INTO Client (Cle, nom, Prenom, Adresse, Npa, Localite, Telephon, Identite, Pays, "
+        "Prenom1, Prenom2, Prenom3, Prenom4, Poids1, Poids2, Poids3, Poids4, Sem1, Sem2, Sem3, "
+        "Sem4, Titre, Adresse2, Adresse3, NumCarteCredit, DateEcheance) VALUES (?, ?, ?, ?, ?, ?, "
+        "'', '', '', '', '', '', '', 0, 0, 0, 0, 0, 0, 0, 0, '', '', '', '', '')",
+        "INSERT INTO Location (Cle, MontantNull, ZappingFlag, Hotel, Employe, Titre, Nom, Prenom, "
+        "Adresse, Adresse2, Adresse3, NumCarteCredit, DateEcheance, NumClient, Npa, Localite, "
+        "Telephon, Identite, Pays, Categorie, DateD, DateF, NbreArtL, NbreArtR, Assurance, "
+        "Rabais, Escompte, Encaissement, Commentaire, Email, TypeLoc, AEncaisse, PasArchiver, "
+        "TypePaiement, Depot, EtatLoc, Prenom1, Prenom2, Prenom3, Prenom4, Poids1, Poids2, Poids3, "
+        "Poids4, Sem1, Sem2, Sem3, Sem4, DateModification) VALUES (?, 0, 0, '', 0, '', ?, ?, ?, "
+        "'', '', '', '', ?, ?, ?, '', '', '', '', 45356, 45358, 20, 0, 0, 0, 0, 250, '', '', -1, "
+        "0, 0, 'Paiement comptant', 0, 0, '', '', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 45356)",
+        "INSERT INTO HistoEnc (Date, TypePaiement, Montant, Qui, NumFiche) VALUES (45356.5, "
+        "'Paiement comptant', 250, 'Roth Paul', ?)",
+        "INSERT INTO DetaiLoc (CleLoc, Rendu, Loc, Du, Au, Article, MarquesMod, Cat, NbreJours, "
+        "Montant, Loueur, Baton, Vendu, NbreJoursAvant, Assurance, CleDetailLoc, Test, DateFiche, "
+        "CatAss, MontantCatAss, DateFicheCours, Consigne, MontantLocVente) VALUES (?, 0, -1, "
+        "45356, 45358, ?, 'Rossignol Hero', 'A', 3, 12.5, '', -1, -1, 0, -1, ?, 0, 0, '', 0, 0, "
+        "'', 0)",
+        "SELECT UEncaissement FROM EncaissementLocation WHERE ULocation = ? AND "
+        "UDateEncaissement = 45356",
+        "INSERT INTO EncaissementLocation (UDateEncaissement, ULocation, UEncaissement) VALUES "
+        "(45356, ?, 250)",
+    };
+    sqlite3_stmt* s[6] = {};
+    for (int q = 0; q < 6; ++q)
+        if (sqlite3_prepare_v2(h, sql[q], -1, &s[q], nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "save raw: %s\n", sqlite3_errmsg(h));
+    static qint64 cle = 10000000, client = 10000000, ligne = 10000000;
+    for (auto _ : state) {
+        sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        ++cle;
+        const QString nom = QStringLiteral("Muster%1").arg(cle);
+        sqlite3_bind_int64(s[0], 1, ++client);
+        bindText(s[0], 2, nom);
+        bindText(s[0], 3, QStringLiteral("Hans"));
+        bindText(s[0], 4, QStringLiteral("Bahnhofstrasse 1"));
+        bindText(s[0], 5, QStringLiteral("3920"));
+        bindText(s[0], 6, QStringLiteral("Zermatt"));
+        run(s[0]);
+        sqlite3_bind_int64(s[1], 1, cle);
+        bindText(s[1], 2, nom);
+        bindText(s[1], 3, QStringLiteral("Hans"));
+        bindText(s[1], 4, QStringLiteral("Bahnhofstrasse 1"));
+        sqlite3_bind_int64(s[1], 5, client);
+        bindText(s[1], 6, QStringLiteral("3920"));
+        bindText(s[1], 7, QStringLiteral("Zermatt"));
+        run(s[1]);
+        sqlite3_bind_int64(s[2], 1, cle);
+        run(s[2]);
+        for (int i = 0; i < Lines; ++i) {
+            sqlite3_bind_int64(s[3], 1, cle);
+            bindText(s[3], 2, QStringLiteral("A%1").arg(100000 + i));
+            sqlite3_bind_int64(s[3], 3, ++ligne);
+            run(s[3]);
+        }
+        sqlite3_bind_int64(s[4], 1, cle);
+        run(s[4]);
+        sqlite3_bind_int64(s[5], 1, cle);
+        run(s[5]);
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    for (sqlite3_stmt* statement : s)
+        sqlite3_finalize(statement);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir root;
+    layOutInstallation(root);
+    registerPair("save", saveOurs, saveRaw,
+                 [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); });
+    const int result = runAndPrintRatios(argc, argv);
+    std::printf("save ours/second = %.0f\n", bestPerSecond);
+    return result;
+}
