@@ -90,7 +90,6 @@ void EnregistreFiche(Location& fenetre, qint16 fermeture) {
     const FicheSaisie fiche = saisieFenetre(fenetre);
     if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 1);
     const auto base = common::mainDatabase();
-    FicheStockee stockee;
     {
         ui::Hourglass sablier(fenetre);
         const double montant = encaisseMaintenant(fiche);
@@ -115,7 +114,7 @@ void EnregistreFiche(Location& fenetre, qint16 fermeture) {
         choix.quittance = GlbOptionCaisse == 1 && GlbEncaisLocAuto == 2 && paiement;
         choix.cumul = GlbEncUnivers == 1 && paiement;
 
-        stockee = stockeNouvelleFiche(*base, fiche, choix);
+        const FicheStockee stockee = stockeNouvelleFiche(*base, fiche, choix);
         GlbCleEmploye = NumeroApresBarre(fiche.ComboEmploye);
         GlbCleLocation = stockee.cle;
         if (stockee.nouveauClient > 0) {
@@ -126,10 +125,7 @@ void EnregistreFiche(Location& fenetre, qint16 fermeture) {
         // The till reads this window while it opens: it opens once at most, the window loaded.
         if (caisse) {
             if (nomComplet) GlbClePret = credit;
-            if (nomComplet && credit > 0)
-                ouvreCaisse();
-            else if (paiement)
-                ouvreCaisse();
+            if ((nomComplet && credit > 0) || paiement) ouvreCaisse();
         } else if (choix.quittance) {
             ui::MsgBox(common::resourceText(551), ui::vbOKOnly);
             TiroirQuittance();
