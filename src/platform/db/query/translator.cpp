@@ -1776,6 +1776,18 @@ QString quoteText(const QString& value) {
     return out;
 }
 
+QString likeLiteral(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == u'*' || c == u'?' || c == u'#' || c == u'[')
+            out += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString quoteIdentifier(const QString& name) {
     QString out;
     appendQuoted(out, name);

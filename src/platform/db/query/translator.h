@@ -42,6 +42,9 @@ Translation translateCriteria(const QString& criteria);
 
 // The one way to put a user's text into query text: "..." with every " doubled.
 QString quoteText(const QString& value);
+// A user's text that a Like pattern matches as it stands: "*", "?", "#" and "[" each put in
+// brackets. The pattern, with its own wildcards added, is then quoted with quoteText.
+QString likeLiteral(const QString& value);
 // An identifier for SQLite SQL: "..." with every " doubled.
 QString quoteIdentifier(const QString& name);
 

@@ -331,6 +331,22 @@ TEST_F(QueryTest, QuotedUserTextStaysOneValue) {
     EXPECT_EQ(db::quoteText(R"(a"b)"), R"("a""b")");
 }
 
+TEST_F(QueryTest, LikeLiteralMatchesTheTypedTextAsItStands) {
+    const struct {
+        const char* typed;
+        const char* found;
+    } cases[] = {{"a1", "A100;a101"}, {"?1", ""},   {"10", "10%"}, {"10%", "10%"},
+                 {"#", ""},           {"[!a]", ""}, {"*", ""},     {"[", ""}};
+    for (const auto& c : cases) {
+        const QString pattern = db::likeLiteral(QLatin1String(c.typed)) + QLatin1Char('*');
+        const db::Translation t =
+            translateQuery("Select NumArticle from Article where NumArticle like " +
+                           db::quoteText(pattern) + " order by Cle");
+        EXPECT_EQ(run(t, 1), QLatin1String(c.found)) << c.typed;
+    }
+    EXPECT_EQ(db::likeLiteral(QStringLiteral("D'A*[b]?#")), QStringLiteral("D'A[*][[]b][?][#]"));
+}
+
 TEST_F(QueryTest, CriteriaAreAConditionAlone) {
     const db::Translation t = translateCriteria("Nom like 'dup*' and Cle > 1");
     EXPECT_EQ(t.baseTable, "");
