@@ -1,0 +1,111 @@
+#include "rental/recordrow.h"
+
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "platform/basic/conversion.h"
+#include "platform/basic/strings.h"
+#include "platform/ui/controls.h"
+#include "rental/lines.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace rental {
+
+namespace {
+
+bool vrai(const QVariant& champ) {
+    return !champ.isNull() && champ.toBool();
+}
+
+template <class Entier> Entier entier(const QString& texte) {
+    const double arrondi = std::nearbyint(valeurTexte(texte));
+    return static_cast<Entier>(std::clamp<double>(arrondi, std::numeric_limits<Entier>::min(),
+                                                  std::numeric_limits<Entier>::max()));
+}
+
+} // namespace
+
+QString texteNombre(const QVariant& champ, const QString& siNul) {
+    return champ.isNull() ? siNul : basic::CStr(champ.toDouble());
+}
+
+QString texteSigne(double nombre) {
+    return basic::Str(nombre);
+}
+
+QString texteSigneCoupe(const QVariant& champ, const QString& siNul) {
+    return champ.isNull() ? siNul : basic::Trim(basic::Str(champ.toDouble()));
+}
+
+QString texteMontant(const QVariant& champ, const QString& siNul) {
+    return champ.isNull() ? siNul : FormatMontant(champ.toDouble());
+}
+
+double valeurTexte(const QString& texte) {
+    return basic::Val(texte);
+}
+
+qint16 entierTexte(const QString& texte) {
+    return entier<qint16>(texte);
+}
+
+qint32 longTexte(const QString& texte) {
+    return entier<qint32>(texte);
+}
+
+int caseSiVrai(const QVariant& champ) {
+    return vrai(champ) ? ui::vbChecked : ui::vbUnchecked;
+}
+
+int caseSiFaux(const QVariant& champ) {
+    return vrai(champ) ? ui::vbUnchecked : ui::vbChecked;
+}
+
+bool vraiSiCochee(int valeur) {
+    return valeur != ui::vbUnchecked;
+}
+
+bool fauxSiCochee(int valeur) {
+    return valeur == ui::vbUnchecked;
+}
+
+QString celluleOui(const QVariant& champ) {
+    return vrai(champ) ? GlbOui : GlbNon;
+}
+
+QString celluleInversee(const QVariant& champ) {
+    return vrai(champ) ? GlbNon : GlbOui;
+}
+
+bool ouiDepuisCellule(const QString& cellule) {
+    return cellule == GlbOui;
+}
+
+bool renduDepuisCellule(const QString& cellule) {
+    return cellule == GlbOui || cellule == QLatin1String("Ya");
+}
+
+bool inverseDepuisCellule(const QString& cellule) {
+    return cellule == GlbNon;
+}
+
+QString texteDateChamp(const QVariant& champ) {
+    return champ.isNull() ? QString() : texteDate(champ.toDateTime().date());
+}
+
+QString texteCleFiche(const QVariant& champ) {
+    if (champ.isNull()) return QStringLiteral("0");
+    // The shortest text that reads back as the same double, never with an exponent.
+    return QString::number(champ.toDouble(), 'f', QLocale::FloatingPointShortest);
+}
+
+double cleFicheDepuisTexte(const QString& cellule) {
+    return basic::Val(cellule);
+}
+
+} // namespace rental
