@@ -30,12 +30,12 @@ QString Location::langue(const char* key) {
 void Location::wireEvents() {
     const auto forward = [this](int& KeyCode, int Shift) { ToucheFiche(KeyCode, Shift); };
     for (ui::Control* control : std::initializer_list<ui::Control*>{
-             Barman,       CheckTypeLoc, CheckZapping,    Combo1,       Combo2,   Combo5,
-             ComboEmploye, ComboTitre,   Command3,        Command3d1,   Command4, Command5,
-             Label9,       Text1,        text2,           Text3,        Text4,    Text5,
-             Text6,        Text7,        Text9,           Text11,       Text12,   Text13,
-             Text14,       Text15,       Text17,          Text18,       Text19,   Text20,
-             Text22,       Text23,       TextCarteCredit, TextEcheance, TextEmail})
+             Barman,       CheckTypeLoc,    CheckZapping, Combo1,     Combo2,   Combo5,
+             ComboEmploye, ComboTitre,      Command3,     Command3d1, Command4, Command5,
+             Label9,       Text1,           text2,        Text3,      Text4,    Text5,
+             Text6,        Text7,           Text9,        Text11,     Text12,   Text13,
+             Text14,       Text15,          Text17,       Text18,     Text19,   Text22,
+             Text23,       TextCarteCredit, TextEcheance, TextEmail})
         control->onKeyDown = forward;
     Command1->onKeyDown = [this](int& KeyCode, int Shift) { Command1_KeyDown(KeyCode, Shift); };
 

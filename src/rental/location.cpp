@@ -116,6 +116,7 @@ Location::Location() : Form(QStringLiteral("Location")) {
 
     placeControls();
     wireEvents();
+    wireAmounts();
 }
 
 void Location::placeControls() {

@@ -174,6 +174,9 @@ private:
     void placeControls();
     void alignerEntete();
     void wireEvents();
+    // The amount fields of the footer: recomputing, whole-text selection, adding a payment.
+    void wireAmounts();
+    void AjoutePaiement();
     void setCaptions();
     void ChargeTypesPaiement();
     void premiereLigne();

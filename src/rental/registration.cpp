@@ -7,6 +7,7 @@
 #include "rental/pricing.h"
 #include "rental/save.h"
 #include "rental/services.h"
+#include "rental/totals.h"
 
 void registerRentalOpeners() {
     openers().Location = [] { ui::form<Location>().Show(ui::vbModal); };
@@ -14,6 +15,7 @@ void registerRentalOpeners() {
 
 void registerRentalServices() {
     LocationServices& services = locationServices();
+    services.CalculeTotauxFiche = rental::CalculeTotauxFiche;
     services.PrixTarif = [](Location& fenetre, QString& categorie, qint16& jours,
                             qint16& joursAvant) {
         return rental::PrixTarif(fenetre, categorie, jours, joursAvant);
