@@ -23,8 +23,6 @@ using namespace rental;
 
 namespace {
 
-const QColor MountingColour(180, 180, 255);
-
 bool isDigit(int code) {
     return code >= '0' && code <= '9';
 }
@@ -182,7 +180,7 @@ void Location::ficheLigne(int colonne, double& cle, const std::function<void()>&
     Grid1->setRow(row);
     Grid1->setCol(ColArticle);
     if (cle > 0) {
-        Grid1->setCellBackColor(MountingColour);
+        Grid1->setCellBackColor(CouleurMontage);
     } else {
         Grid1->setTextMatrix(row, colonne, QStringLiteral("0"));
         Grid1->setCellBackColor(ui::focusColour());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -37,6 +38,10 @@ enum Column : int {
     ColPVL = 24,           // sale price of the rented article
 };
 constexpr int NombreColonnes = 25;
+
+// The article cell of a line that has a mounting sheet, a course sheet.
+inline const QColor CouleurMontage(180, 180, 255);
+inline const QColor CouleurCours(255, 180, 180);
 
 // Column widths in twips; 0 and 1 hide a column.
 constexpr int LargeursColonnes[NombreColonnes] = {385, 385,  900, 900, 800, 800, 800, 385, 385,

@@ -2,9 +2,11 @@
 
 #include "common/openers.h"
 #include "rental/articleentry.h"
+#include "rental/headerlists.h"
 #include "rental/location.h"
 #include "rental/payments.h"
 #include "rental/pricing.h"
+#include "rental/recordload.h"
 #include "rental/save.h"
 #include "rental/services.h"
 #include "rental/totals.h"
@@ -15,6 +17,9 @@ void registerRentalOpeners() {
 
 void registerRentalServices() {
     LocationServices& services = locationServices();
+    services.ChargeListes = rental::ChargeListes;
+    services.ChargeFiche = rental::ChargeFiche;
+    services.ChargePrenoms = rental::ChargePrenoms;
     services.CalculeTotauxFiche = rental::CalculeTotauxFiche;
     services.PrixTarif = [](Location& fenetre, QString& categorie, qint16& jours,
                             qint16& joursAvant) {

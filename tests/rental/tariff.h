@@ -9,11 +9,12 @@
 
 namespace rentaltest {
 
-// A row added to a table of the main database, field by field; a null QVariant leaves a field
-// empty.
+// A row added to a table of the main database (or of `base`), field by field; a null QVariant
+// leaves a field empty.
 inline void ajoute(const QString& table,
-                   const std::vector<std::pair<const char*, QVariant>>& champs) {
-    db::Recordset row = common::mainDatabase()->openRecordset(table);
+                   const std::vector<std::pair<const char*, QVariant>>& champs,
+                   db::Database& base = *common::mainDatabase()) {
+    db::Recordset row = base.openRecordset(table);
     row.addNew();
     for (const auto& [champ, valeur] : champs)
         row[QLatin1String(champ)] = valeur;

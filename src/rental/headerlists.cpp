@@ -1,0 +1,76 @@
+#include "rental/headerlists.h"
+
+#include "common/globals.h"
+#include "common/settings.h"
+#include "platform/basic/error.h"
+#include "platform/basic/seqfile.h"
+#include "platform/db/recordset.h"
+#include "platform/sys/paths.h"
+#include "platform/ui/boundary.h"
+#include "rental/location.h"
+#include "rental/recordrow.h"
+
+namespace rental {
+
+namespace {
+
+// The items of a reference list of the program folder, each added to the list.
+template <class List> void chargeFichier(List& liste, const char* fichier) {
+    const QString chemin = GlbEmplacementProgramme + QLatin1Char('\\') + QLatin1String(fichier);
+    try {
+        basic::SeqReader lecture(sys::toLinuxPath(chemin));
+        while (!lecture.atEnd())
+            liste.AddItem(lecture.input());
+    } catch (const basic::Error& error) {
+        // The window still serves without the list; the message names the file.
+        ui::showUncaught(error);
+    }
+}
+
+} // namespace
+
+void ChargeCategories(Location& fenetre) {
+    db::Recordset categories = common::mainDatabase()->openRecordset(
+        QStringLiteral("Select Nom,Rabais,Escompte from Categorie"));
+    for (; !categories.eof(); categories.moveNext()) {
+        fenetre.Combo2->AddItem(categories["Nom"].text());
+        fenetre.Combo3->AddItem(texteSigne(categories.value("Rabais").toDouble()));
+        fenetre.Combo4->AddItem(texteSigne(categories.value("Escompte").toDouble()));
+    }
+}
+
+void ChargeEmployes(Location& fenetre) {
+    db::Recordset employes = common::mainDatabase()->openRecordset(QStringLiteral("Employe"));
+    fenetre.ComboEmploye->AddItem(QStringLiteral("(Aucun) \\0"));
+    for (; !employes.eof(); employes.moveNext()) {
+        const QString nom = employes["Nom"].text() + QLatin1Char(' ') + employes["Prenom"].text();
+        fenetre.ComboEmploye->AddItem(nom + QStringLiteral(" \\") +
+                                      texteNombre(employes.value("Cle")));
+        fenetre.ComboVendeur->AddItem(nom);
+    }
+}
+
+void ChargePays(Location& fenetre) {
+    chargeFichier(*fenetre.Combo1, "pays.dat");
+}
+
+void ChargePrenoms(Location& fenetre) {
+    chargeFichier(*fenetre.text2, "prenom.dat");
+}
+
+void ChargeListes(Location& fenetre) {
+    ChargePays(fenetre);
+    ChargeCategories(fenetre);
+    ChargeEmployes(fenetre);
+}
+
+void AfficheEmploye(Location& fenetre) {
+    db::Recordset employe = common::mainDatabase()->openRecordset(
+        QStringLiteral("Select * from Employe where cle = ") + QString::number(GlbCleEmploye));
+    if (employe.eof()) return;
+    fenetre.ComboEmploye->setText(employe["Prenom"].text() + QStringLiteral("   ") +
+                                  employe["Nom"].text() + QStringLiteral(" \\") +
+                                  texteNombre(employe.value("Cle")));
+}
+
+} // namespace rental
