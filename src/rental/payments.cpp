@@ -42,19 +42,4 @@ void CumulEncaissementJour(db::Database& base, double montant, qint32 cle) {
     cumul.update();
 }
 
-void HistoriqueEncaissements() {
-    db::Recordset histo = common::mainDatabase()->openRecordset(
-        QStringLiteral("Select * from HistoEnc where NumFiche = ") + basic::Str(GlbCleLocation));
-    QString liste;
-    for (; !histo.eof(); histo.moveNext()) {
-        const QDateTime date =
-            histo["Date"].isNull() ? basic::Now() : histo["Date"].value().toDateTime();
-        liste += basic::CStr(date) + u'\t' + histo["Qui"].text() + u'\t' +
-                 histo["TypePaiement"].text() + u'\t' +
-                 basic::Format(histo["Montant"].value().toDouble(), QStringLiteral("#0.00")) +
-                 u'\r';
-    }
-    ui::MsgBox(liste, ui::vbOKOnly, common::resourceText(550));
-}
-
 } // namespace rental

@@ -16,8 +16,4 @@ void EncaisseHistorique(db::Database& base, double montant, const QString& qui,
 // row.
 void CumulEncaissementJour(db::Database& base, double montant, qint32 cle);
 
-// The payment history of the record GlbCleLocation in a message box, one row a line: date, seller,
-// payment type and amount, separated by tabs.
-void HistoriqueEncaissements();
-
 } // namespace rental

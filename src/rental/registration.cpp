@@ -3,6 +3,7 @@
 #include "common/openers.h"
 #include "rental/articleentry.h"
 #include "rental/headerlists.h"
+#include "rental/historylist.h"
 #include "rental/location.h"
 #include "rental/payments.h"
 #include "rental/pricing.h"
@@ -21,6 +22,7 @@ void registerRentalServices() {
     services.ChargeFiche = rental::ChargeFiche;
     services.ChargePrenoms = rental::ChargePrenoms;
     services.CalculeTotauxFiche = rental::CalculeTotauxFiche;
+    services.HistoriqueEncaissements = rental::HistoriqueEncaissements;
     services.PrixTarif = [](Location& fenetre, QString& categorie, qint16& jours,
                             qint16& joursAvant) {
         return rental::PrixTarif(fenetre, categorie, jours, joursAvant);
@@ -33,7 +35,6 @@ void registerRentalServices() {
     services.SaisieArticle = [](Location& fenetre, QString& article, qint16& multi) {
         rental::SaisieArticle(fenetre, article, multi);
     };
-    services.HistoriqueEncaissements = [](Location&) { rental::HistoriqueEncaissements(); };
     services.EnregistreFiche = [](Location& fenetre, qint16 fermeture) {
         rental::EnregistreFiche(fenetre, fermeture);
     };

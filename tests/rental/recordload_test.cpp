@@ -1,6 +1,7 @@
 #include "tariff.h"
 
 #include "platform/basic/seqfile.h"
+#include "rental/historylist.h"
 #include "rental/recordload.h"
 #include "rental/recordrow.h"
 
@@ -536,6 +537,34 @@ TEST_F(Loading, PickListsOfTheHeader) {
         EXPECT_EQ(w.Text13->Text(), i == 0 ? QStringLiteral("10") : QStringLiteral("15"));
         EXPECT_EQ(w.Text12->Text(), i == 0 ? QStringLiteral("2.5") : QStringLiteral("0"));
     }
+}
+
+TEST_F(Loading, PaymentHistoryListsTheSavedRecordsOwnRowsOnly) {
+    ajoute(QStringLiteral("Location"), {{"Cle", 12}, {"Nom", "Muster"}});
+    ajoute(QStringLiteral("HistoEnc"), {{"Date", QDateTime(QDate(2024, 3, 1), QTime(9, 15))},
+                                        {"Qui", "Favre Anne"},
+                                        {"TypePaiement", "Visa"},
+                                        {"Montant", 50.0},
+                                        {"NumFiche", 12}});
+    ajoute(QStringLiteral("HistoEnc"), {{"Montant", -10.0}, {"NumFiche", 12}});
+    ajoute(QStringLiteral("HistoEnc"), {{"Montant", 99.0}, {"NumFiche", 13}});
+    GlbCleLocation = 12;
+
+    Location& loaded = open(0);
+    dialogs.answer(QStringLiteral("Visa"), ui::vbOK);
+    loaded.Command8->click();
+    const auto& shown = dialogs.shown().last();
+    EXPECT_EQ(shown.title, QStringLiteral("Historique des encaissements"));
+    EXPECT_EQ(shown.text, QStringLiteral("01.03.2024 09:15:00\tFavre Anne\tVisa\t50.00\r"
+                                         "05.03.2024 14:30:00\t\t\t-10.00\r"));
+    loaded.Unload();
+
+    // A new record has no history yet, whatever record was opened before it.
+    Location& fresh = open(1);
+    dialogs.answer(QString(), ui::vbOK);
+    fresh.Command8->click();
+    EXPECT_EQ(dialogs.shown().last().text, QString());
+    EXPECT_EQ(dialogs.shown().last().title, QStringLiteral("Historique des encaissements"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/basic/cp1252.h"
 #include "platform/print/printers.h"
 #include "rental/payments.h"
+#include "rental/location.h"
 #include "rental/recordnumber.h"
 #include "rental/save.h"
 
@@ -586,6 +587,7 @@ TEST_F(Save, PaymentHistoryOfTheRecord) {
     vide.update();
     GlbCleLocation = 7;
     Location& w = typed();
+    w.LabelNumFiche->setText(QStringLiteral(" 7")); // as after a save that keeps the window open
     dialogs.answer(QStringLiteral("Roth Paul"), ui::vbOK);
     QTest::mouseClick(w.Command8, Qt::LeftButton);
     ASSERT_EQ(dialogs.shown().size(), 1);
