@@ -85,6 +85,21 @@ void lignePreparee(Location& fenetre, int row) {
     grille.setTextMatrix(row, ColJours, QString::number(debut.daysTo(fin) + 1));
 }
 
+// The name and address of the client block, from a record or from a client row: the same
+// field names in both.
+void blocClient(Location& fenetre, db::Recordset& ligne) {
+    const std::pair<ui::ComboBox*, const char*> listes[] = {
+        {fenetre.ComboTitre, "Titre"}, {fenetre.text2, "Prenom"}, {fenetre.Text5, "Localite"}};
+    for (const auto& [liste, champ] : listes)
+        liste->setText(ligne[champ].text());
+    const std::pair<ui::TextBox*, const char*> textes[] = {
+        {fenetre.Text1, "Nom"},       {fenetre.Text3, "Adresse"}, {fenetre.Text22, "Adresse2"},
+        {fenetre.Text23, "Adresse3"}, {fenetre.Text4, "Npa"},     {fenetre.Text6, "Telephon"},
+        {fenetre.Text7, "Identite"}};
+    for (const auto& [texte, champ] : textes)
+        texte->setText(ligne[champ].text());
+}
+
 // The client row replaces the header's client block; a number without row becomes "0".
 void chargeClient(Location& fenetre) {
     const double numero = valeurTexte(fenetre.TextNumClient->text());
@@ -96,14 +111,7 @@ void chargeClient(Location& fenetre) {
         return;
     }
     const auto texte = [&](const char* champ) { return client[champ].text(); };
-    fenetre.ComboTitre->setText(texte("Titre"));
-    fenetre.Text1->setText(texte("Nom"));
-    fenetre.text2->setText(texte("Prenom"));
-    fenetre.Text3->setText(texte("Adresse"));
-    fenetre.Text4->setText(texte("Npa"));
-    fenetre.Text5->setText(texte("Localite"));
-    fenetre.Text6->setText(texte("Telephon"));
-    fenetre.Text7->setText(texte("Identite"));
+    blocClient(fenetre, client);
     fenetre.Combo1->setText(texte("Pays"));
     for (int i = 0; i < 4; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
@@ -113,8 +121,6 @@ void chargeClient(Location& fenetre) {
     }
     fenetre.TextCarteCredit->setText(texte("NumCarteCredit"));
     fenetre.TextEcheance->setText(texte("DateEcheance"));
-    fenetre.Text22->setText(texte("Adresse2"));
-    fenetre.Text23->setText(texte("Adresse3"));
     fenetre.TextRabais->setText(texteNombre(client.value("Rabais")));
     fenetre.TextCAClient->setText(texteMontant(client.value("CAClient")));
 }
@@ -216,17 +222,8 @@ void ChargeFiche(Location& fenetre) {
     fenetre.CheckLocMN->setValue(caseSiVrai(valeur("MontantNull")) ? ui::vbTrue : ui::vbUnchecked);
     fenetre.CheckTypeLoc->setValue(caseSiFaux(valeur("TypeLoc")));
     fenetre.CheckZapping->setValue(caseSiVrai(valeur("ZappingFlag")));
-    fenetre.ComboTitre->setText(texte("Titre"));
-    fenetre.Text1->setText(texte("Nom"));
-    fenetre.text2->setText(texte("Prenom"));
-    fenetre.Text3->setText(texte("Adresse"));
-    fenetre.Text22->setText(texte("Adresse2"));
-    fenetre.Text23->setText(texte("Adresse3"));
+    blocClient(fenetre, fiche);
     fenetre.TextNumClient->setText(texteNombre(valeur("NumClient"), QStringLiteral("Rien")));
-    fenetre.Text4->setText(texte("Npa"));
-    fenetre.Text5->setText(texte("Localite"));
-    fenetre.Text6->setText(texte("Telephon"));
-    fenetre.Text7->setText(texte("Identite"));
 
     chargeClient(fenetre);
     marqueCredit(fenetre);
