@@ -47,7 +47,22 @@ QString texteMontant(const QVariant& champ, const QString& siNul) {
 }
 
 double valeurTexte(const QString& texte) {
-    return basic::Val(texte);
+    qsizetype i = 0;
+    while (i < texte.size() && texte.at(i) == u' ')
+        ++i;
+    const qsizetype debut = i;
+    if (i < texte.size() && (texte.at(i) == u'-' || texte.at(i) == u'+')) ++i;
+    bool point = false;
+    for (; i < texte.size(); ++i) {
+        const QChar c = texte.at(i);
+        if (c == u'.' && !point)
+            point = true;
+        else if (c < u'0' || c > u'9')
+            break;
+    }
+    bool ok = false;
+    const double valeur = texte.mid(debut, i - debut).toDouble(&ok);
+    return ok ? valeur : 0;
 }
 
 qint16 entierTexte(const QString& texte) {

@@ -24,7 +24,9 @@ QString texteSigneCoupe(const QVariant& champ, const QString& siNul = QStringLit
 // The amount text "#0.00"; `siNul` for Null.
 QString texteMontant(const QVariant& champ, const QString& siNul = QStringLiteral("0.00"));
 
-// The value of a text: the number it begins with, 0 when there is none ("Rien", "(Aucun) / 0 ").
+// The value of a text: leading blanks passed over, then an optional sign, digits and at most one
+// point with decimals; reading stops at the first other character ("12 kg" is 12, "1 2" is 1,
+// "Rien" and "(Aucun) / 0 " are 0).
 double valeurTexte(const QString& texte);
 // The value rounded to a whole number, halves to even, for an Integer field; held within
 // 16 bits.

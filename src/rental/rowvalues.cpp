@@ -10,32 +10,13 @@
 
 namespace rental {
 
-double valeurTexte(const QString& texte) {
-    qsizetype i = 0;
-    while (i < texte.size() && texte.at(i) == u' ')
-        ++i;
-    const qsizetype debut = i;
-    if (i < texte.size() && (texte.at(i) == u'-' || texte.at(i) == u'+')) ++i;
-    bool point = false;
-    for (; i < texte.size(); ++i) {
-        const QChar c = texte.at(i);
-        if (c == u'.' && !point)
-            point = true;
-        else if (c < u'0' || c > u'9')
-            break;
-    }
-    bool ok = false;
-    const double valeur = texte.mid(debut, i - debut).toDouble(&ok);
-    return ok ? valeur : 0;
-}
-
 void texteCoupe(db::Field champ, const QString& texte) {
     champ = texte.left(champ.size());
 }
 
 void ecritEnteteNouvelle(db::Recordset& r, const FicheSaisie& f) {
-    r["MontantNull"] = f.CheckLocMN != 0;
-    r["ZappingFlag"] = f.CheckZapping != 0;
+    r["MontantNull"] = vraiSiCochee(f.CheckLocMN);
+    r["ZappingFlag"] = vraiSiCochee(f.CheckZapping);
     r["Hotel"] = f.Text9;
     r["Employe"] = NumeroApresBarre(f.ComboEmploye);
     r["Titre"] = f.ComboTitre.left(25);
@@ -46,7 +27,7 @@ void ecritEnteteNouvelle(db::Recordset& r, const FicheSaisie& f) {
     r["Adresse3"] = f.Text23;
     r["NumCarteCredit"] = f.TextCarteCredit.left(20);
     r["DateEcheance"] = f.TextEcheance;
-    r["NumClient"] = valeurTexte(f.TextNumClient);
+    r["NumClient"] = longTexte(f.TextNumClient);
     r["Npa"] = f.Text4.left(7);
     r["Localite"] = f.Text5.left(25);
     r["Telephon"] = f.Text6;
@@ -65,9 +46,9 @@ void ecritEnteteNouvelle(db::Recordset& r, const FicheSaisie& f) {
     r["Encaissement"] = valeurTexte(f.Text14);
     r["Commentaire"] = f.Text15;
     r["Email"] = f.TextEmail;
-    r["TypeLoc"] = f.CheckTypeLoc == 0; // the box is ticked for a daily rental
+    r["TypeLoc"] = fauxSiCochee(f.CheckTypeLoc); // the box is ticked for a daily rental
     r["AEncaisse"] = valeurTexte(f.Label18);
-    r["PasArchiver"] = f.CheckPasArchiver != 0;
+    r["PasArchiver"] = vraiSiCochee(f.CheckPasArchiver);
     r["TypePaiement"] = f.Combo5.left(20);
     r["Depot"] = valeurTexte(f.Text18);
     r["EtatLoc"] = false;
@@ -82,26 +63,26 @@ void ecritEnteteNouvelle(db::Recordset& r, const FicheSaisie& f) {
 
 void ecritLigne(db::Recordset& r, const QStringList& c, qint32 cleLoc) {
     r["CleLoc"] = cleLoc;
-    r["Rendu"] = c[ColRendu] == GlbOui || c[ColRendu] == QLatin1String("Ya");
-    r["Loc"] = c[ColPaye] == GlbNon;
+    r["Rendu"] = renduDepuisCellule(c[ColRendu]);
+    r["Loc"] = inverseDepuisCellule(c[ColPaye]);
     r["Du"] = c[ColDu];
     r["Au"] = c[ColAu];
     r["Article"] = c[ColArticle];
     r["Loueur"] = c[ColLoueur].left(20);
     r["Consigne"] = c[ColConsigne].left(20);
-    r["Assurance"] = c[ColAss] == GlbNon;
-    r["Baton"] = c[ColBat] == GlbNon;
-    r["Vendu"] = c[ColVend] == GlbNon;
+    r["Assurance"] = inverseDepuisCellule(c[ColAss]);
+    r["Baton"] = inverseDepuisCellule(c[ColBat]);
+    r["Vendu"] = inverseDepuisCellule(c[ColVend]);
     r["MarquesMod"] = c[ColMarques].left(40);
     r["Cat"] = c[ColCat];
-    r["NbreJours"] = valeurTexte(c[ColJours]);
-    r["NbreJoursAvant"] = valeurTexte(c[ColJoursAvant]);
+    r["NbreJours"] = entierTexte(c[ColJours]);
+    r["NbreJoursAvant"] = entierTexte(c[ColJoursAvant]);
     r["Montant"] = valeurTexte(c[ColMontant]);
-    r["Test"] = c[ColTest] == GlbOui;
+    r["Test"] = ouiDepuisCellule(c[ColTest]);
     r["CatAss"] = basic::Trim(c[ColCatAss]);
     r["MontantCatAss"] = valeurTexte(c[ColMontantCatAss]);
-    r["DateFiche"] = valeurTexte(c[ColFicheMontage]);
-    r["DateFicheCours"] = valeurTexte(c[ColFicheCours]);
+    r["DateFiche"] = cleFicheDepuisTexte(c[ColFicheMontage]);
+    r["DateFicheCours"] = cleFicheDepuisTexte(c[ColFicheCours]);
     r["MontantLocVente"] = valeurTexte(c[ColPVL]);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/recordset.h"
 #include "rental/recordinput.h"
+#include "rental/recordrow.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,11 +11,6 @@
 // The window's texts turned into the fields of the rows a save writes: the header row of a
 // record, its lines, its client. The loading of a record turns the same fields back into texts.
 namespace rental {
-
-// The value of a text as the window means it: leading blanks passed over, then an optional
-// sign, digits and at most one point with decimals; reading stops at the first other character
-// ("12 kg" is 12, "1 2" is 1, "Rien" is 0). Whole-number fields round it, halves to even.
-double valeurTexte(const QString& texte);
 
 // A text into a text field, cut to the field's width.
 void texteCoupe(db::Field champ, const QString& texte);

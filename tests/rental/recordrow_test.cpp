@@ -31,7 +31,8 @@ TEST(RecordRow, ConversionsBothWays) {
         double value;
         qint16 whole;
     } values[] = {{"(Aucun) / 0 ", 0, 0}, {"Rien", 0, 0},  {" 12.5", 12.5, 12},
-                  {"13.5", 13.5, 14},     {"7 Fr.", 7, 7}, {"99999", 99999, 32767}};
+                  {"13.5", 13.5, 14},     {"7 Fr.", 7, 7}, {"99999", 99999, 32767},
+                  {"1 2", 1, 1},          {"-.5", -0.5, 0}};
     for (const auto& v : values) {
         EXPECT_EQ(valeurTexte(QLatin1String(v.text)), v.value) << v.text;
         EXPECT_EQ(entierTexte(QLatin1String(v.text)), v.whole) << v.text;

@@ -3,8 +3,8 @@
 #include "common/openers.h"
 #include "platform/basic/cp1252.h"
 #include "platform/print/printers.h"
-#include "rental/payments.h"
 #include "rental/location.h"
+#include "rental/payments.h"
 #include "rental/recordnumber.h"
 #include "rental/save.h"
 
@@ -552,7 +552,9 @@ TEST_F(Save, TraceFileHoldsTheWindowAsShown) {
         lignes += "\r\n";
     }
     EXPECT_TRUE(lignes.startsWith("Non;Non;05.03.2024;07.03.2024;A100;;;Non;Non;Non;Rossi Hero;"));
-    EXPECT_TRUE(lignes.endsWith("\r\n" + QByteArray(25, ';') + "\r\n"));
+    // the empty last line, with the totals' "0.00" in its insurance and total columns
+    EXPECT_TRUE(
+        lignes.endsWith("\r\n" + QByteArray(15, ';') + "0.00;0.00;" + QByteArray(8, ';') + "\r\n"));
     EXPECT_TRUE(lignes.contains("\xc9lan; Gamme;"));
     f9(w);
     // 05.03.2024 14:30 is serial day 45356.6041666...
