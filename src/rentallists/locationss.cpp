@@ -11,6 +11,7 @@
 #include "platform/ui/boundgrid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "rentallists/dialogstyle.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -91,13 +92,7 @@ int listHeight() {
 } // namespace
 
 locationSS::locationSS() : Form(QStringLiteral("locationSS")) {
-    setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
+    rentallists::fixedGreyDialog(*this);
     // Only the rental search's fields take the focus colours in these lists.
     setFocusColours(false);
 
