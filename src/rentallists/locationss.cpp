@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "rentallists/dialogstyle.h"
+#include "rentallists/export.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -109,13 +110,11 @@ locationSS::locationSS() : Form(QStringLiteral("locationSS")) {
                        ButtonHeight);
     }
 
-    // A command whose window is not part of the program yet stays greyed; the export comes with
-    // its own window.
+    // A command whose window is not part of the program yet stays greyed.
     const bool rentalWindow = static_cast<bool>(openers().Location);
     for (ui::CommandButton* command : {Editer, Add, Restituer})
         command->setEnabled(rentalWindow);
     Find->setEnabled(static_cast<bool>(openers().RECHLOC));
-    Command2->setEnabled(false);
     Command1->setEnabled(static_cast<bool>(openers().SelectArchive));
 
     Editer->onClick = [this] { Editer_Click(); };
@@ -123,6 +122,10 @@ locationSS::locationSS() : Form(QStringLiteral("locationSS")) {
     Restituer->onClick = [this] { Restituer_Click(); };
     Find->onClick = [this] { Find_Click(); };
     Command1->onClick = [] { openers().SelectArchive(); };
+    Command2->onClick = [this] {
+        takeKeyFromCurrentCell();
+        if (GlbCleLocation > 0) ExportLocation();
+    };
     Annuler->onClick = [this] { Unload(); };
     // Enter on a button presses it; the other keys are the list's.
     for (ui::CommandButton* button : {Editer, Add, Restituer, Find, Annuler}) {
@@ -394,4 +397,23 @@ void locationSS::EffaceLocation(qint32 cle) {
     for (; !lines.eof(); lines.moveNext())
         lines.remove();
     transaction.commit();
+}
+
+void locationSS::ExportLocation() {
+    Data2.databaseName = sys::toLinuxPath(GlbModeAppel == 50 ? GlbBaseArchive : GlbBase);
+    Data2.refresh();
+    // The rows from the current one to the far end of the selection, made downwards or upwards.
+    const auto [first, last] = std::minmax(
+        {basic::CLng(basic::Val(TextRow->Text())), basic::CLng(basic::Val(TextRowSel->Text()))});
+    QList<qint32> keys;
+    for (int row = std::max(first, 0); row <= last && row < Grid1->Rows(); ++row) {
+        Grid1->setRow(row);
+        Grid1->setCol(KeyColumn);
+        GlbCleLocation = basic::CLng(basic::Val(Grid1->Text()));
+        keys.append(GlbCleLocation);
+    }
+    const rentallists::ExportTotals totals =
+        rentallists::exportRecords(Data2.database(), keys, rentallists::FichierExport);
+    // The file is whole and closed before the message says it was made.
+    ui::MsgBox(rentallists::exportMessage(totals));
 }

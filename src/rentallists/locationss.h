@@ -17,7 +17,7 @@ public:
 
     ui::FlexGrid* Grid1 = new ui::FlexGrid(this, "Grid1");
     db::DataControl Data1; // the list
-    db::DataControl Data2; // deletions
+    db::DataControl Data2; // deletions and the export
     // The grid's current row and the far end of its selection, as of its last selection change.
     ui::TextBox* TextRow = new ui::TextBox(this, "TextRow");
     ui::TextBox* TextRowSel = new ui::TextBox(this, "TextRowSel");
@@ -68,4 +68,7 @@ private:
     void Grid1_KeyDown(int& KeyCode);
     void Grid1_SelChange();
     void deleteCurrentRecord();
+    // Writes the records of the selected rows, with their article lines, to the export file and
+    // shows their totals.
+    void ExportLocation();
 };
