@@ -2,6 +2,7 @@
 
 #include "common/openers.h"
 #include "rental/articleentry.h"
+#include "rental/cards.h"
 #include "rental/headerlists.h"
 #include "rental/historylist.h"
 #include "rental/location.h"
@@ -38,4 +39,5 @@ void registerRentalServices() {
     services.EnregistreFiche = [](Location& fenetre, qint16 fermeture) {
         rental::EnregistreFiche(fenetre, fermeture);
     };
+    services.ListeCartes = rental::ListeCartes;
 }
