@@ -2,6 +2,7 @@
 
 #include "common/openers.h"
 #include "rental/articleentry.h"
+#include "rental/barcodeimport.h"
 #include "rental/cards.h"
 #include "rental/headerlists.h"
 #include "rental/historylist.h"
@@ -40,4 +41,5 @@ void registerRentalServices() {
         rental::EnregistreFiche(fenetre, fermeture);
     };
     services.ListeCartes = rental::ListeCartes;
+    services.ImportBarMan = rental::ImportBarMan;
 }

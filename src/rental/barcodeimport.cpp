@@ -1,0 +1,82 @@
+#include "rental/barcodeimport.h"
+
+#include "common/globals.h"
+#include "platform/basic/conversion.h"
+#include "platform/basic/error.h"
+#include "platform/basic/seqfile.h"
+#include "platform/basic/strings.h"
+#include "platform/sys/files.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/process.h"
+#include "platform/ui/dialogs.h"
+#include "rental/cards.h"
+#include "rental/location.h"
+
+namespace rental {
+
+namespace {
+
+const QString Lecteur = QStringLiteral("c:\\Korbal\\Korbal.EXE c:\\Korbal\\confcom1.ini");
+// A reader with many scans takes its time to hand them over; one that hangs is stopped.
+constexpr int AttenteLecteurMs = 5 * 60 * 1000;
+
+// A step that finds no file says so and the import goes on with the next step; false then.
+template <class Step> bool etape(Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const basic::Error& error) {
+        if (error.number() != basic::err::FileNotFound) throw;
+        ui::MsgBox(QStringLiteral("Erreur de fichier"), ui::vbOKOnly);
+        return false;
+    }
+}
+
+// Whether the code begins with a number as Val reads it, blanks aside.
+bool commenceParNombre(const QString& code) {
+    const QString sansBlancs = basic::Trim(code);
+    qsizetype i = 0;
+    if (i < sansBlancs.size() && (sansBlancs[i] == u'+' || sansBlancs[i] == u'-')) ++i;
+    if (i < sansBlancs.size() && sansBlancs[i] == u'.') ++i;
+    return i < sansBlancs.size() && sansBlancs[i].isDigit();
+}
+
+} // namespace
+
+std::optional<QString> numeroScan(const QString& ligne) {
+    const qsizetype premiere = ligne.indexOf(u',');
+    const qsizetype seconde = premiere < 0 ? -1 : ligne.indexOf(u',', premiere + 1);
+    QString code = seconde < 0 ? ligne : ligne.mid(seconde + 1);
+    if (code.size() <= 2) return std::nullopt;
+    if (code.startsWith(u'I')) code.remove(0, 1);
+    // A scan that is no number names no article: it would only ask to create article 0.
+    if (!commenceParNombre(code)) return std::nullopt;
+    return basic::Trim(basic::Str(basic::Val(code)));
+}
+
+void ImportBarMan(Location& fenetre) {
+    if (GlbBarMan != 1) return;
+    const QString fichier = sys::toLinuxPath(FichierScans);
+    etape([] { sys::removeFile(FichierScans); });
+    sys::ProgramEnd fin;
+    etape([&fin] {
+        fin = sys::runCommandLine(Lecteur,
+                                  {QStringLiteral("[ReadData(0,FILE,") + FichierScans + u')' + u']',
+                                   QStringLiteral("[Exit()]")},
+                                  AttenteLecteurMs);
+    });
+    if (!fin.message.isEmpty()) {
+        // A reader stopped halfway may have left part of its scans: none is taken.
+        ui::MsgBox(fin.message, ui::vbOKOnly + ui::vbExclamation);
+        return;
+    }
+    std::optional<basic::SeqReader> scans;
+    etape([&] { scans.emplace(fichier); });
+    while (scans && !scans->atEnd()) {
+        if (const std::optional<QString> numero = numeroScan(scans->lineInput()))
+            ligneArticle(fenetre, *numero);
+    }
+    fenetre.Combo5->setFocus();
+}
+
+} // namespace rental
