@@ -1,3 +1,5 @@
+#include "lists.h"
+
 #include "rentallists/export.h"
 #include "rentallists/locationss.h"
 
@@ -5,7 +7,6 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
-#include "support/installed.h"
 
 #include <QFile>
 
@@ -16,8 +17,8 @@ namespace {
 
 using rentallists::SupprimeRetourChariot;
 
-const QString Base = "c:\\userdat\\magasin\\location\\Locati.MDB";
-const QString Archive = "c:\\userdat\\magasin\\location\\Archive\\2023.mdb";
+using liststest::Archive;
+using liststest::Base;
 
 using Values = std::initializer_list<std::pair<const char*, QVariant>>;
 
@@ -26,13 +27,10 @@ QDateTime day(int d, int m = 3) {
 }
 
 // The export of records of the installation's main database.
-class Export : public testsupport::Installed {
+class Export : public liststest::Installed {
 protected:
     void SetUp() override {
-        Installed::SetUp();
-        GlbBase = Base;
-        GlbBaseArchive = Archive;
-        GlbModeAppel = 40;
+        liststest::Installed::SetUp();
         main = db::Database::open(sys::toLinuxPath(Base));
     }
     void TearDown() override {

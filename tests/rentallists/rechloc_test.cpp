@@ -1,11 +1,11 @@
+#include "lists.h"
+
 #include "rentallists/rechloc.h"
 #include "rentallists/registration.h"
 
-#include "common/language.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
-#include "support/installed.h"
 #include "support/layoutcheck.h"
 
 #include <QTimer>
@@ -16,19 +16,16 @@
 
 namespace {
 
-const QString Base = "c:\\userdat\\magasin\\location\\Locati.MDB";
-const QString Archive = "c:\\userdat\\magasin\\location\\Archive\\2023.mdb";
+using liststest::Archive;
+using liststest::Base;
+
 const QString Before = "Select * from Location where Nom = 'before'";
 
 // The rental search as a list opens it, on the installation's databases.
-class Search : public testsupport::Installed {
+class Search : public liststest::Installed {
 protected:
     void SetUp() override {
-        Installed::SetUp();
-        GlbBase = Base;
-        GlbBaseArchive = Archive;
-        GlbFichierLangue = FichierFrancais;
-        GlbModeAppel = 40;
+        liststest::Installed::SetUp();
         GlbRequeteLocation = Before;
         GlbRequeteLocSaison.clear();
         GlbRequeteLocJour.clear();
