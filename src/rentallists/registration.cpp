@@ -2,9 +2,13 @@
 
 #include "common/openers.h"
 #include "rentallists/locationss.h"
+#include "rentallists/locclient.h"
+#include "rentallists/lochotel.h"
 #include "rentallists/rechloc.h"
 
 void registerRentalListsOpeners() {
     openers().locationSS = [] { ui::form<locationSS>().Show(ui::vbModal); };
     openers().RECHLOC = [] { ui::form<RECHLOC>().Show(ui::vbModal); };
+    openers().LocHotel = [] { ui::form<LocHotel>().Show(ui::vbModal); };
+    openers().LocClient = [] { ui::form<LocClient>().Show(ui::vbModal); };
 }

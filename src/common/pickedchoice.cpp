@@ -1,0 +1,6 @@
+#include "common/pickedchoice.h"
+
+PickTargets& pickTargets() {
+    static PickTargets targets;
+    return targets;
+}
