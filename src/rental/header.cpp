@@ -9,6 +9,7 @@
 #include "platform/basic/strings.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "rental/headerentry.h"
 #include "rental/lines.h"
 #include "rental/location.h"
 #include "rental/services.h"
@@ -67,6 +68,7 @@ void Location::wireEvents() {
     Command5->onClick = service(&LocationServices::ImprimeFicheMontage);
     Command6->onClick = service(&LocationServices::ImprimeFicheCours);
     Command8->onClick = service(&LocationServices::HistoriqueEncaissements);
+    rental::wireHeaderEntry(*this);
 }
 
 void Location::imprime() {

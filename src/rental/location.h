@@ -43,7 +43,8 @@ public:
     ui::TextBox* TextEmail = new ui::TextBox(this, "TextEmail");
     ui::TextBox* TextRabais = new ui::TextBox(this, "TextRabais");
     ui::TextBox* TextCAClient = new ui::TextBox(this, "TextCAClient");
-    ui::Label* TextNumClient = new ui::Label(this, "TextNumClient", "Rien");
+    // The key of the client row; hidden until a key above 0 is put in.
+    ui::TextBox* TextNumClient = new ui::TextBox(this, "TextNumClient");
     ui::Label* LabelNumFiche = new ui::Label(this, "LabelNumFiche");
     ui::Label* LabelCredit = new ui::Label(this, "LabelCredit", "Credit");
     ui::Label* Hotel = new ui::Label(this, "Hotel");

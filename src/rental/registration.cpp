@@ -1,9 +1,12 @@
 #include "rental/registration.h"
 
 #include "common/openers.h"
+#include "common/pickedchoice.h"
+#include "platform/ui/form.h"
 #include "rental/articleentry.h"
 #include "rental/barcodeimport.h"
 #include "rental/cards.h"
+#include "rental/headerentry.h"
 #include "rental/headerlists.h"
 #include "rental/historylist.h"
 #include "rental/location.h"
@@ -16,6 +19,14 @@
 
 void registerRentalOpeners() {
     openers().Location = [] { ui::form<Location>().Show(ui::vbModal); };
+    // The pick lists write into the rental window that opened them, while it is loaded.
+    const auto loaded = [] { return dynamic_cast<Location*>(ui::loadedForm("Location")); };
+    pickTargets().LocationHotel = [loaded](const PickedHotel& hotel) {
+        if (Location* fenetre = loaded()) rental::CopieHotel(*fenetre, hotel);
+    };
+    pickTargets().LocationClient = [loaded](const PickedClient& client) {
+        if (Location* fenetre = loaded()) rental::CopieClient(*fenetre, client);
+    };
 }
 
 void registerRentalServices() {

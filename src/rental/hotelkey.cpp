@@ -1,0 +1,46 @@
+#include "rental/hotelkey.h"
+
+#include "common/globals.h"
+#include "common/settings.h"
+#include "platform/basic/error.h"
+#include "platform/db/recordset.h"
+
+#include <limits>
+#include <vector>
+
+namespace rental {
+
+qint16 CleLibreHotel() {
+    constexpr int Derniere = std::numeric_limits<qint16>::max();
+    std::vector<bool> prise(Derniere + 1, false);
+    db::Recordset hotels =
+        common::mainDatabase()->openRecordset(QStringLiteral("Select Cle from Hotel"));
+    for (; !hotels.eof(); hotels.moveNext()) {
+        const QVariant cle = hotels.value(0);
+        if (cle.isNull()) continue;
+        const qint64 n = cle.toLongLong();
+        if (n >= 1 && n <= Derniere) prise[n] = true;
+    }
+    for (int cle = 1; cle <= Derniere; ++cle) {
+        if (!prise[cle]) {
+            GlbCleHotel = static_cast<qint16>(cle);
+            return GlbCleHotel;
+        }
+    }
+    throw basic::Error(basic::err::Overflow,
+                       QStringLiteral("Overflow: every hotel key up to 32767 is taken"));
+}
+
+qint16 AjouteHotel(const QString& residence) {
+    const qint16 cle = CleLibreHotel();
+    db::Recordset hotel = common::mainDatabase()->openRecordset(QStringLiteral("Hotel"));
+    hotel.addNew();
+    hotel["Cle"] = cle;
+    hotel["Residence"] = residence;
+    for (const char* champ : {"Telephone", "Fax", "Adresse", "Npa", "Localite"})
+        hotel[champ] = QStringLiteral("-");
+    hotel.update();
+    return cle;
+}
+
+} // namespace rental
