@@ -13,10 +13,11 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "rental/cardswipe.h"
-#include "rental/clientblock.h"
+#include "rental/clientrow.h"
 #include "rental/hotelkey.h"
 #include "rental/lines.h"
 #include "rental/location.h"
+#include "rental/recordinput.h"
 
 #include <QColor>
 
@@ -138,7 +139,10 @@ void Combo1_KeyDown(Location& f, int& KeyCode, int Shift) {
     if (KeyCode == ui::vbKeyF6) {
         listeClients(f, requeteClientNom(f.Text1->Text()));
     } else if (KeyCode == ui::vbKeyF7) {
-        AjouteClient(f);
+        // A new row whatever the window's client key, which keeps its value.
+        FicheSaisie fiche = saisieFenetre(f);
+        fiche.TextNumClient.clear();
+        ModifieInfoClient(*common::mainDatabase(), fiche);
         ui::MsgBox(langue("MsgClientEnr"), ui::vbInformation, QStringLiteral("Info"));
     } else {
         f.ToucheFiche(KeyCode, Shift);
