@@ -1,0 +1,804 @@
+#include "shop/shop.h"
+
+#include "shop/catalogue.h"
+
+#include "platform/basic/error.h"
+#include "platform/basic/serialdate.h"
+#include "platform/db/recordset.h"
+#include "platform/profile/profile.h"
+#include "platform/sys/paths.h"
+#include "updater/schema/schema.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+namespace shop {
+
+namespace {
+
+using namespace catalogue;
+
+// A small generator of our own (splitmix64), so that a seed gives the same rows with any
+// standard library.
+class Random {
+public:
+    explicit Random(quint64 seed) : state_(seed) {}
+
+    quint64 next() {
+        quint64 z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % quint64(n)); }
+    int between(int low, int high) { return low + below(high - low + 1); }
+    bool chance(int percent) { return below(100) < percent; }
+    template <typename T> const T& pick(std::span<const T> items) {
+        return items[below(int(items.size()))];
+    }
+
+private:
+    quint64 state_;
+};
+
+// A tariff's price for a number of days (0: half a day), whole francs, cheaper by the day.
+int dayPrice(const Category& c, int days) {
+    if (days == 0) return static_cast<int>(std::lround(c.oneDay * 0.7));
+    return static_cast<int>(std::lround(c.oneDay * std::pow(days, 0.8)));
+}
+
+const Category& category(const QString& letter) {
+    for (const Category& c : Categories)
+        if (letter == QLatin1String(c.letter)) return c;
+    return Categories[0];
+}
+
+struct Article {
+    QString number;
+    Type type;
+    QString typeText;
+    QString brand;
+    QString model;
+    int size = 0;
+    QString category;
+    double seasonPrice = 0;
+};
+
+QString typeText(Type type) {
+    switch (type) {
+    case Type::Ski:
+        return QStringLiteral("SKI");
+    case Type::Board:
+        return QStringLiteral("SNOWBOARD");
+    case Type::Boots:
+        return QStringLiteral("CHAUSSURES");
+    case Type::Poles:
+        return QStringLiteral("BATONS");
+    case Type::Helmet:
+        return QStringLiteral("CASQUE");
+    }
+    return {};
+}
+
+// People ---------------------------------------------------------------------------------------
+
+struct Member {
+    QString firstName;
+    int weight = 0;
+    int sole = 0;
+};
+
+struct Client {
+    qint32 key = 0;
+    QString title;
+    QString surname;
+    QString firstName;
+    QString address;
+    int place = 0;
+    QString telephone;
+    QString email;
+    std::vector<Member> family;
+};
+
+// Rental records -------------------------------------------------------------------------------
+
+struct Line {
+    int article = 0;
+    QDate from;
+    QDate to;
+    int days = 0;
+    bool returned = false;
+    bool paid = false;
+    bool insured = false;
+    bool poles = false;
+    double amount = 0;
+    double insurance = 0;
+    QString renter;
+};
+
+struct Record {
+    qint32 key = 0; // the live record number
+    int client = 0;
+    int employee = 0;
+    int hotel = -1;
+    int clientCategory = 0;
+    int payment = 0;
+    bool season = false;
+    QDate start;
+    QDate end;
+    std::vector<Line> lines;
+    double total = 0;
+    double cashed = 0;
+    double deposit = 0;
+};
+
+QString withoutAccents(const QString& text) {
+    QString plain;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) plain += c;
+    return plain;
+}
+
+// The first day of the season that `day` belongs to: seasons run from 1 June.
+int seasonYear(const QDate& day) {
+    return day.month() >= 6 ? day.year() : day.year() - 1;
+}
+
+// Writes rows into one table of a database in one transaction, and says how fast.
+class TableWriter {
+public:
+    TableWriter(db::Database& database, const QString& table)
+        : database_(database), table_(table), rows_(database.openRecordset(table)),
+          transaction_(database) {
+        timer_.start();
+    }
+
+    db::Recordset& add() {
+        rows_.addNew();
+        return rows_;
+    }
+    void save() {
+        rows_.update();
+        ++count_;
+    }
+    Written commit() {
+        transaction_.commit();
+        rows_.close();
+        return {table_, sys::toWindowsPath(database_.path()), count_,
+                double(timer_.nsecsElapsed()) / 1e9};
+    }
+
+private:
+    db::Database& database_;
+    QString table_;
+    db::Recordset rows_;
+    db::Transaction transaction_;
+    QElapsedTimer timer_;
+    int count_ = 0;
+};
+
+class Generator {
+public:
+    Generator(const Plan& plan, std::function<void(const Written&)> report)
+        : plan_(plan), report_(std::move(report)), random_(plan.seed) {}
+
+    void run();
+
+private:
+    void done(TableWriter& writer) {
+        const Written written = writer.commit();
+        if (report_) report_(written);
+    }
+    void masterData(db::Database& main);
+    void articles(db::Database& main);
+    void clients(db::Database& main);
+    std::vector<Record> season(int index, qint32 firstKey);
+    Line line(const Record& record, int article, const QString& renter);
+    void settle(Record& record);
+    void writeRecords(db::Database& database, const std::vector<Record>& records, int keyOffset);
+    void history(db::Database& main);
+    void till(db::Database& main);
+    // Braced initialisers draw in the order written, where function arguments might not.
+    QDateTime at(const QDate& day) {
+        return basic::dateTime(day, QTime{8 + random_.below(10), random_.below(60)});
+    }
+
+    Plan plan_;
+    std::function<void(const Written&)> report_;
+    Random random_;
+    std::vector<Article> fleet_;
+    std::vector<Client> clients_;
+    std::vector<Record> records_; // every season's, for the payment history
+    std::vector<std::pair<QDate, QDate>> seasonDays_;
+};
+
+void Generator::masterData(db::Database& main) {
+    {
+        TableWriter w(main, QStringLiteral("Tarif"));
+        int key = 0;
+        for (const Category& c : Categories) {
+            db::Recordset& row = w.add();
+            row["Cle"] = ++key;
+            row["NomCat"] = QString::fromUtf8(c.name);
+            row["CategoriePrix"] = QLatin1String(c.letter);
+            for (int days = 0; days <= 31; ++days)
+                row[days <= 1 ? QStringLiteral("%1jour").arg(days)
+                              : QStringLiteral("%1jours").arg(days)] = dayPrice(c, days);
+            row["CatAssurance"] = c.insuranceRow ? 1 : 0;
+            row["TextCatAssurance"] = QLatin1String(c.insurance);
+            w.save();
+        }
+        done(w);
+    }
+    {
+        TableWriter w(main, QStringLiteral("Hotel"));
+        int key = 0;
+        for (const Hotel& h : Hotels) {
+            db::Recordset& row = w.add();
+            row["Cle"] = ++key;
+            row["Residence"] = QString::fromUtf8(h.residence);
+            row["Telephone"] = QLatin1String(h.telephone);
+            row["Adresse"] = QString::fromUtf8(h.address);
+            row["Npa"] = QLatin1String(h.npa);
+            row["Localite"] = QString::fromUtf8(h.locality);
+            row["MontantNull"] = h.free;
+            w.save();
+        }
+        done(w);
+    }
+    {
+        TableWriter w(main, QStringLiteral("Employe"));
+        for (const auto& [surname, firstName] : Staff) {
+            db::Recordset& row = w.add();
+            row["Nom"] = QString::fromUtf8(surname);
+            row["Prenom"] = QString::fromUtf8(firstName);
+            w.save();
+        }
+        done(w);
+    }
+    {
+        TableWriter w(main, QStringLiteral("Categorie"));
+        for (const ClientCategory& c : ClientCategories) {
+            db::Recordset& row = w.add();
+            row["Nom"] = QString::fromUtf8(c.name);
+            row["Complement"] = QString::fromUtf8(c.complement);
+            row["Rabais"] = c.discount;
+            row["Escompte"] = 0.0;
+            w.save();
+        }
+        done(w);
+    }
+    {
+        TableWriter w(main, QStringLiteral("TypePaiement"));
+        for (const auto& [name, surcharge] : PaymentTypes) {
+            db::Recordset& row = w.add();
+            row["TypePaiement"] = QString::fromUtf8(name);
+            row["Pourcent"] = surcharge;
+            w.save();
+        }
+        done(w);
+    }
+    {
+        TableWriter w(main, QStringLiteral("Rayon"));
+        for (const Department& d : Departments) {
+            db::Recordset& row = w.add();
+            row["Rayons"] = QString::fromUtf8(d.name);
+            row["MontantDefaut"] = d.defaultAmount;
+            row["TypeRayon"] = d.type;
+            w.save();
+        }
+        done(w);
+    }
+    {
+        TableWriter w(main, QStringLiteral("Tableloc"));
+        for (const Place& p : Places) {
+            if (QLatin1String(p.country) != QLatin1String("Suisse")) continue;
+            db::Recordset& row = w.add();
+            row["NPA"] = QString::fromLatin1(p.npa).toInt();
+            row["Localite"] = QString::fromUtf8(p.locality);
+            w.save();
+        }
+        done(w);
+    }
+}
+
+void Generator::articles(db::Database& main) {
+    const int count = plan_.season.articles;
+    const QDate bought(seasonYear(plan_.today) - 2, 11, 15);
+    TableWriter w(main, QStringLiteral("Article"));
+    for (int i = 0; i < count; ++i) {
+        Article a;
+        a.number = articleNumber(i);
+        a.type = FleetMix[i % std::size(FleetMix)];
+        a.typeText = typeText(a.type);
+        Model m{};
+        double sale = 0;
+        switch (a.type) {
+        case Type::Ski:
+            m = random_.pick<Model>(SkiModels);
+            a.size = 100 + 5 * random_.below(19);
+            a.category = a.size >= 150   ? (random_.chance(10) ? "T" : "A")
+                         : a.size >= 130 ? "B"
+                                         : "C";
+            sale = a.size >= 150 ? 690 : 390;
+            a.seasonPrice = a.size >= 150 ? 240 : a.size >= 130 ? 180 : 130;
+            break;
+        case Type::Board:
+            m = random_.pick<Model>(BoardModels);
+            a.size = 130 + 5 * random_.below(8);
+            a.category = QStringLiteral("D");
+            sale = 590;
+            a.seasonPrice = 220;
+            break;
+        case Type::Boots:
+            m = random_.pick<Model>(BootModels);
+            a.size = random_.between(30, 47);
+            a.category = QStringLiteral("E");
+            sale = 420;
+            a.seasonPrice = 110;
+            break;
+        case Type::Poles:
+            m = random_.pick<Model>(PoleModels);
+            a.size = 90 + 5 * random_.below(10);
+            a.category = QStringLiteral("F");
+            sale = 59;
+            a.seasonPrice = 25;
+            break;
+        case Type::Helmet:
+            m = random_.pick<Model>(HelmetModels);
+            a.size = random_.between(50, 62);
+            a.category = QStringLiteral("G");
+            sale = 149;
+            a.seasonPrice = 40;
+            break;
+        }
+        a.brand = QString::fromUtf8(m.brand);
+        a.model = QString::fromUtf8(m.model);
+
+        db::Recordset& row = w.add();
+        row["NumArticle"] = a.number;
+        row["Type"] = a.typeText;
+        row["marque"] = a.brand;
+        row["Modele"] = a.model;
+        row["Grandeur"] = a.size;
+        row["Couleur"] = QString::fromUtf8(random_.pick<const char*>(Colours));
+        row["CatPrix"] = a.category;
+        row["NumSerie"] =
+            QStringLiteral("SN%1").arg(random_.below(10000000), 7, 10, QLatin1Char('0'));
+        if (a.type == Type::Ski) {
+            row["Fixation"] = QString::fromUtf8(random_.pick<const char*>(Bindings));
+            row["PrixVenteFix"] = 190.0;
+        }
+        row["ValAchat"] = sale * 0.55;
+        row["ValVente"] = sale;
+        row["PrixVenteSki"] = sale;
+        row["MiseEnService"] = basic::dateTime(bought.addDays(365 * random_.below(3)));
+        row["EtatArticle"] = random_.chance(80) ? QStringLiteral("Bon") : QStringLiteral("Neuf");
+        row["PrixLocSaisFrs"] = static_cast<int>(a.seasonPrice);
+        w.save();
+        fleet_.push_back(std::move(a));
+    }
+    done(w);
+}
+
+void Generator::clients(db::Database& main) {
+    const int count = plan_.season.clients * plan_.seasons;
+    TableWriter w(main, QStringLiteral("Client"));
+    for (int i = 0; i < count; ++i) {
+        Client c;
+        const bool woman = random_.chance(50);
+        c.title = woman ? QStringLiteral("Madame") : QStringLiteral("Monsieur");
+        c.surname = QString::fromUtf8(random_.pick<const char*>(Surnames));
+        c.firstName = QString::fromUtf8(woman ? random_.pick<const char*>(WomenFirstNames)
+                                              : random_.pick<const char*>(MenFirstNames));
+        c.address = QStringLiteral("%1 %2")
+                        .arg(QString::fromUtf8(random_.pick<const char*>(Streets)))
+                        .arg(random_.between(1, 80));
+        c.place = random_.below(int(std::size(Places)));
+        const Place& p = Places[c.place];
+        // At most 15 characters: "+49 711 1234567".
+        c.telephone = QStringLiteral("%1 %2")
+                          .arg(QLatin1String(p.phone))
+                          .arg(random_.between(1000000, 9999999));
+        c.email =
+            withoutAccents(
+                QStringLiteral("%1.%2@example.ch").arg(c.firstName.toLower(), c.surname.toLower()))
+                .remove(QLatin1Char(' '));
+        // A family: partner and children, each with weight and sole length for the bindings.
+        const int members = random_.chance(40) ? random_.between(1, 4) : 0;
+        for (int m = 0; m < members; ++m) {
+            const bool child = m > 0 || random_.chance(50);
+            c.family.push_back(
+                {QString::fromUtf8(child ? random_.pick<const char*>(ChildFirstNames)
+                                         : (woman ? random_.pick<const char*>(MenFirstNames)
+                                                  : random_.pick<const char*>(WomenFirstNames))),
+                 child ? random_.between(18, 55) : random_.between(55, 95),
+                 child ? random_.between(200, 280) : random_.between(270, 330)});
+        }
+
+        db::Recordset& row = w.add();
+        c.key = row["Cle"].value().toInt();
+        row["Titre"] = c.title;
+        row["nom"] = c.surname;
+        row["Prenom"] = c.firstName;
+        row["Adresse"] = c.address;
+        row["Npa"] = QLatin1String(p.npa);
+        row["Localite"] = QString::fromUtf8(p.locality);
+        row["Pays"] = QString::fromUtf8(p.country);
+        row["Telephon"] = c.telephone;
+        row["Identite"] = QStringLiteral("ID %1").arg(random_.between(1000000, 9999999));
+        row["Email"] = c.email;
+        row["DateNaissance"] = basic::dateTime(
+            QDate{random_.between(1950, 2005), random_.between(1, 12), random_.between(1, 28)});
+        for (int m = 0; m < int(c.family.size()); ++m) {
+            const QString n = QString::number(m + 1);
+            row[QStringLiteral("Prenom") + n] = c.family[m].firstName;
+            row[QStringLiteral("Poids") + n] = c.family[m].weight;
+            row[QStringLiteral("Sem") + n] = c.family[m].sole;
+        }
+        w.save();
+        clients_.push_back(std::move(c));
+    }
+    done(w);
+}
+
+Line Generator::line(const Record& record, int article, const QString& renter) {
+    const Article& a = fleet_[article];
+    Line l;
+    l.article = article;
+    l.from = record.start;
+    l.to = record.end;
+    l.days = int(record.start.daysTo(record.end)) + 1;
+    l.renter = renter;
+    l.poles = a.type == Type::Ski && random_.chance(70);
+    l.insured = a.type != Type::Poles && a.type != Type::Helmet && random_.chance(60);
+    if (record.hotel >= 0 && Hotels[record.hotel].free) return l;
+    if (record.season) {
+        l.amount = a.seasonPrice;
+    } else {
+        const Category& c = category(a.category);
+        l.amount = dayPrice(c, std::min(l.days, 31));
+        if (l.insured && *c.insurance)
+            l.insurance = dayPrice(category(QLatin1String(c.insurance)), std::min(l.days, 31));
+    }
+    return l;
+}
+
+// The record's total after its client's discount, whole francs, and what was cashed of it.
+void Generator::settle(Record& record) {
+    double sum = 0;
+    for (const Line& l : record.lines)
+        sum += l.amount + l.insurance;
+    const int discount = ClientCategories[record.clientCategory].discount;
+    record.total = double(std::lround(sum * (100 - discount) / 100));
+    const bool allBack = std::all_of(record.lines.begin(), record.lines.end(),
+                                     [](const Line& l) { return l.returned; });
+    const bool paid = allBack || random_.chance(50);
+    record.cashed = paid ? record.total : 0;
+    for (Line& l : record.lines)
+        l.paid = paid;
+    if (!paid && !record.season) record.deposit = 100;
+}
+
+// The records of season `index` (0 the oldest, the last the current one), numbered from
+// `firstKey` in the order they started.
+std::vector<Record> Generator::season(int index, qint32 firstKey) {
+    const bool current = index == plan_.seasons - 1;
+    const int year = seasonYear(plan_.today) - (plan_.seasons - 1 - index);
+    QDate first(year, 12, 1);
+    QDate last(year + 1, 4, 20);
+    if (current) {
+        last = std::min(last, plan_.today);
+        if (plan_.recentDays > 0)
+            first = plan_.today.addDays(1 - plan_.recentDays);
+        else if (first.daysTo(last) < 14) // out of the winter: the last two months
+            first = plan_.today.addDays(-59);
+    }
+    seasonDays_.emplace_back(first, last);
+    const QDate seasonEnd(year + 1, 4, 30);
+    const int span = int(first.daysTo(last));
+    const int clientCount = plan_.season.clients * (index + 1);
+
+    std::vector<Record> records(plan_.season.records);
+    for (int r = 0; r < int(records.size()); ++r) {
+        Record& record = records[r];
+        record.season = random_.chance(15);
+        record.start = first.addDays(random_.below(span + 1));
+        record.end = record.season
+                         ? seasonEnd
+                         : record.start.addDays(random_.chance(30) ? random_.between(4, 6)
+                                                                   : random_.between(0, 2));
+        record.client = random_.below(clientCount);
+        record.employee = random_.below(int(std::size(Staff)));
+        record.hotel = random_.chance(30) ? random_.below(int(std::size(Hotels))) : -1;
+        record.clientCategory =
+            random_.chance(75) ? 0 : random_.below(int(std::size(ClientCategories)));
+        record.payment = random_.chance(60) ? 0 : random_.below(int(std::size(PaymentTypes)));
+    }
+    std::stable_sort(records.begin(), records.end(),
+                     [](const Record& a, const Record& b) { return a.start < b.start; });
+
+    // Lines: one to five a record, three on average, in pairs that add up to six, so a
+    // season holds exactly three lines a record.
+    int previous = 3;
+    for (int r = 0; r < int(records.size()); ++r) {
+        Record& record = records[r];
+        record.key = firstKey + r;
+        const bool lastAlone = r % 2 == 0 && r + 1 == int(records.size());
+        const int count = lastAlone ? 3 : r % 2 == 0 ? random_.between(1, 5) : 6 - previous;
+        previous = count;
+        const Client& client = clients_[record.client];
+        const bool returned = !current || record.end < plan_.today;
+        for (int n = 0; n < count; ++n) {
+            const QString renter = n == 0 || client.family.empty()
+                                       ? client.firstName
+                                       : client.family[(n - 1) % client.family.size()].firstName;
+            Line l = line(record, random_.below(int(fleet_.size())), renter);
+            l.returned = returned;
+            record.lines.push_back(std::move(l));
+        }
+        settle(record);
+    }
+    return records;
+}
+
+void Generator::writeRecords(db::Database& database, const std::vector<Record>& records,
+                             int keyOffset) {
+    {
+        TableWriter w(database, QStringLiteral("Location"));
+        for (const Record& r : records) {
+            const Client& c = clients_[r.client];
+            const Place& p = Places[c.place];
+            db::Recordset& row = w.add();
+            row["Cle"] = r.key + keyOffset;
+            if (r.hotel >= 0) row["Hotel"] = QString::fromUtf8(Hotels[r.hotel].residence);
+            row["Employe"] = r.employee + 1;
+            row["Nom"] = c.surname;
+            row["Prenom"] = c.firstName;
+            row["Adresse"] = c.address;
+            row["Npa"] = QLatin1String(p.npa);
+            row["Localite"] = QString::fromUtf8(p.locality);
+            row["Telephon"] = c.telephone;
+            row["pays"] = QString::fromUtf8(p.country);
+            row["Categorie"] = QString::fromUtf8(ClientCategories[r.clientCategory].name);
+            row["DateD"] = basic::dateTime(r.start);
+            row["DateF"] = basic::dateTime(r.end);
+            row["NbreArtL"] = int(r.lines.size());
+            row["NbreArtR"] = int(std::count_if(r.lines.begin(), r.lines.end(),
+                                                [](const Line& l) { return l.returned; }));
+            row["Rabais"] = ClientCategories[r.clientCategory].discount;
+            row["Encaissement"] = r.cashed;
+            row["TypeLoc"] = r.season;
+            row["AEncaisse"] = r.total - r.cashed;
+            row["TypePaiement"] = QString::fromUtf8(PaymentTypes[r.payment].first);
+            row["DEPOT"] = r.deposit;
+            for (int m = 0; m < int(c.family.size()); ++m) {
+                const QString n = QString::number(m + 1);
+                row[QStringLiteral("Prenom") + n] = c.family[m].firstName;
+                row[QStringLiteral("Sem") + n] = c.family[m].sole;
+                row[QStringLiteral("Poids") + n] = c.family[m].weight;
+            }
+            row["MontantNull"] = r.hotel >= 0 && Hotels[r.hotel].free;
+            row["Titre"] = c.title;
+            row["NumClient"] = c.key;
+            row["DateModification"] = basic::dateTime(r.start);
+            row["Email"] = c.email;
+            w.save();
+        }
+        done(w);
+    }
+    TableWriter w(database, QStringLiteral("DetaiLoc"));
+    for (const Record& r : records) {
+        for (const Line& l : r.lines) {
+            const Article& a = fleet_[l.article];
+            db::Recordset& row = w.add();
+            row["CleLoc"] = r.key + keyOffset;
+            row["Rendu"] = l.returned;
+            // Paid, poles, sold and insured are kept inverted.
+            row["Loc"] = !l.paid;
+            row["Du"] = basic::dateTime(l.from);
+            row["Au"] = basic::dateTime(l.to);
+            row["Article"] = a.number;
+            row["MarquesMod"] = QStringLiteral("%1 %2 %3 %4")
+                                    .arg(a.typeText.left(2), a.brand)
+                                    .arg(a.size)
+                                    .arg(a.model)
+                                    .left(40);
+            row["Cat"] = a.category;
+            row["NbreJours"] = std::min(l.days, 366);
+            row["Montant"] = l.amount;
+            row["Loueur"] = l.renter.left(20);
+            row["Baton"] = !l.poles;
+            row["Vendu"] = true;
+            row["Assurance"] = !l.insured;
+            row["DateFiche"] = 0.0;
+            if (l.insurance > 0) {
+                row["CatAss"] = QLatin1String(category(a.category).insurance);
+                row["MontantCatAss"] = l.insurance;
+            }
+            row["DateFicheCours"] = 0.0;
+            row["Consigne"] = QString::fromUtf8(Staff[r.employee].second);
+            row["MontantLocVente"] = 0.0;
+            w.save();
+        }
+    }
+    done(w);
+}
+
+// A cash-in for every record paid, on its first day.
+void Generator::history(db::Database& main) {
+    TableWriter w(main, QStringLiteral("HistoEnc"));
+    for (const Record& r : records_) {
+        if (r.cashed <= 0) continue;
+        db::Recordset& row = w.add();
+        row["Date"] = at(r.start);
+        row["TypePaiement"] = QString::fromUtf8(PaymentTypes[r.payment].first);
+        row["Montant"] = r.cashed;
+        row["Qui"] = QStringLiteral("%1 %2").arg(QString::fromUtf8(Staff[r.employee].second),
+                                                 QString::fromUtf8(Staff[r.employee].first));
+        row["NumFiche"] = r.key;
+        w.save();
+    }
+    done(w);
+}
+
+// The till journal: sales of one to four lines, every season.
+void Generator::till(db::Database& main) {
+    TableWriter w(main, QStringLiteral("Caisse"));
+    for (const auto& [first, last] : seasonDays_) {
+        const int span = int(first.daysTo(last));
+        int left = plan_.season.tillRows;
+        while (left > 0) {
+            const int lines = std::min(left, random_.between(1, 4));
+            left -= lines;
+            const QDateTime when = at(first.addDays(random_.below(span + 1)));
+            const int payment =
+                random_.chance(60) ? 0 : random_.below(int(std::size(PaymentTypes)));
+            const double surcharge = PaymentTypes[payment].second;
+            struct Sold {
+                int department;
+                int pieces;
+                double price;
+                int discount;
+            };
+            std::vector<Sold> sold;
+            double total = 0;
+            for (int n = 0; n < lines; ++n) {
+                const int department = random_.below(int(std::size(Departments)));
+                Sold s{department, random_.chance(80) ? 1 : 2, double(random_.between(2, 60) * 5),
+                       random_.chance(85) ? 0 : 10};
+                total += s.pieces * s.price * (100 - s.discount) / 100;
+                sold.push_back(s);
+            }
+            const double fee = std::round(total * surcharge) / 100;
+            for (const Sold& s : sold) {
+                const Department& d = Departments[s.department];
+                const double gross = s.pieces * s.price;
+                db::Recordset& row = w.add();
+                row["Date"] = basic::dateTime(when.date());
+                row["Heure"] = basic::dateTime(basic::serialEpoch(), when.time());
+                row["TypePaiement"] = QString::fromUtf8(PaymentTypes[payment].first);
+                row["EncaissementTotal"] = total + fee;
+                row["Nbrepce"] = s.pieces;
+                row["Rayon"] = QString::fromUtf8(d.name);
+                row["Prixpce"] = s.price;
+                row["rabaisPourcent"] = double(s.discount);
+                row["RabaisFr"] = gross * s.discount / 100;
+                row["PrixTotalPce"] = gross * (100 - s.discount) / 100;
+                row["FraisCaisse"] = fee;
+                row["NumCaisse"] = 1;
+                row["NumMagasin"] = QStringLiteral("1");
+                row["CleRayon"] = s.department + 1;
+                row["TypeRayon"] = d.type;
+                w.save();
+            }
+        }
+    }
+    done(w);
+}
+
+// Where the installation keeps its databases: the main one of locati.ini, and the season
+// archives in the folder "Archive" beside it.
+struct Files {
+    QString main;
+    QString archiveFolder;
+};
+
+Files files() {
+    QString program = profile::GetPrivateProfileString(QStringLiteral("CONFIGURATION"),
+                                                       QStringLiteral("EmplacementProgramme"), {},
+                                                       QStringLiteral("LOCCONF.ini"));
+    if (program.isEmpty()) program = sys::programDirectory();
+    const QString main =
+        profile::GetPrivateProfileString(QStringLiteral("BASEDONNEE"), QStringLiteral("Base"), {},
+                                         program + QStringLiteral("\\locati.ini"));
+    if (main.isEmpty())
+        throw basic::Error(basic::err::FileNotFound,
+                           QStringLiteral("No main database in the installation's locati.ini"));
+    return {main, main.left(main.lastIndexOf(QLatin1Char('\\'))) + QStringLiteral("\\Archive\\")};
+}
+
+bool holdsRows(db::Database& database, const QString& table) {
+    return !database.openRecordset(QStringLiteral("Select Top 1 * from ") + table).eof();
+}
+
+void Generator::run() {
+    const Files where = files();
+    const auto main = db::Database::open(sys::toLinuxPath(where.main));
+    const auto refuse = [](const QString& file) {
+        throw basic::Error(basic::err::FileAlreadyExists,
+                           QStringLiteral("%1 holds a shop already").arg(file));
+    };
+    if (holdsRows(*main, QStringLiteral("Article")) || holdsRows(*main, QStringLiteral("Location")))
+        refuse(where.main);
+    const int currentYear = seasonYear(plan_.today);
+    QStringList archives;
+    for (int s = 0; s + 1 < plan_.seasons; ++s) {
+        const QString archive = where.archiveFolder +
+                                QString::number(currentYear - (plan_.seasons - 1 - s)) +
+                                QStringLiteral(".mdb");
+        const QString path = sys::toLinuxPath(archive);
+        if (QFileInfo::exists(path) &&
+            holdsRows(*db::Database::open(path), QStringLiteral("Location")))
+            refuse(archive);
+        archives << archive;
+    }
+
+    masterData(*main);
+    articles(*main);
+    clients(*main);
+    for (int s = 0; s < plan_.seasons; ++s) {
+        std::vector<Record> records = season(s, 1 + s * plan_.season.records);
+        const bool current = s + 1 == plan_.seasons;
+        if (current) {
+            writeRecords(*main, records, 0);
+        } else {
+            // An archived record keeps its live number plus 30000.
+            const QString path = sys::toLinuxPath(archives[s]);
+            if (!QFileInfo::exists(path))
+                updater::createDatabase(updater::Kind::SeasonArchive, path, archives[s]);
+            writeRecords(*db::Database::open(path), records, 30000);
+        }
+        records_.insert(records_.end(), std::make_move_iterator(records.begin()),
+                        std::make_move_iterator(records.end()));
+    }
+    history(*main);
+    till(*main);
+}
+
+} // namespace
+
+Counts seasonOf(int records) {
+    return {records, std::max(records / 4, 10), records * 5 / 2, 5 * records};
+}
+
+Plan demo(const QDate& today) {
+    Plan plan;
+    plan.seed = 2002;
+    plan.seasons = 1;
+    plan.season = {24, 250, 40, 60};
+    plan.today = today;
+    plan.recentDays = 4;
+    return plan;
+}
+
+QString articleNumber(int index) {
+    return QString::number(100001 + index);
+}
+
+bool isEmpty() {
+    const auto main = db::Database::open(sys::toLinuxPath(files().main));
+    return !holdsRows(*main, QStringLiteral("Article")) &&
+           !holdsRows(*main, QStringLiteral("Location"));
+}
+
+void fill(const Plan& plan, const std::function<void(const Written&)>& report) {
+    Generator(plan, report).run();
+}
+
+} // namespace shop
