@@ -1,4 +1,6 @@
-// One article typed into a rental line against the raw SQLite queries that fetch the same rows.
+// One article typed into a rental line against the raw SQLite queries that fetch the same rows,
+// on a season's shop.
+#include "benchshop.h"
 #include "installation.h"
 #include "ratio.h"
 
@@ -15,30 +17,10 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
-
 namespace {
 
-constexpr int Articles = 5000;
-constexpr int Lines = 80000;
 constexpr int Entries = 200; // articles typed per iteration
-
-// Every article's rental lines are back but those of one article in fifty, so that the still-out
-// query finds rows to filter and now and then a record to name.
-constexpr const char* ShopFill = R"(
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)
-INSERT INTO Article (Cle, NumArticle, Type, Marque, Modele, Grandeur, CatPrix, AutoMulti)
-SELECT i, 'A' || (100000 + i), CASE WHEN i % 4 = 0 THEN 'Chaussures' ELSE 'Ski' END, 'Rossignol',
-    'Hero', 150 + i % 40, 'A', 0 FROM n;
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2 / 3)
-INSERT INTO Location (Cle, Nom, Prenom) SELECT i, 'Muster' || i, 'Hans' FROM n;
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2)
-INSERT INTO DetaiLoc (Cle, CleLoc, Rendu, Article, Cat, NbreJours, Montant)
-SELECT i, 1 + i / 3, CASE WHEN i % 50 = 0 THEN 0 ELSE -1 END, 'A' || (100001 + i % %1), 'A',
-    1 + i % 7, 12.5 FROM n;
-INSERT INTO Tarif (Cle, CategoriePrix, "0jour", "1jour", "2jours", "3jours", CatAssurance,
-    TextCatAssurance) VALUES (1, 'A', 8, 20, 36, 50, 0, 'X'), (2, 'X', 1, 5, 10, 15, 1, NULL);
-)";
+int articles = 0;
 
 // Answers every message box with its first button: the still-out warnings of the benchmark.
 class Quiet : public ui::Dialogs {
@@ -52,19 +34,13 @@ public:
 };
 
 QString numero(int i) {
-    return QStringLiteral("A%1").arg(100001 + (i * 7919) % Articles);
+    return shop::articleNumber((i * 7919) % articles);
 }
 
-// The shop: an installation whose main database holds the articles, records and lines.
+// The shop of a season, with the settings read as the start-up reads them.
 void layOutShop(QTemporaryDir& root) {
+    articles = makeBenchShop(root, QDate::currentDate()).season.articles;
     layOutInstallation(root);
-    auto base = db::Database::open(sys::toLinuxPath(GlbBase));
-    const QByteArray fill = QString::fromLatin1(ShopFill).arg(Articles).arg(Lines).toUtf8();
-    char* error = nullptr;
-    if (sqlite3_exec(base->handle(), fill.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "articleentry: %s\n", error);
-        sqlite3_free(error);
-    }
 }
 
 void articleentryOurs(benchmark::State& state) {
