@@ -3,6 +3,7 @@
 // The fixed lists of the generated shops: tariffs, hotels, staff, client categories, payment
 // types, departments, places, names and the fleet's models.
 
+#include <span>
 #include <utility>
 
 namespace shop::catalogue {
@@ -161,6 +162,28 @@ constexpr const char* Bindings[] = {"Marker Griffon", "Look SPX 12", "Tyrolia At
 constexpr const char* Colours[] = {"Rouge", "Noir", "Blanc", "Bleu", "Vert", "Jaune"};
 
 enum class Type { Ski, Board, Boots, Poles, Helmet };
+
+// Each type of the fleet, in the order of Type: its models, its sizes (the smallest, the step,
+// how many), price category, sale value and season rental price. Skis below 150 are junior
+// and child skis, of their own categories and prices.
+struct FleetType {
+    const char* text;
+    std::span<const Model> models;
+    int smallest;
+    int step;
+    int sizes;
+    const char* category;
+    int sale;
+    int seasonPrice;
+};
+
+constexpr FleetType FleetTypes[] = {
+    {"SKI", SkiModels, 100, 5, 19, "A", 690, 240},
+    {"SNOWBOARD", BoardModels, 130, 5, 8, "D", 590, 220},
+    {"CHAUSSURES", BootModels, 30, 1, 18, "E", 420, 110},
+    {"BATONS", PoleModels, 90, 5, 10, "F", 59, 25},
+    {"CASQUE", HelmetModels, 50, 1, 13, "G", 149, 40},
+};
 
 // The fleet's mix, by position: four skis, three pairs of boots, a snowboard, poles, a helmet
 // in every ten articles.

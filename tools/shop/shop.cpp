@@ -69,22 +69,6 @@ struct Article {
     double seasonPrice = 0;
 };
 
-QString typeText(Type type) {
-    switch (type) {
-    case Type::Ski:
-        return QStringLiteral("SKI");
-    case Type::Board:
-        return QStringLiteral("SNOWBOARD");
-    case Type::Boots:
-        return QStringLiteral("CHAUSSURES");
-    case Type::Poles:
-        return QStringLiteral("BATONS");
-    case Type::Helmet:
-        return QStringLiteral("CASQUE");
-    }
-    return {};
-}
-
 // People ---------------------------------------------------------------------------------------
 
 struct Member {
@@ -315,50 +299,22 @@ void Generator::articles(db::Database& main) {
         Article a;
         a.number = articleNumber(i);
         a.type = FleetMix[i % std::size(FleetMix)];
-        a.typeText = typeText(a.type);
-        Model m{};
-        double sale = 0;
-        switch (a.type) {
-        case Type::Ski:
-            m = random_.pick<Model>(SkiModels);
-            a.size = 100 + 5 * random_.below(19);
-            a.category = a.size >= 150   ? (random_.chance(10) ? "T" : "A")
-                         : a.size >= 130 ? "B"
-                                         : "C";
-            sale = a.size >= 150 ? 690 : 390;
-            a.seasonPrice = a.size >= 150 ? 240 : a.size >= 130 ? 180 : 130;
-            break;
-        case Type::Board:
-            m = random_.pick<Model>(BoardModels);
-            a.size = 130 + 5 * random_.below(8);
-            a.category = QStringLiteral("D");
-            sale = 590;
-            a.seasonPrice = 220;
-            break;
-        case Type::Boots:
-            m = random_.pick<Model>(BootModels);
-            a.size = random_.between(30, 47);
-            a.category = QStringLiteral("E");
-            sale = 420;
-            a.seasonPrice = 110;
-            break;
-        case Type::Poles:
-            m = random_.pick<Model>(PoleModels);
-            a.size = 90 + 5 * random_.below(10);
-            a.category = QStringLiteral("F");
-            sale = 59;
-            a.seasonPrice = 25;
-            break;
-        case Type::Helmet:
-            m = random_.pick<Model>(HelmetModels);
-            a.size = random_.between(50, 62);
-            a.category = QStringLiteral("G");
-            sale = 149;
-            a.seasonPrice = 40;
-            break;
-        }
+        const FleetType& kind = FleetTypes[int(a.type)];
+        a.typeText = QLatin1String(kind.text);
+        const Model& m = random_.pick(kind.models);
         a.brand = QString::fromUtf8(m.brand);
         a.model = QString::fromUtf8(m.model);
+        a.size = kind.smallest + kind.step * random_.below(kind.sizes);
+        a.category = QLatin1String(kind.category);
+        double sale = kind.sale;
+        a.seasonPrice = kind.seasonPrice;
+        if (a.type == Type::Ski && a.size < 150) {
+            a.category = a.size >= 130 ? QStringLiteral("B") : QStringLiteral("C");
+            sale = 390;
+            a.seasonPrice = a.size >= 130 ? 180 : 130;
+        } else if (a.type == Type::Ski && random_.chance(10)) {
+            a.category = QStringLiteral("T"); // the test skis
+        }
 
         db::Recordset& row = w.add();
         row["NumArticle"] = a.number;
