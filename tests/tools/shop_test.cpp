@@ -1,5 +1,6 @@
 #include "shop/shop.h"
 
+#include "common/helpers.h"
 #include "platform/basic/error.h"
 #include "platform/db/recordset.h"
 #include "rental/rental.h"
@@ -192,6 +193,47 @@ TEST_F(Demo, TheDailyListShowsItsRecordsAndOneOpensInTheRentalWindow) {
     ASSERT_FALSE(record.eof());
     EXPECT_EQ(record.text(0), name);
     EXPECT_FALSE(record.value(1).toBool());
+}
+
+// A demo ski that is in the shop, typed into a new daily record of two days, is priced from the
+// demo tariff of its category and insured from the insurance tariff that names.
+TEST_F(Demo, ASkiInTheShopIsPricedFromItsTariffAndInsured) {
+    registerRentalServices();
+    GlbPrefixeArticle.clear();
+    const QString main = root.path(Main);
+    QString numero;
+    for (int i = 0; numero.isEmpty(); ++i) {
+        const QString candidate = shop::articleNumber(i);
+        if (count(main, "Select count(*) from Article where Type = 'SKI' and NumArticle = '" +
+                            candidate + "'") == 1 &&
+            count(main, "Select count(*) from DetaiLoc where Rendu = False and Article = '" +
+                            candidate + "'") == 0)
+            numero = candidate;
+    }
+    db::Recordset tariff = db::Database::open(main)->openRecordset(
+        "Select Tarif.TextCatAssurance, Tarif.[2jours] from Article, Tarif where NumArticle = '" +
+        numero + "' and Tarif.CategoriePrix = Article.CatPrix");
+    ASSERT_FALSE(tariff.eof());
+    const QString insurance = tariff.text(0);
+    ASSERT_FALSE(insurance.isEmpty());
+    db::Recordset insuranceTariff = db::Database::open(main)->openRecordset(
+        "Select [2jours] from Tarif where CatAssurance = 1 and CategoriePrix = '" + insurance +
+        "'");
+    ASSERT_FALSE(insuranceTariff.eof());
+
+    Location& window = open(1);
+    window.Grid1->setFocus();
+    window.Grid1->setTextMatrix(0, rental::ColJours, QStringLiteral("2"));
+    window.Grid1->setCol(rental::ColArticle);
+    type(window, numero + u'\r');
+
+    EXPECT_EQ(window.Grid1->TextMatrix(0, rental::ColArticle), numero);
+    EXPECT_EQ(window.Grid1->TextMatrix(0, rental::ColMontant),
+              FormatMontant(tariff.value(1).toDouble()));
+    EXPECT_EQ(window.Grid1->TextMatrix(0, rental::ColCatAss), insurance);
+    EXPECT_EQ(window.Grid1->TextMatrix(0, rental::ColMontantCatAss),
+              FormatMontant(insuranceTariff.value(0).toDouble()));
+    EXPECT_GT(tariff.value(1).toDouble(), 0);
 }
 
 } // namespace
