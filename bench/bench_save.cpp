@@ -1,5 +1,7 @@
 // The save of a new rental record (client, header, history, 20 lines, day cash) through the
-// program's storing function, against raw SQLite inserting the same rows in one transaction.
+// program's storing function, against raw SQLite inserting the same rows in one transaction, in
+// a season's shop.
+#include "benchshop.h"
 #include "installation.h"
 #include "ratio.h"
 
@@ -157,6 +159,7 @@ void saveRaw(benchmark::State& state) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir root;
+    makeBenchShop(root, QDate::currentDate());
     layOutInstallation(root);
     registerPair("save", saveOurs, saveRaw,
                  [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); });
