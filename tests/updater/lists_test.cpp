@@ -108,7 +108,7 @@ const KindCase Cases[] = {
      Kind::Stock,
      {{"Stock", 15}, {"DetailStock", 9}, {"Exportation", 1}},
      {"Exportation.Cle"},
-     {}},
+     {"Stock(numero,numMagasin)", "DetailStock(Proprietaire,NoTaille,numMagasin)"}},
     {"Invoice",
      Kind::Invoice,
      {{"configuration", 1}, {"Debiteur", 18}, {"Facture", 16}, {"JournalDebiteur", 14}},

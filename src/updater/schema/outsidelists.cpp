@@ -144,11 +144,18 @@ constexpr TableSlot RentalCardsTables[] = {
     {0, "Articlez", ArticlezFields},
 };
 
-constexpr SchemaList outside(std::span<const TableSlot> tables) {
-    return {.tables = tables, .lastTableSlot = int(tables.size()) - 1, .indexes = {}};
+// The till's look-up of a scanned article and its stock movement of a sold size.
+constexpr IndexDef StockIndexes[] = {
+    {"Stock", {"numero", "numMagasin"}},
+    {"DetailStock", {"Proprietaire", "NoTaille", "numMagasin"}},
+};
+
+constexpr SchemaList outside(std::span<const TableSlot> tables,
+                             std::span<const IndexDef> indexes = {}) {
+    return {.tables = tables, .lastTableSlot = int(tables.size()) - 1, .indexes = indexes};
 }
 
-constexpr SchemaList Stock = outside(StockTables);
+constexpr SchemaList Stock = outside(StockTables, StockIndexes);
 constexpr SchemaList Invoice = outside(InvoiceTables);
 constexpr SchemaList Instructor = outside(InstructorTables);
 constexpr SchemaList RentalCards = outside(RentalCardsTables);

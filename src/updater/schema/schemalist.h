@@ -31,11 +31,11 @@ struct TableSlot {
     std::span<const FieldSlot> fields;
 };
 
-// One of our own indexes: a table and one or two of its fields. Indexes are not part of the
+// One of our own indexes: a table and one to three of its fields. Indexes are not part of the
 // lists' tables; they only make look-ups fast.
 struct IndexDef {
     const char* table;
-    const char* fields[2];
+    const char* fields[3];
 };
 
 // What the scan does with text fields that refuse the empty text.
