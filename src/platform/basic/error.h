@@ -30,6 +30,7 @@ constexpr int FileAlreadyExists = 58;
 constexpr int BadRecordLength = 59;
 constexpr int InputPastEnd = 62;
 constexpr int BadRecordNumber = 63;
+constexpr int PermissionDenied = 70;
 constexpr int FileAccess = 75;
 constexpr int PathNotFound = 76;
 constexpr int ObjectNotSet = 91;

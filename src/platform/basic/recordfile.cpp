@@ -4,6 +4,10 @@
 
 #include <QtEndian>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+
 namespace basic {
 
 RecordFile::RecordFile(const QString& path, int recordLength) : file_(path), length_(recordLength) {
@@ -45,6 +49,20 @@ void RecordFile::put(qint64 record, const QByteArray& bytes) {
     padded.append(length_ - bytes.size(), '\0');
     if (file_.write(padded) != length_ || !file_.flush())
         throwFileError(file_.fileName(), file_.errorString());
+}
+
+void RecordFile::lock() {
+    // A record lock rather than flock: network file systems carry it to the server.
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    while (fcntl(file_.handle(), F_SETLKW, &whole) == -1) {
+        const int reason = errno;
+        if (reason == EINTR) continue;
+        throw Error(err::PermissionDenied,
+                    QStringLiteral("Permission denied: cannot lock %1 (%2)")
+                        .arg(file_.fileName(), QString::fromLocal8Bit(strerror(reason))));
+    }
 }
 
 const char* Record::at(int offset, int size) const {

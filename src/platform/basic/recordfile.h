@@ -25,6 +25,12 @@ public:
     // the record length.
     void put(qint64 record, const QByteArray& bytes);
 
+    // Lock #: an exclusive advisory lock on the whole file, for a read and write that other
+    // processes, on this machine or another one sharing the folder, must not come between.
+    // Waits while another process holds it; released when the file is closed (by this object or
+    // any other one of the process open on the same file). Error 70 when it cannot be taken.
+    void lock();
+
 private:
     void seek(qint64 record);
 

@@ -7,6 +7,10 @@
 
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace basic;
 
 namespace {
@@ -69,4 +73,32 @@ TEST(RecordFile, Errors) {
     EXPECT_EQ(errorOf([&] { r.int32(1); }), err::BadRecordLength);
     EXPECT_EQ(errorOf([&] { r.int32(std::numeric_limits<int>::max() - 1); }), err::BadRecordLength);
     EXPECT_EQ(errorOf([&] { r.setInt16(-1, 0); }), err::BadRecordLength);
+}
+
+// Another process sees the whole file locked for writing by this one until the file is closed.
+TEST(RecordFile, LockIsSeenByOtherProcesses) {
+    testsupport::TempDir dir;
+    const QString path = dir.file("r.dat");
+    // What a second process finds when it asks for the lock: the holder's pid, or 0 when free.
+    const auto holderSeenFromChild = [&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            const int fd = open(path.toLocal8Bit().constData(), O_RDWR);
+            struct flock probe {};
+            probe.l_type = F_WRLCK;
+            probe.l_whence = SEEK_SET;
+            const bool asked = fd >= 0 && fcntl(fd, F_GETLK, &probe) == 0;
+            _exit(!asked ? 255 : probe.l_type == F_UNLCK ? 0 : probe.l_pid == getppid() ? 1 : 254);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    {
+        RecordFile f(path, 4);
+        EXPECT_EQ(holderSeenFromChild(), 0);
+        f.lock();
+        EXPECT_EQ(holderSeenFromChild(), 1);
+    }
+    EXPECT_EQ(holderSeenFromChild(), 0);
 }
