@@ -1,0 +1,100 @@
+// The day's sold-units file that the stock program reads, byte for byte.
+#include "stockdb.h"
+
+#include "till/stockunits.h"
+
+#include <QSet>
+#include <QtEndian>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace till;
+
+namespace {
+
+const QString Jour = QStringLiteral("05.03.2024");
+
+// One 12-byte record: int16, int32, int32, int16, little-endian.
+QByteArray record(qint16 a, qint32 b, qint32 c, qint16 d) {
+    QByteArray r(12, '\0');
+    qToLittleEndian(a, r.data());
+    qToLittleEndian(b, r.data() + 2);
+    qToLittleEndian(c, r.data() + 6);
+    qToLittleEndian(d, r.data() + 10);
+    return r;
+}
+
+class Units : public tilltest::StockInstalled {
+protected:
+    QString path() const { return sys::toLinuxPath(fichierVentesStock(Jour)); }
+};
+
+} // namespace
+
+TEST_F(Units, NameOfTheDayInTheImportFolder) {
+    EXPECT_EQ(fichierVentesStock(Jour),
+              GlbEmplacementProgramme + QStringLiteral("\\Importe\\VtStockFN05.03.2024.lst"));
+}
+
+TEST_F(Units, FirstUnitOfTheDay) {
+    EcritVenteStock(Jour, 1, 4711, 3);
+    EXPECT_EQ(bytes(fichierVentesStock(Jour)).toHex(),
+              (record(0, 2, 0, 0) + record(1, 4711, 3, 0)).toHex());
+}
+
+// A header of 0 counts as 1; its last field stays as it was read.
+TEST_F(Units, HeaderOfZeroAndItsLastField) {
+    QFile existing(path());
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write(record(0, 0, 0, 77));
+    existing.close();
+    EcritVenteStock(Jour, 2, 10, 1);
+    EXPECT_EQ(bytes(fichierVentesStock(Jour)).toHex(),
+              (record(0, 2, 0, 77) + record(2, 10, 1, 0)).toHex());
+    EcritVenteStock(Jour, 3, 11, 2);
+    EXPECT_EQ(bytes(fichierVentesStock(Jour)).mid(0, 12).toHex(), record(0, 3, 0, 77).toHex());
+    EXPECT_EQ(bytes(fichierVentesStock(Jour)).mid(24).toHex(), record(3, 11, 2, 0).toHex());
+}
+
+// Two workstations appending at once: every unit gets its own record.
+TEST_F(Units, TwoProcessesLoseNoRecord) {
+    constexpr int PerProcess = 400;
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    pid_t children[2];
+    for (int k = 0; k < 2; ++k) {
+        children[k] = fork();
+        ASSERT_GE(children[k], 0);
+        if (children[k] == 0) {
+            close(start[1]);
+            char go;
+            // Both begin when the parent closes the pipe.
+            if (read(start[0], &go, 1) != 0) _exit(2);
+            try {
+                for (int i = 0; i < PerProcess; ++i)
+                    EcritVenteStock(Jour, qint16(k + 1), (k + 1) * 100000 + i, 1);
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+    }
+    close(start[0]);
+    close(start[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const QByteArray file = bytes(fichierVentesStock(Jour));
+    ASSERT_EQ(file.size(), 12 * (2 * PerProcess + 1));
+    EXPECT_EQ(qFromLittleEndian<qint32>(file.constData() + 2), 2 * PerProcess + 1);
+    QSet<qint32> articles;
+    for (int n = 1; n <= 2 * PerProcess; ++n)
+        articles.insert(qFromLittleEndian<qint32>(file.constData() + 12 * n + 2));
+    for (int k = 1; k <= 2; ++k)
+        for (int i = 0; i < PerProcess; ++i)
+            EXPECT_TRUE(articles.contains(k * 100000 + i)) << k << ' ' << i;
+}
