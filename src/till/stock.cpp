@@ -10,10 +10,14 @@
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
+#include "till/stockunits.h"
 
 namespace till {
 
 namespace {
+
+// The name under which the stock database is attached to the caller's connection.
+const QString Alias = QStringLiteral("BaseStock");
 
 // A field's text, or `vide` when it is Null or empty.
 QString texteOu(db::Recordset& rs, const char* champ, const QString& vide) {
@@ -83,6 +87,82 @@ std::optional<ArticleStock> ChercheArticleStock(qint32 article, qint16 magasin, 
     a.Encaisse = basic::Format(unitaire * quantite, QStringLiteral("#,###,###.00"));
     a.rubrique = texteOu(stock, "Cat3", QStringLiteral("Accessoires"));
     return a;
+}
+
+std::optional<LigneStock> ligneStock(const QString& stockList, const QString& totaux,
+                                     const QString& detailArticle) {
+    if (basic::Trim(stockList).size() <= 5) return std::nullopt;
+    return LigneStock{stockList, decoupeCodeStock(stockList), basic::Val(totaux),
+                      basic::CInt(basic::Val(basic::Left(detailArticle, 3)))};
+}
+
+MouvementStock::MouvementStock(db::Database& base) : base_(base) {
+    base_.attach(sys::toLinuxPath(GlbBaseDonneeStock), Alias);
+}
+
+MouvementStock::~MouvementStock() {
+    try {
+        base_.detach(Alias);
+    } catch (const basic::Error& e) {
+        // Only a connection that is closing fails here; the attachment goes with it.
+        qWarning("%s", qPrintable(e.description()));
+    }
+}
+
+void MouvementStock::MajStockVente(const LigneStock& ligne) {
+    const StockCode& code = ligne.article;
+    db::Recordset stock = base_.openRecordset(
+        QStringLiteral("Select QuantiteVendue, PrixMoyenVente, Stock1 from %1.Stock where "
+                       "numero = %2")
+            .arg(Alias)
+            .arg(code.article));
+    if (stock.eof()) {
+        absents_ << ligne.code;
+        return;
+    }
+    const int vendues = stock.value("QuantiteVendue").toInt();
+    const double moyenne = stock.value("PrixMoyenVente").toDouble();
+    const int total = vendues + ligne.quantite;
+    stock.edit();
+    stock["QuantiteVendue"] = total;
+    stock["PrixMoyenVente"] = total < 1 ? 0.0 : (vendues * moyenne + ligne.total) / total;
+    if (!stock["Stock1"].isNull())
+        stock["Stock1"] = stock["Stock1"].value().toInt() - ligne.quantite;
+    stock.update();
+    vendues_ << ligne;
+
+    db::Recordset detail = base_.openRecordset(
+        QStringLiteral("Select Stock, mag1, mag2, mag3, QV from %1.DetailStock where "
+                       "Proprietaire = %2 and NoTaille = %3 and numMagasin = %4")
+            .arg(Alias)
+            .arg(code.article)
+            .arg(code.taille)
+            .arg(code.magasin));
+    if (detail.eof()) return;
+    // The whole quantity comes from the first count that holds any.
+    for (const char* compte : {"Stock", "mag1", "mag2", "mag3"}) {
+        const int reste = detail.value(compte).toInt();
+        if (reste <= 0) continue;
+        detail.edit();
+        detail[compte] = reste - ligne.quantite;
+        if (!detail["QV"].isNull()) detail["QV"] = detail["QV"].value().toInt() + ligne.quantite;
+        detail.update();
+        return;
+    }
+}
+
+void MouvementStock::ecritVentes() {
+    for (const LigneStock& ligne : std::as_const(vendues_))
+        for (int unite = 0; unite < ligne.quantite; ++unite)
+            EcritVenteStock(basic::Format(basic::Now(), QStringLiteral("dd.mm.yyyy")),
+                            ligne.article.magasin, ligne.article.article, ligne.article.taille);
+    vendues_.clear();
+}
+
+QString MouvementStock::messageAbsents() const {
+    return QStringLiteral("Ces articles ne sont plus dans le stock ; leur stock n'a pas été "
+                          "changé :\n") +
+           absents_.join(u'\n');
 }
 
 } // namespace till

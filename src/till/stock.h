@@ -2,12 +2,17 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
 
+namespace db {
+class Database;
+}
+
 // The till's side of the stock program's database (GlbBaseDonneeStock): looking a scanned
-// article up.
+// article up, and lowering its counts once it is sold.
 namespace till {
 
 // Whether a text typed into the department field is a code rather than a department name:
@@ -40,5 +45,63 @@ struct ArticleStock {
 // cannot be read, a message naming it; both give no article.
 std::optional<ArticleStock> ChercheArticleStock(qint32 article, qint16 magasin, qint16 quantite,
                                                 const QDate& today);
+
+// One till line that carries a stock article, as the checkout and the credit-slip settlement
+// hand it to the stock movement.
+struct LigneStock {
+    QString code; // the 12-character stock code as the line holds it
+    StockCode article;
+    double total = 0; // the line's amount after discount, all its units
+    qint16 quantite = 0;
+};
+// The line made from its entries of `StockList`, `Totaux` and `DetailArticle` (the quantity is
+// the number in its first three characters); none when the stock code, trimmed, has 5
+// characters or fewer (department and deposit lines).
+std::optional<LigneStock> ligneStock(const QString& stockList, const QString& totaux,
+                                     const QString& detailArticle);
+
+// The stock movement of one sale or credit-slip settlement, in two steps that its caller runs
+// apart:
+//
+//     till::MouvementStock stock(*base);          // before the transaction: attaches the file
+//     db::Transaction transaction(*base);
+//     ... the sale's rows ...
+//     for (each line) if (auto l = till::ligneStock(...)) stock.MajStockVente(*l);
+//     transaction.commit();
+//     stock.ecritVentes();                        // after the commit: the sold-units file
+//     if (!stock.absents().isEmpty()) ui::MsgBox(stock.messageAbsents(), ui::vbExclamation);
+//
+// The counts change in the caller's transaction, so they land with the sale or not at all; the
+// units reach the stock program's file only once the sale is in.
+class MouvementStock {
+public:
+    // Attaches the stock database GlbBaseDonneeStock to the caller's connection; a database
+    // that cannot be found is basic::Error naming it. No transaction may be open on `base`.
+    explicit MouvementStock(db::Database& base);
+    ~MouvementStock();
+    MouvementStock(const MouvementStock&) = delete;
+    MouvementStock& operator=(const MouvementStock&) = delete;
+
+    // The counts of one line: the article's `Stock` row (found by its number alone: units
+    // sold, average selling price, stock count) and the count of its size in its shop in
+    // `DetailStock` that is the first positive one of `Stock`, `mag1`, `mag2`, `mag3`, with the
+    // size's units sold. An article without a `Stock` row moves nothing and is kept for
+    // absents().
+    void MajStockVente(const LigneStock& ligne);
+
+    // One record per unit of every line moved, in the sold-units file of the day each record is
+    // written (EcritVenteStock).
+    void ecritVentes();
+
+    // The stock codes whose article has no `Stock` row, in the order of the lines.
+    const QStringList& absents() const { return absents_; }
+    // The message that names them.
+    QString messageAbsents() const;
+
+private:
+    db::Database& base_;
+    QList<LigneStock> vendues_;
+    QStringList absents_;
+};
 
 } // namespace till

@@ -1,6 +1,7 @@
 // The day's sold-units file that the stock program reads, byte for byte.
 #include "stockdb.h"
 
+#include "till/stock.h"
 #include "till/stockunits.h"
 
 #include <QSet>
@@ -41,6 +42,21 @@ TEST_F(Units, FirstUnitOfTheDay) {
     EcritVenteStock(Jour, 1, 4711, 3);
     EXPECT_EQ(bytes(fichierVentesStock(Jour)).toHex(),
               (record(0, 2, 0, 0) + record(1, 4711, 3, 0)).toHex());
+}
+
+// A line of three units from the movement: three records, the header naming the last.
+TEST_F(Units, ThreeUnitLine) {
+    tilltest::StockInstalled::addRow("Stock", {{"numero", 123456789}, {"numMagasin", 9}});
+    const auto base = common::mainDatabase();
+    MouvementStock stock(*base);
+    stock.MajStockVente(*ligneStock("912345678912", "30.00", "03 Ski"));
+    stock.MajStockVente(*ligneStock("912345678912", "0.00", "00 Ski"));
+    stock.MajStockVente(*ligneStock("912345678912", "-10.00", "-01 Ski"));
+    EXPECT_TRUE(bytes(fichierVentesStock(Jour)).isEmpty()); // nothing before ecritVentes()
+    stock.ecritVentes();
+    const QByteArray unit = record(9, 123456789, 12, 0);
+    EXPECT_EQ(bytes(fichierVentesStock(Jour)).toHex(),
+              (record(0, 4, 0, 0) + unit + unit + unit).toHex());
 }
 
 // A header of 0 counts as 1; its last field stays as it was read.
