@@ -107,21 +107,16 @@ TEST_F(LookupRow, FillsEveryFieldOfTheEntryRowWithoutWriting) {
     addRow("Stock", {{"numero", 6}, {"numMagasin", 1}});
     const QByteArray before = bytes(GlbBaseDonneeStock);
 
-    const auto full = ChercheArticleStock(5, 1, 1, basic::Date());
-    ASSERT_TRUE(full);
-    EXPECT_EQ(full->Description, "Rossignol, Hero");
-    EXPECT_EQ(full->TypeRayon, "3");
-    EXPECT_EQ(full->Montant, "9.9");
-    EXPECT_EQ(full->Rabais, "0");
-    EXPECT_EQ(full->Encaisse, "9.90");
-    EXPECT_EQ(full->rubrique, "Skis alpins");
-
-    const auto empty = ChercheArticleStock(6, 1, 1, basic::Date());
-    ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->Description, ", ");
-    EXPECT_EQ(empty->TypeRayon, "0");
-    EXPECT_EQ(empty->Montant, "0");
-    EXPECT_EQ(empty->rubrique, "Accessoires");
+    // Description, TypeRayon, Montant, Rabais, Encaisse and the department, as the row gets them.
+    const auto entryRow = [](qint32 numero) {
+        const auto a = ChercheArticleStock(numero, 1, 1, basic::Date());
+        return a ? QStringList{a->Description, a->TypeRayon, a->Montant,
+                               a->Rabais,      a->Encaisse,  a->rubrique}
+                 : QStringList();
+    };
+    EXPECT_EQ(entryRow(5),
+              (QStringList{"Rossignol, Hero", "3", "9.9", "0", "9.90", "Skis alpins"}));
+    EXPECT_EQ(entryRow(6), (QStringList{", ", "0", "0", "0", ".00", "Accessoires"}));
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(bytes(GlbBaseDonneeStock), before);
 }
