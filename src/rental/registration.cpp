@@ -16,6 +16,7 @@
 #include "rental/save.h"
 #include "rental/services.h"
 #include "rental/totals.h"
+#include "rental/tillhandover.h"
 
 void registerRentalOpeners() {
     openers().Location = [] { ui::form<Location>().Show(ui::vbModal); };
@@ -27,6 +28,7 @@ void registerRentalOpeners() {
     pickTargets().LocationClient = [loaded](const PickedClient& client) {
         if (Location* fenetre = loaded()) rental::CopieClient(*fenetre, client);
     };
+    registerTillHandOver();
 }
 
 void registerRentalServices() {

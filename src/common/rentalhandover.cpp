@@ -1,0 +1,6 @@
+#include "common/rentalhandover.h"
+
+RentalHandOverSource& rentalHandOver() {
+    static RentalHandOverSource source;
+    return source;
+}
