@@ -4,6 +4,7 @@
 #include "mainwindow/registration.h"
 #include "rental/registration.h"
 #include "rentallists/registration.h"
+#include "till/registration.h"
 
 #include "platform/ui/dialogs.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     registerRentalOpeners();
     registerRentalListsOpeners();
     registerRentalServices();
+    registerTillOpeners();
 
     MENU1& menu = ui::form<MENU1>();
     if (!menu.isLoaded()) return 1; // the start-up said why

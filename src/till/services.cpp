@@ -1,0 +1,6 @@
+#include "till/services.h"
+
+CaisseServices& caisseServices() {
+    static CaisseServices services;
+    return services;
+}

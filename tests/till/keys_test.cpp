@@ -1,0 +1,117 @@
+#include "till.h"
+
+namespace {
+
+class Keys : public tilltest::Installed {
+protected:
+    void SetUp() override {
+        tilltest::Installed::SetUp();
+        CaisseServices& services = caisseServices();
+        services.EncaisseVente = [this](Caisse&, qint16 portee, const QString& montant,
+                                        qint16 drapeau, qint16 ferme) {
+            calls << QStringLiteral("EncaisseVente %1 %2 %3 %4")
+                         .arg(portee)
+                         .arg(montant)
+                         .arg(drapeau)
+                         .arg(ferme);
+        };
+        services.FichedeCredit = [this](Caisse&, qint16 action) {
+            calls << QStringLiteral("FichedeCredit %1").arg(action);
+        };
+    }
+
+    QStringList calls;
+};
+
+// A key in one control, and where the focus then is (empty: the window closed).
+struct KeyCase {
+    const char* name;
+    const char* control;
+    Qt::Key key;
+    const char* focus;
+};
+
+class Dispatcher : public Keys, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(Dispatcher, MovesTheFocusOrCloses) {
+    const KeyCase& c = GetParam();
+    Caisse& till = this->till();
+    auto* control = till.findChild<QWidget*>(QLatin1String(c.control));
+    ASSERT_NE(control, nullptr);
+    if (auto* combo = qobject_cast<ui::SimpleCombo*>(control)) control = combo->editField();
+    press(control, c.key);
+    if (QLatin1String(c.focus).isEmpty()) {
+        EXPECT_EQ(ui::loadedForm(QStringLiteral("Caisse")), nullptr);
+        return;
+    }
+    ASSERT_EQ(ui::loadedForm(QStringLiteral("Caisse")), &till);
+    auto* expected = till.findChild<QWidget*>(QLatin1String(c.focus));
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == expected || expected->isAncestorOf(focus))
+        << (focus ? focus->objectName().toStdString() : "none");
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Till, Dispatcher,
+    ::testing::Values(KeyCase{"EscOnAButton", "Command1", Qt::Key_Escape, ""},
+                      KeyCase{"EscInTheQuantity", "Element", Qt::Key_Escape, ""},
+                      KeyCase{"EscInThePaymentType", "TypePaiement", Qt::Key_Escape, ""},
+                      KeyCase{"F3", "Text3", Qt::Key_F3, "ListeRubrique"},
+                      KeyCase{"F4", "Element", Qt::Key_F4, "Text1"},
+                      KeyCase{"F4InTheName", "Text1", Qt::Key_F4, "Text1"},
+                      KeyCase{"F5", "MontantRecu", Qt::Key_F5, "TypePaiement"},
+                      KeyCase{"F7", "Text4", Qt::Key_F7, "TypePaiement"},
+                      KeyCase{"F7InTheDepartment", "ListeRubrique", Qt::Key_F7, "TypePaiement"},
+                      // F7 there saves the client; the focus stays.
+                      KeyCase{"F7InTheCountry", "Combo1", Qt::Key_F7, "Combo1"},
+                      // A control that hands the dispatcher no key.
+                      KeyCase{"F4InTheAddress", "TxtAdresse2", Qt::Key_F4, "TxtAdresse2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl+E with the deposits typed now and stored on a loaded slip.
+struct CtrlECase {
+    const char* name;
+    const char* typed;
+    const char* stored;
+    Qt::KeyboardModifiers modifiers;
+    const char* call;
+};
+
+class CtrlE : public Keys, public ::testing::WithParamInterface<CtrlECase> {};
+
+TEST_P(CtrlE, ChoosesTheQuickCheckoutOrTheCreditSlip) {
+    const CtrlECase& c = GetParam();
+    Caisse& till = this->till();
+    till.TextAcompte->setText(QLatin1String(c.typed));
+    if (*c.stored) till.MontantAcompte->setText(QLatin1String(c.stored));
+    press(till.Text3, Qt::Key_E, c.modifiers);
+    EXPECT_EQ(calls,
+              QLatin1String(c.call).isEmpty() ? QStringList() : QStringList{QLatin1String(c.call)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Till, CtrlE,
+    ::testing::Values(CtrlECase{"NoDeposit", "", "", Qt::ControlModifier, "EncaisseVente 1 0 0 1"},
+                      CtrlECase{"WithShift", "", "", Qt::ControlModifier | Qt::ShiftModifier,
+                                "EncaisseVente 1 0 0 1"},
+                      CtrlECase{"WithAlt", "", "", Qt::ControlModifier | Qt::AltModifier,
+                                "EncaisseVente 1 0 0 1"},
+                      CtrlECase{"DepositTyped", "20", "", Qt::ControlModifier, "FichedeCredit 0"},
+                      CtrlECase{"DepositStored", "", "20.00", Qt::ControlModifier,
+                                "FichedeCredit 0"},
+                      CtrlECase{"WithoutCtrl", "", "", Qt::ShiftModifier, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Keys, TheDispatcherLeavesEveryKeyToItsControl) {
+    Caisse& till = this->till();
+    till.Text3->setFocus();
+    QTest::keyClicks(till.Text3, QStringLiteral("Rue E"));
+    EXPECT_EQ(till.Text3->Text(), QStringLiteral("Rue E"));
+    press(till.Element, Qt::Key_End);
+    QTest::keyClick(till.Element, Qt::Key_Backspace);
+    QTest::keyClicks(till.Element, QStringLiteral("4"));
+    EXPECT_EQ(till.Element->Text(), QStringLiteral("4"));
+}
+
+} // namespace

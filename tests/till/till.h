@@ -1,0 +1,114 @@
+#pragma once
+
+#include "common/maintexts.h"
+#include "platform/db/recordset.h"
+#include "rental/rental.h"
+#include "till/caisse.h"
+#include "till/registration.h"
+#include "till/services.h"
+
+#include <QVariant>
+
+namespace tilltest {
+
+// The till's cases: the rental fixture's installation and openers, the till's opener, its
+// departments and payment types, and the till settings that the start-up reads.
+class Installed : public rentaltest::Installed {
+protected:
+    void SetUp() override {
+        rentaltest::Installed::SetUp();
+        registerTillOpeners();
+        GlbOptionCaisse = 1;
+        GlbNumTypePaiement = 0;
+        GlbCaisseEnregistrer.clear();
+        GlbCaisseCredit.clear();
+        GlbLocationJournaliere = QStringLiteral("Location journalière");
+        GlbNumLocationJournaliere = QStringLiteral("3");
+        GlbLocationSaison = QStringLiteral("Location saison");
+        GlbNumLocationSaison = QStringLiteral("4");
+        GlbNumCaisse = QStringLiteral("1");
+        GlbNumStock = QStringLiteral("7");
+        for (int i = 0; i < 6; ++i) {
+            GlbNomDevise[i] = QStringLiteral("Devise%1").arg(i);
+            GlbCoursDevise[i] = 1 + i / 10.0;
+        }
+        rayon(QStringLiteral("Ski service"), 12.5, 1);
+        rayon(QStringLiteral("Location journalière"), 0, 3);
+        paiement(QStringLiteral("Comptant"), 0);
+        paiement(QStringLiteral("Carte"), 3);
+    }
+    void TearDown() override {
+        caisseServices() = {};
+        rentaltest::Installed::TearDown();
+    }
+
+    // The main window's texts, as the till writes them.
+    struct MainTexts : common::MainTextDisplay {
+        QString texts[3];
+        void showMainText(common::MainText which, const QString& text) override {
+            texts[static_cast<int>(which)] = text;
+        }
+        QString shownMainText(common::MainText which) const override {
+            return texts[static_cast<int>(which)];
+        }
+        QString caption() const { return texts[static_cast<int>(common::MainText::Caption)]; }
+    } main;
+
+    // A department or a payment type appended to its table; Null for a missing value.
+    static void rayon(const QVariant& nom, const QVariant& prix, const QVariant& type) {
+        db::Recordset rs = common::mainDatabase()->openRecordset(QStringLiteral("Rayon"));
+        rs.addNew();
+        rs["Rayons"] = nom;
+        rs["MontantDefaut"] = prix;
+        rs["TypeRayon"] = type;
+        rs.update();
+    }
+    static void paiement(const QVariant& nom, const QVariant& pourcent) {
+        db::Recordset rs = common::mainDatabase()->openRecordset(QStringLiteral("TypePaiement"));
+        rs.addNew();
+        rs["TypePaiement"] = nom;
+        rs["Pourcent"] = pourcent;
+        rs.update();
+    }
+
+    // The till loaded and shown as the opener shows it, but without waiting for it to close.
+    static Caisse& till() {
+        Caisse& window = ui::form<Caisse>();
+        window.Show();
+        uitest::showActive(&window);
+        return window;
+    }
+
+    // The till opened by `open` (a key or an opener, which waits until it closes): `look` runs
+    // while it is open and active, then Esc closes it.
+    static void whileOpen(const std::function<void()>& open,
+                          const std::function<void(Caisse&)>& look) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* window = dynamic_cast<Caisse*>(ui::loadedForm(QStringLiteral("Caisse")));
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            look(*window);
+            seen = true;
+            QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+        });
+        open();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(ui::loadedForm(QStringLiteral("Caisse")), nullptr);
+    }
+
+    // The entries of a list or combo box.
+    template <class List> static QStringList entries(const List& list) {
+        QStringList all;
+        for (int i = 0; i < list.ListCount(); ++i)
+            all << list.List(i);
+        return all;
+    }
+};
+
+// Names the cases of a table by their place in it.
+inline std::string caseNumber(const ::testing::TestParamInfo<auto>& info) {
+    return "Case" + std::to_string(info.index);
+}
+
+} // namespace tilltest
