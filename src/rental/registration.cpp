@@ -15,8 +15,8 @@
 #include "rental/recordload.h"
 #include "rental/save.h"
 #include "rental/services.h"
-#include "rental/totals.h"
 #include "rental/tillhandover.h"
+#include "rental/totals.h"
 
 void registerRentalOpeners() {
     openers().Location = [] { ui::form<Location>().Show(ui::vbModal); };
