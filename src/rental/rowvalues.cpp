@@ -14,26 +14,29 @@ void texteCoupe(db::Field champ, const QString& texte) {
     champ = texte.left(champ.size());
 }
 
-void ecritEnteteNouvelle(db::Recordset& r, const FicheSaisie& f) {
+namespace {
+
+// The header fields both saves write. `largeur` gives what a text field receives: the new save
+// cuts its texts to the field, the save of a stored record writes them as they stand, so that
+// a text too long for its field stops that save with nothing stored.
+template <class Largeur> void ecritEntete(db::Recordset& r, const FicheSaisie& f, Largeur largeur) {
     r["MontantNull"] = vraiSiCochee(f.CheckLocMN);
     r["ZappingFlag"] = vraiSiCochee(f.CheckZapping);
     r["Hotel"] = f.Text9;
     r["Employe"] = NumeroApresBarre(f.ComboEmploye);
-    r["Titre"] = f.ComboTitre.left(25);
-    r["Nom"] = f.Text1.left(25);
-    r["Prenom"] = f.text2.left(25);
+    r["Nom"] = largeur(f.Text1, 25);
+    r["Prenom"] = largeur(f.text2, 25);
     r["Adresse"] = f.Text3;
     r["Adresse2"] = f.Text22;
     r["Adresse3"] = f.Text23;
-    r["NumCarteCredit"] = f.TextCarteCredit.left(20);
+    r["NumCarteCredit"] = largeur(f.TextCarteCredit, 20);
     r["DateEcheance"] = f.TextEcheance;
-    r["NumClient"] = longTexte(f.TextNumClient);
-    r["Npa"] = f.Text4.left(7);
-    r["Localite"] = f.Text5.left(25);
+    r["Npa"] = largeur(f.Text4, 7);
+    r["Localite"] = largeur(f.Text5, 25);
     r["Telephon"] = f.Text6;
     r["Identite"] = f.Text7;
-    r["Pays"] = f.Combo1.left(25);
-    r["Categorie"] = f.Combo2.left(30);
+    r["Pays"] = largeur(f.Combo1, 25);
+    r["Categorie"] = largeur(f.Combo2, 30);
     // A date the field does not complete ("12.__.____") is refused by the field, never stored
     // as another day.
     r["DateD"] = f.MaskedEditDateD;
@@ -49,9 +52,8 @@ void ecritEnteteNouvelle(db::Recordset& r, const FicheSaisie& f) {
     r["TypeLoc"] = fauxSiCochee(f.CheckTypeLoc); // the box is ticked for a daily rental
     r["AEncaisse"] = valeurTexte(f.Label18);
     r["PasArchiver"] = vraiSiCochee(f.CheckPasArchiver);
-    r["TypePaiement"] = f.Combo5.left(20);
+    r["TypePaiement"] = largeur(f.Combo5, 20);
     r["Depot"] = valeurTexte(f.Text18);
-    r["EtatLoc"] = false;
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
         r[QStringLiteral("Prenom") + n] = f.PrenomInfo[i];
@@ -59,6 +61,19 @@ void ecritEnteteNouvelle(db::Recordset& r, const FicheSaisie& f) {
         r[QStringLiteral("Sem") + n] = valeurTexte(f.Semelle[i]);
     }
     r["DateModification"] = basic::Format(basic::Now(), QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace
+
+void ecritEnteteNouvelle(db::Recordset& r, const FicheSaisie& f) {
+    ecritEntete(r, f, [](const QString& texte, int largeur) { return texte.left(largeur); });
+    r["Titre"] = f.ComboTitre.left(25);
+    r["NumClient"] = longTexte(f.TextNumClient);
+    r["EtatLoc"] = false;
+}
+
+void ecritEnteteExistante(db::Recordset& r, const FicheSaisie& f) {
+    ecritEntete(r, f, [](const QString& texte, int) { return texte; });
 }
 
 void ecritLigne(db::Recordset& r, const QStringList& c, qint32 cleLoc) {

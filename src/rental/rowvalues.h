@@ -19,6 +19,10 @@ void texteCoupe(db::Field champ, const QString& texte);
 // but the number, the line counts and the employee, which the save sets itself.
 void ecritEnteteNouvelle(db::Recordset& location, const FicheSaisie& fiche);
 
+// The header row of a stored record rewritten from the window: the same fields but the title,
+// the client number and the state, which keep what is stored, and no text cut to its field.
+void ecritEnteteExistante(db::Recordset& location, const FicheSaisie& fiche);
+
 // One grid row as a line of the record `cleLoc` (table DetaiLoc). The flags Payé, Ass., Bat
 // and Vend are stored inverted.
 void ecritLigne(db::Recordset& detailoc, const QStringList& cellules, qint32 cleLoc);
