@@ -32,12 +32,24 @@ bool codeEnregistrement(const QString& identite) {
     return false;
 }
 
+} // namespace
+
 void ouvreCaisse() {
     GlbParametreAppel = 1;
     if (openers().Caisse) openers().Caisse();
 }
 
-} // namespace
+bool vendeurHistorique(const FicheSaisie& fiche, QString& vendeur) {
+    vendeur = GlbHistoriqueTotal == 1 ? GlbVendeurFiche : fiche.ComboVendeur;
+    return vendeur.size() >= 3 || demandeVendeur(fiche.vendeurs, vendeur);
+}
+
+void finSauvegarde(Location& fenetre, qint16 fermeture) {
+    if (fermeture != 0)
+        ui::MsgBox(langue("MsgFicheCrsImp"), ui::vbInformation, QStringLiteral("Info"));
+    else
+        fenetre.Unload();
+}
 
 FicheStockee stockeNouvelleFiche(db::Database& base, const FicheSaisie& fiche,
                                  const ChoixNouvelle& choix) {
@@ -100,13 +112,8 @@ void EnregistreFiche(Location& fenetre, qint16 fermeture) {
         if (GlbClientRec == 1)
             choix.client = choixClientNouvelle(*base, fiche, codeEnregistrement(fiche.Text7));
         if (GlbHistoriqueEnc == 1 && (paiement || GlbHistoriqueTotal == 1)) {
-            QString vendeur = fiche.ComboVendeur;
-            if (GlbHistoriqueTotal == 1) {
-                vendeur = GlbVendeurFiche;
-                fenetre.ComboVendeur->setText(vendeur);
-            }
-            choix.historique = vendeur.size() >= 3 || demandeVendeur(fiche.vendeurs, vendeur);
-            choix.vendeur = vendeur;
+            if (GlbHistoriqueTotal == 1) fenetre.ComboVendeur->setText(GlbVendeurFiche);
+            choix.historique = vendeurHistorique(fiche, choix.vendeur);
         }
         const bool nomComplet = !fiche.Text1.isEmpty() && !fiche.text2.isEmpty();
         const bool caisse = GlbOptionCaisse == 1 && GlbEncaisLocAuto == 1;
@@ -131,10 +138,7 @@ void EnregistreFiche(Location& fenetre, qint16 fermeture) {
             TiroirQuittance();
         }
     }
-    if (fermeture != 0)
-        ui::MsgBox(langue("MsgFicheCrsImp"), ui::vbInformation, QStringLiteral("Info"));
-    else
-        fenetre.Unload();
+    finSauvegarde(fenetre, fermeture);
 }
 
 } // namespace rental

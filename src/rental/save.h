@@ -43,6 +43,18 @@ void EnregistreLignes(db::Database& base, const QList<QStringList>& lignes, qint
 // none of the list's (below 0 or beyond its end).
 bool demandeVendeur(const QStringList& vendeurs, QString& vendeur);
 
+// The seller of a save's payment history row: GlbVendeurFiche when every save is recorded
+// (GlbHistoriqueTotal 1), else the text of the hidden list, asked for by number when it is shorter
+// than 3 characters. False when the answer names no seller: no row then.
+bool vendeurHistorique(const FicheSaisie& fiche, QString& vendeur);
+
+// The till window for the record on screen, which it reads while it opens.
+void ouvreCaisse();
+
+// The end of a save: the window closed (fermeture 0), or left open after saying that the record
+// is stored.
+void finSauvegarde(Location& fenetre, qint16 fermeture);
+
 // F9 and Shift+F9 of a new record: the trace file, the questions (client, seller, open credit),
 // the record stored in one transaction, then the till or the automatic cash-in's drawer, and
 // the window closed (fermeture 0) or left open after a message. A failure stores nothing and
