@@ -48,6 +48,7 @@ FicheSaisie saisieFenetre(const Location& w) {
     f.Text18 = w.Text18->Text();
     f.Text19 = w.Text19->Text();
     f.Label18 = w.Label18->text();
+    f.Text16 = w.Text16->Text();
     f.CheckLocMN = w.CheckLocMN->Value();
     f.CheckTypeLoc = w.CheckTypeLoc->Value();
     f.CheckZapping = w.CheckZapping->Value();

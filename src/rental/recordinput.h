@@ -32,6 +32,8 @@ struct FicheSaisie {
     QString Text11, Text12, Text13, Text14, Text18, Text19, Label18;
     // Box values: 0 clear, 1 ticked, -1 set by the program.
     int CheckLocMN = 0, CheckTypeLoc = 0, CheckZapping = 0, CheckPasArchiver = 0;
+    // The number of lines the record had when it was opened.
+    QString Text16;
     // Every row of the grid with its 25 cells, the empty end line included.
     QList<QStringList> lignes;
 };
