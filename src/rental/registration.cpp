@@ -14,6 +14,7 @@
 #include "rental/pricing.h"
 #include "rental/recordload.h"
 #include "rental/save.h"
+#include "rental/saveexisting.h"
 #include "rental/services.h"
 #include "rental/tillhandover.h"
 #include "rental/totals.h"
@@ -55,4 +56,7 @@ void registerRentalServices() {
     };
     services.ListeCartes = rental::ListeCartes;
     services.ImportBarMan = rental::ImportBarMan;
+    services.MetAJourFiche = [](Location& fenetre, qint16 fermeture) {
+        rental::MetAJourFiche(fenetre, fermeture);
+    };
 }

@@ -1,0 +1,103 @@
+#include "rental/saveexisting.h"
+
+#include "common/globals.h"
+#include "common/helpers.h"
+#include "common/language.h"
+#include "common/settings.h"
+#include "platform/db/recordset.h"
+#include "platform/sys/paths.h"
+#include "platform/ui/dialogs.h"
+#include "rental/cashin.h"
+#include "rental/clientrow.h"
+#include "rental/credit.h"
+#include "rental/linesrewrite.h"
+#include "rental/location.h"
+#include "rental/payments.h"
+#include "rental/rowvalues.h"
+#include "rental/save.h"
+#include "rental/tracefile.h"
+
+namespace rental {
+
+namespace {
+
+qint32 stocke(db::Database& base, const FicheSaisie& fiche, qint32 cle,
+              const ChoixExistante& choix) {
+    const double montant = encaisseMaintenant(fiche);
+    db::Transaction transaction(base);
+    if (choix.cumul) CumulEncaissementJour(base, montant, cle);
+    if (choix.historique) EncaisseHistorique(base, montant, choix.vendeur, fiche.Combo5, cle);
+    // The client before the header row, so that the row can name a client added now.
+    qint32 nouveauClient = 0;
+    if (choix.client) {
+        const qint32 ecrit = ModifieInfoClient(base, fiche);
+        if (valeurTexte(fiche.TextNumClient) < 1) nouveauClient = ecrit;
+    }
+    db::Recordset location = base.openRecordset(
+        QStringLiteral("Select * from Location where cle = ") + QString::number(cle));
+    location.edit();
+    ecritEnteteExistante(location, fiche);
+    if (nouveauClient > 0) location["NumClient"] = nouveauClient;
+    location.update();
+    if (choix.quittance)
+        EncaisseQuittance(base, GlbLocationJournaliere, 0, 0, montant, montant,
+                          montant * fiche.fraisCaissePourcent / 100, fiche.Combo5);
+    MetAJourLignes(base, fiche, cle, choix.ventes);
+    transaction.commit();
+    return nouveauClient;
+}
+
+} // namespace
+
+qint32 stockeFicheExistante(db::Database& base, const FicheSaisie& fiche, qint32 cle,
+                            const ChoixExistante& choix) {
+    // A file joins the transaction only when attached before it begins.
+    const bool archive = !choix.ventes.isEmpty();
+    if (archive) base.attach(sys::toLinuxPath(GlbBaseDonneearticle), AliasArchiveArticles);
+    qint32 nouveauClient = 0;
+    try {
+        nouveauClient = stocke(base, fiche, cle, choix);
+    } catch (...) {
+        if (archive) base.detach(AliasArchiveArticles);
+        throw;
+    }
+    if (archive) base.detach(AliasArchiveArticles);
+    return nouveauClient;
+}
+
+void MetAJourFiche(Location& fenetre, qint16 fermeture) {
+    const FicheSaisie fiche = saisieFenetre(fenetre);
+    if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 0);
+    const auto base = common::mainDatabase();
+    {
+        ui::Hourglass sablier(fenetre);
+        const bool paiement = encaisseMaintenant(fiche) != 0;
+
+        ChoixExistante choix;
+        choix.cumul = GlbEncUnivers == 1 && paiement;
+        if (GlbHistoriqueEnc == 1 && (paiement || GlbHistoriqueTotal == 1))
+            choix.historique = vendeurHistorique(fiche, choix.vendeur);
+        bool caisseOuverte = false;
+        if (GlbOptionCaisse == 1 && GlbEncaisLocAuto == 1) {
+            qint32 credit = 0;
+            if (!fiche.Text1.isEmpty() && !fiche.text2.isEmpty())
+                credit = GlbClePret = ChoixCredit(fiche.Text1, fiche.text2);
+            caisseOuverte = credit > 0 || paiement;
+            if (caisseOuverte) ouvreCaisse();
+        }
+        choix.quittance = GlbOptionCaisse == 1 && GlbEncaisLocAuto == 2 && paiement;
+        if (choix.quittance) ui::MsgBox(common::resourceText(551), ui::vbOKOnly);
+        choix.ventes = ventesAArchiver(*base, fiche);
+        choix.client =
+            !caisseOuverte && (GlbEnrClientIdentite == 1 ? !fiche.Text7.isEmpty()
+                                                         : valeurTexte(fiche.TextNumClient) > 0);
+
+        const qint32 nouveauClient = stockeFicheExistante(*base, fiche, GlbCleLocation, choix);
+        GlbCleEmploye = NumeroApresBarre(fiche.ComboEmploye);
+        if (nouveauClient > 0) fenetre.TextNumClient->setText(QString::number(nouveauClient));
+        if (choix.quittance) TiroirQuittance();
+    }
+    finSauvegarde(fenetre, fermeture);
+}
+
+} // namespace rental
