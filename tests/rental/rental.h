@@ -5,6 +5,7 @@
 #include "platform/basic/serialdate.h"
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
+#include "platform/ui/dialogs.h"
 #include "rental/lines.h"
 #include "rental/location.h"
 #include "rental/registration.h"
@@ -15,6 +16,34 @@
 #include <QTimer>
 
 namespace rentaltest {
+
+// Every question and the till must come outside a save's transaction. The default answers of
+// the input boxes are kept, in order.
+class OutsideTransaction : public ui::Dialogs {
+public:
+    explicit OutsideTransaction(ui::Dialogs& inner) : inner_(inner) {}
+    int message(const QString& prompt, int buttons, const QString& title) override {
+        check(prompt);
+        return inner_.message(prompt, buttons, title);
+    }
+    QString input(const QString& prompt, const QString& title, const QString& answer) override {
+        check(prompt);
+        defaults << answer;
+        return inner_.input(prompt, title, answer);
+    }
+    QString file(const ui::FileRequest& request) override { return inner_.file(request); }
+    QString printer(const QStringList& printers, const QString& current) override {
+        return inner_.printer(printers, current);
+    }
+    static void check(const QString& what) {
+        EXPECT_FALSE(common::mainDatabase()->inTransaction()) << what.toStdString();
+    }
+
+    QStringList defaults;
+
+private:
+    ui::Dialogs& inner_;
+};
 
 // The rental window's cases: an installation with its settings read as the start-up reads
 // them, the rental openers, and no service of the window but those a case sets.

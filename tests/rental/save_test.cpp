@@ -16,30 +16,7 @@
 namespace {
 
 using namespace rental;
-
-// Every question and the till must come outside the save's transaction.
-class OutsideTransaction : public ui::Dialogs {
-public:
-    explicit OutsideTransaction(ui::Dialogs& inner) : inner_(inner) {}
-    int message(const QString& prompt, int buttons, const QString& title) override {
-        check(prompt);
-        return inner_.message(prompt, buttons, title);
-    }
-    QString input(const QString& prompt, const QString& title, const QString& answer) override {
-        check(prompt);
-        return inner_.input(prompt, title, answer);
-    }
-    QString file(const ui::FileRequest& request) override { return inner_.file(request); }
-    QString printer(const QStringList& printers, const QString& current) override {
-        return inner_.printer(printers, current);
-    }
-    static void check(const QString& what) {
-        EXPECT_FALSE(common::mainDatabase()->inTransaction()) << what.toStdString();
-    }
-
-private:
-    ui::Dialogs& inner_;
-};
+using rentaltest::OutsideTransaction;
 
 qint64 count(const QString& query) {
     return common::mainDatabase()->openRecordset(query).value(0).toLongLong();
