@@ -1,15 +1,11 @@
 // Opening the till window under the offscreen platform: its load (date and title lists,
 // departments, payment types, captions) and its first showing, the fastest of twenty openings
-// against 50 ms (nothing raw does the same work). The till runs on a laid-out installation with
-// a shop's departments and payment types in its main database.
+// against 50 ms (nothing raw does the same work), in a season's shop made by the shop generator.
+#include "benchshop.h"
 #include "ratio.h"
 
 #include "common/globals.h"
 #include "common/language.h"
-#include "mkinstall/install.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
-#include "platform/sys/paths.h"
 #include "till/caisse.h"
 
 #include <QApplication>
@@ -20,30 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr int Departments = 60;
-constexpr int PaymentTypes = 8;
-
-void fillDatabase() {
-    auto database = db::Database::open(sys::toLinuxPath(GlbBase));
-    db::Transaction transaction(*database);
-    db::Recordset rayons = database->openRecordset(QStringLiteral("Rayon"));
-    for (int i = 0; i < Departments; ++i) {
-        rayons.addNew();
-        rayons["Rayons"] = QStringLiteral("Rayon %1 (%2)").arg(i).arg(i % 100, 2, 10, QChar(u'0'));
-        rayons["MontantDefaut"] = 5.0 * (i % 20);
-        rayons["TypeRayon"] = 1 + i % 12;
-        rayons.update();
-    }
-    db::Recordset types = database->openRecordset(QStringLiteral("TypePaiement"));
-    for (int i = 0; i < PaymentTypes; ++i) {
-        types.addNew();
-        types["TypePaiement"] = QStringLiteral("Paiement %1").arg(i);
-        types["Pourcent"] = 0.5 * i;
-        types.update();
-    }
-    transaction.commit();
-}
 
 // One opening: loaded, shown and drawn, then unloaded outside the timing.
 void openTill() {
@@ -80,9 +52,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_till: no temporary folder\n");
         return 1;
     }
-    qputenv("VELLORA_ROOT", root.path().toLocal8Bit());
-    const QDate today(2024, 3, 5);
-    install::layOut(today);
+    makeBenchShop(root, QDate(2024, 3, 5));
     GlbBase = QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB");
     GlbFichierLangue = FichierFrancais;
     GlbNumCaisse = QStringLiteral("1");
@@ -90,7 +60,6 @@ int main(int argc, char** argv) {
         GlbNomDevise[i] = QStringLiteral("Devise %1").arg(i);
         GlbCoursDevise[i] = 1;
     }
-    fillDatabase();
 
     // Against the 50 ms that the clerk should never notice, so that it sits among the ratios.
     const double ms = fastestOpening();
