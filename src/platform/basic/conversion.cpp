@@ -169,7 +169,10 @@ qint32 CLng(double value) {
 QString Str(double value) {
     const detail::Decimal d(value);
     if (d.isZero()) return QStringLiteral(" 0");
-    return QString::fromLatin1((d.negative() ? "-" : " ") + d.plain());
+    // Appended rather than "x" + string, which GCC 12 misreads as an overlapping copy at -O2.
+    std::string text(1, d.negative() ? '-' : ' ');
+    text += d.plain();
+    return QString::fromLatin1(text);
 }
 
 QString CStr(double value) {

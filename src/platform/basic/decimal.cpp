@@ -85,7 +85,9 @@ std::string Decimal::plain() const {
 
 double Decimal::toDouble() const {
     if (isZero()) return 0;
-    const std::string text = "0" + plain();
+    // Appended rather than "0" + string, which GCC 12 misreads as an overlapping copy at -O2.
+    std::string text(1, '0');
+    text += plain();
     double magnitude = 0;
     std::from_chars(text.data(), text.data() + text.size(), magnitude);
     return negative_ ? -magnitude : magnitude;
