@@ -11,6 +11,7 @@
 #include "rental/registration.h"
 #include "rental/services.h"
 #include "support/installed.h"
+#include "support/startsettings.h"
 
 #include <QRegularExpression>
 #include <QTimer>
@@ -51,14 +52,7 @@ class Installed : public testsupport::Installed {
 protected:
     void SetUp() override {
         testsupport::Installed::SetUp();
-        GLBLOCCONF = QStringLiteral("Locconf.ini");
-        FICHIERINI = QStringLiteral("locati.ini");
-        common::readFirstSettings();
-        common::selectDatabaseFile(false);
-        common::readMainSettings();
-        common::readShopSettings();
-        common::readDatabasePaths();
-        AppliqueLangue([](const QString&, const QString&) {});
+        testsupport::readStartSettings();
         registerRentalOpeners();
         GlbModeAppel = 40;
     }
