@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/language.h"
+#include "common/saleline.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/error.h"
@@ -93,7 +94,7 @@ std::optional<LigneStock> ligneStock(const QString& stockList, const QString& to
                                      const QString& detailArticle) {
     if (basic::Trim(stockList).size() <= 5) return std::nullopt;
     return LigneStock{stockList, decoupeCodeStock(stockList), basic::Val(totaux),
-                      basic::CInt(basic::Val(basic::Left(detailArticle, 3)))};
+                      basic::CInt(common::lireLigne(detailArticle).quantite)};
 }
 
 MouvementStock::MouvementStock(db::Database& base) : base_(base) {

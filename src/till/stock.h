@@ -54,8 +54,8 @@ struct LigneStock {
     double total = 0; // the line's amount after discount, all its units
     qint16 quantite = 0;
 };
-// The line made from its entries of `StockList`, `Totaux` and `DetailArticle` (the quantity is
-// the number in its first three characters); none when the stock code, trimmed, has 5
+// The line made from its entries of `StockList`, `Totaux` and `DetailArticle` (the quantity as
+// common::lireLigne reads it); none when the stock code, trimmed, has 5
 // characters or fewer (department and deposit lines).
 std::optional<LigneStock> ligneStock(const QString& stockList, const QString& totaux,
                                      const QString& detailArticle);

@@ -1,5 +1,6 @@
 #include "till/totals.h"
 
+#include "common/saleline.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/format.h"
 
@@ -27,7 +28,7 @@ TotauxVente totauxVente(const std::vector<LigneVente>& lignes) {
         }
         sommes.total += basic::Val(ligne.total);
         sommes.rabais += basic::Val(ligne.rabais);
-        const qint16 quantite = basic::CInt(basic::Val(ligne.detail.left(3)));
+        const qint16 quantite = basic::CInt(common::lireLigne(ligne.detail).quantite);
         sommes.net += quantite * basic::Val(ligne.net);
     }
     return sommes;
