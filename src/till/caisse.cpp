@@ -108,6 +108,7 @@ Caisse::Caisse() : Form(QStringLiteral("Caisse")) {
 
     placeControls();
     wireEvents();
+    wireLignes();
 }
 
 void Caisse::placeControls() {
@@ -456,10 +457,7 @@ void Caisse::TextAcompte_Change() {
 }
 
 void Caisse::Rabais_Change() {
-    const qint16 quantite = basic::CInt(basic::Val(Element->Text()));
-    Encaisse->setText(basic::Format(
-        till::totalLigne(basic::Val(Montant->Text()), basic::Val(Rabais->Text()), quantite),
-        QStringLiteral("########.#0")));
+    Encaisse->setText(basic::Format(totalSaisie(), QStringLiteral("########.#0")));
 }
 
 // --- Keys ---------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/maskedit.h"
+#include "till/salelines.h"
 
 #include <array>
 
@@ -199,6 +200,10 @@ public:
     // stays with the control.
     void ToucheFonction(int KeyCode, int Shift);
 
+    // Adds the entry row as a sale line, after the line check: Insert then stays on the
+    // department, Enter moves to the payment type. Other keys go to the dispatcher.
+    void AjouteArticleListe(int KeyCode, int Shift);
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -224,4 +229,24 @@ private:
     void TextAcompte_Change();
     // The line total from price, discount and quantity.
     void Rabais_Change();
+
+    // The sale lines: the entry row's keys that add them, the department and code entry, and
+    // the line list.
+    void wireLignes();
+    // The line total of the entry row, rounded to 0.05.
+    double totalSaisie() const;
+    till::SaisieLigne saisieLigne() const;
+    // Appends the entry row to the ten lists once it fits their columns and passes the line
+    // check; the entry row is then ready for the next line, but for its quantity and focus.
+    bool ajouteLigne(till::ColonneRabais colonne);
+    void defileFin();
+    void alignerListes();
+    void Montant_KeyDown(int KeyCode, int Shift);
+    void Rabais_KeyDown(int KeyCode, int Shift);
+    void ListeRubrique_Click();
+    void ListeRubrique_KeyDown(int KeyCode, int Shift);
+    void codeRubrique(int KeyCode, int Shift);
+    void DetailArticle_KeyDown(int KeyCode, int Shift);
+    void retireLigne(int index);
+    void reprendLigne(int index);
 };

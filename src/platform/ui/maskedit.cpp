@@ -119,7 +119,10 @@ void MaskEdit::showFormatted(bool formatted) {
 }
 
 void MaskEdit::focusInEvent(QFocusEvent* event) {
+    // GotFocus comes first: a whole text it selected stays selected once the typed one shows.
+    const bool entier = hasSelectedText() && selectedText() == text();
     showFormatted(false);
+    if (entier) selectAll();
     TextBox::focusInEvent(event);
 }
 
