@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 namespace ui {
@@ -307,6 +308,18 @@ void ListBox::prepare(QStandardItem* entry) const {
         entry->setCheckable(true);
         entry->setCheckState(Qt::Unchecked);
     }
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    if (currentIndex().isValid()) {
+        QListView::focusInEvent(event);
+        return;
+    }
+    // Qt makes the first entry current when a list without one takes the focus; here the list
+    // keeps none (ListIndex -1, no Click) until the clerk or the code chooses one.
+    const QSignalBlocker quiet(selectionModel());
+    QListView::focusInEvent(event);
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 int ListBox::ListIndex() const {

@@ -151,6 +151,7 @@ public:
 
 protected:
     void prepare(QStandardItem* entry) const override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int style_;

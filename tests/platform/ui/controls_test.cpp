@@ -218,6 +218,20 @@ TEST_F(Controls, AListBoxScrollsToItsTopIndexAndTellsItsTicks) {
     EXPECT_EQ(ticked, QList<int>{4});
 }
 
+TEST_F(Controls, AListBoxTakingTheFocusChoosesNoEntry) {
+    for (const char* entry : {"Ski service", "Location"})
+        form.List1->AddItem(QLatin1String(entry));
+    int clicks = 0;
+    form.List1->onClick = [&clicks] { ++clicks; };
+    form.List1->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form.List1->hasFocus());
+    EXPECT_EQ(form.List1->ListIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+    QTest::keyClick(form.List1, Qt::Key_Down);
+    EXPECT_EQ(form.List1->ListIndex(), 0);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Controls, ACheckBoxHasThreeValuesAndClicksOnEachChange) {
     auto* check = new ui::CheckBox(&form, "CheckLocMN", "Test");
     int clicks = 0;
