@@ -204,6 +204,19 @@ public:
     // department, Enter moves to the payment type. Other keys go to the dispatcher.
     void AjouteArticleListe(int KeyCode, int Shift);
 
+    // Checks that the client block can be saved (the discount within the 16-bit range);
+    // shows the message and returns false when it cannot. Called before any transaction
+    // begins.
+    bool ControleClient();
+    // Saves the client block: mode 1 rewrites the known client, mode 2 adds one under the
+    // identity rule (EditAddClient). Writes in a db::Transaction of its own, which nests as a
+    // savepoint when the caller (the checkout) has one open; asks nothing.
+    void EnregistreModifieClient();
+    // Mode 1 rewrites the row whose key TextNumClient holds (none when it is gone); mode 2
+    // adds a row when GlbEnrClientIdentite is 1 and an identity is given. Texts longer than
+    // their field are cut to it. TextNumClient then holds the key of the row written.
+    void EditAddClient(qint16 mode);
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -249,4 +262,7 @@ private:
     void DetailArticle_KeyDown(int KeyCode, int Shift);
     void retireLigne(int index);
     void reprendLigne(int index);
+
+    // The client block's address, identity and card fields into a Client row.
+    void ecritAdresseClient(db::Recordset& client) const;
 };
