@@ -77,6 +77,28 @@ void OuvreTiroirCaisse() {
     printer.setFontName(GlbPoliceTicket);
 }
 
+ImprimanteCaisse::ImprimanteCaisse() {
+    BasculeImprimante(GlbImprimanteCaisse);
+    if (GlbOuvertureCaisse != 1) return;
+    try {
+        print::Printer& printer = print::printer();
+        if (!GlbPoliceTicket.isEmpty()) printer.setFontName(GlbPoliceTicket);
+        printer.setOrientation(1);
+    } catch (...) {
+        BasculeImprimante(GlbImprimanteLoc);
+        throw;
+    }
+}
+
+ImprimanteCaisse::~ImprimanteCaisse() {
+    try {
+        BasculeImprimante(GlbImprimanteLoc);
+    } catch (const basic::Error& e) {
+        // Only a settings file that cannot be written fails here; the next print switches again.
+        qWarning("%s", qPrintable(e.description()));
+    }
+}
+
 void JoueSon(const QString& fichier) {
     sys::playSound(GlbEmplacementProgramme + QStringLiteral("\\son\\") + fichier);
 }

@@ -33,6 +33,17 @@ void readPrinterSettings();
 // the receipt font GlbPoliceTicket again. The document must still be ended to send it.
 void OuvreTiroirCaisse();
 
+// The till printer current while it lives (GlbImprimanteCaisse), with the receipt font (when
+// set) and portrait when the drawer option is on; the rental printer (GlbImprimanteLoc) is
+// current again when it ends, also when a print fails, as after every till print.
+class ImprimanteCaisse {
+public:
+    ImprimanteCaisse();
+    ~ImprimanteCaisse();
+    ImprimanteCaisse(const ImprimanteCaisse&) = delete;
+    ImprimanteCaisse& operator=(const ImprimanteCaisse&) = delete;
+};
+
 // Plays a wave file of the program folder's "son" folder ("intro.wav"), stopping the sound
 // still playing; a missing file or sound device plays nothing.
 void JoueSon(const QString& fichier);
