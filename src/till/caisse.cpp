@@ -236,6 +236,7 @@ void Caisse::wireEvents() {
     };
 
     Command1->onClick = [this] { Unload(); };
+    Command2->onClick = [this] { Command2_Click(); };
     ComboDateEncaissement->onClick = [this] { TextDate->setText(ComboDateEncaissement->Text()); };
     TypePaiement->onClick = [this] { TypePaiement_Click(); };
     for (int i = 0; i < int(CheckDevise.size()); ++i)

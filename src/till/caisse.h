@@ -217,6 +217,10 @@ public:
     // their field are cut to it. TextNumClient then holds the key of the row written.
     void EditAddClient(qint16 mode);
 
+    // After a checkout: warns when the named client (name and first name) still owes on a rental
+    // record or has articles out, unless the till was opened for a rental's own amount.
+    void controleLocation();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -225,6 +229,9 @@ protected:
 private:
     void placeControls();
     void wireEvents();
+
+    // "&Enregistrer": the sale recorded, or the loaded credit slip settled.
+    void Command2_Click();
 
     void ChargeRayons();
     void ChargeTypesPaiementCaisse();

@@ -2,7 +2,13 @@
 
 #include "common/openers.h"
 #include "till/caisse.h"
+#include "till/checkout.h"
+#include "till/services.h"
 
 void registerTillOpeners() {
     openers().Caisse = [] { ui::form<Caisse>().Show(ui::vbModal); };
+    caisseServices().EncaisseVente = [](Caisse& caisse, qint16 Portee, const QString& MontantTexte,
+                                        qint16 Drapeau, qint16 FermeCaisse) {
+        till::EncaisseVente(caisse, Portee, MontantTexte, Drapeau, FermeCaisse);
+    };
 }

@@ -18,9 +18,11 @@ struct CaisseServices {
         EncaisseVente;
 
     // Credit slips: the sale put on the client's slip (action 0 from Ctrl+E); the slip
-    // GlbClePret loaded into the window; the invoice texts of a reminder level.
+    // GlbClePret loaded into the window; the loaded slip settled; the invoice texts of a
+    // reminder level.
     std::function<void(Caisse&, qint16 action)> FichedeCredit;
     std::function<void(Caisse&)> ChargeFiche;
+    std::function<void(Caisse&)> SoldeFichedeCredit;
     std::function<void(Caisse&, qint16 niveau)> ChargeTexteImpression;
 };
 
