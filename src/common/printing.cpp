@@ -64,8 +64,12 @@ void common::readPrinterSettings() {
 }
 
 void BasculeImprimante(const QString& device) {
-    profile::WritePrivateProfileString(QStringLiteral("windows"), QStringLiteral("device"), device,
-                                       QStringLiteral("win.ini"));
+    const QString windows = QStringLiteral("windows");
+    const QString key = QStringLiteral("device");
+    const QString file = QStringLiteral("win.ini");
+    // A file rewritten only to say what it says already would cost every sale a disk flush.
+    if (profile::GetPrivateProfileString(windows, key, QString(), file) != device)
+        profile::WritePrivateProfileString(windows, key, device, file);
     SelectionneImprimante(device);
 }
 
@@ -77,7 +81,8 @@ void OuvreTiroirCaisse() {
     printer.setFontName(GlbPoliceTicket);
 }
 
-ImprimanteCaisse::ImprimanteCaisse() {
+ImprimanteCaisse::ImprimanteCaisse(bool imprime) {
+    if (!imprime) return;
     BasculeImprimante(GlbImprimanteCaisse);
     if (GlbOuvertureCaisse != 1) return;
     try {

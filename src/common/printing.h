@@ -35,10 +35,11 @@ void OuvreTiroirCaisse();
 
 // The till printer current while it lives (GlbImprimanteCaisse), with the receipt font (when
 // set) and portrait when the drawer option is on; the rental printer (GlbImprimanteLoc) is
-// current again when it ends, also when a print fails, as after every till print.
+// current again when it ends, also when a print fails, as after every till print. A till path
+// that will print nothing (`imprime` false) only makes the rental printer current at its end.
 class ImprimanteCaisse {
 public:
-    ImprimanteCaisse();
+    explicit ImprimanteCaisse(bool imprime = true);
     ~ImprimanteCaisse();
     ImprimanteCaisse(const ImprimanteCaisse&) = delete;
     ImprimanteCaisse& operator=(const ImprimanteCaisse&) = delete;

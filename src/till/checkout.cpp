@@ -153,8 +153,9 @@ bool EncaisseVente(Caisse& c, qint16 Portee, const QString& MontantTexte, qint16
         Drapeau == 1 &&
         (GlbTicketAuto != 0 || ui::MsgBox(common::resourceText(114), ui::vbYesNo | ui::vbQuestion,
                                           QStringLiteral("Print")) == ui::vbYes);
-    // The till printer is current until the checkout ends, however it ends.
-    std::optional<ImprimanteCaisse> imprimante(std::in_place);
+    // The till printer is current until the checkout ends, however it ends; without the drawer
+    // nor a receipt nothing reaches it.
+    std::optional<ImprimanteCaisse> imprimante(std::in_place, GlbOuvertureCaisse == 1 || recu);
     const int nombre = c.DetailArticle->ListCount();
     if (nombre == 0) {
         ui::MsgBox(common::resourceText(58), ui::vbCritical, QStringLiteral("Error"));
