@@ -3,6 +3,7 @@
 // a season's shop.
 #include "benchshop.h"
 #include "installation.h"
+#include "rawwrite.h"
 #include "ratio.h"
 
 #include "common/globals.h"
@@ -71,16 +72,6 @@ void saveOurs(benchmark::State& state) {
         benchmark::DoNotOptimize(rental::stockeNouvelleFiche(*base, fiche(++n), choix));
     bestPerSecond =
         std::max(bestPerSecond, double(state.iterations()) * 1e9 / double(clock.nsecsElapsed()));
-}
-
-void bindText(sqlite3_stmt* s, int i, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(s, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
-void run(sqlite3_stmt* s) {
-    sqlite3_step(s);
-    sqlite3_reset(s);
 }
 
 // The same rows, with keys counted in memory, the day cash row looked up first.

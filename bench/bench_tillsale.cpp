@@ -1,0 +1,212 @@
+// A sale of 10 lines, 3 of them stock articles, recorded for a named client by the till's
+// checkout without printing, against raw SQLite writing the same rows (journal, stock counts,
+// client row) in one transaction over the main and stock files, in a season's shop.
+#include "benchshop.h"
+#include "installation.h"
+#include "ratio.h"
+#include "rawwrite.h"
+
+#include "common/globals.h"
+#include "platform/db/recordset.h"
+#include "platform/sys/paths.h"
+#include "platform/ui/dialogs.h"
+#include "till/caisse.h"
+#include "till/checkout.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int Lines = 10;
+// The stock articles 1001 to 1003, size 5, of shop 1.
+constexpr int StockLines = 3;
+
+QString stockCode(int i) {
+    return QStringLiteral("1%1%2").arg(1001 + i, 9, 10, QChar(u'0')).arg(5, 2, 10, QChar(u'0'));
+}
+
+// No checkout of the benchmark may say anything: a message means it did not record the sale.
+class Silent : public ui::Dialogs {
+public:
+    int message(const QString& prompt, int, const QString&) override { fail(prompt); }
+    QString input(const QString& prompt, const QString&, const QString&) override { fail(prompt); }
+    QString file(const ui::FileRequest&) override { return {}; }
+    QString printer(const QStringList&, const QString&) override { return {}; }
+
+private:
+    [[noreturn]] static void fail(const QString& prompt) {
+        std::fprintf(stderr, "tillsale: unexpected message: %s\n", qPrintable(prompt));
+        std::exit(1);
+    }
+};
+
+void addStockArticles() {
+    auto stock = db::Database::open(sys::toLinuxPath(GlbBaseDonneeStock));
+    db::Recordset articles = stock->openRecordset(QStringLiteral("Stock"));
+    db::Recordset sizes = stock->openRecordset(QStringLiteral("DetailStock"));
+    for (int i = 0; i < StockLines; ++i) {
+        articles.addNew();
+        articles["numero"] = 1001 + i;
+        articles["numMagasin"] = 1;
+        articles["Stock1"] = 1000000;
+        articles["QuantiteVendue"] = 0;
+        articles["PrixMoyenVente"] = 0.0;
+        articles.update();
+        sizes.addNew();
+        sizes["Proprietaire"] = 1001 + i;
+        sizes["NoTaille"] = 5;
+        sizes["numMagasin"] = 1;
+        sizes["Stock"] = 30000;
+        sizes["QV"] = 0;
+        sizes.update();
+    }
+}
+
+// The till with the sale on it: 7 department lines and 3 stock articles, a named client.
+Caisse& tillWithSale() {
+    Caisse& till = ui::form<Caisse>();
+    for (int i = 0; i < Lines; ++i) {
+        const bool stock = i < StockLines;
+        till::SaisieLigne s;
+        s.Element = QStringLiteral("1");
+        s.ListeRubrique = stock ? QStringLiteral("Accessoires") : QStringLiteral("Ski service");
+        s.Montant = QStringLiteral("%1.50").arg(20 + i);
+        s.Rabais = QStringLiteral("10");
+        s.Encaisse = QStringLiteral("%1.00").arg(18 + i);
+        s.TypeRayon = QStringLiteral("2");
+        s.CodeBar = stock ? stockCode(i) : QStringLiteral("0");
+        s.Description = stock ? QStringLiteral("Salomon, X-Pro") : QString();
+        const till::TextesLigne t = till::textesLigne(s, till::ColonneRabais::Valeur);
+        till.DetailArticle->AddItem(t.DetailArticle);
+        till.DetailTypeRayon->AddItem(t.DetailTypeRayon);
+        till.ListAcheteur->AddItem(t.ListAcheteur);
+        till.DetailArticle2->AddItem(t.DetailArticle2);
+        till.LstDate->AddItem(t.LstDate);
+        till.Listrabais->AddItem(t.Listrabais);
+        till.Totaux->AddItem(t.Totaux);
+        till.ListNet->AddItem(t.ListNet);
+        till.StockList->AddItem(t.StockList);
+        till.ListDesc->AddItem(t.ListDesc);
+    }
+    till.CalculeTotauxCaisse();
+    till.Text1->setText(QStringLiteral("Benchmark"));
+    till.Text2->setText(QStringLiteral("Vente"));
+    till.Text3->setText(QStringLiteral("Bahnhofstrasse 1"));
+    till.Text4->setText(QStringLiteral("3920"));
+    till.Text5->setText(QStringLiteral("Zermatt"));
+    return till;
+}
+
+void tillsaleOurs(benchmark::State& state) {
+    Caisse& till = tillWithSale();
+    // Without the receipt, the drawer and closing the till, so that the next sale is the same.
+    for (auto _ : state)
+        till::EncaisseVente(till, 1, QStringLiteral("0"), 0, 0);
+    till.Unload();
+}
+
+void tillsaleRaw(benchmark::State& state) {
+    auto base = db::Database::open(sys::toLinuxPath(GlbBase));
+    sqlite3* h = base->handle();
+    const QByteArray stockFile = sys::toLinuxPath(GlbBaseDonneeStock).toUtf8();
+    const QByteArray attach = "ATTACH DATABASE '" + stockFile + "' AS st";
+    sqlite3_exec(h, attach.constData(), nullptr, nullptr, nullptr);
+    const char* const sql[] = {
+        "INSERT INTO Caisse (Cle, Date, Heure, TypePaiement, EncaissementTotal, Nbrepce, Rayon, "
+        "Prixpce, rabaisPourcent, RabaisFr, PrixTotalPce, FraisCaisse, NumCaisse, NumMagasin, "
+        "TypeRayon, Drapeau, NumArtStock) VALUES (?, 45356, 45356.6, 'Paiement comptant', 220, 1, "
+        "?, ?, 10, ?, ?, 0, 1, '1                   ', 2, 0, ?)",
+        "SELECT rowid, QuantiteVendue, PrixMoyenVente, Stock1 FROM st.Stock WHERE numero = ?",
+        "UPDATE st.Stock SET QuantiteVendue = ?, PrixMoyenVente = ?, Stock1 = ? WHERE rowid = ?",
+        "SELECT rowid, Stock, mag1, mag2, mag3, QV FROM st.DetailStock WHERE Proprietaire = ? AND "
+        "NoTaille = 5 AND numMagasin = 1",
+        "UPDATE st.DetailStock SET Stock = ?, QV = ? WHERE rowid = ?",
+        "INSERT INTO CaisseClient (Numero, Titre, Nom, Prenom, Adresse, Adresse2, Adresse3, Npa, "
+        "Localite, Telephone, Identite, Pays, NumCarteCredit, DateEcheance, TypePaiement, Date, "
+        "Heure, EncaissementTotal) VALUES (?, '', 'Benchmark', 'Vente', 'Bahnhofstrasse 1', '', "
+        "'', "
+        "'3920', 'Zermatt', '', '', '', '', '', 'Paiement comptant', 45356, 45356.6, 220)",
+    };
+    constexpr int Statements = 6;
+    sqlite3_stmt* s[Statements] = {};
+    for (int q = 0; q < Statements; ++q)
+        if (sqlite3_prepare_v2(h, sql[q], -1, &s[q], nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "tillsale raw: %s\n", sqlite3_errmsg(h));
+    static qint64 cle = 10000000, numero = 10000000;
+    for (auto _ : state) {
+        sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (int i = 0; i < Lines; ++i) {
+            sqlite3_bind_int64(s[0], 1, ++cle);
+            bindText(s[0], 2,
+                     i < StockLines ? QStringLiteral("Accessoires")
+                                    : QStringLiteral("Ski service"));
+            sqlite3_bind_double(s[0], 3, 20.5 + i);
+            sqlite3_bind_double(s[0], 4, 2.05);
+            sqlite3_bind_double(s[0], 5, 18 + i);
+            sqlite3_bind_int64(s[0], 6, i < StockLines ? 1001 * 100 + 5 : 0);
+            run(s[0]);
+        }
+        for (int i = 0; i < StockLines; ++i) {
+            sqlite3_bind_int64(s[1], 1, 1001 + i);
+            if (sqlite3_step(s[1]) == SQLITE_ROW) {
+                const qint64 row = sqlite3_column_int64(s[1], 0);
+                const qint64 sold = sqlite3_column_int64(s[1], 1);
+                const double average = sqlite3_column_double(s[1], 2);
+                const qint64 count = sqlite3_column_int64(s[1], 3);
+                sqlite3_reset(s[1]);
+                sqlite3_bind_int64(s[2], 1, sold + 1);
+                sqlite3_bind_double(s[2], 2, (sold * average + 18 + i) / double(sold + 1));
+                sqlite3_bind_int64(s[2], 3, count - 1);
+                sqlite3_bind_int64(s[2], 4, row);
+                run(s[2]);
+            } else {
+                sqlite3_reset(s[1]);
+            }
+            sqlite3_bind_int64(s[3], 1, 1001 + i);
+            if (sqlite3_step(s[3]) == SQLITE_ROW) {
+                const qint64 row = sqlite3_column_int64(s[3], 0);
+                const qint64 count = sqlite3_column_int64(s[3], 1);
+                const qint64 sold = sqlite3_column_int64(s[3], 5);
+                sqlite3_reset(s[3]);
+                sqlite3_bind_int64(s[4], 1, count - 1);
+                sqlite3_bind_int64(s[4], 2, sold + 1);
+                sqlite3_bind_int64(s[4], 3, row);
+                run(s[4]);
+            } else {
+                sqlite3_reset(s[3]);
+            }
+        }
+        sqlite3_bind_int64(s[5], 1, ++numero);
+        run(s[5]);
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    for (sqlite3_stmt* statement : s)
+        sqlite3_finalize(statement);
+    sqlite3_exec(h, "DETACH DATABASE st", nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir root;
+    makeBenchShop(root, QDate::currentDate());
+    layOutInstallation(root);
+    addStockArticles();
+    GlbOuvertureCaisse = 0;
+    GlbNumCaisse = QStringLiteral("1");
+    Silent silent;
+    ui::UseDialogs useSilent(silent);
+    registerPair("tillsale", tillsaleOurs, tillsaleRaw,
+                 [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); });
+    const int result = runAndPrintRatios(argc, argv);
+    ui::resetForms();
+    return result;
+}

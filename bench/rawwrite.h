@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <sqlite3.h>
+
+// The raw side of a save: a text bound as UTF-8, and a statement run once and made ready for
+// the next row.
+inline void bindText(sqlite3_stmt* s, int i, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(s, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+inline void run(sqlite3_stmt* s) {
+    sqlite3_step(s);
+    sqlite3_reset(s);
+}
