@@ -1,5 +1,6 @@
 #include "common/tilljournal.h"
 
+#include "common/fieldtext.h"
 #include "common/globals.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
@@ -17,10 +18,6 @@ template <class T> bool tient(double valeur) {
     const double arrondi = std::nearbyint(valeur);
     return std::isfinite(valeur) && arrondi >= std::numeric_limits<T>::min() &&
            arrondi <= std::numeric_limits<T>::max();
-}
-
-void texte(db::Field champ, const QString& valeur) {
-    champ = valeur.left(champ.size());
 }
 
 } // namespace
@@ -54,10 +51,10 @@ void EcritLigneCaisse(db::Recordset& caisse, const LigneCaisse& l) {
     caisse["Heure"] = basic::Now();
     caisse["NumMagasin"] = GlbNumStock.text();
     caisse["NumCaisse"] = basic::Val(basic::Trim(GlbNumCaisse));
-    texte(caisse["TypePaiement"], l.typePaiement);
+    texteCoupe(caisse["TypePaiement"], l.typePaiement);
     caisse["EncaissementTotal"] = l.encaissementTotal;
     caisse["Nbrepce"] = l.nbrepce;
-    texte(caisse["Rayon"], l.rayon);
+    texteCoupe(caisse["Rayon"], l.rayon);
     if (l.prixpce) caisse["Prixpce"] = *l.prixpce;
     caisse["rabaisPourcent"] = l.rabaisPourcent;
     caisse["RabaisFr"] = l.rabaisFr;

@@ -1,5 +1,6 @@
 #include "rental/clientrow.h"
 
+#include "common/fieldtext.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "platform/basic/strings.h"
@@ -34,7 +35,7 @@ void ecritClient(db::Recordset& r, const FicheSaisie& f) {
                                                              {"NumCarteCredit", &f.TextCarteCredit},
                                                              {"DateEcheance", &f.TextEcheance}};
     for (const auto& [champ, texte] : textes)
-        texteCoupe(r[champ], *texte);
+        common::texteCoupe(r[champ], *texte);
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
         r[QStringLiteral("Poids") + n] = valeurTexte(f.Poids[i]);

@@ -1,5 +1,6 @@
 #include "rental/payments.h"
 
+#include "common/fieldtext.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "common/settings.h"
@@ -18,8 +19,8 @@ void EncaisseHistorique(db::Database& base, double montant, const QString& qui,
     db::Recordset histo = base.openRecordset(QStringLiteral("HistoEnc"));
     histo.addNew();
     histo["Date"] = basic::Now();
-    texteCoupe(histo["TypePaiement"], typePaiement);
-    texteCoupe(histo["Qui"], qui);
+    common::texteCoupe(histo["TypePaiement"], typePaiement);
+    common::texteCoupe(histo["Qui"], qui);
     histo["Montant"] = montant;
     histo["NumFiche"] = cle;
     histo.update();

@@ -10,10 +10,6 @@
 
 namespace rental {
 
-void texteCoupe(db::Field champ, const QString& texte) {
-    champ = texte.left(champ.size());
-}
-
 namespace {
 
 // The header fields both saves write. `largeur` gives what a text field receives: the new save

@@ -12,9 +12,6 @@
 // record, its lines, its client. The loading of a record turns the same fields back into texts.
 namespace rental {
 
-// A text into a text field, cut to the field's width.
-void texteCoupe(db::Field champ, const QString& texte);
-
 // A new record's header row (table Location) from the window: every field the new save writes
 // but the number, the line counts and the employee, which the save sets itself.
 void ecritEnteteNouvelle(db::Recordset& location, const FicheSaisie& fiche);

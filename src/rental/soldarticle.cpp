@@ -1,5 +1,6 @@
 #include "rental/soldarticle.h"
 
+#include "common/fieldtext.h"
 #include "common/language.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
@@ -52,7 +53,7 @@ void archiveArticle(db::Database& base, const VenteArticle& vente) {
     archive["MontantTest"] = ouZero(stock["MontantTest"]) + vente.revenuTest;
     archive["VentePrix"] = basic::CStr(vente.prix);
     archive["VenteDate"] = basic::Format(basic::Now(), QStringLiteral("dd.mm.yyyy"));
-    texteCoupe(archive["VenteRemarques"], vente.remarque);
+    common::texteCoupe(archive["VenteRemarques"], vente.remarque);
     archive.update();
     stock.remove();
 }

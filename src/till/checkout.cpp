@@ -1,5 +1,6 @@
 #include "till/checkout.h"
 
+#include "common/fieldtext.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "common/printing.h"
@@ -50,10 +51,6 @@ private:
     QString alias_;
 };
 
-void texte(db::Field champ, const QString& valeur) {
-    champ = valeur.left(champ.size());
-}
-
 // The row of a checkout for a named client.
 void ecritCaisseClient(db::Database& base, Caisse& c) {
     db::Recordset client = base.openRecordset(QStringLiteral("CaisseClient"));
@@ -75,7 +72,7 @@ void ecritCaisseClient(db::Database& base, Caisse& c) {
         {"TypePaiement", c.TypePaiement->Text()},
     };
     for (const auto& [champ, valeur] : champs)
-        texte(client[champ], valeur);
+        common::texteCoupe(client[champ], valeur);
     client["Date"] = basic::Date();
     client["Heure"] = basic::Now();
     client["EncaissementTotal"] = basic::Val(c.ValeurEncaisse->text());

@@ -1,5 +1,6 @@
 #include "till/caisse.h"
 
+#include "common/fieldtext.h"
 #include "common/globals.h"
 #include "common/settings.h"
 #include "platform/basic/conversion.h"
@@ -8,18 +9,6 @@
 
 #include <cmath>
 #include <limits>
-
-namespace {
-
-// A text into a text field of the row. The block's fields take longer texts than the table
-// holds (100 characters of name, 25 of card number, any length in the combo boxes): the text
-// is cut to the field rather than refusing the client.
-void texte(db::Recordset& client, const char* champ, const QString& valeur) {
-    db::Field f = client[champ];
-    f = valeur.left(f.size());
-}
-
-} // namespace
 
 void Caisse::ecritAdresseClient(db::Recordset& client) const {
     const std::pair<const char*, QString> textes[] = {{"Titre", ComboTitre->Text()},
@@ -35,8 +24,11 @@ void Caisse::ecritAdresseClient(db::Recordset& client) const {
                                                       {"NumCarteCredit", NumCarteCredit->Text()},
                                                       {"DateEcheance", TxtDateEcheance->Text()},
                                                       {"Pays", Combo1->Text()}};
+    // The block's fields take longer texts than the table holds (100 characters of name, 25 of
+    // card number, any length in the combo boxes): cut to the field rather than refusing the
+    // client.
     for (const auto& [champ, valeur] : textes)
-        texte(client, champ, valeur);
+        common::texteCoupe(client[champ], valeur);
 }
 
 bool Caisse::ControleClient() {
@@ -83,7 +75,7 @@ void Caisse::EditAddClient(qint16 mode) {
         {"FacNpa", TxtFacNpa->Text()},           {"FacLocalite", TxtFacLocalite->Text()},
         {"FacPays", ComboTxtFacPays->Text()}};
     for (const auto& [champ, valeur] : facturation)
-        texte(client, champ, valeur);
+        common::texteCoupe(client[champ], valeur);
     // The key of the row written itself: the table's last row may be another workstation's
     // new client by now.
     const qint64 cle = client["Cle"].value().toLongLong();
