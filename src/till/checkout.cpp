@@ -242,14 +242,33 @@ bool EncaisseVente(Caisse& c, qint16 Portee, const QString& MontantTexte, qint16
 } // namespace till
 
 void Caisse::Command2_Click() {
+    const bool client = !Text1->Text().isEmpty() || !Text2->Text().isEmpty();
+    if (client && !ControleClient()) return;
+    // The sale's total joins the client's turnover only together with the sale or settlement
+    // it belongs to.
+    const QString chiffre = TextCAClient->Text();
+    const QString numero = TextNumClient->Text();
+    const auto enregistreClient = [this, chiffre] {
+        TextCAClient->setText(
+            basic::CStr(basic::Val(chiffre) + basic::Val(TotalAEncaisser->text())));
+        EnregistreModifieClient();
+    };
     if (basic::Val(ClePret->Text()) != 0) {
         if (ui::MsgBox(common::resourceText(532), ui::vbYesNo | ui::vbQuestion,
                        QStringLiteral("Solde")) != ui::vbYes)
             return;
-        if (const auto& solde = caisseServices().SoldeFichedeCredit) solde(*this);
+        if (const auto& solde = caisseServices().SoldeFichedeCredit) {
+            if (client) enregistreClient();
+            solde(*this);
+        }
         return;
     }
-    till::EncaisseVente(*this, 1, QStringLiteral("0"), 1, 1);
+    if (!till::EncaisseVente(*this, 1, QStringLiteral("0"), 1, 1,
+                             client ? std::function<void()>(enregistreClient) : nullptr)) {
+        // Nothing was recorded: the client's row is as it was, and so is the block.
+        TextCAClient->setText(chiffre);
+        TextNumClient->setText(numero);
+    }
 }
 
 void Caisse::controleLocation() {

@@ -389,6 +389,68 @@ TEST_F(Checkout, RowOfANamedClientWithItsTextsCut) {
     EXPECT_TRUE(rs["Rabais"].isNull());
 }
 
+// The record button adds the sale to the known client's turnover and saves the client with
+// the sale; nothing recorded leaves the client's row and the block as they were.
+TEST_F(Checkout, TurnoverRaisedOnlyWithTheSale) {
+    const struct {
+        const char* name;
+        bool lines;
+        const char* clePret;
+        const char* rabais;
+        const char* failure; // a trigger that refuses the journal's rows
+        const char* message; // answered, or none asked
+        int answer;
+        double turnover;
+    } cases[] = {
+        {"recorded", true, "", "5", nullptr, nullptr, 0, 112.5},
+        {"empty sale", false, "", "5", nullptr, "Aucun article", ui::vbOK, 100},
+        {"slip not settled", true, "4", "5", nullptr, "solder ce crédit", ui::vbNo, 100},
+        {"failed write", true, "", "5", "BEFORE INSERT ON Caisse", "disque plein", ui::vbOK, 100},
+        {"discount refused", true, "", "99999", nullptr, "rabais du client", ui::vbOK, 100},
+    };
+    GlbTicketAuto = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Recordset client = common::mainDatabase()->openRecordset(QStringLiteral("Client"));
+        client.addNew();
+        const QString cle = client["Cle"].text();
+        client["Nom"] = QStringLiteral("Muster");
+        client["CAClient"] = 100.0;
+        client.update();
+        if (c.failure) {
+            sqlite3* raw = nullptr;
+            ASSERT_EQ(sqlite3_open(common::mainDatabase()->path().toUtf8().constData(), &raw),
+                      SQLITE_OK);
+            const QByteArray trigger = QByteArray("CREATE TRIGGER plein ") + c.failure +
+                                       " BEGIN SELECT RAISE(ABORT, 'disque plein'); END";
+            ASSERT_EQ(sqlite3_exec(raw, trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(raw);
+        }
+        ui::resetForms();
+        Caisse& till = this->till();
+        if (c.lines) ligne(till, "1", "Ski service", "12.50", "0");
+        till.TextNumClient->setText(cle);
+        till.Text1->setText(QStringLiteral("Muster"));
+        till.TextCAClient->setText(QStringLiteral("100"));
+        till.TextRabais->setText(QLatin1String(c.rabais));
+        till.ClePret->setText(QLatin1String(c.clePret));
+        if (c.message) dialogs.answer(QString::fromUtf8(c.message), c.answer);
+        enregistrer(till);
+        EXPECT_TRUE(dialogs.unused().isEmpty());
+        EXPECT_EQ(
+            common::mainDatabase()
+                ->openRecordset(QStringLiteral("Select CAClient from Client where Cle = ") + cle)
+                .value(0)
+                .toDouble(),
+            c.turnover);
+        EXPECT_EQ(ouverte(), c.turnover == 100);
+        if (ouverte()) {
+            EXPECT_EQ(till.TextCAClient->Text(), "100");
+            EXPECT_EQ(till.TextNumClient->Text(), cle);
+        }
+    }
+}
+
 // After the sale, a rental of the same name and first name that owes money or articles is
 // named once, also when the name holds an apostrophe; not when the till cashes a rental's own
 // amount, nor without a first name.
