@@ -7,6 +7,7 @@
 #include "rental/payments.h"
 #include "rental/recordnumber.h"
 #include "rental/save.h"
+#include "support/tillprinters.h"
 
 #include <QDir>
 #include <QFile>
@@ -300,13 +301,7 @@ TEST_F(Save, AutomaticCashInTakesTheSurchargeOfTheChosenPaymentType) {
         types["Pourcent"] = pourcent;
         types.update();
     }
-    print::resetPrinters();
-    print::addDevice("record:" + root.path("Caisse.log"));
-    print::addDevice("record:" + root.path("Location.log"));
-    GlbImprimanteCaisse = QStringLiteral("Caisse.log");
-    GlbImprimanteLoc = QStringLiteral("Location.log");
-    GlbOuvertureCaisse = 1;
-    GlbPoliceTicket = QStringLiteral("Courier New");
+    testsupport::recordTillPrinters(root);
     GlbOptionCaisse = 1;
     GlbEncaisLocAuto = 2;
     GlbNumTypePaiement = 0;

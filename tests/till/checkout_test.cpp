@@ -6,6 +6,7 @@
 #include "platform/print/printers.h"
 #include "platform/sys/paths.h"
 #include "support/qtprint.h"
+#include "support/tillprinters.h"
 #include "till/checkout.h"
 #include "till/receipt.h"
 #include "till/stockunits.h"
@@ -25,14 +26,8 @@ class Checkout : public tilltest::Installed {
 protected:
     void SetUp() override {
         tilltest::Installed::SetUp();
-        print::resetPrinters();
-        print::addDevice("record:" + root.path("Caisse.log"));
-        print::addDevice("record:" + root.path("Location.log"));
-        GlbImprimanteCaisse = QStringLiteral("Caisse.log");
-        GlbImprimanteLoc = QStringLiteral("Location.log");
-        GlbOuvertureCaisse = 1;
+        testsupport::recordTillPrinters(root);
         GlbTicketAuto = 0;
-        GlbPoliceTicket = QStringLiteral("Courier New");
         GlbPoliceTicketBig = QStringLiteral("Arial");
         GlbFontCaisseSize = 9;
         GlbNomPlace = QStringLiteral("Sport Muster");
