@@ -124,6 +124,7 @@ void PrintTo(const CallerCase& c, std::ostream* os) {
 
 const CallerCase CallerCases[] = {
     {"EnregistrerYes", "Enregistrer", 0, 1, ui::vbYes, 2, 1, "B|Q|end", false},
+    {"EnregistrerKeyboard", "Keyboard", 0, 1, ui::vbYes, 2, 1, "B|Q|end", false},
     {"EnregistrerNo", "Enregistrer", 0, 1, ui::vbNo, 2, 1, "B|end", false},
     {"EnregistrerTicketAuto", "Enregistrer", 1, 1, 0, 2, 1, "B|Q|end", false},
     {"EnregistrerNoDrawer", "Enregistrer", 1, 0, 0, 2, 1, "Q|end", false},
@@ -153,6 +154,8 @@ TEST_P(Callers, RowsFlagPrintsAndPrinter) {
     }
     if (caller == "Enregistrer" || caller == "Credit")
         enregistrer(till);
+    else if (caller == "Keyboard") // the button reached by the keyboard and pressed
+        press(till.Command2, Qt::Key_Space);
     else if (caller == "CtrlE")
         ctrlE(till);
     else
