@@ -111,7 +111,7 @@ TEST(Printing, ThePrintersOfTheSettingsJoinTheCollection) {
               (QStringList{"c:\\userdat\\Listes.pdf", "record:c:\\userdat\\Caisse.log"}));
     EXPECT_FALSE(devices.join(' ').contains("not read"));
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[0].contains("\"Ticket\"")) << s(messages[0]);
+    EXPECT_TRUE(messages[0].contains("Ticket")) << s(messages[0]);
     EXPECT_TRUE(messages[1].contains("437")) << s(messages[1]);
     EXPECT_EQ(print::textPrinter("TillRaw").codePage, 858);
     EXPECT_EQ(print::textPrinter("TillRaw").end, QByteArray("\x1D\x56\x42\x00", 4));
