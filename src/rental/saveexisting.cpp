@@ -17,6 +17,8 @@
 #include "rental/save.h"
 #include "rental/tracefile.h"
 
+#include <optional>
+
 namespace rental {
 
 namespace {
@@ -52,17 +54,10 @@ qint32 stocke(db::Database& base, const FicheSaisie& fiche, qint32 cle,
 qint32 stockeFicheExistante(db::Database& base, const FicheSaisie& fiche, qint32 cle,
                             const ChoixExistante& choix) {
     // A file joins the transaction only when attached before it begins.
-    const bool archive = !choix.ventes.isEmpty();
-    if (archive) base.attach(sys::toLinuxPath(GlbBaseDonneearticle), AliasArchiveArticles);
-    qint32 nouveauClient = 0;
-    try {
-        nouveauClient = stocke(base, fiche, cle, choix);
-    } catch (...) {
-        if (archive) base.detach(AliasArchiveArticles);
-        throw;
-    }
-    if (archive) base.detach(AliasArchiveArticles);
-    return nouveauClient;
+    std::optional<db::Attachment> archive;
+    if (!choix.ventes.isEmpty())
+        archive.emplace(base, sys::toLinuxPath(GlbBaseDonneearticle), AliasArchiveArticles);
+    return stocke(base, fiche, cle, choix);
 }
 
 void MetAJourFiche(Location& fenetre, qint16 fermeture) {

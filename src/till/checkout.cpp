@@ -29,28 +29,6 @@ namespace {
 // The name under which the credit database joins the checkout's transaction.
 const QString AliasPret = QStringLiteral("BasePret");
 
-// A database file attached to the connection while it lives.
-class Attache {
-public:
-    Attache(db::Database& base, const QString& fichier, const QString& alias)
-        : base_(base), alias_(alias) {
-        base_.attach(sys::toLinuxPath(fichier), alias_);
-    }
-    ~Attache() {
-        try {
-            base_.detach(alias_);
-        } catch (const basic::Error& e) {
-            qWarning("%s", qPrintable(e.description()));
-        }
-    }
-    Attache(const Attache&) = delete;
-    Attache& operator=(const Attache&) = delete;
-
-private:
-    db::Database& base_;
-    QString alias_;
-};
-
 // The row of a checkout for a named client.
 void ecritCaisseClient(db::Database& base, Caisse& c) {
     db::Recordset client = base.openRecordset(QStringLiteral("CaisseClient"));
@@ -191,8 +169,8 @@ bool EncaisseVente(Caisse& c, qint16 Portee, const QString& MontantTexte, qint16
     std::optional<MouvementStock> mouvement;
     try {
         // The other files join the transaction only when attached before it begins.
-        std::optional<Attache> credit;
-        if (pret > 0) credit.emplace(*base, GlbBasePret, AliasPret);
+        std::optional<db::Attachment> credit;
+        if (pret > 0) credit.emplace(*base, sys::toLinuxPath(GlbBasePret), AliasPret);
         if (!stock.isEmpty()) mouvement.emplace(*base);
         db::Transaction transaction(*base);
         if (client) client();

@@ -97,18 +97,8 @@ std::optional<LigneStock> ligneStock(const QString& stockList, const QString& to
                       basic::CInt(common::lireLigne(detailArticle).quantite)};
 }
 
-MouvementStock::MouvementStock(db::Database& base) : base_(base) {
-    base_.attach(sys::toLinuxPath(GlbBaseDonneeStock), Alias);
-}
-
-MouvementStock::~MouvementStock() {
-    try {
-        base_.detach(Alias);
-    } catch (const basic::Error& e) {
-        // Only a connection that is closing fails here; the attachment goes with it.
-        qWarning("%s", qPrintable(e.description()));
-    }
-}
+MouvementStock::MouvementStock(db::Database& base)
+    : base_(base), stock_(base, sys::toLinuxPath(GlbBaseDonneeStock), Alias) {}
 
 void MouvementStock::MajStockVente(const LigneStock& ligne) {
     const StockCode& code = ligne.article;

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "platform/db/database.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 // The till's side of the stock program's database (GlbBaseDonneeStock): looking a scanned
 // article up, and lowering its counts once it is sold.
@@ -78,9 +76,6 @@ public:
     // Attaches the stock database GlbBaseDonneeStock to the caller's connection; a database
     // that cannot be found is basic::Error naming it. No transaction may be open on `base`.
     explicit MouvementStock(db::Database& base);
-    ~MouvementStock();
-    MouvementStock(const MouvementStock&) = delete;
-    MouvementStock& operator=(const MouvementStock&) = delete;
 
     // The counts of one line: the article's `Stock` row (found by its number alone: units
     // sold, average selling price, stock count) and the count of its size in its shop in
@@ -100,6 +95,7 @@ public:
 
 private:
     db::Database& base_;
+    db::Attachment stock_;
     QList<LigneStock> vendues_;
     QStringList absents_;
 };

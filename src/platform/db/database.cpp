@@ -666,4 +666,18 @@ void Transaction::commit() {
     done_ = true;
 }
 
+Attachment::Attachment(Database& database, const QString& path, const QString& alias)
+    : database_(database), alias_(alias) {
+    database_.attach(path, alias_);
+}
+
+Attachment::~Attachment() {
+    try {
+        database_.detach(alias_);
+    } catch (const basic::Error& e) {
+        // Only a connection that is closing fails here; the attachment goes with it.
+        qWarning("%s", qPrintable(e.description()));
+    }
+}
+
 } // namespace db

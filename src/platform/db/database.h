@@ -184,4 +184,18 @@ private:
     bool done_ = false;
 };
 
+// Another database file attached to a connection for a task's lifetime (see
+// Database::attach); made before the task's transaction begins, so that the file joins it.
+class Attachment {
+public:
+    Attachment(Database& database, const QString& path, const QString& alias);
+    ~Attachment();
+    Attachment(const Attachment&) = delete;
+    Attachment& operator=(const Attachment&) = delete;
+
+private:
+    Database& database_;
+    QString alias_;
+};
+
 } // namespace db
