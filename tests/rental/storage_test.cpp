@@ -3,10 +3,8 @@
 #include "rental/recordnumber.h"
 #include "rental/rowvalues.h"
 #include "rental/save.h"
+#include "support/killmidway.h"
 
-#include <QRandomGenerator>
-
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,31 +133,15 @@ TEST_F(Storage, OverlappingSavesOfTwoWorkstationsNeverShareAKey) {
 TEST_F(Storage, KilledSaveLeavesTheWholeRecordOrNothing) {
     const QString path = sys::toLinuxPath(GlbBase);
     for (int round = 0; round < 8; ++round) {
-        int firstSave[2];
-        ASSERT_EQ(pipe(firstSave), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(firstSave[0]);
-            try {
-                auto base = db::Database::open(path);
-                for (int i = 0;; ++i) {
-                    stockeNouvelleFiche(*base,
-                                        fichePlate(QStringLiteral("R%1-%2").arg(round).arg(i), 20),
-                                        touteLaSauvegarde());
-                    if (i == 0 && write(firstSave[1], "s", 1) != 1) break;
-                }
-            } catch (...) {
+        EXPECT_TRUE(testsupport::killMidway([&](const std::function<void()>& firstDone) {
+            auto base = db::Database::open(path);
+            for (int i = 0;; ++i) {
+                stockeNouvelleFiche(*base,
+                                    fichePlate(QStringLiteral("R%1-%2").arg(round).arg(i), 20),
+                                    touteLaSauvegarde());
+                if (i == 0) firstDone();
             }
-            _exit(1);
-        }
-        close(firstSave[1]);
-        char signal = 0;
-        EXPECT_EQ(read(firstSave[0], &signal, 1), 1) << "round " << round;
-        close(firstSave[0]);
-        usleep(QRandomGenerator::global()->bounded(40000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        })) << "round " << round;
         expectWholeRecords(*db::Database::open(path));
     }
     EXPECT_GE(common::mainDatabase()

@@ -3,12 +3,11 @@
 
 #include "platform/db/errors.h"
 #include "support/errorof.h"
+#include "support/killmidway.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <malloc.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -264,39 +263,21 @@ TEST(Database, KilledSaveLeavesAllRowsOrNone) {
          {field("Cle", dbLong, 4, 17), field("Lot", dbLong, 4), field("Texte", dbText, 50)}});
     const int batch = 20;
     for (int round = 0; round < 12; ++round) {
-        // The writer says when its first batch is in, however slowly the machine runs; the kill
-        // comes at a random point after it.
-        int firstBatch[2];
-        ASSERT_EQ(pipe(firstBatch), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(firstBatch[0]);
-            try {
-                auto database = Database::open(path);
-                Recordset rs = database->openRecordset("Ligne");
-                for (int lot = round * 100000;; ++lot) {
-                    Transaction transaction(*database);
-                    for (int i = 0; i < batch; ++i) {
-                        rs.addNew();
-                        rs["Lot"] = lot;
-                        rs["Texte"] = QString("Zeile %1").arg(i);
-                        rs.update();
-                    }
-                    transaction.commit();
-                    if (lot == round * 100000 && write(firstBatch[1], "b", 1) != 1) break;
+        EXPECT_TRUE(testsupport::killMidway([&](const std::function<void()>& firstDone) {
+            auto database = Database::open(path);
+            Recordset rs = database->openRecordset("Ligne");
+            for (int lot = round * 100000;; ++lot) {
+                Transaction transaction(*database);
+                for (int i = 0; i < batch; ++i) {
+                    rs.addNew();
+                    rs["Lot"] = lot;
+                    rs["Texte"] = QString("Zeile %1").arg(i);
+                    rs.update();
                 }
-            } catch (...) {
+                transaction.commit();
+                if (lot == round * 100000) firstDone();
             }
-            _exit(1);
-        }
-        close(firstBatch[1]);
-        char signal = 0;
-        EXPECT_EQ(read(firstBatch[0], &signal, 1), 1) << "round " << round;
-        close(firstBatch[0]);
-        usleep(QRandomGenerator::global()->bounded(40000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        })) << "round " << round;
         auto database = Database::open(path);
         Recordset lots = database->openRecordset(
             "Select Lot, count(*) as n from Ligne group by Lot having count(*) <> 20");
