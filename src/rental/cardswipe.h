@@ -1,21 +1,14 @@
 #pragma once
 
+#include "common/cardtrack.h"
+
 #include <QString>
 
-// A payment card swiped through a reader that types its first track into the name field:
-// "B", the card number, "^", the holder's name (surname, "/" or a blank, first names), "^",
-// the expiry as YYMM, then what the shop does not read.
+// A payment card swiped into the rental window's name field (common/cardtrack.h).
 namespace rental {
-
-// Whether the name field's text is a swipe: its first "^" stands at position 13 or later.
-bool EstCarte(const QString& texte);
 
 // The text with every "^^" made one "^" (some readers double the separator).
 QString EnleveDblChap(const QString& texte);
-
-// The issuing country of a card-number text ("B" and the digits), by its first 4, then 5, then
-// 6 characters; "" for an issuer the shop does not know.
-QString PaysCarte(const QString& numero);
 
 // What a swipe puts into the client block.
 struct CarteLue {
