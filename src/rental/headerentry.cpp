@@ -1,5 +1,6 @@
 #include "rental/headerentry.h"
 
+#include "common/clientsearch.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
@@ -8,7 +9,6 @@
 #include "common/settings.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/strings.h"
-#include "platform/db/query/translator.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
@@ -28,22 +28,8 @@ namespace rental {
 
 namespace {
 
-const QString ListeClients =
-    QStringLiteral("Select cle,nom,prenom,adresse,npa,localite,identite from Client where ");
-const QString OrdreNoms = QStringLiteral(" order by nom, prenom");
-
 QString langue(const char* key) {
     return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(key));
-}
-
-// "champ Between "lower" and "upper"": the names that begin like the typed text, whatever the
-// case; the bounds are quoted, so a typed quote stays a quote.
-QString plage(const QString& champ, const QString& texte) {
-    QString reste = texte;
-    const QString bas = BorneInferieure(reste);
-    const QString haut = BorneSuperieure(reste);
-    return champ + QStringLiteral(" Between ") + db::quoteText(bas) + QStringLiteral(" and ") +
-           db::quoteText(haut);
 }
 
 // --- Client block ----------------------------------------------------------------------------
@@ -102,22 +88,9 @@ void Text1_LostFocus(Location& f) {
     f.Text1->setText(GlbNomMaj == 1 ? basic::UCase(nom) : MajusculeNom(nom, 1));
 }
 
-// The localities of a Swiss postal code, the alphabetically first chosen.
-void LocaliteNpa(Location& f, double npa) {
-    if (npa <= 999 || npa >= 9659) return;
-    db::Recordset localites = common::mainDatabase()->openRecordset(
-        QStringLiteral("Select Localite from TableLoc where NPA = ") + basic::Str(npa));
-    f.Text5->Clear();
-    for (; !localites.eof(); localites.moveNext()) {
-        f.Text5->AddItem(localites.text(0));
-        f.Combo1->setText(QStringLiteral("SUISSE"));
-    }
-    if (f.Text5->ListCount() > 0) f.Text5->setListIndex(0);
-}
-
 void Text4_LostFocus(Location& f) {
     const double npa = basic::Val(f.Text4->Text());
-    if (!f.Text4->Text().isEmpty() && npa > 0) LocaliteNpa(f, npa);
+    if (!f.Text4->Text().isEmpty() && npa > 0) RempliLocalites(*f.Text5, *f.Combo1, npa);
 }
 
 void TextNumClient_Change(Location& f) {
@@ -232,27 +205,16 @@ void verifieDate(const ui::MaskEdit* champ, const char* message) {
 
 } // namespace
 
-QString requeteClientNoms(const QString& nom, const QString& prenom, bool depuisNom) {
-    if (nom.isEmpty() && prenom.isEmpty()) return {};
-    if (nom.isEmpty()) return ListeClients + plage(QStringLiteral("prenom"), prenom) + OrdreNoms;
-    QString requete = ListeClients + plage(QStringLiteral("Nom"), nom);
-    if (depuisNom) requete += u' ';
-    if (!prenom.isEmpty())
-        requete += QStringLiteral(" and ") + plage(QStringLiteral("Prenom"), prenom) + OrdreNoms;
-    else if (depuisNom)
-        requete += OrdreNoms;
-    return requete;
-}
-
 QString requeteClientNom(const QString& nom) {
     if (nom.isEmpty()) return QStringLiteral("Select * from Client");
-    return ListeClients + plage(QStringLiteral("Nom"), nom);
+    // As F6 in the first-name field with the surname alone: no ordering.
+    return requeteClientNoms(nom, {}, false);
 }
 
 QString requeteHotel(const QString& residence) {
     if (residence.isEmpty()) return QStringLiteral("Select * from Hotel");
     return QStringLiteral("Select * from Hotel where ") +
-           plage(QStringLiteral("Residence"), residence);
+           PlageNoms(QStringLiteral("Residence"), residence);
 }
 
 void CopieClient(Location& f, const PickedClient& c) {

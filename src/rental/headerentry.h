@@ -13,9 +13,6 @@ namespace rental {
 // Connects the handlers of those fields; the window's constructor calls it once.
 void wireHeaderEntry(Location& fenetre);
 
-// The query of the client list for F6 in the surname field (`depuisNom`) or the first-name
-// field: a range on the surname, on the first name or on both; "" when both are empty.
-QString requeteClientNoms(const QString& nom, const QString& prenom, bool depuisNom);
 // The query of the client list for F6 in the other fields of the client block: a range on the
 // surname, in no order, or every client when it is empty.
 QString requeteClientNom(const QString& nom);
