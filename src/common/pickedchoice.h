@@ -27,6 +27,9 @@ struct PickedClient {
     std::array<QString, 4> Poids;   // Poids1 to Poids4
     std::array<QString, 4> Sem;     // Sem1 to Sem4
     QString NumCarteCredit, DateEcheance, Rabais, CAClient;
+    // The billing address.
+    QString FacTitre, FacNom, FacPrenom, FacAdresse1, FacAdresse2, FacAdresse3, FacNpa, FacLocalite,
+        FacPays;
 };
 
 struct PickTargets {
@@ -34,6 +37,8 @@ struct PickTargets {
     // GlbAppelClient is 2.
     std::function<void(const PickedHotel&)> LocationHotel;
     std::function<void(const PickedClient&)> LocationClient;
+    // Into the till while GlbAppelClient is 1.
+    std::function<void(const PickedClient&)> CaisseClient;
 };
 
 // The program's one set of pick-list targets.

@@ -77,6 +77,16 @@ PickedClient LocClient::clientChoisi(db::Recordset& client, const QString& cle) 
     choisi.DateEcheance = texte("DateEcheance");
     const db::Field rabais = client.field("Rabais");
     choisi.Rabais = rabais.isNull() ? QStringLiteral("0") : rabais.text();
+    for (auto [champ, valeur] : {std::pair{"FacTitre", &choisi.FacTitre},
+                                 {"FacNom", &choisi.FacNom},
+                                 {"FacPrenom", &choisi.FacPrenom},
+                                 {"FacAdresse1", &choisi.FacAdresse1},
+                                 {"FacAdresse2", &choisi.FacAdresse2},
+                                 {"FacAdresse3", &choisi.FacAdresse3},
+                                 {"FacNpa", &choisi.FacNpa},
+                                 {"FacLocalite", &choisi.FacLocalite},
+                                 {"FacPays", &choisi.FacPays}})
+        *valeur = texte(champ);
     const db::Field ca = client.field("CAClient");
     choisi.CAClient = FormatMontant(ca.isNull() ? 0.0 : ca.value().toDouble());
     return choisi;
@@ -97,6 +107,7 @@ void LocClient::Grid1_KeyDown(int& KeyCode) {
     // A client deleted at another workstation since the list was read: nothing to copy.
     if (client.eof()) return;
     const PickedClient choisi = clientChoisi(client, cle);
+    if (GlbAppelClient == 1 && pickTargets().CaisseClient) pickTargets().CaisseClient(choisi);
     if (GlbAppelClient == 2 && pickTargets().LocationClient) pickTargets().LocationClient(choisi);
     Unload();
 }
