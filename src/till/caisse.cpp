@@ -108,6 +108,7 @@ Caisse::Caisse() : Form(QStringLiteral("Caisse")) {
 
     placeControls();
     wireEvents();
+    wireClient();
     wireLignes();
 }
 
@@ -225,15 +226,11 @@ void Caisse::wireEvents() {
     // The dispatcher's keys work in every input control and button that hands it its keys.
     const auto forward = [this](int& KeyCode, int Shift) { ToucheFonction(KeyCode, Shift); };
     for (ui::Control* control : std::initializer_list<ui::Control*>{
-             Command1,      Command2,      Command3,    Command4,    Command5,    Command6,
-             Element,       Text1,         Text2,       Text3,       Text4,       Text5,
-             Text6,         Text7,         Montant,     Rabais,      Encaisse,    TextAcheteur,
-             ListeRubrique, DetailArticle, MontantRecu, TextAcompte, TypePaiement})
+             Command1,    Command2,    Command3,    Command4,     Command5,      Command6,
+             Element,     Text3,       Text4,       Text5,        Text6,         Text7,
+             Montant,     Rabais,      Encaisse,    TextAcheteur, ListeRubrique, DetailArticle,
+             MontantRecu, TextAcompte, TypePaiement})
         control->onKeyDown = forward;
-    // F7 in the country field saves the client instead.
-    Combo1->onKeyDown = [this](int& KeyCode, int Shift) {
-        if (KeyCode != ui::vbKeyF7) ToucheFonction(KeyCode, Shift);
-    };
 
     Command1->onClick = [this] { Unload(); };
     Command2->onClick = [this] { Command2_Click(); };

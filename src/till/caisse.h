@@ -9,6 +9,7 @@
 
 #include <array>
 
+struct PickedClient;
 struct RentalHandOver;
 
 // The till: the sale screen of the shop. A client block, an entry row for the next sale line,
@@ -220,6 +221,14 @@ public:
     // After a checkout: warns when the named client (name and first name) still owes on a rental
     // record or has articles out, unless the till was opened for a rental's own amount.
     void controleLocation();
+    // The client chosen in the client pick list, written into the client block with its
+    // billing address, the key last.
+    void CopieClient(const PickedClient& client);
+    // The localities of the postal code's leading number, when it is a Swiss one, into the
+    // locality list; always 0.
+    qint16 ChercheLocalite(const QString& npa);
+    // The country of a card-number text by its prefix, "" when unknown.
+    QString PaysCarteCaisse(const QString& carte) const;
 
 protected:
     void Form_Load() override;
@@ -270,6 +279,15 @@ private:
     void retireLigne(int index);
     void reprendLigne(int index);
 
+    // The client block: its keys, the swipe, the search and the appended client.
+    void wireClient();
+    void Text1_KeyDown(int KeyCode, int Shift);
+    // A card swiped into the name field fills the card number, country, names and expiry.
+    void LitCarteCaisse(const QString& texte);
+    // F6: the clients of the names typed, in the client pick list.
+    void chercheClient(bool depuisNom);
+    // F7 in the country field: the block appended as a new client.
+    void ajouteClient();
     // The client block's address, identity and card fields into a Client row.
     void ecritAdresseClient(db::Recordset& client) const;
 };

@@ -1,5 +1,5 @@
 #pragma once
 
-// Fills the opener of the till window and its checkout. The program calls it once at start, with
-// every other part's registration.
+// Fills the opener of the till window, its checkout and the client list's copy into it. The
+// program calls it once at start, with every other part's registration.
 void registerTillOpeners();

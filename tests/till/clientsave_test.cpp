@@ -8,19 +8,6 @@ namespace {
 
 class ClientSave : public tilltest::Installed {
 protected:
-    void SetUp() override {
-        Installed::SetUp();
-        database = common::mainDatabase();
-    }
-    void TearDown() override {
-        database.reset();
-        Installed::TearDown();
-    }
-
-    // The main database, held open while the case runs.
-    std::shared_ptr<db::Database> database;
-    db::Database& base() const { return *database; }
-
     // A client row as another window stored it, with a field the till never writes.
     qint32 storedClient(const QString& nom, const QString& identite = {}) const {
         db::Recordset client = base().openRecordset(QStringLiteral("Client"));

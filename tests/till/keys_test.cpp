@@ -39,6 +39,8 @@ TEST_P(Dispatcher, MovesTheFocusOrCloses) {
     auto* control = till.findChild<QWidget*>(QLatin1String(c.control));
     ASSERT_NE(control, nullptr);
     if (auto* combo = qobject_cast<ui::SimpleCombo*>(control)) control = combo->editField();
+    // F7 in the country field saves the client and says so.
+    dialogs.answerEvery(QStringLiteral("Client enregistré"), ui::vbOK);
     press(control, c.key);
     if (QLatin1String(c.focus).isEmpty()) {
         EXPECT_EQ(ui::loadedForm(QStringLiteral("Caisse")), nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/maintexts.h"
+#include "common/pickedchoice.h"
 #include "platform/db/recordset.h"
 #include "rental/rental.h"
 #include "till/caisse.h"
@@ -36,11 +37,18 @@ protected:
         rayon(QStringLiteral("Location journalière"), 0, 3);
         paiement(QStringLiteral("Comptant"), 0);
         paiement(QStringLiteral("Carte"), 3);
+        database = common::mainDatabase();
     }
     void TearDown() override {
+        database.reset();
         caisseServices() = {};
+        pickTargets() = {};
         rentaltest::Installed::TearDown();
     }
+
+    // The main database, held open while the case runs.
+    std::shared_ptr<db::Database> database;
+    db::Database& base() const { return *database; }
 
     // The main window's texts, as the till writes them.
     struct MainTexts : common::MainTextDisplay {
