@@ -53,7 +53,8 @@ public:
     }
     size_t size() const { return capacity_; }
     void place(qint64 row, T value) {
-        if (size_t(row) >= size()) grow(size_t(row));
+        if (size_t(row) >= capacity_) [[unlikely]]
+            grow(size_t(row));
         blocks_[size_t(row) >> Shift][size_t(row) & (Size - 1)] = value;
     }
     void clear() {
@@ -63,7 +64,8 @@ public:
     }
 
 private:
-    void grow(size_t row) {
+    // Out of the loop that fills a column, which then stays small.
+    Q_NEVER_INLINE void grow(size_t row) {
         if (first_ < Size) {
             size_t capacity = std::max(FirstSize, first_ * 2);
             while (capacity <= row && capacity < Size)
@@ -196,9 +198,15 @@ public:
 
 private:
     void setKind(qint64 row, Kind k) {
+        if (kinds_.size() == 0 && (uniform_ == k || count_ == 0)) [[likely]] {
+            uniform_ = k;
+            return;
+        }
+        setKindByRow(row, k);
+    }
+    // The first cell of another kind gives every row its own.
+    Q_NEVER_INLINE void setKindByRow(qint64 row, Kind k) {
         if (kinds_.size() == 0) {
-            if (count_ == 0) uniform_ = k;
-            if (uniform_ == k) return;
             for (qint64 r = 0; r < count_; ++r)
                 kinds_.place(r, quint8(uniform_));
         }
@@ -218,14 +226,8 @@ private:
                            : value == qint16(value) ? 2
                            : value == qint32(value) ? 4
                                                     : 8;
-        // Rows of other kinds in between hold leftovers, read as numbers by nobody.
-        const qint64 filled = std::max(row, count_);
-        while (width_ < needed) {
-            if (width_ == 1) widen(ints8_, ints16_, filled);
-            if (width_ == 2) widen(ints16_, ints32_, filled);
-            if (width_ == 4) widen(ints32_, ints64_, filled);
-            width_ *= 2;
-        }
+        if (width_ < needed) [[unlikely]]
+            widenTo(needed, row);
         switch (width_) {
         case 1:
             return ints8_.place(row, qint8(value));
@@ -238,37 +240,30 @@ private:
         }
     }
 
+    Q_NEVER_INLINE void widenTo(int needed, qint64 row) {
+        // Rows of other kinds in between hold leftovers, read as numbers by nobody.
+        const qint64 filled = std::max(row, count_);
+        while (width_ < needed) {
+            if (width_ == 1) widen(ints8_, ints16_, filled);
+            if (width_ == 2) widen(ints16_, ints32_, filled);
+            if (width_ == 4) widen(ints32_, ints64_, filled);
+            width_ *= 2;
+        }
+    }
+
     void putReal(qint64 row, double value) {
         setKind(row, Real);
         reals_.place(row, value);
     }
 
+    static constexpr size_t BlockSize = 0x10000;
+
     // Each text is its length (7 bits a byte) and its bytes, within one block of the pool; a
     // changed text is written anew.
     void putBytes(qint64 row, Kind k, const char* data, qsizetype size) {
-        constexpr size_t BlockSize = 0x10000;
-        constexpr size_t FirstSize = 256;
         const size_t needed = size_t(size) + 10;
-        if (pool_.empty() || used_ + needed > std::min(capacity_, BlockSize)) {
-            if (pool_.size() == 1 && capacity_ < BlockSize && used_ + needed <= BlockSize) {
-                // The first block doubles as the column fills, keeping its offsets.
-                size_t grown = capacity_ * 2;
-                while (grown < used_ + needed)
-                    grown *= 2;
-                grown = std::min(grown, BlockSize);
-                auto first = std::make_unique_for_overwrite<char[]>(grown);
-                std::memcpy(first.get(), pool_[0].get(), used_);
-                pool_[0] = std::move(first);
-                capacity_ = grown;
-            } else {
-                if (pool_.size() > 0xffff)
-                    throw basic::Error(7, "Out of memory: a column of the record set holds too"
-                                          " much text.");
-                capacity_ = std::max(needed, pool_.empty() ? FirstSize : BlockSize);
-                pool_.push_back(std::make_unique_for_overwrite<char[]>(capacity_));
-                used_ = 0;
-            }
-        }
+        if (pool_.empty() || used_ + needed > std::min(capacity_, BlockSize)) [[unlikely]]
+            makeRoom(needed);
         setKind(row, k);
         char* at = pool_.back().get() + used_;
         const auto ref = quint32((pool_.size() - 1) << 16 | used_);
@@ -281,6 +276,28 @@ private:
         // A text longer than a block has one of its own: the next text starts a new block.
         used_ = needed > BlockSize ? BlockSize : size_t(at - pool_.back().get());
         starts_.place(row, ref);
+    }
+
+    // The pool's last block cannot take `needed` more bytes.
+    Q_NEVER_INLINE void makeRoom(size_t needed) {
+        constexpr size_t FirstSize = 256;
+        if (pool_.size() == 1 && capacity_ < BlockSize && used_ + needed <= BlockSize) {
+            // The first block doubles as the column fills, keeping its offsets.
+            size_t grown = capacity_ * 2;
+            while (grown < used_ + needed)
+                grown *= 2;
+            grown = std::min(grown, BlockSize);
+            auto first = std::make_unique_for_overwrite<char[]>(grown);
+            std::memcpy(first.get(), pool_[0].get(), used_);
+            pool_[0] = std::move(first);
+            capacity_ = grown;
+            return;
+        }
+        if (pool_.size() > 0xffff)
+            throw basic::Error(7, "Out of memory: a column of the record set holds too much text.");
+        capacity_ = std::max(needed, pool_.empty() ? FirstSize : BlockSize);
+        pool_.push_back(std::make_unique_for_overwrite<char[]>(capacity_));
+        used_ = 0;
     }
 
     qint64 count_ = 0;
@@ -469,7 +486,7 @@ QVariant fromStorage(int type, const QVariant& stored) {
 }
 
 // The typed value of a cell, straight from its column where it has its field's type.
-QVariant typedValue(int type, const ColumnStore& column, qint64 row) {
+Q_ALWAYS_INLINE QVariant typedValue(int type, const ColumnStore& column, qint64 row) {
     const ColumnStore::Kind kind = column.kind(row);
     if (kind == ColumnStore::Null) return QVariant();
     switch (type) {
@@ -607,6 +624,21 @@ struct Recordset::Data : RecordsetShape {
     void changed() { findKept = false; }
 };
 
+namespace {
+[[noreturn]] Q_DECL_COLD_FUNCTION void refuseUse(bool opened) {
+    if (!opened)
+        throw basic::Error(err::NotOpened, "Object variable not set: the record set is not open.");
+    throw basic::Error(err::ObjectClosed, "The record set has been closed.");
+}
+} // namespace
+
+// Every field read passes here: the refusals stay out of the way.
+inline Recordset::Data& Recordset::data() const {
+    if (!d_ || d_->closed) [[unlikely]]
+        refuseUse(static_cast<bool>(d_));
+    return *d_;
+}
+
 // ---- opening ---------------------------------------------------------------------------------
 
 Recordset Database::openRecordset(const QString& source) {
@@ -697,13 +729,6 @@ Recordset Database::openRecordset(const QString& source) {
     }
     shapes_.insert(sql, std::make_shared<RecordsetShape>(shape));
     return Recordset(d);
-}
-
-Recordset::Data& Recordset::data() const {
-    if (!d_)
-        throw basic::Error(err::NotOpened, "Object variable not set: the record set is not open.");
-    if (d_->closed) throw basic::Error(err::ObjectClosed, "The record set has been closed.");
-    return *d_;
 }
 
 void Recordset::close() {
@@ -898,6 +923,27 @@ bool sameName(const QString& a, QAnyStringView b) {
     if (ascii >= 0) return ascii == 1;
     return QAnyStringView::compare(a, b, Qt::CaseInsensitive) == 0;
 }
+
+template <typename Word> Word word(const char* at) {
+    Word w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+}
+
+// Field names are short: compared a word or two at a time, without a call.
+bool sameBytes(const char* a, const void* other, size_t n) {
+    const auto* b = static_cast<const char*>(other);
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    if (n >= 8)
+        return word<quint64>(a) == word<quint64>(b) &&
+               word<quint64>(a + n - 8) == word<quint64>(b + n - 8);
+    if (n >= 4)
+        return word<quint32>(a) == word<quint32>(b) &&
+               word<quint32>(a + n - 4) == word<quint32>(b + n - 4);
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 } // namespace
 
 int Recordset::columnIndex(QAnyStringView name) const {
@@ -911,15 +957,21 @@ int Recordset::columnIndex(QAnyStringView name) const {
         using View = decltype(view);
         return std::is_same_v<View, QStringView> ? 2 : std::is_same_v<View, QLatin1StringView>;
     });
-    for (const size_t slot : {first, first ^ 1}) {
+    for (size_t slot = first;; slot ^= 1) {
         const Data::KnownName& known = d.lookup[slot];
         if (known.at == name.data() && known.bytes == bytes &&
-            std::memcmp(known.text.data(), name.data(), size_t(name.size_bytes())) == 0)
+            sameBytes(known.text.data(), name.data(), size_t(name.size_bytes())))
             return known.index;
+        if (slot != first) break;
     }
+    return learnColumn(name, first, bytes);
+}
+
+int Recordset::learnColumn(QAnyStringView name, size_t slot, qsizetype bytes) const {
+    const Data& d = *d_;
     const int index = findColumn(name);
     if (size_t(name.size_bytes()) <= sizeof(Data::KnownName::text)) {
-        auto& place = d.lookup[d.lookup[first].at ? first ^ 1 : first];
+        auto& place = d.lookup[d.lookup[slot].at ? slot ^ 1 : slot];
         place.at = name.data();
         place.bytes = bytes;
         place.index = index;
@@ -945,26 +997,36 @@ Field Recordset::field(int index) {
     return Field(this, index);
 }
 
-Field Recordset::field(QAnyStringView name) {
-    return Field(this, columnIndex(name));
+void Recordset::checkIndex(int column) const {
+    if (unsigned(column) >= unsigned(data().columnCount())) [[unlikely]]
+        noSuchField(column);
 }
 
-void Recordset::checkIndex(int column) const {
-    if (column < 0 || column >= data().columnCount())
-        throw basic::Error(err::ItemNotFound, QString("Item not found in this collection: field"
-                                                      " number %1 of '%2'.")
-                                                  .arg(column)
-                                                  .arg(d_->source));
+void Recordset::noSuchField(int column) const {
+    throw basic::Error(err::ItemNotFound,
+                       QString("Item not found in this collection: field number %1 of '%2'.")
+                           .arg(column)
+                           .arg(d_->source));
 }
 
 QVariant Recordset::value(int column) const {
-    checkIndex(column);
+    const Data& d = data();
+    if (unsigned(column) >= unsigned(d.columnCount())) [[unlikely]]
+        noSuchField(column);
+    // Loops read many fields of a current row: whatever else is left to another function.
+    if (d.mode != dbEditNone || !d.loaded || d.undone || d.bof || d.eof || d.deleted[size_t(d.pos)])
+        [[unlikely]]
+        return valueOffRow(column);
+    return typedValue(d.columns[size_t(column)].type, d.cells[size_t(column)], d.pos);
+}
+
+// The field of the record being added or edited, or of a row to load or refuse first.
+QVariant Recordset::valueOffRow(int column) const {
     const Data& d = *d_;
     const Column& col = d.columns[size_t(column)];
     if (d.mode != dbEditNone && col.base >= 0)
         return fromStorage(col.type, d.buffer[size_t(col.base)]);
-    // Loops read many fields of a current row: load and refuse only when it is not.
-    if (!d.loaded || d.undone || d.bof || d.eof || d.deleted[size_t(d.pos)]) requireCurrent();
+    requireCurrent();
     return typedValue(col.type, d.cells[size_t(column)], d.pos);
 }
 
@@ -1013,10 +1075,6 @@ int Field::size() const {
     const auto& d = owner_->data();
     const Column& col = d.columns[size_t(index_)];
     return col.base >= 0 ? d.base.fields[col.base].size : 0;
-}
-
-QVariant Field::value() const {
-    return owner_->value(index_);
 }
 
 void Field::setValue(const QVariant& value) {

@@ -23,7 +23,7 @@ public:
     int type() const;
     int size() const;
 
-    QVariant value() const;
+    inline QVariant value() const;
     void setValue(const QVariant& value);
     Field& operator=(const QVariant& value) {
         setValue(value);
@@ -70,7 +70,7 @@ public:
     QString text(int index) const;
     Field field(int index);
     // By name in any letter case, or "Table.Field" where two tables share a name.
-    Field field(QAnyStringView name);
+    Field field(QAnyStringView name) { return Field(this, columnIndex(name)); }
     Field operator[](QAnyStringView name) { return field(name); }
     QVariant value(QAnyStringView name) const { return value(columnIndex(name)); }
 
@@ -112,18 +112,26 @@ private:
     struct Data;
 
     explicit Recordset(std::shared_ptr<Data> d) : d_(std::move(d)) {}
-    Data& data() const;
+    inline Data& data() const;
     void load() const;
     void requireCurrent() const;
     void watchRollback() const;
     int columnIndex(QAnyStringView name) const;
+    Q_NEVER_INLINE int learnColumn(QAnyStringView name, size_t slot, qsizetype bytes) const;
     int findColumn(QAnyStringView name) const;
     void checkIndex(int column) const;
+    Q_NEVER_INLINE QVariant valueOffRow(int column) const;
+    [[noreturn]] Q_DECL_COLD_FUNCTION void noSuchField(int column) const;
     void setFieldValue(int column, const QVariant& value);
     [[noreturn]] void deletedElsewhere(qint64 row);
     void find(const QString& criteria, bool forward, qint64 from);
 
     std::shared_ptr<Data> d_;
 };
+
+// Loops read fields by name row after row: straight to the set.
+QVariant Field::value() const {
+    return owner_->value(index_);
+}
 
 } // namespace db
