@@ -735,9 +735,15 @@ void Recordset::close() {
     if (d_) d_->closed = true;
 }
 
-void Recordset::load() const {
-    Data& d = data();
-    if (d.loaded && !d.undone) return;
+// Every move and test of a loaded set passes here.
+inline void Recordset::load() const {
+    const Data& d = data();
+    if (!d.loaded || d.undone) [[unlikely]]
+        read();
+}
+
+void Recordset::read() const {
+    Data& d = *d_;
     Database& database = *d.database;
     const HeldStatement s = database.prepare(d.sql);
     bindAll(s, d.params);
@@ -930,13 +936,14 @@ template <typename Word> Word word(const char* at) {
     return w;
 }
 
-// Field names are short: compared a word or two at a time, without a call.
+// Field names are short: compared a word at a time, without a call.
 bool sameBytes(const char* a, const void* other, size_t n) {
     const auto* b = static_cast<const char*>(other);
-    if (n > 16) return std::memcmp(a, b, n) == 0;
-    if (n >= 8)
-        return word<quint64>(a) == word<quint64>(b) &&
-               word<quint64>(a + n - 8) == word<quint64>(b + n - 8);
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8)
+            if (word<quint64>(a + i) != word<quint64>(b + i)) return false;
+        return word<quint64>(a + n - 8) == word<quint64>(b + n - 8);
+    }
     if (n >= 4)
         return word<quint32>(a) == word<quint32>(b) &&
                word<quint32>(a + n - 4) == word<quint32>(b + n - 4);

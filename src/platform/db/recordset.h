@@ -113,7 +113,8 @@ private:
 
     explicit Recordset(std::shared_ptr<Data> d) : d_(std::move(d)) {}
     inline Data& data() const;
-    void load() const;
+    inline void load() const;
+    Q_NEVER_INLINE void read() const;
     void requireCurrent() const;
     void watchRollback() const;
     int columnIndex(QAnyStringView name) const;
