@@ -205,6 +205,7 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
         if (configured != SQLITE_OK) throwSqlite(handle, configured, path);
     }
     registerSqlFunctions(handle);
+    registerRowCollector(handle);
     try {
         // Reading the schema is the first thing that fails on a file that is no database.
         database->exec("PRAGMA journal_mode=DELETE");

@@ -121,6 +121,8 @@ private:
 
     Database(QString path, sqlite3* handle);
     static std::shared_ptr<Database> openFile(const QString& path, bool create);
+    // The function through which record sets read their rows (with the record sets).
+    static void registerRowCollector(sqlite3* handle);
 
     struct Counter {
         qint64 next = 1;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <type_traits>
 
@@ -142,7 +143,9 @@ public:
 
     void append(sqlite3_stmt* s, int c) {
         // The value's own accessors, unlike the statement's, take no lock.
-        sqlite3_value* v = sqlite3_column_value(s, c);
+        append(sqlite3_column_value(s, c));
+    }
+    void append(sqlite3_value* v) {
         switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
             putInteger(count_, sqlite3_value_int64(v));
@@ -561,6 +564,11 @@ struct RecordsetShape {
     int keyField = -1;
     int keyColumn = -1;
     QString keyedSql; // the query with its counter added as last column, where it must be
+    // The query whose one column is collectRow taking each row's values, where its columns can
+    // be named; and whether the sets of the query read their rows column by column after all
+    // (SQLite sorts the rows after collectRow takes them, or the outer query cannot be made).
+    QString collectSql;
+    std::shared_ptr<bool> byColumn = std::make_shared<bool>(false);
 };
 
 struct Recordset::Data : RecordsetShape {
@@ -640,6 +648,81 @@ inline Recordset::Data& Recordset::data() const {
 }
 
 // ---- opening ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* RowCollector = "vrow";
+constexpr const char* RowSinkType = "vellora-record-set-rows";
+
+// "SELECT vrow(?, <every column>) FROM (<sql>)", where each column has a name of its own by which
+// the outer query can read it; empty where not.
+QString collectingSql(const RecordsetShape& shape, const QString& sql) {
+    QStringList names;
+    if (shape.hasRowid) names << QStringLiteral("_rowid_");
+    for (const Column& col : shape.columns)
+        names << col.name;
+    if (!shape.keyedSql.isEmpty()) names << QStringLiteral("_key_");
+    QSet<QString> seen;
+    QString collect = QStringLiteral("SELECT ") + RowCollector + QStringLiteral("(?");
+    for (const QString& name : std::as_const(names)) {
+        const QString folded = name.toCaseFolded();
+        if (name.isEmpty() || seen.contains(folded)) return {};
+        seen.insert(folded);
+        collect += QStringLiteral(", ") + quoteIdentifier(name);
+    }
+    return collect + QStringLiteral(") FROM (") + sql + u')';
+}
+
+// Where collectRow puts the rows of a set while SQLite hands them over.
+struct RowSink {
+    RowSink(std::vector<ColumnStore>& cells, std::vector<qint64>& rowids, ColumnStore& keys,
+            bool hasRowid, bool keyed)
+        : cells(cells), rowids(rowids), keys(keys), hasRowid(hasRowid), keyed(keyed) {}
+
+    std::vector<ColumnStore>& cells;
+    std::vector<qint64>& rowids;
+    ColumnStore& keys;
+    bool hasRowid;
+    bool keyed;
+    qint64 returned = 0; // rows the statement has returned
+    qint64 taken = 0;    // rows collectRow has taken
+    bool ahead = false;  // SQLite asked for a row before it returned the one before
+    std::exception_ptr failure;
+};
+
+// Takes a row's values as the arguments of a call, which unlike the statement's own columns are
+// read without taking the connection's lock once for each.
+void collectRow(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    auto* sink = static_cast<RowSink*>(sqlite3_value_pointer(argv[0], RowSinkType));
+    if (!sink) return sqlite3_result_error(context, "vrow: no record set to read into", -1);
+    // A row asked for before the one before was returned is sorted afterwards, in an order
+    // the set would not know: the set reads its rows column by column instead.
+    if (sink->taken != sink->returned) {
+        sink->ahead = true;
+        return sqlite3_result_error(context, "vrow: rows sorted after reading", -1);
+    }
+    try {
+        int at = 1;
+        if (sink->hasRowid) sink->rowids.push_back(sqlite3_value_int64(argv[at++]));
+        for (ColumnStore& column : sink->cells)
+            column.append(argv[at++]);
+        if (sink->keyed) sink->keys.append(argv[at++]);
+        Q_ASSERT(at == argc);
+        ++sink->taken;
+    } catch (...) {
+        sink->failure = std::current_exception();
+        sqlite3_result_error(context, "vrow: the record set cannot take the row", -1);
+    }
+}
+
+} // namespace
+
+void Database::registerRowCollector(sqlite3* handle) {
+    const int rc =
+        sqlite3_create_function_v2(handle, RowCollector, -1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                   nullptr, collectRow, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throwSqlite(handle, rc, "function " + QString(RowCollector));
+}
 
 Recordset Database::openRecordset(const QString& source) {
     auto d = std::make_shared<Recordset::Data>();
@@ -727,6 +810,7 @@ Recordset Database::openRecordset(const QString& source) {
             shape.keyField = -1;
         }
     }
+    shape.collectSql = collectingSql(shape, d->sql);
     shapes_.insert(sql, std::make_shared<RecordsetShape>(shape));
     return Recordset(d);
 }
@@ -744,17 +828,69 @@ inline void Recordset::load() const {
 
 void Recordset::read() const {
     Data& d = *d_;
-    Database& database = *d.database;
-    const HeldStatement s = database.prepare(d.sql);
-    bindAll(s, d.params);
     d.loaded = false;
     d.undone = false;
     d.mode = dbEditNone;
     d.changed();
-    d.cells.clear();
-    d.cells.resize(d.columns.size());
-    d.rowids.clear();
-    d.keys = {};
+    qint64 rows = -1;
+    if (!d.collectSql.isEmpty() && !*d.byColumn) rows = readCollected();
+    if (rows < 0) rows = readByColumn();
+    watchRollback();
+    d.rows = rows;
+    d.live = d.rows;
+    d.deleted.assign(size_t(d.rows), 0);
+    d.loaded = true;
+    d.pos = 0;
+    d.bof = d.eof = d.rows == 0;
+}
+
+namespace {
+void clearRows(std::vector<ColumnStore>& cells, size_t columns, std::vector<qint64>& rowids,
+               ColumnStore& keys) {
+    cells.clear();
+    cells.resize(columns);
+    rowids.clear();
+    keys = {};
+}
+} // namespace
+
+// The rows as collectRow takes them, or -1 where the set must read them column by column.
+qint64 Recordset::readCollected() const {
+    Data& d = *d_;
+    Database& database = *d.database;
+    HeldStatement s;
+    try {
+        s = database.prepare(d.collectSql);
+    } catch (const basic::Error&) {
+        // A column that the outer query cannot name after all: the query's own columns serve.
+        *d.byColumn = true;
+        return -1;
+    }
+    clearRows(d.cells, d.columns.size(), d.rowids, d.keys);
+    RowSink sink{d.cells, d.rowids, d.keys, d.hasRowid, d.keyField >= 0 && d.keyColumn < 0};
+    const int bound = sqlite3_bind_pointer(s, 1, &sink, RowSinkType, nullptr);
+    if (bound != SQLITE_OK) throwSqlite(database.handle(), bound, "query '" + d.source + "'");
+    bindAll(s, d.params, 2);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        ++sink.returned;
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s); // the sink ends here
+    if (sink.failure) std::rethrow_exception(sink.failure);
+    if (sink.ahead || (rc == SQLITE_DONE && sink.taken != sink.returned)) {
+        *d.byColumn = true;
+        return -1;
+    }
+    if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "query '" + d.source + "'");
+    return sink.returned;
+}
+
+qint64 Recordset::readByColumn() const {
+    Data& d = *d_;
+    Database& database = *d.database;
+    const HeldStatement s = database.prepare(d.sql);
+    bindAll(s, d.params);
+    clearRows(d.cells, d.columns.size(), d.rowids, d.keys);
     const bool keyed = d.keyField >= 0 && d.keyColumn < 0;
     const int first = d.hasRowid ? 1 : 0;
     const int n = d.columnCount();
@@ -769,13 +905,7 @@ void Recordset::read() const {
     }
     sqlite3_reset(s);
     if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "query '" + d.source + "'");
-    watchRollback();
-    d.rows = rows;
-    d.live = d.rows;
-    d.deleted.assign(size_t(d.rows), 0);
-    d.loaded = true;
-    d.pos = 0;
-    d.bof = d.eof = d.rows == 0;
+    return rows;
 }
 
 void Recordset::requery() {

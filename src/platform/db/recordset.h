@@ -115,6 +115,8 @@ private:
     inline Data& data() const;
     inline void load() const;
     Q_NEVER_INLINE void read() const;
+    qint64 readCollected() const;
+    qint64 readByColumn() const;
     void requireCurrent() const;
     void watchRollback() const;
     int columnIndex(QAnyStringView name) const;

@@ -481,3 +481,45 @@ TEST_F(RecordsetTest, EveryRowReadsBackAsTheSetGrows) {
         EXPECT_EQ(row, rows);
     }
 }
+
+// Rows are taken from SQLite as the arguments of a call, in the order the query gives them,
+// sorted, grouped or joined; where the columns cannot all be named, the set reads them column by
+// column.
+TEST_F(RecordsetTest, RowsComeInTheQuerysOrderHoweverSqliteMakesThem) {
+    int collected = 0;
+    sqlite3_trace_v2(
+        database->handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* count, void* stmt, void*) {
+            if (QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)))
+                    .startsWith("SELECT vrow("))
+                ++*static_cast<int*>(count);
+            return 0;
+        },
+        &collected);
+    const struct {
+        const char* source;
+        const char* names;
+        bool collected; // through the call
+    } cases[] = {
+        {"Client", "Muster;Ébel;zurbriggen", true},
+        {"Select Nom, Solde from Client where NPA > 1000", "Muster;Ébel;zurbriggen", true},
+        {"Select * from Client order by Nom", "Ébel;Muster;zurbriggen", true},
+        {"Select top 2 Nom from Client order by NPA", "Ébel;Muster", true},
+        {"Select Nom, count(*) AS Fois from Client group by Nom", "Ébel;Muster;zurbriggen", true},
+        {"Select Nom from Client where NPA > 3000 union all select Prenom AS Nom from Client"
+         " where NPA < 2000",
+         "zurbriggen;Anne", true},
+        {"Select C.Nom, B.Prenom from Client AS C, Client AS B where C.Cle = B.Cle"
+         " order by B.NPA",
+         "Ébel;Muster;zurbriggen", true},
+        // Two columns of one name: the outer query could not tell them apart.
+        {"Select Nom, nom from Client where Cle > 0", "Muster;Ébel;zurbriggen", false},
+    };
+    for (const auto& c : cases) {
+        collected = 0;
+        Recordset rs = database->openRecordset(QString::fromUtf8(c.source));
+        EXPECT_EQ(names(rs).join(';'), QString::fromUtf8(c.names)) << c.source;
+        EXPECT_EQ(collected, c.collected ? 1 : 0) << c.source;
+    }
+    sqlite3_trace_v2(database->handle(), 0, nullptr, nullptr);
+}
