@@ -153,6 +153,7 @@ struct Token {
     int pos;
     int len;
     Kw kw = Kw::None;
+    int literal = -1; // Number, String and Date: which of the text's literals, counted from 0
 };
 
 bool isDigit(QChar c) {
@@ -270,6 +271,8 @@ struct Node {
     int first = 0, count = 0; // children of n-ary nodes, in Parser::kids
     QStringView qual, name;   // Column
     QVariant value;           // literals
+    int literal = -1;         // the literal of the text it was read from
+    bool minus = false;       // and whether its value is that literal's negated
     const FuncDef* func = nullptr;
     int select = -1;
 };
@@ -329,6 +332,11 @@ bool isNonText(const Node& n) {
 
 // #12/31/2001#, #12/31/2001 14:30:00#, #2001-12-31#, #14:30# (month first, as the dialect
 // writes dates; a first number above 12 is taken as the day).
+// A signed literal is one value: "-.01" is the parameter -0.01.
+QVariant negated(const QVariant& v) {
+    return v.typeId() == QMetaType::LongLong ? QVariant(-v.toLongLong()) : QVariant(-v.toDouble());
+}
+
 std::optional<double> dateLiteral(QStringView s) {
     s = s.trimmed();
     QDate date;
@@ -437,6 +445,32 @@ public:
         return s;
     }
 
+    // The text with each literal replaced by a mark of its kind: texts that differ only in their
+    // literals have the same one.
+    QString shape() const {
+        QString key;
+        key.reserve(text_.size());
+        qsizetype from = 0;
+        for (const Token& t : toks_) {
+            if (t.literal < 0) continue;
+            key += text_.mid(from, t.pos - from);
+            key += QChar(0);
+            key += QChar(char16_t(t.type));
+            from = t.pos + t.len;
+        }
+        key += text_.mid(from);
+        return key;
+    }
+    int literals() const { return literals_; }
+    // The value of each literal, in the order of the text.
+    QVariantList literalValues() const {
+        QVariantList values;
+        values.reserve(literals_);
+        for (const Token& t : toks_)
+            if (t.literal >= 0) values.append(literalValue(t));
+        return values;
+    }
+
     int parseCriteria() {
         const int e = expr();
         if (peek().type != Tok::End) fail(syntaxNumber_, "Syntax error (missing operator)", peek());
@@ -471,8 +505,10 @@ private:
         const int n = int(text_.size());
         int i = 0;
         auto push = [this](Tok t, int start, int end) {
+            const bool literal = t == Tok::Number || t == Tok::String || t == Tok::Date;
             toks_.push_back({t, start, end - start,
-                             t == Tok::Word ? keyword(text_.mid(start, end - start)) : Kw::None});
+                             t == Tok::Word ? keyword(text_.mid(start, end - start)) : Kw::None,
+                             literal ? literals_++ : -1});
         };
         toks_.reserve(std::size_t(n / 3 + 2));
         for (;;) {
@@ -1027,10 +1063,8 @@ private:
         Node& o = nodes[std::size_t(operand)];
         if (o.kind == K::Number) {
             // A signed literal is one value: "-.01" is the parameter -0.01.
-            if (o.value.typeId() == QMetaType::LongLong)
-                o.value = -o.value.toLongLong();
-            else
-                o.value = -o.value.toDouble();
+            o.value = negated(o.value);
+            o.minus = !o.minus;
             return operand;
         }
         Node n{K::Neg};
@@ -1048,27 +1082,13 @@ private:
     int primary() {
         const Token t = peek();
         switch (t.type) {
-        case Tok::Number: {
-            ++at_;
-            Node n{K::Number};
-            n.value = number(t);
-            return add(std::move(n));
-        }
-        case Tok::String: {
-            ++at_;
-            Node n{K::String};
-            const QChar quote = text_[t.pos];
-            QString s = text_.mid(t.pos + 1, t.len - 2).toString();
-            s.replace(QString(2, quote), QString(quote));
-            n.value = s;
-            return add(std::move(n));
-        }
+        case Tok::Number:
+        case Tok::String:
         case Tok::Date: {
             ++at_;
-            const auto serial = dateLiteral(text_.mid(t.pos + 1, t.len - 2));
-            if (!serial) fail(syntaxNumber_, "Syntax error in date", t);
-            Node n{K::Date};
-            n.value = *serial;
+            Node n{t.type == Tok::Number ? K::Number : t.type == Tok::String ? K::String : K::Date};
+            n.value = literalValue(t);
+            n.literal = t.literal;
             return add(std::move(n));
         }
         case Tok::LParen: {
@@ -1155,6 +1175,24 @@ private:
         return addList(std::move(n), args);
     }
 
+    QVariant literalValue(const Token& t) const {
+        switch (t.type) {
+        case Tok::Number:
+            return number(t);
+        case Tok::String: {
+            const QChar quote = text_[t.pos];
+            QString s = text_.mid(t.pos + 1, t.len - 2).toString();
+            s.replace(QString(2, quote), QString(quote));
+            return s;
+        }
+        default: {
+            const auto serial = dateLiteral(text_.mid(t.pos + 1, t.len - 2));
+            if (!serial) fail(syntaxNumber_, "Syntax error in date", t);
+            return *serial;
+        }
+        }
+    }
+
     // Whole numbers that fit 64 bits stay whole; everything else is read as a double, correctly
     // rounded and whatever the locale.
     QVariant number(const Token& t) const {
@@ -1181,6 +1219,7 @@ private:
     int syntaxNumber_;
     bool criteria_;
     std::vector<Token> toks_;
+    int literals_ = 0;
     std::size_t at_ = 0;
     int nesting_ = 0;
     int selectNest_ = 0;      // the deepest expression of the select being read
@@ -1188,6 +1227,19 @@ private:
 };
 
 // ---------------------------------------------------------------------------------- emitter
+
+// The literal a parameter takes its value from, negated or not.
+struct ParamSource {
+    int literal;
+    bool minus;
+};
+
+// The SQL of every text that differs from another only in its literals: the translation without
+// its parameters, and for each parameter its literal.
+struct Shape {
+    Translation translation;
+    std::vector<ParamSource> sources;
+};
 
 class Emitter {
 public:
@@ -1213,15 +1265,30 @@ public:
         return {out_, params_, {}, {}, -1};
     }
 
+    // The shape of what was emitted, where every literal went into parameters and nowhere else.
+    std::optional<Shape> shape(const Translation& t) const {
+        if (byValue_) return std::nullopt;
+        std::vector<bool> used(std::size_t(p_.literals()), false);
+        for (const ParamSource& source : sources_) {
+            if (source.literal < 0) return std::nullopt;
+            used[std::size_t(source.literal)] = true;
+        }
+        if (std::find(used.begin(), used.end(), false) != used.end()) return std::nullopt;
+        Shape shape{t, sources_};
+        shape.translation.params.clear();
+        return shape;
+    }
+
 private:
     const Node& node(int n) const { return p_.nodes[std::size_t(n)]; }
     const Select& sel(int s) const { return p_.selects[std::size_t(s)]; }
     int kid(const Node& n, int i) const { return p_.kids[std::size_t(n.first + i)]; }
 
     void ident(QStringView name) { appendQuoted(out_, name); }
-    void param(const QVariant& v) {
+    void param(const Node& n) {
         out_ += u'?';
-        params_.append(v);
+        params_.append(n.value);
+        sources_.push_back({n.literal, n.minus});
     }
 
     bool hasAggregate(const Select& s) const {
@@ -1428,7 +1495,7 @@ private:
         case K::Number:
         case K::String:
         case K::Date:
-            param(n.value);
+            param(n);
             return;
         case K::Bool:
             out_ += QString::number(n.value.toLongLong());
@@ -1549,9 +1616,11 @@ private:
         bool known = false;
         if (isNonText(l) && isNonText(h) && l.kind != K::Null && h.kind != K::Null) {
             known = true;
+            byValue_ = true;
             if (l.value.toDouble() > h.value.toDouble()) std::swap(lo, hi);
         } else if (isStr(l) && isStr(h)) {
             known = true;
+            byValue_ = true;
             if (basic::compareText(l.value.toString().toUtf8(), h.value.toString().toUtf8()) > 0)
                 std::swap(lo, hi);
         }
@@ -1724,6 +1793,8 @@ private:
     const Parser& p_;
     QString out_;
     QVariantList params_;
+    std::vector<ParamSource> sources_; // by parameter
+    bool byValue_ = false;             // the SQL depends on a literal's value
     QString baseTable_;
     QString baseRef_;
     qsizetype columnsEnd_ = -1;
@@ -1731,43 +1802,64 @@ private:
     std::vector<Group> groups_;
 };
 
-// The same list and look-up queries run again and again.
+// The same list and look-up queries run again and again, most of them with other values: a text
+// seen before is taken as it was translated, and one that differs only in its literals takes the
+// SQL of the first and its own values.
 class TranslationCache {
 public:
-    template <typename Make> Translation get(const QString& key, Make make) {
+    explicit TranslationCache(bool criteria) : criteria_(criteria) {}
+
+    Translation get(const QString& text) {
         {
             QMutexLocker lock(&mutex_);
-            if (const Translation* t = cache_.object(key)) return *t;
+            if (const Translation* t = texts_.object(text)) return *t;
         }
-        Translation t = make();
+        Parser parser(text, criteria_);
+        const QString key = parser.shape();
+        std::optional<Shape> known;
+        {
+            QMutexLocker lock(&mutex_);
+            if (const Shape* s = shapes_.object(key)) known = *s;
+        }
+        Translation t;
+        if (known) {
+            t = known->translation;
+            const QVariantList values = parser.literalValues();
+            for (const ParamSource& source : known->sources) {
+                const QVariant& value = values[source.literal];
+                t.params.append(source.minus ? negated(value) : value);
+            }
+        } else {
+            Emitter emitter(parser);
+            t = criteria_ ? emitter.criteria(parser.parseCriteria())
+                          : emitter.query(parser.parseStatement());
+            if (auto shape = emitter.shape(t)) {
+                QMutexLocker lock(&mutex_);
+                shapes_.insert(key, new Shape(std::move(*shape)));
+            }
+        }
         QMutexLocker lock(&mutex_);
-        cache_.insert(key, new Translation(t));
+        texts_.insert(text, new Translation(t));
         return t;
     }
 
 private:
+    const bool criteria_;
     QMutex mutex_;
-    QCache<QString, Translation> cache_{512};
+    QCache<QString, Translation> texts_{512};
+    QCache<QString, Shape> shapes_{512};
 };
 
 } // namespace
 
 Translation translateQuery(const QString& text) {
-    static TranslationCache cache;
-    return cache.get(text, [&] {
-        Parser parser(text, false);
-        const int select = parser.parseStatement();
-        return Emitter(parser).query(select);
-    });
+    static TranslationCache cache(false);
+    return cache.get(text);
 }
 
 Translation translateCriteria(const QString& criteria) {
-    static TranslationCache cache;
-    return cache.get(criteria, [&] {
-        Parser parser(criteria, true);
-        const int e = parser.parseCriteria();
-        return Emitter(parser).criteria(e);
-    });
+    static TranslationCache cache(true);
+    return cache.get(criteria);
 }
 
 QString quoteText(const QString& value) {

@@ -320,6 +320,56 @@ TEST_F(QueryTest, LiteralsTravelAsTypedParameters) {
               translateQuery("Select * from Client where Cle = 2").sql);
 }
 
+// A text that differs from one translated before only in its literals takes that one's SQL with
+// its own values; where a literal's value shapes the SQL (TOP, a position in ORDER BY, the order
+// of BETWEEN's bounds, a long IN list) it is translated on its own.
+TEST_F(QueryTest, TextsDifferingOnlyInTheirValuesShareTheirSql) {
+    const struct {
+        QString text;
+        const char* rows;
+    } runs[] = {
+        {"Select Cle from Client where Nom = 'Dupont' and Cle > -1", "1"},
+        {"Select Cle from Client where Nom = 'D''Artagnan' and Cle > -7", "6"},
+        {"Select Cle from Client where Nom = \"Martin\" and Cle > -6", "5"},
+        {"Select Cle from Client where Nom = 'Martin' and Cle > -  -6", ""},
+        {"Select TOP 2 Cle from Client order by Cle", "1;2"},
+        {"Select TOP 3 Cle from Client order by Cle", "1;2;3"},
+        {"Select Cle, Nom from Location where Cle < 4 order by 1", "1|Dupont;2|Martin;3|durand"},
+        {"Select Cle, Nom from Location where Cle < 4 order by 2", "1|Dupont;3|durand;2|Martin"},
+        {"Select Cle from Client where Cle between 2 and 4 order by Cle", "2;3;4"},
+        {"Select Cle from Client where Cle between 5 and 3 order by Cle", "3;4;5"},
+        {"Select Cle from Location where DateD = #03/22/2023 12:00#", "3"},
+        {"Select Cle from Location where DateD = #03/22/2023#", ""},
+    };
+    for (const auto& r : runs)
+        EXPECT_EQ(query(r.text), QString::fromUtf8(r.rows)) << qPrintable(r.text);
+
+    for (const int last : {2, 3}) {
+        QString list = "Select Cle from Client where Cle in (";
+        for (int i = 1000; i < 1600; ++i)
+            list += QString::number(i) + ", ";
+        EXPECT_EQ(query(list + QString::number(last) + ")"), QString::number(last));
+    }
+
+    const db::Translation first = translateQuery(runs[0].text);
+    const db::Translation second = translateQuery(runs[1].text);
+    EXPECT_EQ(second.sql, first.sql);
+    EXPECT_EQ(second.params, QVariantList({QStringLiteral("D'Artagnan"), qlonglong(-7)}));
+    const db::Translation criteria = translateCriteria("Nom = 'a' and Cle > 1");
+    EXPECT_EQ(translateCriteria("Nom = 'b' and Cle > 2").sql, criteria.sql);
+    EXPECT_EQ(translateCriteria("Nom = 'b' and Cle > 2").params,
+              QVariantList({QStringLiteral("b"), qlonglong(2)}));
+
+    // A literal that cannot be read fails as it would in a text of its own.
+    try {
+        translateQuery("Select Cle from Location where DateD = #13/45/2023#");
+        ADD_FAILURE() << "no error for a date that does not exist";
+    } catch (const basic::Error& e) {
+        EXPECT_EQ(e.number(), db::err::QueryExpressionSyntax);
+        EXPECT_TRUE(e.description().contains("#13/45/2023#")) << qPrintable(e.description());
+    }
+}
+
 TEST_F(QueryTest, QuotedUserTextStaysOneValue) {
     for (const QString& typed : {QStringLiteral(R"(Du"pont)"), QStringLiteral(R"(" or ""=")"),
                                  QStringLiteral("D'Artagnan")}) {
