@@ -57,30 +57,39 @@ template <class Step> void etape(Step&& step) {
 }
 
 // The main database stays open while the rental window is loaded, so that each line typed
-// reuses the connection and its prepared queries instead of opening the file again; the window
-// is modal, so nothing compacts or replaces the file meanwhile.
+// reuses the connection and its prepared queries instead of opening the file again, and the file
+// is looked for once rather than for every look-up; the window is modal, so nothing compacts or
+// replaces the file meanwhile. Another main database named meanwhile is opened in its place.
 class BaseOuverte : public QObject {
 public:
-    explicit BaseOuverte(Location& fenetre) : QObject(&fenetre), base(common::mainDatabase()) {
-        setObjectName(Nom);
-    }
+    explicit BaseOuverte(Location& fenetre) : QObject(&fenetre) { setObjectName(Nom); }
     static constexpr const char* Nom = "BaseOuverte";
-    std::shared_ptr<db::Database> base;
+
+    db::Database& base() {
+        if (!base_ || nom_ != GlbBase) {
+            base_ = common::mainDatabase();
+            nom_ = GlbBase;
+        }
+        return *base_;
+    }
+
+private:
+    std::shared_ptr<db::Database> base_;
+    QString nom_; // GlbBase when it was opened
 };
 
-void garderOuverte(Location& fenetre) {
-    if (!fenetre.findChild<QObject*>(QLatin1String(BaseOuverte::Nom), Qt::FindDirectChildrenOnly))
-        new BaseOuverte(fenetre);
+db::Database& baseOuverte(Location& fenetre) {
+    QObject* ouverte =
+        fenetre.findChild<QObject*>(QLatin1String(BaseOuverte::Nom), Qt::FindDirectChildrenOnly);
+    if (!ouverte) ouverte = new BaseOuverte(fenetre);
+    return static_cast<BaseOuverte*>(ouverte)->base();
 }
 
-db::Recordset lecture(const QString& requete) {
-    return common::mainDatabase()->openRecordset(requete);
-}
-
-db::Recordset lectureArticle(const QString& numero) {
-    return lecture(QStringLiteral("Select Type, Marque, Modele, Grandeur, CatPrix, MultiCategorie, "
-                                  "AutoMulti from article where NumArticle = ") +
-                   db::quoteText(basic::Trim(numero)));
+db::Recordset lectureArticle(db::Database& base, const QString& numero) {
+    return base.openRecordset(
+        QStringLiteral("Select Type, Marque, Modele, Grandeur, CatPrix, MultiCategorie, "
+                       "AutoMulti from article where NumArticle = ") +
+        db::quoteText(basic::Trim(numero)));
 }
 
 // A type list of the settings upper-cased, its default when empty; the global keeps it.
@@ -96,10 +105,10 @@ QString texteGrandeur(const db::Recordset& article) {
 }
 
 // The other price categories that the tariff row of the category offers.
-QString multiTarif(const QString& categorie) {
-    db::Recordset tarif =
-        lecture(QStringLiteral("Select Multicategorie from tarif where categoriePrix = ") +
-                db::quoteText(categorie));
+QString multiTarif(db::Database& base, const QString& categorie) {
+    db::Recordset tarif = base.openRecordset(
+        QStringLiteral("Select Multicategorie from tarif where categoriePrix = ") +
+        db::quoteText(categorie));
     return tarif.eof() ? QString() : tarif.text(0);
 }
 
@@ -130,8 +139,8 @@ void choixCategorie(Ligne& ligne, const QString& liste) {
 
 // Warns when the article stands on a line, not returned, of a saved record: the names of
 // their clients.
-void controleSortie(const QString& numero) {
-    db::Recordset sorties = lecture(
+void controleSortie(db::Database& base, const QString& numero) {
+    db::Recordset sorties = base.openRecordset(
         QStringLiteral("Select DetaiLoc.CleLoc,DetaiLoc.Article,Location.Nom,Location.Prenom From "
                        "DetaiLoc,Location Where (DetaiLoc.Article = ") +
         db::quoteText(basic::Trim(numero)) +
@@ -161,7 +170,7 @@ void vendeur(Ligne& ligne) {
 
 // The offer to create the missing article in the article editor, and the line filled from it
 // when it has been created. No leaves the line without an article.
-void offreCreation(Ligne& ligne, const QString& numero) {
+void offreCreation(db::Database& base, Ligne& ligne, const QString& numero) {
     ligne.courante(ColArticle);
     const QString saisi = ligne[ColArticle];
     const bool creer =
@@ -184,7 +193,7 @@ void offreCreation(Ligne& ligne, const QString& numero) {
         openers().ArticleED();
     }
 
-    db::Recordset article = lectureArticle(numero);
+    db::Recordset article = lectureArticle(base, numero);
     if (article.eof()) return;
     static const QStringList assures{QStringLiteral("SKI"), QStringLiteral("SNOWBOARD"),
                                      QStringLiteral("SKWAL"), QStringLiteral("TELEMARK")};
@@ -204,38 +213,38 @@ void offreCreation(Ligne& ligne, const QString& numero) {
 
 // Counts the articles that match the criterion's condition and those of them out on a line
 // not returned, and warns when none is left.
-void controleDisponible(const QString& condition) {
+void controleDisponible(db::Database& base, const QString& condition) {
     const QString total = QStringLiteral("Select count(cle) from article") +
                           (condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition);
-    const int articles = lecture(total).value(0).toInt();
+    const int articles = base.openRecordset(total).value(0).toInt();
     const QString sorties =
         QStringLiteral("Select article.NumArticle from article , DetaiLoc where "
                        "Article.NumArticle=DetaiLoc.Article and (DetaiLoc.Rendu = 0)") +
         (condition.isEmpty() ? QString() : QStringLiteral(" and (") + condition + u')') +
         QStringLiteral(" group by  Article.NumArticle");
-    if (articles == lecture(sorties).recordCount())
+    if (articles == base.openRecordset(sorties).recordCount())
         ui::MsgBox(common::resourceText(558), ui::vbCritical, QStringLiteral("Info"));
 }
 
 // "+name": the line stands for any article of a saved availability criterion.
-void saisieCritere(Ligne& ligne, const QString& numero) {
+void saisieCritere(db::Database& base, Ligne& ligne, const QString& numero) {
     db::Recordset critere =
-        lecture(QStringLiteral("Select * from ArticleDisponible where critere = ") +
-                db::quoteText(numero.mid(1)));
+        base.openRecordset(QStringLiteral("Select * from ArticleDisponible where critere = ") +
+                           db::quoteText(numero.mid(1)));
     if (critere.eof()) {
-        offreCreation(ligne, numero);
+        offreCreation(base, ligne, numero);
         return;
     }
     if (critere.value(QStringLiteral("Controle")).toBool())
         etape([&] {
-            controleDisponible(conditionRequete(critere[QStringLiteral("Requete")].text()));
+            controleDisponible(base, conditionRequete(critere[QStringLiteral("Requete")].text()));
         });
     ligne.set(ColMarques, critere[QStringLiteral("Description")].text());
     ligne.set(ColCat, basic::UCase(critere[QStringLiteral("CatPrix")].text()));
     ligne.set(ColAss, critere.value(QStringLiteral("Assurance")).toBool() ? GlbOui : GlbNon);
     if (GlbMultiCategorie == 1)
         etape([&] {
-            const QString liste = multiTarif(ligne[ColCat]);
+            const QString liste = multiTarif(base, ligne[ColCat]);
             if (!liste.isEmpty()) choixCategorie(ligne, liste);
         });
     ligne.prix();
@@ -271,15 +280,15 @@ void PrixAssuranceCategorie(Location& fenetre, const QString& categorie, qint16 
 }
 
 void SaisieArticle(Location& fenetre, const QString& numero, qint16 forceChoix) {
-    garderOuverte(fenetre);
+    db::Database& base = baseOuverte(fenetre);
     Ligne ligne(fenetre);
     if (basic::Left(numero, 1) == QLatin1String("+")) {
-        saisieCritere(ligne, numero);
+        saisieCritere(base, ligne, numero);
         return;
     }
-    db::Recordset article = lectureArticle(numero);
+    db::Recordset article = lectureArticle(base, numero);
     if (article.eof()) {
-        offreCreation(ligne, numero);
+        offreCreation(base, ligne, numero);
         return;
     }
     const auto texte = [&](const char* champ) { return article[QLatin1String(champ)].text(); };
@@ -288,7 +297,7 @@ void SaisieArticle(Location& fenetre, const QString& numero, qint16 forceChoix) 
     GlbTypeMatCtrl = basic::UCase(GlbTypeMatCtrl);
     if (GlbTypeMatCtrl.isEmpty()) GlbTypeMatCtrl = QStringLiteral("SKI,SNOWBOARD");
     // A type belongs to a list that holds it as a text, so an empty type belongs to every list.
-    if (GlbTypeMatCtrl.contains(type)) etape([&] { controleSortie(numero); });
+    if (GlbTypeMatCtrl.contains(type)) etape([&] { controleSortie(base, numero); });
 
     if (GlbTypeMatAss.contains(type))
         ligne.set(ColAss, GlbOui);
@@ -314,7 +323,7 @@ void SaisieArticle(Location& fenetre, const QString& numero, qint16 forceChoix) 
                 forceChoix != 0 || article.value(QStringLiteral("AutoMulti")).toInt() == 1;
             if (!liste.isEmpty()) {
                 if (demande) choixCategorie(ligne, liste);
-            } else if (const QString tarif = multiTarif(ligne[ColCat]); !tarif.isEmpty()) {
+            } else if (const QString tarif = multiTarif(base, ligne[ColCat]); !tarif.isEmpty()) {
                 choixCategorie(ligne, tarif);
             }
         });
