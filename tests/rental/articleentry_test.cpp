@@ -211,6 +211,27 @@ TEST_F(ArticleEntry, StillOutArticleIsReportedAndEntered) {
     EXPECT_EQ(dialogs.shown().size(), 1);
 }
 
+// The window keeps the main database open between lines; another main database named meanwhile
+// is the one read from then on.
+TEST_F(ArticleEntry, AnotherMainDatabaseNamedMeanwhileIsRead) {
+    articles();
+    Location& window = entre(QStringLiteral("S1"));
+    expectCells(window, {{ColMarques, "Sk Atomic 170 Redster"}});
+
+    GlbBase = QStringLiteral("c:\\userdat\\magasin\\location\\Test\\Locati.MDB");
+    const auto test = db::Database::open(sys::toLinuxPath(GlbBase));
+    rentaltest::ajoute(QStringLiteral("Article"),
+                       {{"NumArticle", QStringLiteral("S1")},
+                        {"Type", QStringLiteral("Chaussures")},
+                        {"Marque", QStringLiteral("Nordica")},
+                        {"Modele", QStringLiteral("Test")},
+                        {"CatPrix", QStringLiteral("B")}},
+                       *test);
+    dialogs.answer(QStringLiteral("aucun tarif"), ui::vbOK);
+    type(window, QStringLiteral("S1\r")); // on the next line
+    EXPECT_EQ(window.Grid1->TextMatrix(1, ColMarques), QStringLiteral("Ch Nordica  Test"));
+}
+
 TEST_F(ArticleEntry, MissingArticleOfferedForCreation) {
     // No, and Yes while the program has no article editor: no article, no new line.
     dialogs.answer(QStringLiteral("n'existe pas"), ui::vbNo)
