@@ -142,9 +142,10 @@ Kw keyword(QStringView word) {
         if (c >= 0x80) return Kw::None;
         upper[i] = char(c >= 'a' && c <= 'z' ? c - 32 : c);
     }
+    // Most words are names: only a keyword of the same length and first letter is compared whole.
     const std::string_view key(upper, std::size_t(word.size()));
     for (const auto& [text, kw] : Keywords)
-        if (text == key) return kw;
+        if (text.size() == key.size() && text[0] == key[0] && text == key) return kw;
     return Kw::None;
 }
 
