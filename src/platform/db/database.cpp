@@ -172,6 +172,8 @@ std::shared_ptr<Database> Database::create(const QString& path) {
 }
 
 std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
+    // Callers open the same file by the same full path again and again: found as it is given.
+    if (auto existing = openDatabases().value(path).lock()) return existing;
     const QFileInfo info(path);
     const QString key = info.absoluteFilePath();
     if (auto existing = openDatabases().value(key).lock()) return existing;
