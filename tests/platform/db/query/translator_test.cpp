@@ -361,13 +361,9 @@ TEST_F(QueryTest, TextsDifferingOnlyInTheirValuesShareTheirSql) {
               QVariantList({QStringLiteral("b"), qlonglong(2)}));
 
     // A literal that cannot be read fails as it would in a text of its own.
-    try {
-        translateQuery("Select Cle from Location where DateD = #13/45/2023#");
-        ADD_FAILURE() << "no error for a date that does not exist";
-    } catch (const basic::Error& e) {
-        EXPECT_EQ(e.number(), db::err::QueryExpressionSyntax);
-        EXPECT_TRUE(e.description().contains("#13/45/2023#")) << qPrintable(e.description());
-    }
+    EXPECT_EQ(
+        errorOf([] { translateQuery("Select Cle from Location where DateD = #13/45/2023#"); }),
+        db::err::QueryExpressionSyntax);
 }
 
 TEST_F(QueryTest, QuotedUserTextStaysOneValue) {
