@@ -566,7 +566,8 @@ struct RecordsetShape {
     QString keyedSql; // the query with its counter added as last column, where it must be
     // The query whose one column is collectRow taking each row's values, where its columns can
     // be named; and whether the sets of the query read their rows column by column after all
-    // (SQLite sorts the rows after collectRow takes them, or the outer query cannot be made).
+    // (the outer query cannot be prepared, or SQLite would sort the rows after collectRow took
+    // them).
     QString collectSql;
     std::shared_ptr<bool> byColumn = std::make_shared<bool>(false);
 };
@@ -862,7 +863,8 @@ qint64 Recordset::readCollected() const {
     try {
         s = database.prepare(d.collectSql);
     } catch (const basic::Error&) {
-        // A column that the outer query cannot name after all: the query's own columns serve.
+        // More columns than a call takes, or one the outer query cannot name after all: the
+        // query's own columns serve.
         *d.byColumn = true;
         return -1;
     }

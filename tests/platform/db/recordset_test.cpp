@@ -483,8 +483,8 @@ TEST_F(RecordsetTest, EveryRowReadsBackAsTheSetGrows) {
 }
 
 // Rows are taken from SQLite as the arguments of a call, in the order the query gives them,
-// sorted, grouped or joined; where the columns cannot all be named, the set reads them column by
-// column.
+// sorted, grouped or joined; where the columns cannot all be named or passed, the set reads them
+// column by column.
 TEST_F(RecordsetTest, RowsComeInTheQuerysOrderHoweverSqliteMakesThem) {
     int collected = 0;
     sqlite3_trace_v2(
@@ -521,5 +521,19 @@ TEST_F(RecordsetTest, RowsComeInTheQuerysOrderHoweverSqliteMakesThem) {
         EXPECT_EQ(names(rs).join(';'), QString::fromUtf8(c.names)) << c.source;
         EXPECT_EQ(collected, c.collected ? 1 : 0) << c.source;
     }
+
+    // More columns than a call of SQLite takes arguments.
+    db::TableDef wide{"Breit", {}};
+    for (int i = 0; i < 130; ++i)
+        wide.fields << dbtest::field(QStringLiteral("F%1").arg(i), db::dbLong, 4);
+    database->createTable(wide);
+    Recordset rows = database->openRecordset("Breit");
+    rows.addNew();
+    rows["F129"] = 129;
+    rows.update();
+    collected = 0;
+    Recordset again = database->openRecordset("Select * from Breit");
+    EXPECT_EQ(again["F129"].value(), QVariant(129));
+    EXPECT_EQ(collected, 0);
     sqlite3_trace_v2(database->handle(), 0, nullptr, nullptr);
 }
