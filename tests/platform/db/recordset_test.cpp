@@ -537,3 +537,16 @@ TEST_F(RecordsetTest, RowsComeInTheQuerysOrderHoweverSqliteMakesThem) {
     EXPECT_EQ(collected, 0);
     sqlite3_trace_v2(database->handle(), 0, nullptr, nullptr);
 }
+
+// What a query reads through is made again when its table gains a field.
+TEST_F(RecordsetTest, AQueryReadAgainAfterAFieldIsAppendedReadsItToo) {
+    const QString query = "Select * from Client where NPA > 0";
+    const int before = database->openRecordset(query).fieldCount();
+    EXPECT_EQ(database->openRecordset(query)["Nom"].text(), "Muster");
+    database->appendField("Client", dbtest::field("Extra", db::dbText, 10));
+    OtherWorkstation(dir.file("shop.db")).run("UPDATE Client SET Extra = 'neu' WHERE Cle = 1");
+    Recordset rs = database->openRecordset(query);
+    EXPECT_EQ(rs.fieldCount(), before + 1);
+    EXPECT_EQ(rs["Extra"].text(), "neu");
+    EXPECT_EQ(rs["Nom"].text(), "Muster");
+}
