@@ -9,6 +9,8 @@
 #include "platform/profile/profile.h"
 #include "platform/sys/paths.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <span>
 #include <variant>
@@ -258,7 +260,15 @@ void readDatabasePaths() {
 }
 
 std::shared_ptr<db::Database> mainDatabase() {
-    return db::Database::open(sys::toLinuxPath(GlbBase));
+    // Finding the file's letter case walks its folders: done once for a name and installation,
+    // again only when the file found is gone.
+    static QString nom, racine, chemin;
+    if (nom != GlbBase || racine != sys::root() || !QFileInfo::exists(chemin)) {
+        chemin = sys::toLinuxPath(GlbBase);
+        nom = GlbBase;
+        racine = sys::root();
+    }
+    return db::Database::open(chemin);
 }
 
 void readStartLanguage() {

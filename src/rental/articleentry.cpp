@@ -57,9 +57,8 @@ template <class Step> void etape(Step&& step) {
 }
 
 // The main database stays open while the rental window is loaded, so that each line typed
-// reuses the connection and its prepared queries instead of opening the file again, and the file
-// is looked for once rather than for every look-up; the window is modal, so nothing compacts or
-// replaces the file meanwhile. Another main database named meanwhile is opened in its place.
+// reuses the connection and its prepared queries instead of opening the file again; the window
+// is modal, so nothing compacts or replaces the file meanwhile. Another main database named meanwhile is opened in its place.
 class BaseOuverte : public QObject {
 public:
     explicit BaseOuverte(Location& fenetre) : QObject(&fenetre) { setObjectName(Nom); }
