@@ -1,6 +1,7 @@
 #include "mainwindow/addons.h"
 
 #include "common/globals.h"
+#include "mainwindow/runningprogram.h"
 #include "platform/profile/profile.h"
 #include "platform/sys/process.h"
 #include "platform/ui/dialogs.h"
@@ -36,6 +37,17 @@ void startAddon(int number) {
 
 void startCalculator() {
     const QString key = QStringLiteral("Calculatrice");
-    const QString line = commandLine(key);
-    start(line.isEmpty() ? QStringLiteral("galculator") : line, key);
+    QString line = commandLine(key);
+    if (line.isEmpty()) line = QStringLiteral("galculator");
+    const QString file = sys::programFileOf(line);
+    if (!file.isEmpty()) {
+        for (const qint64 pid : processesOf(file))
+            if (raiseCalculator()(pid)) return;
+    }
+    start(line, key);
+}
+
+std::function<bool(qint64 pid)>& raiseCalculator() {
+    static std::function<bool(qint64)> raise = raiseWindowsOf;
+    return raise;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <functional>
+
 // Programs of the shop's choice that the main window starts and leaves running: it neither
 // waits for them nor watches them. Command lines are started without a shell (see
 // sys::startCommandLine); one that cannot be started is a message and the program goes on.
@@ -9,6 +13,12 @@
 void startAddon(int number);
 
 // The calculator: the command line of Locconf.ini, section ADDON, key Calculatrice,
-// "galculator" when empty. It is started at each call: the desktop offers no way to raise
-// another program's open window.
+// "galculator" when empty. A calculator already running (a process of that program file) has its
+// window brought to the front by raiseCalculator(), and no other is started; a new one starts
+// when none runs or its window cannot be raised.
 void startCalculator();
+
+// Brings the windows of a running calculator process to the front: raiseWindowsOf (see
+// runningprogram.h) unless a test has put its own in its place, since under the offscreen
+// platform no window can be raised.
+std::function<bool(qint64 pid)>& raiseCalculator();

@@ -1,9 +1,13 @@
 #include "mainwindow.h"
 
+#include "mainwindow/addons.h"
+#include "mainwindow/runningprogram.h"
 #include "platform/sys/paths.h"
 
+#include <QDir>
 #include <QFile>
 
+#include <csignal>
 #include <ostream>
 
 namespace {
@@ -79,6 +83,80 @@ TEST_F(OutsidePrograms, CalculatorComesWithF7) {
     QTest::keyClick(&menu, Qt::Key_F7);
 
     EXPECT_EQ(ranWith("c:\\userdat\\calc.txt"), sys::toLinuxPath("c:\\userdat\\calc.txt"));
+}
+
+// The calculator of the settings is the stand-in program, in the case's own installation, so
+// that only this case's calculators are its processes.
+class Calculator : public OutsidePrograms {
+protected:
+    void SetUp() override {
+        OutsidePrograms::SetUp();
+        const QString file = root.path(QStringLiteral("c/VELLORA/Outils/calculatrice"));
+        QDir().mkpath(QFileInfo(file).path());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CALCULATOR_STANDIN), file));
+        program_ = QFileInfo(file).canonicalFilePath();
+        set("LOCCONF.ini", "ADDON", "Calculatrice", "C:\\VELLORA\\Outils\\calculatrice");
+    }
+    void TearDown() override {
+        for (const qint64 pid : running())
+            ::kill(pid_t(pid), SIGTERM);
+        raiseCalculator() = raiseWindowsOf;
+        OutsidePrograms::TearDown();
+    }
+
+    QList<qint64> running() const { return processesOf(program_); }
+
+    // The main window shown and active, as F7 finds it.
+    MENU1& shown() {
+        MENU1& menu = start();
+        ui::setMainForm(&menu);
+        menu.Show();
+        uitest::showActive(&menu);
+        return menu;
+    }
+
+private:
+    QString program_;
+};
+
+// F7 and the button with the calculator open bring it to the front and start no other; once it
+// is closed, the next F7 starts a new one.
+TEST_F(Calculator, ARunningOneIsRaisedAndAClosedOneStartsAgain) {
+    QList<qint64> raised;
+    raiseCalculator() = [&raised](qint64 pid) {
+        raised << pid;
+        return true;
+    };
+    MENU1& menu = shown();
+    QTest::keyClick(&menu, Qt::Key_F7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !running().isEmpty(); }));
+    const qint64 first = running().front();
+    EXPECT_TRUE(raised.isEmpty());
+
+    QTest::keyClick(&menu, Qt::Key_F7);
+    menu.Command3d14->click();
+    EXPECT_EQ(running(), QList<qint64>{first});
+    EXPECT_EQ(raised, (QList<qint64>{first, first}));
+
+    ::kill(pid_t(first), SIGTERM);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running().isEmpty(); }));
+    QTest::keyClick(&menu, Qt::Key_F7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !running().isEmpty(); }));
+    EXPECT_EQ(running().size(), 1);
+    EXPECT_NE(running().front(), first);
+    EXPECT_EQ(raised.size(), 2);
+}
+
+// Without an X server (the offscreen platform) no window can be raised: each press starts a
+// calculator, as before.
+TEST_F(Calculator, WithoutAWindowSystemEachPressStartsOne) {
+    MENU1& menu = shown();
+    QTest::keyClick(&menu, Qt::Key_F7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !running().isEmpty(); }));
+    EXPECT_FALSE(raiseWindowsOf(running().front()));
+
+    QTest::keyClick(&menu, Qt::Key_F7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running().size() == 2; }));
 }
 
 // A changed command line counts at the next click, without a new start.

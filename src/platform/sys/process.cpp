@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <optional>
@@ -59,6 +60,16 @@ bool startProgram(const QString& program, const QStringList& arguments) {
 bool startCommandLine(const QString& commandLine) {
     const std::optional<Command> command = splitCommandLine(commandLine);
     return command && startProgram(command->program, command->arguments);
+}
+
+QString programFileOf(const QString& commandLine) {
+    const std::optional<Command> command = splitCommandLine(commandLine);
+    const std::optional<QString> executable =
+        command ? executableOf(command->program) : std::nullopt;
+    if (!executable) return {};
+    const QFileInfo file(executable->contains(u'/') ? *executable
+                                                    : QStandardPaths::findExecutable(*executable));
+    return file.isFile() && file.isExecutable() ? file.canonicalFilePath() : QString();
 }
 
 ProgramEnd runCommandLine(const QString& commandLine, const QStringList& arguments, int limitMs) {

@@ -22,6 +22,10 @@ bool startProgram(const QString& program, const QStringList& arguments = {});
 // one. Returns false when nothing was started (also for an empty line).
 bool startCommandLine(const QString& commandLine);
 
+// The file that startCommandLine runs for a command line, as an absolute path (a system program
+// looked up in PATH); empty when it would start nothing. Lets a caller find the program running.
+QString programFileOf(const QString& commandLine);
+
 // What became of a program that was waited for.
 struct ProgramEnd {
     bool ended = false; // by itself, within the time limit
