@@ -3,11 +3,16 @@
 #include "common/helpers.h"
 #include "platform/basic/error.h"
 #include "platform/db/recordset.h"
+#include "platform/sys/paths.h"
 #include "rental/rental.h"
 #include "rentallists/locationss.h"
+#include "rentallists/locclient.h"
+#include "rentallists/registration.h"
 #include "support/installroot.h"
 
 #include <QTimer>
+
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -235,5 +240,47 @@ TEST_F(Demo, ASkiInTheShopIsPricedFromItsTariffAndInsured) {
               FormatMontant(insuranceTariff.value(0).toDouble()));
     EXPECT_GT(tariff.value(1).toDouble(), 0);
 }
+
+struct SearchCase {
+    const char* name;
+    shop::Plan plan;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ClientSearch : public rentaltest::Installed,
+                     public ::testing::WithParamInterface<SearchCase> {};
+
+// F6 in the address of a new rental record without a surname lists every client of the shop,
+// read from the client-search copy that the settings name.
+TEST_P(ClientSearch, F6WithoutASurnameListsTheShopsClients) {
+    shop::fill(GetParam().plan);
+    registerRentalListsOpeners();
+    ASSERT_EQ(sys::toLinuxPath(GlbBaseClientRecherche),
+              root.path("c/userdat/magasin/location/ClientRecherche.mdb"));
+    const int clients = count(root.path(Main), "Select count(*) from Client");
+    ASSERT_GT(clients, 0);
+
+    Location& window = open(1);
+    ASSERT_TRUE(window.Text1->Text().isEmpty());
+    int listed = -1;
+    QTimer::singleShot(0, [&listed] {
+        auto* list = dynamic_cast<LocClient*>(ui::loadedForm(QStringLiteral("LocClient")));
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(list));
+        listed = list->Grid1->Rows() - 1;
+        QTest::keyClick(list->Grid1, Qt::Key_Escape);
+    });
+    press(window.Text3, Qt::Key_F6);
+
+    EXPECT_EQ(listed, clients);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, ClientSearch,
+                         ::testing::Values(SearchCase{"Demo", shop::demo(Today)},
+                                           SearchCase{"Generated", plan(5, 2, 6)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         err << "usage: mkinstall [--demo]\n"
                "  lays out an installation under VELLORA_ROOT (default ~/vellora); files that\n"
                "  exist are left as they are\n"
-               "  --demo  fills an installation without articles and records with a demo shop\n";
+               "  --demo  fills an installation without articles and records with a demo shop\n"
+               "          and copies its main database to the client-search database\n";
         return 2;
     }
     try {
@@ -35,7 +36,9 @@ int main(int argc, char** argv) {
             out << "the main database holds articles or records: no demo shop added\n";
         } else if (demo) {
             const shop::Plan plan = shop::demo(today);
-            shop::fill(plan);
+            shop::fill(plan, [&out](const shop::Written& w) {
+                if (w.copy) out << "client-search copy " << w.file << '\n';
+            });
             out << "demo shop: " << plan.season.articles << " articles, " << plan.season.clients
                 << " clients, " << plan.season.records << " rental records\n";
         }

@@ -1,5 +1,6 @@
 // Makes a shop of realistic size under an installation folder: the installation is laid out
-// where it is missing, then filled with seasons of generated rows through the record sets.
+// where it is missing, then filled with seasons of generated rows through the record sets, and
+// the client-search copy of the main database is made.
 #include "mkinstall/install.h"
 #include "shop/shop.h"
 
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
         "Makes a shop under FOLDER (its installation root): the current season in the main "
         "database and the earlier ones in their season archives. A season of M records brings "
         "3M lines, 2.5M clients and 5M till rows; the fleet is M/4 articles. The same options "
-        "on the same day give the same rows.");
+        "on the same day give the same rows. The client-search database is then a copy of the main "
+        "one.");
     parser.addHelpOption();
     parser.addOption({"seasons", "Seasons, the current one included (default 1).", "N", "1"});
     parser.addOption({"records", "Rental records a season (default 20000).", "M", "20000"});
@@ -73,6 +75,14 @@ int main(int argc, char** argv) {
     try {
         install::layOut(today);
         shop::fill(plan, [&](const shop::Written& w) {
+            if (w.copy) {
+                out << QStringLiteral("%1 %2 s  %3\n")
+                           .arg(QStringLiteral("client-search copy"), -26)
+                           .arg(w.seconds, 6, 'f', 2)
+                           .arg(w.file);
+                out.flush();
+                return;
+            }
             rows += w.rows;
             writing += w.seconds;
             out << QStringLiteral("%1 %2 rows %3 s %4 rows/s  %5\n")

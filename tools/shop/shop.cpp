@@ -4,6 +4,7 @@
 
 #include "platform/basic/error.h"
 #include "platform/basic/serialdate.h"
+#include "platform/db/maintenance.h"
 #include "platform/db/recordset.h"
 #include "platform/profile/profile.h"
 #include "platform/sys/paths.h"
@@ -187,6 +188,7 @@ private:
     void writeRecords(db::Database& database, const std::vector<Record>& records, int keyOffset);
     void history(db::Database& main);
     void till(db::Database& main);
+    void clientSearchCopy(const QString& main, const QString& clientSearch);
     // Braced initialisers draw in the order written, where function arguments might not.
     QDateTime at(const QDate& day) {
         return basic::dateTime(day, QTime{8 + random_.below(10), random_.below(60)});
@@ -658,11 +660,12 @@ void Generator::till(db::Database& main) {
     done(w);
 }
 
-// Where the installation keeps its databases: the main one of locati.ini, and the season
-// archives in the folder "Archive" beside it.
+// Where the installation keeps its databases: the main one of locati.ini, the season archives
+// in the folder "Archive" beside it, and the client-search copy of Locconf.ini (none when empty).
 struct Files {
     QString main;
     QString archiveFolder;
+    QString clientSearch;
 };
 
 Files files() {
@@ -676,7 +679,11 @@ Files files() {
     if (main.isEmpty())
         throw basic::Error(basic::err::FileNotFound,
                            QStringLiteral("No main database in the installation's locati.ini"));
-    return {main, main.left(main.lastIndexOf(QLatin1Char('\\'))) + QStringLiteral("\\Archive\\")};
+    const QString clientSearch = profile::GetPrivateProfileString(
+        QStringLiteral("ARCHIVEARTICLE"), QStringLiteral("BaseClientRecherche"), {},
+        QStringLiteral("LOCCONF.ini"));
+    return {main, main.left(main.lastIndexOf(QLatin1Char('\\'))) + QStringLiteral("\\Archive\\"),
+            clientSearch};
 }
 
 bool holdsRows(db::Database& database, const QString& table) {
@@ -725,6 +732,15 @@ void Generator::run() {
     }
     history(*main);
     till(*main);
+    if (!where.clientSearch.isEmpty()) clientSearchCopy(where.main, where.clientSearch);
+}
+
+void Generator::clientSearchCopy(const QString& main, const QString& clientSearch) {
+    QElapsedTimer timer;
+    timer.start();
+    // The copy the main window's maintenance command makes: the client searches read it.
+    db::copyDatabase(sys::toLinuxPath(main), sys::toLinuxPath(clientSearch));
+    if (report_) report_({{}, clientSearch, 0, double(timer.nsecsElapsed()) / 1e9, true});
 }
 
 } // namespace

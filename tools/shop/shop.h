@@ -39,20 +39,24 @@ struct Plan {
 // of the last days around `today`, some returned.
 Plan demo(const QDate& today);
 
-// One table written and committed.
+// One table written and committed, or the client-search copy made.
 struct Written {
     QString table;
     QString file; // Windows path of its database
     int rows = 0;
     double seconds = 0;
+    bool copy = false; // the main database copied whole into `file`; no table, no rows
 };
 
 // Whether the installation under VELLORA_ROOT (laid out) holds no article and no rental record.
 bool isEmpty();
 
 // Writes the plan into the laid-out installation under VELLORA_ROOT, each table reported when
-// its transaction commits. An installation whose main database or an earlier season's archive
-// already holds rows is refused (error 58) before anything is written.
+// its transaction commits, and ends by copying the main database to the client-search database
+// of the settings (Locconf.ini, ARCHIVEARTICLE, BaseClientRecherche), as the main window's
+// maintenance command does, so that the client searches find the shop's clients. An
+// installation whose main database or an earlier season's archive already holds rows is refused
+// (error 58) before anything is written.
 void fill(const Plan& plan, const std::function<void(const Written&)>& report = {});
 
 // The number of the article at position `index` (from 0) of the fleet.
