@@ -5,7 +5,6 @@
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/format.h"
-#include "platform/basic/seqfile.h"
 #include "platform/basic/strings.h"
 #include "platform/sys/files.h"
 #include "platform/sys/paths.h"
@@ -163,24 +162,6 @@ bool ExisteRepertoire(const QString& path, const QString& name) {
     });
 }
 
-namespace common {
-
-std::optional<QString> findIniKey(SeqReader reader, const QString& section, const QString& key) {
-    const QString header = u'[' + section + u']';
-    bool inSection = false;
-    while (!reader.atEnd()) {
-        const QString item = reader.input();
-        if (item == header) inSection = true;
-        if (!inSection) continue;
-        const qsizetype equals = item.indexOf(u'=');
-        const QString itemKey = equals < 0 ? QString() : item.left(equals);
-        if (itemKey == key) return item.mid(equals + 1);
-    }
-    return std::nullopt;
-}
-
-} // namespace common
-
 QString LitFichierIni(const QString& file, const QString& section, const QString& key) {
-    return common::findIniKey(SeqReader(sys::toLinuxPath(file)), section, key).value_or(QString());
+    return common::findIniKeyInFile(sys::toLinuxPath(file), section, key).value_or(QString());
 }

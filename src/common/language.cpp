@@ -3,13 +3,19 @@
 #include "common/globals.h"
 #include "common/inikey.h"
 #include "platform/basic/error.h"
+#include "platform/basic/seqfile.h"
 #include "platform/sys/paths.h"
 #include "platform/translations/translations.h"
 
 #include <QFile>
 #include <QHash>
 
+#include <sys/stat.h>
+#include <time.h>
+
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -35,10 +41,51 @@ const QHash<int, QString>& resourceTable() {
     return table;
 }
 
-// The open language text file and, once a key had to be looked up in French, the French file.
-std::optional<basic::SeqReader> languageFile;
+// The open language text file and, once a key had to be looked up in French, the French file
+// (Linux paths; their texts are kept by findIniKeyInFile).
+std::optional<QString> languageFile;
 bool languageFileIsFrench = false;
-std::optional<basic::SeqReader> frenchFile;
+std::optional<QString> frenchFile;
+
+// A file's items as Input # reads them, indexed for the look-up's rule.
+struct IniItems {
+    // The file as it was read: another file put in its place, or the same one written again,
+    // differs in one of these.
+    struct stat status {};
+    // Written so shortly before it was read that a write in the same tick of the file
+    // system's clock would leave the same time: not trusted, read again until it is older.
+    bool recent = false;
+    std::vector<QString> values;                  // by item: the text after its first "="
+    QHash<QString, qsizetype> sections;           // first item of each text, "[section]" or not
+    QHash<QString, std::vector<qsizetype>> byKey; // items by the text before their first "="
+};
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+IniItems readItems(const QString& path, const struct stat& status) {
+    constexpr qint64 TickNs = 50'000'000; // well above any file system's clock tick
+    IniItems items;
+    items.status = status;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    items.recent = ns(now) - std::max(ns(status.st_mtim), ns(status.st_ctim)) < TickNs;
+    basic::SeqReader reader(path);
+    for (qsizetype i = 0; !reader.atEnd(); ++i) {
+        const QString item = reader.input();
+        if (!items.sections.contains(item)) items.sections.insert(item, i);
+        const qsizetype equals = item.indexOf(u'=');
+        items.byKey[equals < 0 ? QString() : item.left(equals)].push_back(i);
+        items.values.push_back(item.mid(equals + 1));
+    }
+    return items;
+}
+
+QHash<QString, IniItems> iniFiles;
 
 constexpr common::Caption captions[] = {
     {"MnuLocation", 101},
@@ -143,6 +190,28 @@ constexpr common::Caption captions[] = {
 
 namespace common {
 
+std::optional<QString> findIniKeyInFile(const QString& path, const QString& section,
+                                        const QString& key, bool keepWhenGone) {
+    struct stat status {};
+    auto known = iniFiles.find(path);
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (!keepWhenGone || known == iniFiles.end()) {
+            iniFiles.remove(path);
+            basic::SeqReader failing(path); // the error of a file that cannot be read
+        }
+    } else if (known == iniFiles.end() || known->recent || !sameFile(known->status, status)) {
+        known = iniFiles.insert(path, readItems(path, status));
+    }
+    const IniItems& items = *known;
+    // From the section's line on, the first item of the key.
+    const auto start = items.sections.constFind(u'[' + section + u']');
+    const auto keyed = items.byKey.constFind(key);
+    if (start == items.sections.cend() || keyed == items.byKey.cend()) return std::nullopt;
+    const auto found = std::lower_bound(keyed->cbegin(), keyed->cend(), *start);
+    if (found == keyed->cend()) return std::nullopt;
+    return items.values[size_t(*found)];
+}
+
 QString LoadResString(int id) {
     const auto& table = resourceTable();
     const auto it = table.constFind(id);
@@ -188,23 +257,27 @@ void selectLanguage(qint16 numLangue) {
 } // namespace common
 
 QString TexteLangue(const QString& file, const QString& section, const QString& key) {
+    std::optional<QString> text;
     if (GlbNumFichierLangue == 0 || !languageFile) {
         common::closeLanguageFile();
         const QString path = sys::toLinuxPath(file.isEmpty() ? FichierFrancais : file);
-        languageFile.emplace(path); // a file that cannot be opened leaves it closed
+        // A file that cannot be opened leaves it closed.
+        text = common::findIniKeyInFile(path, section, key);
+        languageFile = path;
         languageFileIsFrench = path == sys::toLinuxPath(FichierFrancais);
         GlbNumFichierLangue = 1;
+    } else {
+        text = common::findIniKeyInFile(*languageFile, section, key, true);
     }
-    if (auto text = common::findIniKey(*languageFile, section, key)) return *text;
+    if (text) return *text;
     if (languageFileIsFrench) return {};
-    if (!frenchFile) {
-        try {
-            frenchFile.emplace(sys::toLinuxPath(FichierFrancais));
-        } catch (const basic::Error&) {
-            return {}; // no French file to fall back on: the key is simply not there
-        }
+    try {
+        if (!frenchFile) frenchFile = sys::toLinuxPath(FichierFrancais);
+        return common::findIniKeyInFile(*frenchFile, section, key, true).value_or(QString());
+    } catch (const basic::Error&) {
+        frenchFile.reset();
+        return {}; // no French file to fall back on: the key is simply not there
     }
-    return common::findIniKey(*frenchFile, section, key).value_or(QString());
 }
 
 void AppliqueLangue(const SetCaption& setCaption) {

@@ -23,7 +23,8 @@ inline const QString ImpressionAllemand =
 
 // The text of a key of the language text file. The file is opened at the first look-up and stays
 // open (GlbNumFichierLangue not 0) until closeLanguageFile(); while it is open, the path given is
-// not looked at and each look-up reads it again from its start, as LitFichierIni does. A key that
+// not looked at, and the file is parsed once and again only when it changes on disk; a key is
+// found by LitFichierIni's rule (the first after the section's line). A key that
 // the German or English file lacks is taken from the French file, and with no language file set
 // (GlbFichierLangue empty) the French file is read, so a message is never empty for want of a
 // translation. A file that cannot be opened is basic::Error 53 for the caller, and the next

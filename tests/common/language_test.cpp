@@ -1,6 +1,7 @@
 #include "common/language.h"
 
 #include "common/globals.h"
+#include "common/helpers.h"
 #include "platform/basic/cp1252.h"
 #include "platform/basic/error.h"
 #include "platform/db/database.h"
@@ -182,6 +183,38 @@ TEST(Language, TexteLangueReadsTheOpenFileByExactKey) {
     // A key the German file lacks is the French one.
     EXPECT_EQ(TexteLangue(GlbFichierLangue, section, "Seul"), "seulement en français");
     EXPECT_EQ(TexteLangue(GlbFichierLangue, section, "Missing"), "");
+}
+
+// The file is parsed once; a change on disk is read at the next look-up, whether another file
+// takes its place, it grows, or it is written again in place at the same size.
+TEST(Language, TheLanguageFileChangedOnDiskIsReadAgain) {
+    const FreshLanguage fresh;
+    const testsupport::InstallRoot root;
+    const QString file = folder + "francais.txt";
+    root.write(file, "[CODELANGUE]\r\nNom=Nom\r\n");
+    EXPECT_EQ(TexteLangue(FichierFrancais, section, "Nom"), "Nom");
+    const struct {
+        const char* change;
+        QByteArray bytes;
+        QString nom, prenom;
+    } changes[] = {
+        {"grown", "[CODELANGUE]\r\nNom=Name\r\nPrenom=Vorname\r\n", "Name", "Vorname"},
+        {"same size", "[CODELANGUE]\r\nNom=Nama\r\nPrenom=Vorname\r\n", "Nama", "Vorname"},
+        {"key gone", "[CODELANGUE]\r\nNom=Nom\r\n", "Nom", ""},
+    };
+    for (const auto& c : changes) {
+        QFile out(root.path(file));
+        ASSERT_TRUE(out.open(QIODevice::ReadWrite | QIODevice::Truncate)) << c.change;
+        out.write(c.bytes);
+        out.close();
+        EXPECT_EQ(TexteLangue(FichierFrancais, section, "Nom"), c.nom) << c.change;
+        EXPECT_EQ(TexteLangue(FichierFrancais, section, "Prenom"), c.prenom) << c.change;
+        EXPECT_EQ(LitFichierIni(FichierFrancais, section, "Nom"), c.nom) << c.change;
+    }
+    // Open, the file serves from memory when it is gone; LitFichierIni finds none.
+    ASSERT_TRUE(QFile::remove(root.path(file)));
+    EXPECT_EQ(TexteLangue(FichierFrancais, section, "Nom"), "Nom");
+    EXPECT_THROW(LitFichierIni(FichierFrancais, section, "Nom"), basic::Error);
 }
 
 TEST(Language, WithoutALanguageFileTheFrenchOneIsRead) {
