@@ -193,7 +193,13 @@ void locationSS::RafraichitListeLocation() {
         return;
     }
     Data1.databaseName = sys::toLinuxPath(kind.archive ? GlbBaseArchive : GlbBase);
-    Data1.recordSource = GlbRequeteLocation;
+    // The grid keeps the first fields alone: the rest are not read.
+    QStringList fields;
+    for (const db::FieldDef& field :
+         db::Database::open(Data1.databaseName)->tableDef(QStringLiteral("Location")).fields)
+        if (fields.size() < GridColumns - 1) fields << field.name;
+    Data1.recordSource =
+        rentallists::readingOnly(GlbRequeteLocation, QStringLiteral("Location"), fields);
     reread();
 }
 

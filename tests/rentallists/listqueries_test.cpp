@@ -1,6 +1,12 @@
 #include "rentallists/listqueries.h"
 
+#include "lists.h"
+#include "platform/db/database.h"
+#include "platform/db/query/translator.h"
+#include "platform/sys/paths.h"
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <optional>
 #include <ostream>
@@ -32,6 +38,40 @@ class ListQuery : public ::testing::TestWithParam<QueryCase> {};
 
 TEST_P(ListQuery, IsTheShopsTextOfTheOccasion) {
     EXPECT_EQ(listQuery(GetParam().kind, GetParam().occasion, Today), GetParam().query);
+}
+
+// SQLite's plan of the query as the list runs it, one step a line.
+class ListPlan : public liststest::Installed, public ::testing::WithParamInterface<QueryCase> {
+protected:
+    QStringList plan(const QString& query) {
+        auto base = db::Database::open(sys::toLinuxPath(liststest::Base));
+        QStringList fields;
+        for (const db::FieldDef& field : base->tableDef("Location").fields)
+            fields << field.name;
+        const db::Translation sql =
+            db::translateQuery(rentallists::readingOnly(query, "Location", fields.mid(0, 40)));
+        sqlite3_stmt* s = nullptr;
+        const QByteArray text = ("EXPLAIN QUERY PLAN " + sql.sql).toUtf8();
+        EXPECT_EQ(sqlite3_prepare_v2(base->handle(), text.constData(), -1, &s, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(base->handle());
+        QStringList steps;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            steps << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 3)));
+        sqlite3_finalize(s);
+        return steps;
+    }
+};
+
+// The list's filter is looked up in an index, and a daily list's order comes from it: no row is
+// read only to be dropped or sorted afterwards. The season lists sort the few days' records.
+TEST_P(ListPlan, TheIndexServesTheFilterAndTheDailyOrder) {
+    const QueryCase& c = GetParam();
+    if (!c.query || c.query->isEmpty()) GTEST_SKIP() << "no query of its own";
+    const QString steps = plan(*c.query).join(" | ");
+    EXPECT_TRUE(steps.contains("USING INDEX MSysIdx_Location_TypeLoc")) << qPrintable(steps);
+    if (!c.kind.season()) {
+        EXPECT_FALSE(steps.contains("TEMP B-TREE")) << qPrintable(steps);
+    }
 }
 
 constexpr ListKind Season{1, false, false};
@@ -82,5 +122,41 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"ArchiveAdded", DayArchive, Occasion::Added, QString()},
         QueryCase{"ArchiveReset", SeasonArchive, Occasion::Reset, QString()}),
     [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    RentalList, ListPlan,
+    ::testing::Values(
+        QueryCase{"DailyOpening", Day, Occasion::Opening, listQuery(Day, Occasion::Opening, Today)},
+        QueryCase{"DailyEdited", Day, Occasion::Edited, listQuery(Day, Occasion::Edited, Today)},
+        QueryCase{"DailyExchangeEdited", DayExchange, Occasion::Edited,
+                  listQuery(DayExchange, Occasion::Edited, Today)},
+        QueryCase{"DailyReset", Day, Occasion::Reset, listQuery(Day, Occasion::Reset, Today)},
+        QueryCase{"SeasonOpening", Season, Occasion::Opening,
+                  listQuery(Season, Occasion::Opening, Today)},
+        QueryCase{"SeasonAdded", Season, Occasion::Added,
+                  listQuery(Season, Occasion::Added, Today)},
+        QueryCase{"SeasonReset", Season, Occasion::Reset,
+                  listQuery(Season, Occasion::Reset, Today)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only a query of every field of the table named reads fewer fields.
+TEST(ReadingOnly, NarrowsAQueryOfEveryFieldOfTheTable) {
+    const QStringList fields{"Cle", "Nom"};
+    const struct {
+        QString query, table, run;
+    } cases[] = {
+        {"Select * from Location where TypeLoc = 0 order by nom", "Location",
+         "Select [Cle], [Nom] from Location where TypeLoc = 0 order by nom"},
+        {"  select  *  from  [location]", "Location", "  select  [Cle], [Nom]  from  [location]"},
+        {"Select * from Client", "", "Select [Cle], [Nom] from Client"},
+        {"Select * from Client", "Location", "Select * from Client"},
+        {"Select location.* from Location, DetaiLoc where Cle = CleLoc", "Location",
+         "Select location.* from Location, DetaiLoc where Cle = CleLoc"},
+        {"Select * from Location, DetaiLoc", "Location", "Select * from Location, DetaiLoc"},
+        {"Select Nom from Location", "Location", "Select Nom from Location"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rentallists::readingOnly(c.query, c.table, fields), c.run) << qPrintable(c.query);
+}
 
 } // namespace

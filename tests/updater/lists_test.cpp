@@ -64,14 +64,26 @@ const QStringList MainCounters = {
 };
 
 const QStringList MainIndexes = {
-    "DetaiLoc(CleLoc)",        "DetaiLoc(Article)",
-    "DetaiLoc(DateFiche)",     "Article(NumArticle)",
-    "Client(Nom,Prenom)",      "Client(NPA)",
-    "Location(Nom)",           "Location(DateD)",
-    "Tarif(CategoriePrix)",    "Caisse(Date)",
-    "HistoEnc(NumFiche)",      "EncaissementLocation(ULocation)",
-    "FicheMontage(DateFiche)", "FichesCours(DateFiche)",
+    "DetaiLoc(CleLoc)",
+    "DetaiLoc(Article)",
+    "DetaiLoc(DateFiche)",
+    "Article(NumArticle)",
+    "Client(Nom,Prenom)",
+    "Client(NPA)",
+    "Location(Nom)",
+    "Location(DateD)",
+    "Tarif(CategoriePrix)",
+    "Caisse(Date)",
+    "HistoEnc(NumFiche)",
+    "EncaissementLocation(ULocation)",
+    "FicheMontage(DateFiche)",
+    "FichesCours(DateFiche)",
     "Tableloc(NPA)",
+    "Location(TypeLoc,ZappingFlag,Nom,Prenom)",
+    "Location(TypeLoc,ZappingFlag,EtatLoc,Nom,Prenom)",
+    "Location(TypeLoc,EtatLoc,Nom,Prenom)",
+    "Location(TypeLoc,Nom,Prenom)",
+    "Location(TypeLoc,DateD)",
 };
 
 const KindCase Cases[] = {

@@ -212,6 +212,10 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
         // Reading the schema is the first thing that fails on a file that is no database.
         database->exec("PRAGMA journal_mode=DELETE");
         database->exec("PRAGMA synchronous=FULL");
+        // A season's main database is some tens of megabytes: the lists read it whole and
+        // would otherwise go to the file for every page beyond SQLite's default 2 MB.
+        database->exec("PRAGMA cache_size=-65536");
+        database->exec("PRAGMA mmap_size=268435456");
         database->refreshDefinitions();
         database->checkTextOrder();
     } catch (const basic::Error& e) {

@@ -269,14 +269,28 @@ constexpr TableSlot Tables[] = {
 
 // The look-ups of the rental lines, the lists and the searches.
 constexpr IndexDef Indexes[] = {
-    {"DetaiLoc", {"CleLoc"}},        {"DetaiLoc", {"Article"}},
-    {"DetaiLoc", {"DateFiche"}},     {"Article", {"NumArticle"}},
-    {"Client", {"nom", "Prenom"}},   {"Client", {"Npa"}},
-    {"Location", {"Nom"}},           {"Location", {"DateD"}},
-    {"Tarif", {"CategoriePrix"}},    {"Caisse", {"Date"}},
-    {"HistoEnc", {"NumFiche"}},      {"EncaissementLocation", {"ULocation"}},
-    {"FicheMontage", {"DateFiche"}}, {"FichesCours", {"DateFiche"}},
+    {"DetaiLoc", {"CleLoc"}},
+    {"DetaiLoc", {"Article"}},
+    {"DetaiLoc", {"DateFiche"}},
+    {"Article", {"NumArticle"}},
+    {"Client", {"nom", "Prenom"}},
+    {"Client", {"Npa"}},
+    {"Location", {"Nom"}},
+    {"Location", {"DateD"}},
+    {"Tarif", {"CategoriePrix"}},
+    {"Caisse", {"Date"}},
+    {"HistoEnc", {"NumFiche"}},
+    {"EncaissementLocation", {"ULocation"}},
+    {"FicheMontage", {"DateFiche"}},
+    {"FichesCours", {"DateFiche"}},
     {"Tableloc", {"NPA"}},
+    // The rental lists: each list's filter, then its order, so that the index gives the rows
+    // in order and only the rows shown are read.
+    {"Location", {"TypeLoc", "ZappingFlag", "Nom", "Prenom"}},
+    {"Location", {"TypeLoc", "ZappingFlag", "EtatLoc", "Nom", "Prenom"}},
+    {"Location", {"TypeLoc", "EtatLoc", "Nom", "Prenom"}},
+    {"Location", {"TypeLoc", "Nom", "Prenom"}},
+    {"Location", {"TypeLoc", "DateD"}},
 };
 
 constexpr SchemaList List{.tables = Tables,

@@ -31,11 +31,11 @@ struct TableSlot {
     std::span<const FieldSlot> fields;
 };
 
-// One of our own indexes: a table and one to three of its fields. Indexes are not part of the
-// lists' tables; they only make look-ups fast.
+// One of our own indexes: a table and one to five of its fields. Indexes are not part of the
+// lists' tables; they only make look-ups and the lists' orders fast.
 struct IndexDef {
     const char* table;
-    const char* fields[3];
+    const char* fields[5];
 };
 
 // What the scan does with text fields that refuse the empty text.
