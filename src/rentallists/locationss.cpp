@@ -220,15 +220,19 @@ int locationSS::InitialiseGrilleLocation() {
     for (const ShownColumn& shown : ShownColumns)
         Grid1->setColWidth(shown.column, shown.width);
 
+    // Each row is coloured when it is first shown or read: a long list costs nothing for the
+    // rows the clerk never scrolls to.
     const QDate today = basic::Date();
-    for (int row = 1; row < Grid1->Rows(); ++row) {
-        const QColor colour = nameColour(basic::Val(Grid1->TextMatrix(row, DueColumn)),
-                                         basic::Val(Grid1->TextMatrix(row, RentedColumn)),
-                                         basic::Val(Grid1->TextMatrix(row, ReturnedColumn)),
-                                         Grid1->TextMatrix(row, EndDateColumn), today);
-        Grid1->setRow(row);
+    Grid1->setRowBackColor(NameColumn, [grid = Grid1, today](int row) {
+        return nameColour(basic::Val(grid->TextMatrix(row, DueColumn)),
+                          basic::Val(grid->TextMatrix(row, RentedColumn)),
+                          basic::Val(grid->TextMatrix(row, ReturnedColumn)),
+                          grid->TextMatrix(row, EndDateColumn), today);
+    });
+    // Where walking the rows would have left the current cell.
+    if (hasRecords()) {
+        Grid1->setRow(Grid1->Rows() - 1);
         Grid1->setCol(NameColumn);
-        Grid1->setCellBackColor(colour);
     }
     Grid1->setRedraw(true);
     return 0;

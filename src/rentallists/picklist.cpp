@@ -8,6 +8,7 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
+#include "rentallists/listqueries.h"
 
 #include <vector>
 
@@ -15,18 +16,40 @@ namespace rentallists {
 
 namespace {
 
-QString cellText(db::Recordset& rows, const PickColumn& column) {
-    db::Field field = rows.field(QLatin1String(column.field));
-    switch (column.kind) {
-    case PickColumn::Key:
-        return field.isNull() ? QStringLiteral("0") : field.text();
-    case PickColumn::Flag:
-        return !field.isNull() && field.value().toLongLong() != 0 ? QStringLiteral("-1")
-                                                                  : QStringLiteral("0");
-    case PickColumn::Text:
-        break;
+// The records as the pick list shows them, each row's texts made when it is first shown or read.
+class PickRows : public ui::RowSource {
+public:
+    PickRows(db::RowTexts rows, std::vector<std::pair<int, PickColumn::Kind>> columns)
+        : rows_(std::move(rows)), columns_(std::move(columns)) {}
+    int rows() const override { return rows_.rows(); }
+    int columns() const override { return int(columns_.size()); }
+    QString text(int row, int column) const override {
+        const auto [field, kind] = columns_[size_t(column)];
+        switch (kind) {
+        case PickColumn::Key:
+            return rows_.value(row, field).isNull() ? QStringLiteral("0") : rows_.text(row, field);
+        case PickColumn::Flag: {
+            const QVariant flag = rows_.value(row, field);
+            return !flag.isNull() && flag.toLongLong() != 0 ? QStringLiteral("-1")
+                                                            : QStringLiteral("0");
+        }
+        case PickColumn::Text:
+            break;
+        }
+        return rows_.text(row, field);
     }
-    return field.text();
+
+private:
+    db::RowTexts rows_;
+    std::vector<std::pair<int, PickColumn::Kind>> columns_; // field of the set, and its kind
+};
+
+// The position of a field in the set (3265 when it has none).
+int fieldIndex(db::Recordset& rows, const char* name) {
+    const QString wanted = rows.field(QLatin1String(name)).name();
+    for (int f = 0; f < rows.fieldCount(); ++f)
+        if (rows.field(f).name() == wanted) return f;
+    return -1;
 }
 
 } // namespace
@@ -61,17 +84,17 @@ int fillPickList(ui::FlexGrid& grid, db::Database* database, const QString& quer
     }
     if (query.isEmpty()) return 0;
 
-    db::Recordset rows = database->openRecordset(query);
+    // A query of every field reads the columns shown alone.
+    QStringList fields;
+    for (const PickColumn& column : columns)
+        fields << QLatin1String(column.field);
+    db::Recordset rows = database->openRecordset(readingOnly(query, {}, fields));
     common::setMainText(common::MainText::Panel, {});
-    std::vector<QString> cells;
-    int count = 0;
-    for (; !rows.eof(); rows.moveNext(), ++count)
-        for (const PickColumn& column : columns)
-            cells.push_back(cellText(rows, column));
-    grid.setRows(count + 1);
-    for (int row = 1; row <= count; ++row)
-        for (int c = 0; c < cols; ++c)
-            grid.setTextMatrix(row, c, cells[static_cast<size_t>(row - 1) * cols + c]);
+    std::vector<std::pair<int, PickColumn::Kind>> shown;
+    for (const PickColumn& column : columns)
+        shown.emplace_back(fieldIndex(rows, column.field), column.kind);
+    grid.setSourceRows(1, std::make_shared<PickRows>(rows.rowTexts(), std::move(shown)), 0);
+    const int count = grid.Rows() - 1;
     common::setMainText(common::MainText::Panel,
                         QStringLiteral("No enr. : ") + basic::Str(double(count)));
     return count;

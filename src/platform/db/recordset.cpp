@@ -1182,6 +1182,35 @@ QString Recordset::text(int column) const {
     return cellText(col.type, d.cells[size_t(column)], d.pos);
 }
 
+RowTexts Recordset::rowTexts() const {
+    load();
+    RowTexts texts;
+    texts.d_ = d_;
+    texts.positions_.reserve(size_t(d_->live));
+    for (qint64 row = 0; row < d_->rows; ++row)
+        if (!d_->deleted[size_t(row)]) texts.positions_.push_back(row);
+    return texts;
+}
+
+int RowTexts::columns() const {
+    return d_ ? d_->columnCount() : 0;
+}
+
+QString RowTexts::text(int row, int column) const {
+    const Recordset::Data& d = *d_;
+    const qint64 at = positions_[size_t(row)];
+    // Rows a later read no longer holds show empty.
+    if (at >= d.rows || size_t(column) >= d.cells.size()) return QString();
+    return cellText(d.columns[size_t(column)].type, d.cells[size_t(column)], at);
+}
+
+QVariant RowTexts::value(int row, int column) const {
+    const Recordset::Data& d = *d_;
+    const qint64 at = positions_[size_t(row)];
+    if (at >= d.rows || size_t(column) >= d.cells.size()) return QVariant();
+    return typedValue(d.columns[size_t(column)].type, d.cells[size_t(column)], at);
+}
+
 void Recordset::setFieldValue(int column, const QVariant& value) {
     Data& d = data();
     const Column& col = d.columns[size_t(column)];

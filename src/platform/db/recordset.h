@@ -44,6 +44,8 @@ private:
 
 enum EditMode { dbEditNone = 0, dbEditInProgress = 1, dbEditAdd = 2 };
 
+class RowTexts;
+
 // A record set on a table (rows in insertion order) or on a query. Its rows are read at once
 // when it is first used and no lock is held afterwards, so that other workstations can write
 // while a list is on screen. A record set on a query over one table, or on a table, is
@@ -102,6 +104,10 @@ public:
 
     void requery();
 
+    // Its records (the set read first when it was not) for a grid that makes a cell's text
+    // only when it is shown.
+    RowTexts rowTexts() const;
+
     // The source it was opened on and its table when it is updatable.
     QString source() const;
     QString baseTable() const;
@@ -109,6 +115,7 @@ public:
 private:
     friend class Database;
     friend class Field;
+    friend class RowTexts;
     struct Data;
 
     explicit Recordset(std::shared_ptr<Data> d) : d_(std::move(d)) {}
@@ -130,6 +137,24 @@ private:
     void find(const QString& criteria, bool forward, qint64 from);
 
     std::shared_ptr<Data> d_;
+};
+
+// The records of a set, in its order, and each field's text as Field::text gives it, read
+// without moving the set's current record. It keeps the rows alive after the set is closed or
+// dropped; a set read again or changed afterwards shows its new rows.
+class RowTexts {
+public:
+    RowTexts() = default;
+    int rows() const { return int(positions_.size()); }
+    int columns() const;
+    QString text(int row, int column) const;
+    // The field's typed value, as Field::value gives it.
+    QVariant value(int row, int column) const;
+
+private:
+    friend class Recordset;
+    std::shared_ptr<Recordset::Data> d_;
+    std::vector<qint64> positions_; // of the records, deleted ones left out
 };
 
 // Loops read fields by name row after row: straight to the set.

@@ -36,7 +36,8 @@ Qt::Alignment qtAlignment(int alignment, const QString& text) {
 // The cells of a FlexGrid. The view sees the rows and columns that are not fixed; the fixed
 // row and column are its headers. Changed cells are only noted, and the view hears of them in
 // one signal: when the event in progress is done, or while Redraw is off, when it is turned
-// on again (then also of the rows added or removed meanwhile).
+// on again (then also of the rows added or removed meanwhile). Rows of a source hold no cells
+// until a cell of theirs is first reached: then the row is made whole, texts and colour.
 class GridModel : public QAbstractTableModel {
 public:
     struct Cell {
@@ -55,8 +56,38 @@ public:
     int cols() const { return cols_; }
     int fixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_; }
-    const Cell& cell(int row, int col) const { return cells_[row][col]; }
-    Cell& cell(int row, int col) { return cells_[row][col]; }
+    const Cell& cell(int row, int col) const {
+        make(row);
+        return cells_[row][col];
+    }
+    Cell& cell(int row, int col) {
+        make(row);
+        return cells_[row][col];
+    }
+
+    void setSourceRows(int at, std::shared_ptr<const RowSource> source, int first) {
+        if (at <= fixedRows_) sources_.clear();
+        const int count = source->rows();
+        const auto id = static_cast<qint32>(sources_.size());
+        sources_.push_back({std::move(source), first});
+        cells_.resize(at);
+        lazy_.resize(at);
+        cells_.resize(size_t(at) + count);
+        lazy_.reserve(cells_.size());
+        for (int i = 0; i < count; ++i)
+            lazy_.push_back({id, i});
+        if (!deferred_) publish(shownRows_, std::max(0, rows() - fixedRows_), Qt::Vertical);
+        dirty(at, rows() - 1);
+    }
+
+    void setRowBackColor(int col, std::function<QColor(int)> colour) {
+        rowColour_ = std::move(colour);
+        colourCol_ = col;
+        if (!rowColour_) return;
+        for (int row = fixedRows_; row < rows(); ++row)
+            if (!pending(row)) colourRow(row);
+        wholeGridChanged();
+    }
 
     int alignment(int col) const { return alignments_[col]; }
     void setAlignment(int col, int alignment) {
@@ -68,12 +99,13 @@ public:
     // cells may change first.
     void setRows(int rows) {
         cells_.resize(rows, std::vector<Cell>(cols_));
+        if (!lazy_.empty()) lazy_.resize(rows);
         if (!deferred_) publish(shownRows_, std::max(0, rows - fixedRows_), Qt::Vertical);
     }
 
     void setCols(int cols) {
-        for (auto& row : cells_)
-            row.resize(cols);
+        for (int row = 0; row < rows(); ++row)
+            if (!pending(row)) cells_[row].resize(cols);
         cols_ = cols;
         alignments_.resize(cols, flexAlignGeneral);
         if (!deferred_) publish(shownCols_, std::max(0, cols - fixedCols_), Qt::Horizontal);
@@ -92,6 +124,7 @@ public:
         std::vector<Cell> row(cols_);
         for (int c = 0; c < cols_ && c < texts.size(); ++c)
             row[c].text = texts[c];
+        if (!lazy_.empty()) lazy_.insert(lazy_.begin() + at, Lazy{});
         if (deferred_) {
             cells_.insert(cells_.begin() + at, std::move(row));
             dirty(at, rows() - 1);
@@ -104,6 +137,7 @@ public:
     }
 
     void removeRow(int at) {
+        if (!lazy_.empty()) lazy_.erase(lazy_.begin() + at);
         if (deferred_) {
             cells_.erase(cells_.begin() + at);
             dirty(at, rows());
@@ -116,8 +150,13 @@ public:
     }
 
     void clearCells() {
-        for (auto& row : cells_)
+        rowColour_ = nullptr;
+        lazy_.clear();
+        sources_.clear();
+        for (auto& row : cells_) {
+            row.resize(cols_);
             std::fill(row.begin(), row.end(), Cell{});
+        }
         wholeGridChanged();
     }
 
@@ -163,9 +202,52 @@ public:
     }
 
 private:
+    // A row of a source whose cells are not made yet.
+    struct Lazy {
+        qint32 source = -1;
+        qint32 index = 0;
+    };
+    struct Source {
+        std::shared_ptr<const RowSource> rows;
+        int first = 0; // the grid's column of the source's first
+    };
+
+    bool pending(int row) const {
+        return size_t(row) < lazy_.size() && lazy_[size_t(row)].source >= 0;
+    }
+
+    // Cells are made on first use, also by a read: they belong to the grid's state, not to
+    // what it shows.
+    void make(int row) const {
+        if (!pending(row)) [[likely]]
+            return;
+        const_cast<GridModel*>(this)->makeRow(row);
+    }
+
+    void makeRow(int row) {
+        Lazy& lazy = lazy_[size_t(row)];
+        const Source& source = sources_[size_t(lazy.source)];
+        const int index = lazy.index;
+        lazy.source = -1;
+        std::vector<Cell>& cells = cells_[row];
+        cells.resize(cols_);
+        const int count = std::min(source.rows->columns(), cols_ - source.first);
+        for (int c = 0; c < count; ++c)
+            cells[size_t(source.first + c)].text = source.rows->text(index, c);
+        if (rowColour_ && row >= fixedRows_) colourRow(row);
+    }
+
+    void colourRow(int row) {
+        if (colourCol_ < 0 || colourCol_ >= cols_) return;
+        const QColor colour = rowColour_(row);
+        Cell& c = cells_[row][colourCol_];
+        c.back = colour.rgb();
+        c.look |= OwnBack;
+    }
+
     QVariant cellData(int row, int col, int role) const {
         if (row < 0 || row >= rows() || col < 0 || col >= cols_) return {};
-        const Cell& c = cells_[row][col];
+        const Cell& c = cell(row, col);
         switch (role) {
         case Qt::DisplayRole:
             return c.text;
@@ -230,6 +312,10 @@ private:
     }
 
     std::vector<std::vector<Cell>> cells_;
+    std::vector<Lazy> lazy_; // by row while any row came from a source, else empty
+    std::vector<Source> sources_;
+    std::function<QColor(int)> rowColour_;
+    int colourCol_ = -1;
     std::vector<int> alignments_;
     int cols_ = 0;
     int fixedRows_ = 0;
@@ -521,6 +607,17 @@ void FlexGrid::RemoveItem(int index) {
 
 void FlexGrid::Clear() {
     model_->clearCells();
+}
+
+void FlexGrid::setSourceRows(int at, std::shared_ptr<const RowSource> source, int first) {
+    if (at < FixedRows() || at > Rows()) throw basic::Error(errSubscript, "Subscript out of range");
+    model_->setSourceRows(at, std::move(source), first);
+    keepInside();
+}
+
+void FlexGrid::setRowBackColor(int col, std::function<QColor(int row)> colour) {
+    checkCol(col);
+    model_->setRowBackColor(col, std::move(colour));
 }
 
 void FlexGrid::setSelectionMode(int mode) {

@@ -3,11 +3,24 @@
 #include "platform/ui/control.h"
 
 #include <QTableView>
+
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace ui {
 
 class GridModel;
+
+// Rows a grid shows without holding their texts: the grid asks for a row's texts when a cell
+// of it is first read or painted.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    virtual int rows() const = 0;
+    virtual int columns() const = 0;
+    virtual QString text(int row, int column) const = 0;
+};
 
 // Cell alignments.
 constexpr int flexAlignLeftTop = 0;
@@ -100,6 +113,16 @@ public:
     void RemoveItem(int index);
     // Empties every cell and drops the cell colours; the size stays.
     void Clear();
+
+    // The rows from `at` on become the rows of `source`, one a row; their cells from column
+    // `first` on take the source's texts, made when a cell of the row is first read or painted,
+    // so that a long list shows at once. Whatever code reads of them (TextMatrix, Text, colours)
+    // is what writing every text at once would give.
+    void setSourceRows(int at, std::shared_ptr<const RowSource> source, int first);
+    // The back colour of column `col` in every row below the fixed row, as `colour` gives it for
+    // the row: at once for the rows made, for the others when they are made. The function may
+    // read the texts of the row it is given. Clear() and a new call drop it.
+    void setRowBackColor(int col, std::function<QColor(int row)> colour);
 
     int SelectionMode() const { return selectionMode_; }
     void setSelectionMode(int mode);

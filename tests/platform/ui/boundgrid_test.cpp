@@ -5,6 +5,8 @@
 #include "support/tempdir.h"
 #include "support/uitest.h"
 
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,7 +15,131 @@ using dbtest::field;
 
 class BoundGrid : public uitest::UiTest {};
 
+// A table of every kind of value a list shows, row after row in turn: dates with and without
+// their time, times alone, amounts, whole numbers, flags, texts short and long, and Null.
+std::shared_ptr<db::Database> kindsOfValues(const testsupport::TempDir& dir, int rows) {
+    auto database = db::Database::create(dir.file("kinds.mdb"));
+    database->createTable({"Fiche",
+                           {field("Cle", db::dbLong, 4, 17), field("Nom", db::dbText, 255),
+                            field("Remarque", db::dbMemo), field("Montant", db::dbDouble, 8),
+                            field("Nombre", db::dbInteger, 2), field("Depuis", db::dbDate, 8),
+                            field("Paye", db::dbBoolean, 1)}});
+    const QVariant dates[] = {basic::dateTime(QDate(2001, 3, 5), QTime(14, 30)),
+                              basic::dateTime(QDate(2024, 12, 31), QTime()),
+                              basic::fromSerial(0.75), basic::fromSerial(-1.5), QVariant()};
+    const QVariant amounts[] = {12.5, -0.05, 1234567.891, 0.0, 1e-7, QVariant()};
+    db::Recordset rs = database->openRecordset("Fiche");
+    db::Transaction transaction(*database);
+    for (int i = 0; i < rows; ++i) {
+        rs.addNew();
+        rs["Nom"] = i % 7 == 0 ? QVariant() : QVariant(QString(i % 250 + 1, QChar(u'é' + i % 3)));
+        rs["Remarque"] = i % 5 == 0 ? QVariant() : QVariant(QString(3000 + i, u'x'));
+        rs["Montant"] = amounts[i % std::size(amounts)];
+        rs["Nombre"] = i % 4 == 0 ? QVariant() : QVariant(i % 300 - 150);
+        rs["Depuis"] = dates[i % std::size(dates)];
+        rs["Paye"] = i % 3 == 0 ? QVariant() : QVariant(i % 2 == 0);
+        rs.update();
+    }
+    transaction.commit();
+    return database;
+}
+
+// The colour a list gives a row by the texts of its cells.
+QColor colourOf(const QString& amount, const QString& paid) {
+    return paid == "True" ? QColor(255, 255, 255) : amount.startsWith('-') ? Qt::red : Qt::yellow;
+}
+
 } // namespace
+
+// The texts and colours read through the grid are those of a fill that writes every text at
+// once, whatever order the cells are first read in.
+TEST_F(BoundGrid, EveryCellReadsAsAWholeFillWritesIt) {
+    const testsupport::TempDir dir;
+    constexpr int Records = 400;
+    auto database = kindsOfValues(dir, Records);
+    db::Recordset list = database->openRecordset("Select * from Fiche order by Nombre, Cle");
+    // The whole fill: each field's text, record after record.
+    std::vector<QStringList> whole;
+    for (; !list.eof(); list.moveNext()) {
+        QStringList texts;
+        for (int f = 0; f < list.fieldCount(); ++f)
+            texts << list.text(f);
+        whole.push_back(texts);
+    }
+    ASSERT_EQ(whole.size(), size_t(Records));
+
+    ui::FlexGrid grid(nullptr, "Grid1");
+    grid.setFixedCols(1);
+    ui::fillGrid(grid, list);
+    EXPECT_EQ(grid.Rows(), Records + 1); // before any row is made
+    EXPECT_EQ(grid.Cols(), 8);
+    grid.setRowBackColor(
+        2, [&grid](int row) { return colourOf(grid.TextMatrix(row, 4), grid.TextMatrix(row, 7)); });
+    // From the end, then every other row, then the rest.
+    std::vector<int> order;
+    for (int row = Records; row > Records - 10; --row)
+        order.push_back(row);
+    for (int row = 1; row <= Records; row += 2)
+        order.push_back(row);
+    for (int row = 1; row <= Records; ++row)
+        order.push_back(row);
+    for (const int row : order) {
+        const QStringList& texts = whole[size_t(row - 1)];
+        for (int c = 0; c < texts.size(); ++c)
+            ASSERT_EQ(grid.TextMatrix(row, c + 1), texts[c]) << "row " << row << " col " << c + 1;
+        EXPECT_EQ(grid.TextMatrix(row, 0), "");
+        grid.setRow(row);
+        grid.setCol(2);
+        EXPECT_EQ(grid.CellBackColor(), colourOf(texts[3], texts[6])) << "row " << row;
+        grid.setCol(3);
+        EXPECT_EQ(grid.CellBackColor(), grid.BackColor()) << "row " << row;
+    }
+    // What the view paints is the same text.
+    const QModelIndex last = grid.model()->index(Records - 1, 3);
+    EXPECT_EQ(grid.model()->data(last).toString(), whole.back()[3]);
+}
+
+// A shown list tells its rows at once, and scrolled to its end it shows them all; rows written,
+// added or removed among rows not made yet keep every other row in its place.
+TEST_F(BoundGrid, AListScrolledToItsEndHasEveryRow) {
+    const testsupport::TempDir dir;
+    constexpr int Records = 3000;
+    auto database = kindsOfValues(dir, Records);
+    db::Recordset list = database->openRecordset("Select Cle, Nom, Montant from Fiche");
+    ui::FlexGrid grid(nullptr, "Grid1");
+    grid.setFixedCols(1);
+    grid.resize(600, 300);
+    ui::fillGrid(grid, list);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(grid.Rows(), Records + 1);
+    EXPECT_EQ(grid.model()->rowCount(), Records);
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.rowAt(grid.viewport()->height() - 1), Records - 1);
+    EXPECT_EQ(grid.model()->data(grid.model()->index(Records - 1, 0)).toString(),
+              QString::number(Records));
+    for (int row = 1; row <= Records; ++row)
+        ASSERT_EQ(grid.TextMatrix(row, 1), QString::number(row)) << row;
+
+    ui::fillGrid(grid, list);
+    grid.setTextMatrix(100, 2, "written");
+    grid.AddItem("\tadded", 50); // then row 49, once row 10 is gone
+    grid.RemoveItem(10);
+    grid.setRows(Records);
+    const auto cle = [&](int row) { return grid.TextMatrix(row, 1); };
+    EXPECT_EQ(cle(9), "9");
+    EXPECT_EQ(cle(10), "11");
+    EXPECT_EQ(cle(48), "49");
+    EXPECT_EQ(cle(49), "added");
+    EXPECT_EQ(cle(50), "50");
+    EXPECT_EQ(grid.TextMatrix(100, 2), "written");
+    EXPECT_EQ(cle(100), "100");
+    EXPECT_EQ(cle(Records - 1), QString::number(Records - 1));
+    grid.Clear();
+    EXPECT_EQ(grid.Rows(), Records);
+    EXPECT_EQ(cle(Records - 1), "");
+}
 
 TEST_F(BoundGrid, ShowsFieldNamesThenOneRowPerRecord) {
     testsupport::TempDir dir;
