@@ -11,6 +11,7 @@
 #include "platform/ui/boundgrid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "rentallists/deletion.h"
 #include "rentallists/dialogstyle.h"
 #include "rentallists/export.h"
 
@@ -396,17 +397,7 @@ void locationSS::deleteCurrentRecord() {
 void locationSS::EffaceLocation(qint32 cle) {
     Data2.databaseName = sys::toLinuxPath(GlbModeAppel == 40 ? GlbBase : GlbBaseArchive);
     Data2.refresh();
-    db::Database& base = Data2.database();
-    db::Transaction transaction(base);
-    // Another workstation may have deleted the record meanwhile: its lines still go.
-    db::Recordset location =
-        base.openRecordset(QStringLiteral("Select * from Location where cle = ") + basic::Str(cle));
-    if (!location.eof()) location.remove();
-    db::Recordset lines = base.openRecordset(
-        QStringLiteral("Select * from detailoc where cleloc = ") + basic::Str(cle));
-    for (; !lines.eof(); lines.moveNext())
-        lines.remove();
-    transaction.commit();
+    rentallists::effaceLocation(Data2.database(), cle);
 }
 
 void locationSS::ExportLocation() {
