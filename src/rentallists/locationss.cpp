@@ -185,28 +185,62 @@ void locationSS::setQuery(Occasion occasion) {
     setQuery(occasion, currentListKind());
 }
 
-void locationSS::RafraichitListeLocation() {
+void locationSS::RafraichitListeLocation(const QSet<qint64>& changed, bool byKey) {
     const ListKind kind = currentListKind();
     if (GlbSaisonListe == 1)
         GlbRequeteLocation = kind.season() ? GlbRequeteLocSaison : GlbRequeteLocJour;
     if (GlbRequeteLocation.isEmpty()) {
         Grid1->setRows(1);
+        keyedQuery_.clear();
+        rows_ = {};
         return;
     }
-    Data1.databaseName = sys::toLinuxPath(kind.archive ? GlbBaseArchive : GlbBase);
+    const QString base = sys::toLinuxPath(kind.archive ? GlbBaseArchive : GlbBase);
+    // Rows read from the same file with the same fields can be kept.
+    byKey = byKey && base == Data1.databaseName && !keyedQuery_.isEmpty();
+    Data1.databaseName = base;
     // The grid keeps the first fields alone: the rest are not read.
+    Data1.recordSource =
+        rentallists::readingOnly(GlbRequeteLocation, QStringLiteral("Location"), gridFields());
+    keyedQuery_ = Data1.recordSource != GlbRequeteLocation ? GlbRequeteLocation : QString();
+    if (!byKey || !showByKey(changed)) reread();
+}
+
+QStringList locationSS::gridFields() {
     QStringList fields;
     for (const db::FieldDef& field :
          db::Database::open(Data1.databaseName)->tableDef(QStringLiteral("Location")).fields)
         if (fields.size() < GridColumns - 1) fields << field.name;
-    Data1.recordSource =
-        rentallists::readingOnly(GlbRequeteLocation, QStringLiteral("Location"), fields);
-    reread();
+    return fields;
 }
 
 void locationSS::reread() {
     Data1.refresh();
-    ui::fillGrid(*Grid1, Data1.recordset());
+    rows_.fill(*Grid1, Data1.recordset(), keyedQuery_.isEmpty() ? -1 : KeyColumn - 1);
+}
+
+void locationSS::rereadChanged(const QSet<qint64>& changed) {
+    if (!showByKey(changed)) reread();
+}
+
+bool locationSS::showByKey(const QSet<qint64>& changed) {
+    if (keyedQuery_.isEmpty() || !rows_.keyed()) return false;
+    db::Database& base = *db::Database::open(Data1.databaseName);
+    const db::RowTexts keys =
+        base.openRecordset(rentallists::readingOnly(keyedQuery_, QStringLiteral("Location"),
+                                                    {QStringLiteral("Cle")}))
+            .rowTexts();
+    std::vector<qint64> order;
+    order.reserve(size_t(keys.rows()));
+    for (int row = 0; row < keys.rows(); ++row)
+        order.push_back(keys.value(row, 0).toLongLong());
+    const QStringList fields = gridFields();
+    rows_.show(*Grid1, order, changed, [&](qint64 cle) {
+        return base.openRecordset(rentallists::readingOnly(
+            QStringLiteral("Select * from Location where Cle = ") + basic::Str(double(cle)),
+            QStringLiteral("Location"), fields));
+    });
+    return true;
 }
 
 int locationSS::InitialiseGrilleLocation() {
@@ -257,9 +291,11 @@ bool locationSS::takeKeyFromKeyColumn() {
 
 void locationSS::showLocation(qint16 mode, std::optional<Occasion> occasion, const ListKind& kind) {
     GlbModeLocation = mode;
+    const qint64 opened = GlbCleLocation;
     openers().Location();
     if (occasion) setQuery(*occasion, kind);
-    RafraichitListeLocation();
+    // The record opened, or the one a new record's save numbered, is all that changed here.
+    RafraichitListeLocation({opened, GlbCleLocation}, true);
     // Active again: laid out and coloured after the re-read.
     Form_Activate();
 }
@@ -390,7 +426,7 @@ void locationSS::deleteCurrentRecord() {
     if (ui::MsgBox(common::resourceText(523), ui::vbYesNo + ui::vbQuestion, QString()) != ui::vbYes)
         return;
     EffaceLocation(GlbCleLocation);
-    reread();
+    rereadChanged({GlbCleLocation});
     InitialiseGrilleLocation();
 }
 

@@ -529,4 +529,110 @@ TEST_F(RentalList, MainWindowsOpenerShowsTheListUntilEsc) {
     EXPECT_EQ(ui::loadedForm("locationSS"), nullptr);
 }
 
+// Every cell of the list, and the colour of each name cell.
+struct Shown {
+    std::vector<QStringList> rows;
+    std::vector<QRgb> colours;
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& s, std::ostream* out) {
+    for (size_t i = 0; i < s.rows.size(); ++i)
+        *out << "\n  " << s.rows[i].join('|').toStdString() << " #" << std::hex << s.colours[i];
+}
+
+Shown shown(locationSS& list) {
+    Shown s;
+    ui::FlexGrid& grid = *list.Grid1;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        QStringList texts;
+        for (int col = 0; col < grid.Cols(); ++col)
+            texts << grid.TextMatrix(row, col);
+        s.rows.push_back(texts);
+        grid.setRow(row);
+        grid.setCol(4);
+        s.colours.push_back(grid.CellBackColor().rgb());
+    }
+    return s;
+}
+
+struct ChangeCase {
+    const char* name;
+    // What the rental window does to the record it shows, in the main database; `add` adds one.
+    std::function<void(db::Database&, qint32 cle, const std::function<qint32(const Record&)>& add)>
+        change;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RecordChanged : public RentalList, public ::testing::WithParamInterface<ChangeCase> {};
+
+// After the rental window closes, the list reads what changed by key; it shows exactly what
+// reading its query again shows: rows, order, texts and colours.
+TEST_P(RecordChanged, TheListShowsWhatItsQueryReadAgainShows) {
+    for (const char* nom : {"Rey", "Bonvin", "Crettaz", "Bonvin", "Antille", "Zufferey"})
+        add({.nom = nom, .louees = 3, .rendues = 1, .aEncaisser = 20});
+    add({.nom = "Moret", .louees = 2, .rendues = 2});
+    openers().Location = [&] {
+        GetParam().change(*main, GlbCleLocation, [&](const Record& r) { return add(r); });
+    };
+    locationSS* list = &open(0, 0, 40);
+    ASSERT_EQ(list->Grid1->Rows(), 8);
+    for (const int row : {3, 1}) { // the first time the query changes, the second it stays
+        list->Grid1->setFocus();
+        list->Grid1->setRow(row);
+        list->Grid1->setCol(1);
+        QTest::keyClick(list->Grid1, Qt::Key_Return);
+        const Shown byKey = shown(*list);
+        const QString query = GlbRequeteLocation;
+
+        // The same query read whole by a list opened on it.
+        list->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GlbSaisonListe = 1;
+        GlbRequeteLocJour = query;
+        locationSS& again = open(0, 0, 40);
+        EXPECT_EQ(GlbRequeteLocation, query);
+        EXPECT_EQ(byKey, shown(again)) << "row " << row;
+        again.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GlbSaisonListe = 0;
+        GlbRequeteLocJour = DailyOpening;
+        list = &open(0, 0, 40);
+    }
+}
+
+void setField(db::Database& database, qint32 cle, const char* field, const QVariant& value) {
+    db::Recordset rs =
+        database.openRecordset("Select * from Location where Cle = " + basic::Str(cle));
+    rs.edit();
+    rs[field] = value;
+    rs.update();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RentalList, RecordChanged,
+    ::testing::Values(
+        ChangeCase{"Closed", [](db::Database&, qint32, auto&) {}},
+        ChangeCase{"SavedUnderAnotherName",
+                   [](db::Database& d, qint32 cle, auto&) {
+                       setField(d, cle, "Nom", "Bonvin");
+                       setField(d, cle, "NbreArtR", 3);
+                   }},
+        ChangeCase{"ClosedForGood", // leaves the daily list once it asks for open records
+                   [](db::Database& d, qint32 cle, auto&) { setField(d, cle, "EtatLoc", true); }},
+        ChangeCase{
+            "Deleted",
+            [](db::Database& d, qint32 cle, auto&) {
+                d.openRecordset("Select * from Location where Cle = " + basic::Str(cle)).remove();
+            }},
+        ChangeCase{"AddedHereAndElsewhere",
+                   [](db::Database&, qint32, const auto& add) {
+                       add({.nom = "Carron", .louees = 1});
+                       GlbCleLocation = add({.nom = "Berthod", .aEncaisser = 5});
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
