@@ -1,6 +1,6 @@
 // Opening the daily rental list of a season's shop: the window's query, its grid filled from
-// the record set and the colour pass of its rows, against the raw SQLite query reading the same
-// rows as texts.
+// the record set, the colour pass of its rows and every cell read, against the raw SQLite query
+// reading the same rows as texts.
 #include "benchshop.h"
 #include "ratio.h"
 #include "rawlist.h"
@@ -26,14 +26,23 @@ const QString DailyList =
     QStringLiteral("Select * from Location where TypeLoc = 0 and ZappingFlag = 0");
 int dailyRecords = 0;
 
+void closeForm(const QString& name) {
+    if (ui::Form* form = ui::loadedForm(name)) form->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void dailylistOurs(benchmark::State& state) {
+    GlbTypeLoc = 0;
     for (auto _ : state) {
         locationSS& list = ui::form<locationSS>();
         list.InitialiseGrilleLocation();
-        if (list.Grid1->Rows() != dailyRecords + 1) state.SkipWithError("the list misses records");
+        const ui::FlexGrid& grid = *list.Grid1;
+        if (grid.Rows() != dailyRecords + 1) state.SkipWithError("the list misses records");
+        for (int row = 1; row < grid.Rows(); ++row)
+            for (int col = 1; col < grid.Cols(); ++col)
+                benchmark::DoNotOptimize(grid.TextMatrix(row, col));
         state.PauseTiming();
-        list.Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeForm(QStringLiteral("locationSS"));
         state.ResumeTiming();
     }
 }

@@ -61,6 +61,10 @@ void gridfillOurs(benchmark::State& state) {
     for (auto _ : state) {
         db::Recordset rs = database->openRecordset(Query);
         ui::fillGrid(grid, rs);
+        // Every cell read, as the raw side turns every value into text.
+        for (int row = 1; row < grid.Rows(); ++row)
+            for (int col = 1; col < grid.Cols(); ++col)
+                benchmark::DoNotOptimize(grid.TextMatrix(row, col));
     }
 }
 

@@ -1,0 +1,157 @@
+// The rental lists of a season's shop as the clerk meets them, under the offscreen platform,
+// each the fastest of ten against the 50 ms the clerk should never notice:
+// - dailylist, seasonlist ours/50ms: the list window opened, shown and drawn (the season list
+//   of every season record, as a shop that keeps its remembered query shows it);
+// - closerecord ours/50ms: Enter on a record of the shown daily list, the record window closed
+//   at once (a stand-in for Esc on an unchanged record), until the list is shown again;
+// - clientpick ours/50ms: the client pick list of every client (150,000) opened and drawn.
+#include "benchshop.h"
+#include "ratio.h"
+
+#include "common/globals.h"
+#include "common/language.h"
+#include "common/openers.h"
+#include "platform/basic/datetime.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/sys/paths.h"
+#include "rentallists/locationss.h"
+#include "rentallists/locclient.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QDate Today(2024, 3, 5);
+const QString DailyList =
+    QStringLiteral("Select * from Location where TypeLoc = 0 and ZappingFlag = 0");
+int dailyRecords = 0;
+
+void closeForm(const QString& name) {
+    if (ui::Form* form = ui::loadedForm(name)) form->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The fastest of ten runs of `timed`, in milliseconds, each after `before` and followed by
+// `after`, neither of them timed.
+double fastest(const std::function<void()>& before, const std::function<void()>& timed,
+               const std::function<void()>& after) {
+    double best = 1e9;
+    for (int i = 0; i < 10; ++i) {
+        before();
+        QElapsedTimer timer;
+        timer.start();
+        timed();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        after();
+    }
+    return best;
+}
+
+void addAgainst50ms(const char* name, double ms) {
+    char line[100];
+    std::snprintf(line, sizeof line, "%s ours/50ms = %.2f (%.1f ms)", name, ms / 50, ms);
+    addFigure(line);
+}
+
+void showList(qint16 typeLoc) {
+    GlbTypeLoc = typeLoc;
+    ui::form<locationSS>().Show();
+    QCoreApplication::processEvents();
+}
+
+void nothing() {}
+
+void showDaily() {
+    showList(0);
+}
+
+void showSeason() {
+    showList(1);
+}
+
+void closeList() {
+    closeForm(QStringLiteral("locationSS"));
+}
+
+// Enter on the first record; the record window closes at once.
+void closeRecord() {
+    QTest::keyClick(ui::form<locationSS>().Grid1, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+void showClients() {
+    ui::form<LocClient>().Show();
+    QCoreApplication::processEvents();
+}
+
+void closeClients() {
+    closeForm(QStringLiteral("LocClient"));
+}
+
+// 100,000 clients more, copies of the shop's 50,000 under other numbers.
+void tripleClients() {
+    auto database = db::Database::open(sys::toLinuxPath(GlbBase));
+    const char* sql = "CREATE TEMP TABLE more AS SELECT * FROM Client;"
+                      "UPDATE more SET Cle = Cle + 1000000; INSERT INTO Client SELECT * FROM more;"
+                      "UPDATE more SET Cle = Cle + 1000000; INSERT INTO Client SELECT * FROM more;"
+                      "DROP TABLE more;";
+    if (sqlite3_exec(database->handle(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "clientpick: %s\n", sqlite3_errmsg(database->handle()));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir root;
+    if (!root.isValid()) {
+        std::fprintf(stderr, "bench_listspeed: no temporary folder\n");
+        return 1;
+    }
+    makeBenchShop(root, Today);
+    GlbBase = QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB");
+    GlbFichierLangue = FichierFrancais;
+    GlbTypeLoc = 0;
+    GlbZapping = 0;
+    GlbModeAppel = 40;
+    basic::setClock(QDateTime(Today, QTime(10, 0)));
+    db::Recordset daily = db::Database::open(sys::toLinuxPath(GlbBase))->openRecordset(DailyList);
+    if (!daily.eof()) daily.moveLast();
+    dailyRecords = daily.recordCount();
+    daily.close();
+    std::fprintf(stderr, "dailylist: %d daily records\n", dailyRecords);
+
+    addAgainst50ms("dailylist", fastest(nothing, showDaily, closeList));
+    // The season list of a shop that keeps its remembered query: every season record not
+    // exchanged, as the main window sets it at start.
+    GlbSaisonListe = 1;
+    GlbRequeteLocSaison = QStringLiteral(
+        "Select * from Location where typeLoc = True and ZappingFlag = 0 order by nom, prenom");
+    addAgainst50ms("seasonlist", fastest(nothing, showSeason, closeList));
+    showSeason();
+    std::fprintf(stderr, "seasonlist: %d records\n", ui::form<locationSS>().Grid1->Rows() - 1);
+    closeList();
+    GlbSaisonListe = 0;
+
+    openers().Location = [] {};
+    addAgainst50ms("closerecord", fastest(showDaily, closeRecord, closeList));
+    openers().Location = nullptr;
+
+    tripleClients();
+    GlbRequeteClient = QStringLiteral("Select * from Client");
+    GlbAppelClient = 2;
+    addAgainst50ms("clientpick", fastest(nothing, showClients, closeClients));
+
+    return runAndPrintRatios(argc, argv);
+}
