@@ -213,9 +213,10 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
         database->exec("PRAGMA journal_mode=DELETE");
         database->exec("PRAGMA synchronous=FULL");
         // A season's main database is some tens of megabytes: the lists read it whole and
-        // would otherwise go to the file for every page beyond SQLite's default 2 MB.
+        // would otherwise go to the file for every page beyond SQLite's default 2 MB. No memory
+        // mapping: the file may sit on a shared drive, where mapped pages need not see another
+        // workstation's writes.
         database->exec("PRAGMA cache_size=-65536");
-        database->exec("PRAGMA mmap_size=268435456");
         database->refreshDefinitions();
         database->checkTextOrder();
     } catch (const basic::Error& e) {
