@@ -1,5 +1,6 @@
 #include "till/departmentcheck.h"
 
+#include "common/fieldtext.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "common/settings.h"
@@ -8,8 +9,8 @@
 #include "platform/basic/format.h"
 #include "platform/basic/strings.h"
 #include "platform/db/database.h"
-#include "platform/db/recordset.h"
 #include "platform/db/query/translator.h"
+#include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 
 #include <cmath>
@@ -47,7 +48,7 @@ void creeRayon(db::Database& base, const QString& rubrique, const QString& prix)
     if (type <= 0) return;
     db::Recordset rayon = base.openRecordset(QStringLiteral("Rayon"));
     rayon.addNew();
-    rayon["Rayons"] = basic::Left(rubrique, 50);
+    common::texteCoupe(rayon["Rayons"], rubrique);
     rayon["MontantDefaut"] = defaut;
     rayon["TypeRayon"] = basic::CInt(type);
     rayon.update();

@@ -1,5 +1,6 @@
 // The till's entry row: the keys and fields that turn it into a sale line, and the department
 // field's names and codes.
+#include "common/fieldtext.h"
 #include "common/language.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
@@ -205,7 +206,7 @@ void Caisse::codeRubrique(int KeyCode, int Shift) {
             Rabais->setText(a->Rabais);
             Encaisse->setText(a->Encaisse);
             CodeBar->setText(s.codeStock);
-            ListeRubrique->setText(basic::Trim(basic::Left(a->rubrique, 20)));
+            ListeRubrique->setText(basic::Trim(common::debutTexte(a->rubrique, 20)));
             Rabais->setFocus();
         }
         break;

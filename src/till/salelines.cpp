@@ -1,5 +1,6 @@
 #include "till/salelines.h"
 
+#include "common/fieldtext.h"
 #include "common/saleline.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
@@ -19,7 +20,7 @@ QString quantite(const SaisieLigne& s) {
 }
 
 QString rubrique(const SaisieLigne& s, int largeur) {
-    return s.ListeRubrique.left(largeur).leftJustified(largeur, u' ');
+    return common::debutTexte(s.ListeRubrique, largeur).leftJustified(largeur, u' ');
 }
 
 QString prix(const SaisieLigne& s) {
@@ -61,7 +62,7 @@ TextesLigne textesLigne(const SaisieLigne& s, ColonneRabais colonne) {
     TextesLigne t;
     t.DetailArticle = detail(s, common::RubriqueVisible, rabais(s, colonne));
     t.DetailTypeRayon = basic::CStr(basic::Val(s.TypeRayon));
-    t.ListAcheteur = s.TextAcheteur.left(15);
+    t.ListAcheteur = common::debutTexte(s.TextAcheteur, 15);
     t.DetailArticle2 = detail(s, common::RubriqueComplete, rabaisValeur(s));
     // The combo's own entries are dates already; a date typed another way is written alike.
     t.LstDate = basic::IsDate(s.date)

@@ -118,6 +118,8 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
         left -= pasted.at(fits) == u'\n' ? 2 : 1;
         if (left < 0) break;
     }
+    // Nor half of a character beyond the basic plane.
+    if (fits > 0 && fits < pasted.size() && pasted.at(fits - 1).isHighSurrogate()) --fits;
     textCursor().insertText(pasted.left(fits));
 }
 
