@@ -1,6 +1,6 @@
-// A sale of 10 lines, 3 of them stock articles, recorded for a named client by the till's
-// checkout without printing, against raw SQLite writing the same rows (journal, stock counts,
-// client row) in one transaction over the main and stock files, in a season's shop.
+// A sale of 10 lines, 3 of them stock articles, stored for a named client by the till's
+// checkout, against raw SQLite writing the same rows (journal, stock counts, client row) in one
+// transaction over the main and stock files, in a season's shop.
 #include "benchshop.h"
 #include "installation.h"
 #include "ratio.h"
@@ -9,17 +9,16 @@
 #include "common/globals.h"
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
-#include "platform/ui/dialogs.h"
-#include "till/caisse.h"
 #include "till/checkout.h"
+#include "till/stockunits.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -30,21 +29,6 @@ constexpr int StockLines = 3;
 QString stockCode(int i) {
     return QStringLiteral("1%1%2").arg(1001 + i, 9, 10, QChar(u'0')).arg(5, 2, 10, QChar(u'0'));
 }
-
-// No checkout of the benchmark may say anything: a message means it did not record the sale.
-class Silent : public ui::Dialogs {
-public:
-    int message(const QString& prompt, int, const QString&) override { fail(prompt); }
-    QString input(const QString& prompt, const QString&, const QString&) override { fail(prompt); }
-    QString file(const ui::FileRequest&) override { return {}; }
-    QString printer(const QStringList&, const QString&) override { return {}; }
-
-private:
-    [[noreturn]] static void fail(const QString& prompt) {
-        std::fprintf(stderr, "tillsale: unexpected message: %s\n", qPrintable(prompt));
-        std::exit(1);
-    }
-};
 
 void addStockArticles() {
     auto stock = db::Database::open(sys::toLinuxPath(GlbBaseDonneeStock));
@@ -68,9 +52,12 @@ void addStockArticles() {
     }
 }
 
-// The till with the sale on it: 7 department lines and 3 stock articles, a named client.
-Caisse& tillWithSale() {
-    Caisse& till = ui::form<Caisse>();
+// The sale as the till reads it: 7 department lines and 3 stock articles, a named client.
+till::Vente sale() {
+    till::Vente v;
+    v.moment = QDateTime::currentDateTime();
+    v.Drapeau = 0;
+    double total = 0;
     for (int i = 0; i < Lines; ++i) {
         const bool stock = i < StockLines;
         till::SaisieLigne s;
@@ -82,33 +69,29 @@ Caisse& tillWithSale() {
         s.TypeRayon = QStringLiteral("2");
         s.CodeBar = stock ? stockCode(i) : QStringLiteral("0");
         s.Description = stock ? QStringLiteral("Salomon, X-Pro") : QString();
-        const till::TextesLigne t = till::textesLigne(s, till::ColonneRabais::Valeur);
-        till.DetailArticle->AddItem(t.DetailArticle);
-        till.DetailTypeRayon->AddItem(t.DetailTypeRayon);
-        till.ListAcheteur->AddItem(t.ListAcheteur);
-        till.DetailArticle2->AddItem(t.DetailArticle2);
-        till.LstDate->AddItem(t.LstDate);
-        till.Listrabais->AddItem(t.Listrabais);
-        till.Totaux->AddItem(t.Totaux);
-        till.ListNet->AddItem(t.ListNet);
-        till.StockList->AddItem(t.StockList);
-        till.ListDesc->AddItem(t.ListDesc);
+        v.lignes << till::textesLigne(s, till::ColonneRabais::Valeur);
+        total += 18 + i;
     }
-    till.CalculeTotauxCaisse();
-    till.Text1->setText(QStringLiteral("Benchmark"));
-    till.Text2->setText(QStringLiteral("Vente"));
-    till.Text3->setText(QStringLiteral("Bahnhofstrasse 1"));
-    till.Text4->setText(QStringLiteral("3920"));
-    till.Text5->setText(QStringLiteral("Zermatt"));
-    return till;
+    v.TotalAEncaisser = v.ValeurEncaisse = QString::number(total);
+    v.LabelPourcent = QStringLiteral("0");
+    v.TypePaiement = QStringLiteral("Paiement comptant");
+    v.ClePret = QStringLiteral("0");
+    v.client.Nom = QStringLiteral("Benchmark");
+    v.client.Prenom = QStringLiteral("Vente");
+    v.client.Adresse = QStringLiteral("Bahnhofstrasse 1");
+    v.client.Npa = QStringLiteral("3920");
+    v.client.Localite = QStringLiteral("Zermatt");
+    return v;
 }
 
 void tillsaleOurs(benchmark::State& state) {
-    Caisse& till = tillWithSale();
-    // Without the receipt, the drawer and closing the till, so that the next sale is the same.
-    for (auto _ : state)
-        till::EncaisseVente(till, 1, QStringLiteral("0"), 0, 0);
-    till.Unload();
+    const till::Vente vente = sale();
+    auto base = db::Database::open(sys::toLinuxPath(GlbBase));
+    // The rows of the sale, then its units in the stock program's file.
+    for (auto _ : state) {
+        till::stockeVente(*base, vente, {});
+        till::ecritVentesEnAttente(*base);
+    }
 }
 
 void tillsaleRaw(benchmark::State& state) {
@@ -202,11 +185,7 @@ int main(int argc, char** argv) {
     addStockArticles();
     GlbOuvertureCaisse = 0;
     GlbNumCaisse = QStringLiteral("1");
-    Silent silent;
-    ui::UseDialogs useSilent(silent);
     registerPair("tillsale", tillsaleOurs, tillsaleRaw,
                  [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); });
-    const int result = runAndPrintRatios(argc, argv);
-    ui::resetForms();
-    return result;
+    return runAndPrintRatios(argc, argv);
 }

@@ -3,7 +3,6 @@
 #include "common/fieldtext.h"
 #include "common/globals.h"
 #include "platform/basic/conversion.h"
-#include "platform/basic/datetime.h"
 #include "platform/basic/strings.h"
 
 #include <cmath>
@@ -45,10 +44,10 @@ QString refusJournal(const QList<LigneCaisse>& lignes) {
     return {};
 }
 
-void EcritLigneCaisse(db::Recordset& caisse, const LigneCaisse& l) {
+void EcritLigneCaisse(db::Recordset& caisse, const LigneCaisse& l, const QDateTime& moment) {
     caisse.addNew();
-    caisse["Date"] = basic::Date();
-    caisse["Heure"] = basic::Now();
+    caisse["Date"] = moment.date();
+    caisse["Heure"] = moment;
     caisse["NumMagasin"] = GlbNumStock.text();
     caisse["NumCaisse"] = basic::Val(basic::Trim(GlbNumCaisse));
     texteCoupe(caisse["TypePaiement"], l.typePaiement);

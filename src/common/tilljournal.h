@@ -2,6 +2,7 @@
 
 #include "platform/db/recordset.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -37,8 +38,9 @@ struct LigneCaisse {
 QString refusJournal(const QList<LigneCaisse>& lignes);
 
 // Adds one row to the journal `caisse` (a record set on table Caisse, which serves every row of
-// one checkout): today's date as a date value, the time of writing, the till and shop numbers
-// of this workstation, and the line. The caller holds the transaction.
-void EcritLigneCaisse(db::Recordset& caisse, const LigneCaisse& ligne);
+// one checkout): the day of `moment` as a date value and `moment` itself as the time, the till
+// and shop numbers of this workstation, and the line. Every row of one action takes the moment
+// the action began, so that its rows never fall on two days. The caller holds the transaction.
+void EcritLigneCaisse(db::Recordset& caisse, const LigneCaisse& ligne, const QDateTime& moment);
 
 } // namespace common

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
 
     MENU1& menu = ui::form<MENU1>();
     if (!menu.isLoaded()) return 1; // the start-up said why
+    reprendVentesStock();
     ui::setMainForm(&menu);
     menu.Show();
     if (measuring) QTimer::singleShot(0, &app, &QCoreApplication::quit);

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/printing.h"
 #include "common/tilljournal.h"
+#include "platform/basic/datetime.h"
 #include "platform/db/recordset.h"
 #include "platform/print/printers.h"
 
@@ -21,7 +22,7 @@ void EncaisseQuittance(db::Database& base, const QString& rayon, double rabaisPo
     ligne.fraisCaisse = fraisCaisse;
     ligne.typeRayon = GlbTypeLoc == 1 ? 6 : 5;
     db::Recordset caisse = base.openRecordset(QStringLiteral("Caisse"));
-    common::EcritLigneCaisse(caisse, ligne);
+    common::EcritLigneCaisse(caisse, ligne, basic::Now());
 }
 
 void TiroirQuittance() {

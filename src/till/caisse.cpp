@@ -10,7 +10,6 @@
 #include "platform/basic/format.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/keys.h"
-#include "till/services.h"
 #include "till/totals.h"
 
 #include <QVariant>
@@ -233,7 +232,7 @@ void Caisse::wireEvents() {
         control->onKeyDown = forward;
 
     Command1->onClick = [this] { Unload(); };
-    Command2->onClick = [this] { Command2_Click(); };
+    Command2->onClick = [this] { unePression.run([this] { Command2_Click(); }); };
     ComboDateEncaissement->onClick = [this] { TextDate->setText(ComboDateEncaissement->Text()); };
     TypePaiement->onClick = [this] { TypePaiement_Click(); };
     for (int i = 0; i < int(CheckDevise.size()); ++i)
@@ -286,7 +285,6 @@ void Caisse::Form_Load() {
                    common::resourceText(282) + basic::Str(basic::Val(GlbNumCaisse)) + u' ' +
                    common::resourceText(283) + GlbNumStock.text());
     Element->setText(QStringLiteral("1"));
-    if (const auto& textes = caisseServices().ChargeTexteImpression) textes(*this, 0);
     if (GlbParametreAppel == 1 && rentalHandOver()) {
         if (const std::optional<RentalHandOver> location = rentalHandOver()())
             RepriseLocation(*location);
@@ -383,13 +381,8 @@ void Caisse::RepriseLocation(const RentalHandOver& location) {
 }
 
 void Caisse::RempliCaisseFiche() {
-    const auto& fiche = caisseServices().ChargeFiche;
-    if (GlbClePret < 1 || !fiche) {
-        Command2->setVisible(true);
-        return;
-    }
-    Command2->setVisible(false);
-    fiche(*this);
+    // Without credit slips to load, the sale is always recorded by the button.
+    Command2->setVisible(true);
 }
 
 void Caisse::Form_Activate() {
@@ -478,15 +471,11 @@ void Caisse::ToucheFonction(int KeyCode, int Shift) {
     case KeyE: {
         if (!(Shift & ui::vbCtrlMask)) break;
         // No deposit typed and none stored on a loaded slip: the quick checkout, without
-        // receipt or question; otherwise the sale and its deposit go onto a credit slip.
-        const CaisseServices& services = caisseServices();
+        // receipt or question; otherwise the sale and its deposit go onto a credit slip, which
+        // comes with the credit slips.
         const bool acompte =
             basic::Val(TextAcompte->Text()) != 0 || basic::Val(MontantAcompte->text()) != 0;
-        if (!acompte) {
-            if (services.EncaisseVente) services.EncaisseVente(*this, 1, QStringLiteral("0"), 0, 1);
-        } else if (services.FichedeCredit) {
-            services.FichedeCredit(*this, 0);
-        }
+        if (!acompte) unePression.run([this] { EncaisseVente(1, QStringLiteral("0"), 0, 1); });
         break;
     }
     default:

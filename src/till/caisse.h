@@ -5,6 +5,9 @@
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/maskedit.h"
+#include "platform/ui/onepress.h"
+#include "till/checkout.h"
+#include "till/clientsave.h"
 #include "till/salelines.h"
 
 #include <array>
@@ -18,7 +21,6 @@ struct RentalHandOver;
 // caller sets GlbParametreAppel (1: opened from the rental window, whose cash-in waits in the
 // entry row) and GlbClePret (a credit slip to load, below 1 none) and shows it modally; it
 // unloads itself after a checkout, on Esc and on "&Annuler", so every opening starts empty.
-// Work of other parts of the till plugs in as its services (till/services.h).
 class Caisse : public ui::Form {
 public:
     Caisse();
@@ -209,14 +211,20 @@ public:
     // shows the message and returns false when it cannot. Called before any transaction
     // begins.
     bool ControleClient();
-    // Saves the client block: mode 1 rewrites the known client, mode 2 adds one under the
-    // identity rule (EditAddClient). Writes in a db::Transaction of its own, which nests as a
-    // savepoint when the caller (the checkout) has one open; asks nothing.
+    // Saves the client block (till::EnregistreModifieClient); TextNumClient then holds the key
+    // of the row written.
     void EnregistreModifieClient();
-    // Mode 1 rewrites the row whose key TextNumClient holds (none when it is gone); mode 2
-    // adds a row when GlbEnrClientIdentite is 1 and an identity is given. Texts longer than
-    // their field are cut to it. TextNumClient then holds the key of the row written.
-    void EditAddClient(qint16 mode);
+    // The client block as it stands.
+    till::ClientCaisse clientSaisi() const;
+
+    // Records the sale of the window: `Portee` 1 every line, 2 only the last (a deposit line
+    // just appended), `MontantTexte` the deposit's amount shown as the receipt's total,
+    // `Drapeau` 1 with the receipt offered (or printed at once with GlbTicketAuto) and 0 for the
+    // quick checkout, `FermeCaisse` 1 to close the window afterwards. An empty sale, a setting or
+    // line the journal cannot hold, a slip closed at another till and a failed write each say so
+    // and record nothing; the window then stays open with its lines.
+    void EncaisseVente(qint16 Portee, const QString& MontantTexte, qint16 Drapeau,
+                       qint16 FermeCaisse);
 
     // After a checkout: warns when the named client (name and first name) still owes on a rental
     // record or has articles out, unless the till was opened for a rental's own amount.
@@ -241,6 +249,14 @@ private:
 
     // "&Enregistrer": the sale recorded, or the loaded credit slip settled.
     void Command2_Click();
+    // The sale on the screen, read once, at `moment`: when the action began.
+    till::Vente venteSaisie(const QDateTime& moment, qint16 Portee, const QString& MontantTexte,
+                            qint16 Drapeau) const;
+    // The checkout of EncaisseVente for a sale read, with the client block saved when `choix`
+    // says so.
+    void enregistreVente(const till::Vente& vente, till::ChoixVente choix, qint16 FermeCaisse);
+    // The record button and Ctrl+E record a sale once per press.
+    ui::OnePress unePression{this};
 
     void ChargeRayons();
     void ChargeTypesPaiementCaisse();
@@ -288,6 +304,4 @@ private:
     void chercheClient(bool depuisNom);
     // F7 in the country field: the block appended as a new client.
     void ajouteClient();
-    // The client block's address, identity and card fields into a Client row.
-    void ecritAdresseClient(db::Recordset& client) const;
 };

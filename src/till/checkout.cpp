@@ -17,8 +17,10 @@
 #include "platform/ui/dialogs.h"
 #include "till/caisse.h"
 #include "till/receipt.h"
-#include "till/services.h"
 #include "till/stock.h"
+#include "till/stockunits.h"
+
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -30,66 +32,77 @@ namespace {
 const QString AliasPret = QStringLiteral("BasePret");
 
 // The row of a checkout for a named client.
-void ecritCaisseClient(db::Database& base, Caisse& c) {
+void ecritCaisseClient(db::Database& base, const Vente& v) {
     db::Recordset client = base.openRecordset(QStringLiteral("CaisseClient"));
     client.addNew();
+    const ClientCaisse& c = v.client;
     const std::pair<const char*, QString> champs[] = {
-        {"Titre", c.ComboTitre->Text().left(25)},
-        {"Nom", c.Text1->Text()},
-        {"Prenom", c.Text2->Text()},
-        {"Adresse", c.Text3->Text()},
-        {"Adresse2", c.TxtAdresse2->Text().left(25)},
-        {"Adresse3", c.TxtAdresse3->Text().left(25)},
-        {"Npa", c.Text4->Text()},
-        {"Localite", c.Text5->Text()},
-        {"Telephone", c.Text6->Text()},
-        {"Identite", c.Text7->Text()},
-        {"Pays", c.Combo1->Text()},
-        {"NumCarteCredit", c.NumCarteCredit->Text()},
-        {"DateEcheance", c.TxtDateEcheance->Text()},
-        {"TypePaiement", c.TypePaiement->Text()},
+        {"Titre", common::debutTexte(c.Titre, 25)},
+        {"Nom", c.Nom},
+        {"Prenom", c.Prenom},
+        {"Adresse", c.Adresse},
+        {"Adresse2", common::debutTexte(c.Adresse2, 25)},
+        {"Adresse3", common::debutTexte(c.Adresse3, 25)},
+        {"Npa", c.Npa},
+        {"Localite", c.Localite},
+        {"Telephone", c.Telephone},
+        {"Identite", c.Identite},
+        {"Pays", c.Pays},
+        {"NumCarteCredit", c.NumCarteCredit},
+        {"DateEcheance", c.DateEcheance},
+        {"TypePaiement", v.TypePaiement},
     };
     for (const auto& [champ, valeur] : champs)
         common::texteCoupe(client[champ], valeur);
-    client["Date"] = basic::Date();
-    client["Heure"] = basic::Now();
-    client["EncaissementTotal"] = basic::Val(c.ValeurEncaisse->text());
+    client["Date"] = v.moment.date();
+    client["Heure"] = v.moment;
+    client["EncaissementTotal"] = basic::Val(v.ValeurEncaisse);
     client.update();
 }
 
-// The slip loaded in the till is settled by this sale.
-void fermePret(db::Database& base, qint32 cle) {
+// The slip loaded in the till is settled by this sale; false when another till closed it
+// meanwhile. Read inside the sale's transaction, which holds every other till's writes.
+bool fermePret(db::Database& base, qint32 cle) {
     db::Recordset pret = base.openRecordset(
         QStringLiteral("Select actif from %1.PretClient where cle = %2").arg(AliasPret).arg(cle));
-    if (pret.eof()) return;
+    if (pret.eof()) return true;
+    if (!pret.value("Actif").toBool()) return false;
     pret.edit();
     pret["Actif"] = false;
     pret.update();
+    return true;
 }
 
-// What the receipt shows of the sale, the amount received rewritten in the window first.
-Quittance quittance(Caisse& c, const QList<int>& lignes, qint16 Portee,
-                    const QString& MontantTexte) {
+// The stock lines of the sale, Portee 1 only.
+QList<LigneStock> lignesStock(const Vente& v) {
+    QList<LigneStock> stock;
+    if (v.Portee != 1) return stock;
+    for (const TextesLigne& t : v.lignes)
+        if (const auto s = ligneStock(t.StockList, t.Totaux, t.DetailArticle)) stock << *s;
+    return stock;
+}
+
+// What the receipt shows of the sale.
+Quittance quittance(const Vente& v) {
     Quittance q;
-    q.acompte = Portee == 2;
-    for (int i : lignes)
+    q.acompte = v.Portee == 2;
+    for (int i : lignesEnregistrees(v)) {
+        const TextesLigne& t = v.lignes[i];
         q.lignes << Quittance::Ligne{
-            c.DetailArticle->List(i), c.ListDesc->List(i), c.ListNet->List(i),
-            basic::Format(common::lireLigne(c.DetailArticle->List(i)).total,
-                          QStringLiteral("#0.00"))};
-    q.nom = c.Text1->Text();
-    q.prenom = c.Text2->Text();
-    q.facture = c.NumFacture->text();
-    q.totalNet = c.TotalNet->text();
-    q.totalRabais = c.TotalRabais->text();
-    q.total = q.acompte ? basic::Trim(MontantTexte) : basic::Trim(c.TotalAEncaisser->text());
-    if (!q.acompte && basic::Val(c.MontantRecu->Text()) > 0) {
-        c.MontantRecu->setText(
-            basic::Format(basic::Val(c.MontantRecu->Text()), QStringLiteral("#0.00")));
-        q.recu = basic::Trim(c.MontantRecu->Text());
-        q.rendu = basic::Trim(c.ARendre->text());
+            t.DetailArticle, t.ListDesc, t.ListNet,
+            basic::Format(common::lireLigne(t.DetailArticle).total, QStringLiteral("#0.00"))};
     }
-    q.typePaiement = c.TypePaiement->Text();
+    q.nom = v.client.Nom;
+    q.prenom = v.client.Prenom;
+    q.facture = v.NumFacture;
+    q.totalNet = v.TotalNet;
+    q.totalRabais = v.TotalRabais;
+    q.total = q.acompte ? basic::Trim(v.MontantTexte) : basic::Trim(v.TotalAEncaisser);
+    if (!q.acompte && basic::Val(v.MontantRecu) > 0) {
+        q.recu = basic::Format(basic::Val(v.MontantRecu), QStringLiteral("#0.00"));
+        q.rendu = basic::Trim(v.ARendre);
+    }
+    q.typePaiement = v.TypePaiement;
     return q;
 }
 
@@ -117,136 +130,181 @@ common::LigneCaisse ligneJournal(const QString& detailArticle, const QString& de
     return l;
 }
 
-void EncaisseVente(Caisse& caisse, qint16 Portee, const QString& MontantTexte, qint16 Drapeau,
-                   qint16 FermeCaisse) {
-    EncaisseVente(caisse, Portee, MontantTexte, Drapeau, FermeCaisse, {});
+QList<int> lignesEnregistrees(const Vente& vente) {
+    QList<int> lignes;
+    const int nombre = int(vente.lignes.size());
+    for (int i = vente.Portee == 2 ? nombre - 1 : 0; i < nombre; ++i)
+        lignes << i;
+    return lignes;
 }
 
-bool EncaisseVente(Caisse& c, qint16 Portee, const QString& MontantTexte, qint16 Drapeau,
-                   qint16 FermeCaisse, const std::function<void()>& client) {
-    const bool recu =
-        Drapeau == 1 &&
-        (GlbTicketAuto != 0 || ui::MsgBox(common::resourceText(114), ui::vbYesNo | ui::vbQuestion,
-                                          QStringLiteral("Print")) == ui::vbYes);
-    // The till printer is current until the checkout ends, however it ends; without the drawer
-    // nor a receipt nothing reaches it.
-    std::optional<ImprimanteCaisse> imprimante(std::in_place, GlbOuvertureCaisse == 1 || recu);
-    const int nombre = c.DetailArticle->ListCount();
-    if (nombre == 0) {
-        ui::MsgBox(common::resourceText(58), ui::vbCritical, QStringLiteral("Error"));
-        return false;
-    }
-
-    QList<int> lignes;
-    for (int i = Portee == 2 ? nombre - 1 : 0; i < nombre; ++i)
-        lignes << i;
-    const double total = basic::Val(c.TotalAEncaisser->text());
-    const double pourcent = basic::Val(c.LabelPourcent->text());
+QList<common::LigneCaisse> journalVente(const Vente& v) {
+    const double total = basic::Val(v.TotalAEncaisser);
+    const double pourcent = basic::Val(v.LabelPourcent);
     QList<common::LigneCaisse> journal;
-    QList<LigneStock> stock;
-    for (int i : lignes) {
-        common::LigneCaisse l =
-            ligneJournal(c.DetailArticle->List(i), c.DetailArticle2->List(i),
-                         c.DetailTypeRayon->List(i), c.StockList->List(i), Portee == 2);
-        l.typePaiement = c.TypePaiement->Text();
+    for (int i : lignesEnregistrees(v)) {
+        const TextesLigne& t = v.lignes[i];
+        common::LigneCaisse l = ligneJournal(t.DetailArticle, t.DetailArticle2, t.DetailTypeRayon,
+                                             t.StockList, v.Portee == 2);
+        l.typePaiement = v.TypePaiement;
         l.encaissementTotal = total;
         l.fraisCaisse = l.prixTotalPce * pourcent / 100;
-        l.drapeau = Drapeau;
+        l.drapeau = v.Drapeau;
         journal << l;
-        if (Portee != 1) continue;
-        if (const auto s =
-                ligneStock(c.StockList->List(i), c.Totaux->List(i), c.DetailArticle->List(i)))
-            stock << *s;
     }
-    if (const QString refus = common::refusJournal(journal); !refus.isEmpty()) {
-        ui::MsgBox(refus, ui::vbCritical, QStringLiteral("Error"));
-        return false;
-    }
+    return journal;
+}
 
-    const qint32 pret = Portee == 1 ? qint32(basic::Val(c.ClePret->Text())) : 0;
-    const bool nomme = Portee == 1 && !c.Text1->Text().isEmpty() && !c.Text2->Text().isEmpty();
-    const auto base = common::mainDatabase();
+VenteStockee stockeVente(db::Database& base, const Vente& v, const ChoixVente& choix) {
+    const QList<LigneStock> stock = lignesStock(v);
+    const qint32 pret = v.Portee == 1 ? qint32(basic::Val(v.ClePret)) : 0;
+    const bool nomme = v.Portee == 1 && !v.client.Nom.isEmpty() && !v.client.Prenom.isEmpty();
+    VenteStockee stockee;
+    // The other files join the transaction only when attached before it begins.
+    std::optional<db::Attachment> credit;
+    if (pret > 0) credit.emplace(base, sys::toLinuxPath(GlbBasePret), AliasPret);
     std::optional<MouvementStock> mouvement;
-    try {
-        // The other files join the transaction only when attached before it begins.
-        std::optional<db::Attachment> credit;
-        if (pret > 0) credit.emplace(*base, sys::toLinuxPath(GlbBasePret), AliasPret);
-        if (!stock.isEmpty()) mouvement.emplace(*base);
-        db::Transaction transaction(*base);
-        if (client) client();
-        db::Recordset rows = base->openRecordset(QStringLiteral("Caisse"));
-        for (const common::LigneCaisse& l : std::as_const(journal))
-            common::EcritLigneCaisse(rows, l);
-        if (pret > 0) fermePret(*base, pret);
-        for (const LigneStock& s : std::as_const(stock))
-            mouvement->MajStockVente(s);
-        if (nomme) ecritCaisseClient(*base, c);
-        transaction.commit();
-    } catch (const basic::Error& e) {
-        ui::MsgBox(QStringLiteral("La vente n'a pas été enregistrée : ") + e.description(),
-                   ui::vbCritical, QStringLiteral("Error"));
-        return false;
+    if (!stock.isEmpty()) mouvement.emplace(base, v.moment);
+    db::Transaction transaction(base);
+    if (pret > 0 && !fermePret(base, pret)) {
+        stockee.pretDejaSolde = true;
+        return stockee;
     }
-
-    if (mouvement) {
-        try {
-            mouvement->ecritVentes();
-        } catch (const basic::Error& e) {
-            signale(QStringLiteral("le fichier des ventes du stock n'a pas pu être écrit"), e);
-        }
-        if (!mouvement->absents().isEmpty())
-            ui::MsgBox(mouvement->messageAbsents(), ui::vbExclamation);
-        mouvement.reset();
+    if (choix.client) {
+        ClientCaisse client = v.client;
+        stockee.chiffreAffaires = basic::Val(client.CAClient) + basic::Val(v.TotalAEncaisser);
+        client.CAClient = basic::CStr(stockee.chiffreAffaires);
+        stockee.client = EnregistreModifieClient(base, client);
     }
-    try {
-        print::Printer& printer = print::printer();
-        if (GlbOuvertureCaisse == 1) OuvreTiroirCaisse();
-        if (recu)
-            imprimeQuittance(printer, quittance(c, lignes, Portee, MontantTexte));
-        else
-            printer.EndDoc(); // sends the drawer's pulse
-    } catch (const basic::Error& e) {
-        signale(QStringLiteral("l'impression a échoué"), e);
-    }
-    imprimante.reset();
-
-    if (Portee == 1) {
-        c.controleLocation();
-        if (FermeCaisse == 1) c.Unload();
-    }
-    return true;
+    db::Recordset rows = base.openRecordset(QStringLiteral("Caisse"));
+    for (const common::LigneCaisse& l : journalVente(v))
+        common::EcritLigneCaisse(rows, l, v.moment);
+    for (const LigneStock& s : stock)
+        mouvement->MajStockVente(s);
+    if (nomme) ecritCaisseClient(base, v);
+    transaction.commit();
+    if (mouvement) stockee.absents = mouvement->absents();
+    return stockee;
 }
 
 } // namespace till
 
-void Caisse::Command2_Click() {
-    const bool client = !Text1->Text().isEmpty() || !Text2->Text().isEmpty();
-    if (client && !ControleClient()) return;
-    // The sale's total joins the client's turnover only together with the sale or settlement
-    // it belongs to.
-    const QString chiffre = TextCAClient->Text();
-    const QString numero = TextNumClient->Text();
-    const auto enregistreClient = [this, chiffre] {
-        TextCAClient->setText(
-            basic::CStr(basic::Val(chiffre) + basic::Val(TotalAEncaisser->text())));
-        EnregistreModifieClient();
-    };
-    if (basic::Val(ClePret->Text()) != 0) {
-        if (ui::MsgBox(common::resourceText(532), ui::vbYesNo | ui::vbQuestion,
-                       QStringLiteral("Solde")) != ui::vbYes)
-            return;
-        if (const auto& solde = caisseServices().SoldeFichedeCredit) {
-            if (client) enregistreClient();
-            solde(*this);
-        }
+till::Vente Caisse::venteSaisie(const QDateTime& moment, qint16 Portee, const QString& MontantTexte,
+                                qint16 Drapeau) const {
+    till::Vente v;
+    v.moment = moment;
+    v.Portee = Portee;
+    v.MontantTexte = MontantTexte;
+    v.Drapeau = Drapeau;
+    for (int i = 0; i < DetailArticle->ListCount(); ++i)
+        v.lignes << till::TextesLigne{DetailArticle->List(i), DetailTypeRayon->List(i),
+                                      ListAcheteur->List(i),  DetailArticle2->List(i),
+                                      LstDate->List(i),       Listrabais->List(i),
+                                      Totaux->List(i),        ListNet->List(i),
+                                      StockList->List(i),     ListDesc->List(i)};
+    v.TotalNet = TotalNet->text();
+    v.TotalRabais = TotalRabais->text();
+    v.TotalAEncaisser = TotalAEncaisser->text();
+    v.ValeurEncaisse = ValeurEncaisse->text();
+    v.LabelPourcent = LabelPourcent->text();
+    v.TypePaiement = TypePaiement->Text();
+    v.MontantRecu = MontantRecu->Text();
+    v.ARendre = ARendre->text();
+    v.NumFacture = NumFacture->text();
+    v.ClePret = ClePret->Text();
+    v.client = clientSaisi();
+    return v;
+}
+
+void Caisse::EncaisseVente(qint16 Portee, const QString& MontantTexte, qint16 Drapeau,
+                           qint16 FermeCaisse) {
+    enregistreVente(venteSaisie(basic::Now(), Portee, MontantTexte, Drapeau), {}, FermeCaisse);
+}
+
+void Caisse::enregistreVente(const till::Vente& vente, till::ChoixVente choix, qint16 FermeCaisse) {
+    choix.recu =
+        vente.Drapeau == 1 &&
+        (GlbTicketAuto != 0 || ui::MsgBox(common::resourceText(114), ui::vbYesNo | ui::vbQuestion,
+                                          QStringLiteral("Print")) == ui::vbYes);
+    // The till printer is current until the checkout ends, however it ends; without the drawer
+    // nor a receipt nothing reaches it.
+    std::optional<ImprimanteCaisse> imprimante(std::in_place,
+                                               GlbOuvertureCaisse == 1 || choix.recu);
+    if (vente.lignes.isEmpty()) {
+        ui::MsgBox(common::resourceText(58), ui::vbCritical, QStringLiteral("Error"));
         return;
     }
-    if (!till::EncaisseVente(*this, 1, QStringLiteral("0"), 1, 1,
-                             client ? std::function<void()>(enregistreClient) : nullptr)) {
-        // Nothing was recorded: the client's row is as it was, and so is the block.
-        TextCAClient->setText(chiffre);
-        TextNumClient->setText(numero);
+    if (const QString refus = common::refusJournal(till::journalVente(vente)); !refus.isEmpty()) {
+        ui::MsgBox(refus, ui::vbCritical, QStringLiteral("Error"));
+        return;
     }
+
+    const auto base = common::mainDatabase();
+    till::VenteStockee stockee;
+    try {
+        stockee = till::stockeVente(*base, vente, choix);
+    } catch (const basic::Error& e) {
+        ui::MsgBox(QStringLiteral("La vente n'a pas été enregistrée : ") + e.description(),
+                   ui::vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    if (stockee.pretDejaSolde) {
+        ui::MsgBox(QCoreApplication::translate("till", "The credit slip %1 was settled at another "
+                                                       "till meanwhile: the sale is not recorded.")
+                       .arg(basic::Trim(vente.ClePret)),
+                   ui::vbExclamation, QStringLiteral("Error"));
+        return;
+    }
+    if (choix.client) {
+        TextCAClient->setText(basic::CStr(stockee.chiffreAffaires));
+        // The next save from this window rewrites this row instead of adding another.
+        if (stockee.client > 0) TextNumClient->setText(QString::number(stockee.client));
+    }
+
+    try {
+        till::ecritVentesEnAttente(*base);
+    } catch (const basic::Error& e) {
+        till::signale(QStringLiteral("le fichier des ventes du stock n'a pas pu être écrit"), e);
+    }
+    if (!stockee.absents.isEmpty())
+        ui::MsgBox(till::messageAbsents(stockee.absents), ui::vbExclamation);
+    try {
+        print::Printer& printer = print::printer();
+        if (GlbOuvertureCaisse == 1) OuvreTiroirCaisse();
+        if (choix.recu) {
+            // The amount received as the receipt shows it.
+            if (vente.Portee == 1 && basic::Val(vente.MontantRecu) > 0)
+                MontantRecu->setText(
+                    basic::Format(basic::Val(vente.MontantRecu), QStringLiteral("#0.00")));
+            imprimeQuittance(printer, till::quittance(vente));
+        } else {
+            printer.EndDoc(); // sends the drawer's pulse
+        }
+    } catch (const basic::Error& e) {
+        till::signale(QStringLiteral("l'impression a échoué"), e);
+    }
+    imprimante.reset();
+
+    if (vente.Portee == 1) {
+        controleLocation();
+        if (FermeCaisse == 1) Unload();
+    }
+}
+
+void Caisse::Command2_Click() {
+    const QDateTime moment = basic::Now();
+    const bool client = !Text1->Text().isEmpty() || !Text2->Text().isEmpty();
+    if (client && !ControleClient()) return;
+    if (basic::Val(ClePret->Text()) != 0) {
+        // Yes settles the slip, which comes with the credit slips; No does nothing more.
+        ui::MsgBox(common::resourceText(532), ui::vbYesNo | ui::vbQuestion,
+                   QStringLiteral("Solde"));
+        return;
+    }
+    // The sale's total joins the client's turnover only together with the sale it belongs to.
+    till::ChoixVente choix;
+    choix.client = client;
+    enregistreVente(venteSaisie(moment, 1, QStringLiteral("0"), 1), choix, 1);
 }
 
 void Caisse::controleLocation() {

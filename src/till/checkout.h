@@ -1,18 +1,51 @@
 #pragma once
 
 #include "common/tilljournal.h"
+#include "platform/db/database.h"
+#include "till/clientsave.h"
+#include "till/salelines.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
-#include <functional>
-
-class Caisse;
-
 // The till's checkout: the sale on the screen becomes the journal rows, the named client's row,
-// the closed credit slip and the stock movement, all in one transaction; the cash drawer, the
-// receipt and the sold-units file follow once it is in.
+// the closed credit slip, the stock movement and the units for the stock program, all in one
+// transaction; the cash drawer, the receipt and the sold-units file follow once it is in.
 namespace till {
+
+// The sale as the till window shows it when the clerk records it, read once.
+struct Vente {
+    QDateTime moment;     // when the action began: the date and time of every row it writes
+    qint16 Portee = 1;    // 1 every line, 2 only the last (a deposit line just appended)
+    QString MontantTexte; // with Portee 2: the deposit's amount, shown as the receipt's total
+    qint16 Drapeau = 1;   // 1, 0 for the quick checkout
+    QList<TextesLigne> lignes;
+    QString TotalNet, TotalRabais, TotalAEncaisser;
+    QString ValeurEncaisse; // the total rounded to 0.05, as the client's row takes it
+    QString LabelPourcent;  // the payment type's surcharge %
+    QString TypePaiement;
+    QString MontantRecu, ARendre;
+    QString NumFacture;
+    QString ClePret; // the credit slip loaded, "0" when none
+    ClientCaisse client;
+};
+
+// What the clerk decided before the sale is stored.
+struct ChoixVente {
+    bool client = false; // the client block saved with the sale, its turnover raised by the sale
+    bool recu = false;   // the receipt printed once the sale is in
+};
+
+// What the storing of a sale did.
+struct VenteStockee {
+    bool pretDejaSolde = false; // the slip was closed at another till: nothing was written
+    qint32 client = 0;          // the key of the client row written, 0 for none
+    double chiffreAffaires = 0; // the turnover that row holds now
+    QStringList absents;        // stock codes whose article the stock database lacks
+};
 
 // The journal row of one sale line, from its entries in DetailArticle, DetailArticle2,
 // DetailTypeRayon and StockList. The discount amount is recomputed from the line's quantity,
@@ -22,18 +55,16 @@ namespace till {
 common::LigneCaisse ligneJournal(const QString& detailArticle, const QString& detailArticle2,
                                  const QString& typeRayon, const QString& stockList, bool acompte);
 
-// Records the sale of the till window: `Portee` 1 every line, 2 only the last (a deposit line
-// just appended), `MontantTexte` the deposit's amount shown as the receipt's total, `Drapeau` 1
-// with the receipt offered (or printed at once with GlbTicketAuto) and 0 for the quick checkout,
-// `FermeCaisse` 1 to close the window afterwards. An empty sale, a setting or line the journal
-// cannot hold and a failed write each say so and record nothing; the window then stays open with
-// its lines.
-void EncaisseVente(Caisse& caisse, qint16 Portee, const QString& MontantTexte, qint16 Drapeau,
-                   qint16 FermeCaisse);
+// The lines that the sale records, by their index: all with Portee 1, the last with Portee 2.
+QList<int> lignesEnregistrees(const Vente& vente);
+// The journal rows of the sale, with what all of them share.
+QList<common::LigneCaisse> journalVente(const Vente& vente);
 
-// The same checkout, with `client` run first inside its transaction (the client block saved
-// by the record button). Whether the sale was recorded.
-bool EncaisseVente(Caisse& caisse, qint16 Portee, const QString& MontantTexte, qint16 Drapeau,
-                   qint16 FermeCaisse, const std::function<void()>& client);
+// Stores the sale as one transaction of the main database, with the credit and stock databases
+// attached to it: with `choix.client` the client block (its turnover raised by the total to
+// cash), the journal rows, with Portee 1 the loaded slip closed, the stock counts and units and
+// the row of a named client (name and first name). All of them, or none when one fails
+// (basic::Error) or when the slip is no longer open.
+VenteStockee stockeVente(db::Database& base, const Vente& vente, const ChoixVente& choix);
 
 } // namespace till

@@ -148,14 +148,6 @@ qint16 Caisse::ChercheLocalite(const QString& npa) {
 
 void Caisse::ajouteClient() {
     // Each F7 adds a row, also for a client who has one; the block's key stays as it is.
-    {
-        const std::shared_ptr<db::Database> base = common::mainDatabase();
-        db::Transaction transaction(*base);
-        db::Recordset client = base->openRecordset(QStringLiteral("Client"));
-        client.addNew();
-        ecritAdresseClient(client);
-        client.update();
-        transaction.commit();
-    }
+    till::ajouteClient(*common::mainDatabase(), clientSaisi());
     ui::MsgBox(common::resourceText(63), ui::vbInformation, QStringLiteral("Info"));
 }

@@ -11,7 +11,6 @@
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
-#include "till/stockunits.h"
 
 namespace till {
 
@@ -97,8 +96,9 @@ std::optional<LigneStock> ligneStock(const QString& stockList, const QString& to
                       basic::CInt(common::lireLigne(detailArticle).quantite)};
 }
 
-MouvementStock::MouvementStock(db::Database& base)
-    : base_(base), stock_(base, sys::toLinuxPath(GlbBaseDonneeStock), Alias) {}
+MouvementStock::MouvementStock(db::Database& base, const QDateTime& moment)
+    : base_(base), stock_(base, sys::toLinuxPath(GlbBaseDonneeStock), Alias),
+      jour_(basic::Format(moment, QStringLiteral("dd.mm.yyyy"))) {}
 
 void MouvementStock::MajStockVente(const LigneStock& ligne) {
     const StockCode& code = ligne.article;
@@ -120,7 +120,17 @@ void MouvementStock::MajStockVente(const LigneStock& ligne) {
     if (!stock["Stock1"].isNull())
         stock["Stock1"] = stock["Stock1"].value().toInt() - ligne.quantite;
     stock.update();
-    vendues_ << ligne;
+    if (ligne.quantite > 0) {
+        db::Recordset unites = base_.openRecordset(QStringLiteral("VenteStockAttente"));
+        for (int unite = 0; unite < ligne.quantite; ++unite) {
+            unites.addNew();
+            unites["Jour"] = jour_;
+            unites["Magasin"] = code.magasin;
+            unites["Article"] = code.article;
+            unites["Taille"] = code.taille;
+            unites.update();
+        }
+    }
 
     db::Recordset detail = base_.openRecordset(
         QStringLiteral("Select Stock, mag1, mag2, mag3, QV from %1.DetailStock where "
@@ -142,18 +152,10 @@ void MouvementStock::MajStockVente(const LigneStock& ligne) {
     }
 }
 
-void MouvementStock::ecritVentes() {
-    for (const LigneStock& ligne : std::as_const(vendues_))
-        for (int unite = 0; unite < ligne.quantite; ++unite)
-            EcritVenteStock(basic::Format(basic::Now(), QStringLiteral("dd.mm.yyyy")),
-                            ligne.article.magasin, ligne.article.article, ligne.article.taille);
-    vendues_.clear();
-}
-
-QString MouvementStock::messageAbsents() const {
+QString messageAbsents(const QStringList& absents) {
     return QStringLiteral("Ces articles ne sont plus dans le stock ; leur stock n'a pas été "
                           "changé :\n") +
-           absents_.join(u'\n');
+           absents.join(u'\n');
 }
 
 } // namespace till

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -58,46 +59,43 @@ struct LigneStock {
 std::optional<LigneStock> ligneStock(const QString& stockList, const QString& totaux,
                                      const QString& detailArticle);
 
-// The stock movement of one sale or credit-slip settlement, in two steps that its caller runs
-// apart:
+// The stock movement of one sale or credit-slip settlement, inside its caller's transaction:
 //
-//     till::MouvementStock stock(*base);          // before the transaction: attaches the file
+//     till::MouvementStock stock(*base, moment);  // before the transaction: attaches the file
 //     db::Transaction transaction(*base);
 //     ... the sale's rows ...
 //     for (each line) if (auto l = till::ligneStock(...)) stock.MajStockVente(*l);
 //     transaction.commit();
-//     stock.ecritVentes();                        // after the commit: the sold-units file
-//     if (!stock.absents().isEmpty()) ui::MsgBox(stock.messageAbsents(), ui::vbExclamation);
+//     till::ecritVentesEnAttente(*base);          // after the commit: the sold-units file
+//     if (!stock.absents().isEmpty()) ui::MsgBox(messageAbsents(stock.absents()), ...);
 //
-// The counts change in the caller's transaction, so they land with the sale or not at all; the
-// units reach the stock program's file only once the sale is in.
+// The counts and the units for the stock program's file land with the sale or not at all; the
+// units reach the file once the sale is in, or at the next start when a stop came between.
 class MouvementStock {
 public:
     // Attaches the stock database GlbBaseDonneeStock to the caller's connection; a database
     // that cannot be found is basic::Error naming it. No transaction may be open on `base`.
-    explicit MouvementStock(db::Database& base);
+    // The units go to the file of the day of `moment`, the moment of the sale.
+    MouvementStock(db::Database& base, const QDateTime& moment);
 
     // The counts of one line: the article's `Stock` row (found by its number alone: units
     // sold, average selling price, stock count) and the count of its size in its shop in
     // `DetailStock` that is the first positive one of `Stock`, `mag1`, `mag2`, `mag3`, with the
-    // size's units sold. An article without a `Stock` row moves nothing and is kept for
-    // absents().
+    // size's units sold; and one waiting unit (table VenteStockAttente) per unit sold. An
+    // article without a `Stock` row moves nothing and is kept for absents().
     void MajStockVente(const LigneStock& ligne);
-
-    // One record per unit of every line moved, in the sold-units file of the day each record is
-    // written (EcritVenteStock).
-    void ecritVentes();
 
     // The stock codes whose article has no `Stock` row, in the order of the lines.
     const QStringList& absents() const { return absents_; }
-    // The message that names them.
-    QString messageAbsents() const;
 
 private:
     db::Database& base_;
     db::Attachment stock_;
-    QList<LigneStock> vendues_;
+    QString jour_; // "dd.mm.yyyy"
     QStringList absents_;
 };
+
+// The message that names the stock codes whose article the stock database lacks.
+QString messageAbsents(const QStringList& absents);
 
 } // namespace till

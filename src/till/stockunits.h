@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/database.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -13,9 +15,18 @@ namespace till {
 QString fichierVentesStock(const QString& date);
 
 // Appends one unit to the file of that date, creating it. The file is locked from the reading
-// of its header to the writing of the record, so that two workstations appending at once never
+// of its header to the writing of the header, so that two workstations appending at once never
 // take the same record number. A header number of 0 counts as 1, so the first unit is record 2;
-// the header's last field is kept as it was read.
+// the header's last field is kept as it was read. The record is on the disk before the header
+// names it: a stop between the two leaves the old header, and the next unit takes its place.
 void EcritVenteStock(const QString& date, qint16 magasin, qint32 article, qint32 taille);
+
+// The units a sale committed into the table VenteStockAttente of the main database (its
+// movement, MouvementStock), appended to the file of their day and taken off the table, oldest
+// first. Runs after each sale's commit and when the program starts, so that units a stop kept
+// from their file reach it then. A unit whose writing was cut short is looked for in the file
+// at the place it was given, so that none is written twice. A file that cannot be written is
+// basic::Error, the units still waiting.
+void ecritVentesEnAttente(db::Database& base);
 
 } // namespace till

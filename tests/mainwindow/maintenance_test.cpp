@@ -403,7 +403,7 @@ TEST_F(Compaction, ShrinksTheMainDatabaseAndSaysSo) {
         EXPECT_EQ(menu->MousePointer(), ui::vbDefault);
         EXPECT_LE(QFileInfo(sys::toLinuxPath(Base)).size(), before);
         EXPECT_EQ(rows(Base, "Client"), 30);
-        EXPECT_EQ(open(Base)->tableNames().size(), 19);
+        EXPECT_EQ(open(Base)->tableNames().size(), 20);
     }
     EXPECT_TRUE(messages().isEmpty());
 }

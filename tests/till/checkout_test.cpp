@@ -3,6 +3,8 @@
 #include "stockdb.h"
 #include "till.h"
 
+#include "common/saleline.h"
+#include "platform/db/query/translator.h"
 #include "platform/print/printers.h"
 #include "platform/sys/paths.h"
 #include "support/qtprint.h"
@@ -159,7 +161,7 @@ TEST_P(Callers, RowsFlagPrintsAndPrinter) {
     else if (caller == "CtrlE")
         ctrlE(till);
     else
-        caisseServices().EncaisseVente(till, 2, QStringLiteral("20.00"), 1, 1);
+        till.EncaisseVente(2, QStringLiteral("20.00"), 1, 1);
 
     EXPECT_TRUE(dialogs.unused().isEmpty());
     EXPECT_EQ(dialogs.shown().size(), c.answer ? 1 : 0);
@@ -214,6 +216,7 @@ TEST_F(Checkout, EmptySaleAndTheLoadedSlip) {
     ASSERT_TRUE(ouverte());
 
     ligne(till, "1", "Ski service", "12.50", "0");
+    QCoreApplication::processEvents(); // the next press, once the first one is done with
     ctrlE(till);
     EXPECT_FALSE(actif());
     EXPECT_EQ(nombre(QStringLiteral("Select count(*) from Caisse")), 1);
@@ -449,6 +452,58 @@ TEST_F(Checkout, TurnoverRaisedOnlyWithTheSale) {
     }
 }
 
+// Two clicks on the record button queued before the event loop runs record one sale.
+TEST_F(Checkout, TwoClicksQueuedRecordOneSale) {
+    GlbTicketAuto = 1;
+    Caisse& till = this->till();
+    ligne(till, "1", "Ski service", "12.50", "0");
+    till.Text1->setText(QStringLiteral("Muster"));
+    till.Text2->setText(QStringLiteral("Hans"));
+    const QPointF centre = QRectF(till.Command2->rect()).center();
+    for (int i = 0; i < 2; ++i)
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                till.Command2,
+                new QMouseEvent(type, centre, till.Command2->mapToGlobal(centre), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nombre(QStringLiteral("Select count(*) from Caisse")), 1);
+    EXPECT_EQ(nombre(QStringLiteral("Select count(*) from CaisseClient")), 1);
+    EXPECT_FALSE(ouverte());
+}
+
+// A text is cut between two characters: an emoji across a field's width is left out whole, in
+// the sale line's department column, the department created, and the client rows.
+TEST_F(Checkout, AnEmojiAtACutIsLeftOutWhole) {
+    GlbEnrClientIdentite = 1;
+    GlbTicketAuto = 1;
+    const QString emoji = QStringLiteral("\U0001F3BF");
+    // The emojis lie across the column's 20 characters and the department's 50.
+    const QString rubrique = QString(19, u'r') + emoji + QString(28, u'r') + emoji;
+    dialogs.answer(QStringLiteral("Voulez-vous le créer"), ui::vbYes)
+        .type(QStringLiteral("montant par défaut"), QStringLiteral("0"))
+        .type(QStringLiteral("appartient le rayon"), QStringLiteral("1"));
+    Caisse& till = this->till();
+    ligne(till, "1", rubrique.toUtf8().constData(), "12.50", "0");
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_EQ(common::lireLigne(till.DetailArticle->List(0)).rubrique, QString(19, u'r'));
+    EXPECT_EQ(nombre(QStringLiteral("Select count(*) from Rayon where Rayons = ") +
+                     db::quoteText(rubrique.left(49))),
+              1);
+    till.Text1->setText(QString(24, u'n') + emoji);
+    till.Text2->setText(QString(23, u'p') + emoji);
+    till.Text7->setText(QStringLiteral("P1"));
+    enregistrer(till);
+    ASSERT_FALSE(ouverte());
+    for (const char* table : {"CaisseClient", "Client"}) {
+        SCOPED_TRACE(table);
+        db::Recordset rs = common::mainDatabase()->openRecordset(QLatin1String(table));
+        EXPECT_EQ(rs["Nom"].text(), QString(24, u'n'));
+        EXPECT_EQ(rs["Prenom"].text(), QString(23, u'p') + emoji);
+    }
+}
+
 // After the sale, a rental of the same name and first name that owes money or articles is
 // named once, also when the name holds an apostrophe; not when the till cashes a rental's own
 // amount, nor without a first name.
@@ -543,7 +598,7 @@ TEST_F(Checkout, ReceiptOfADeposit) {
     ligne(till, "1", "Ski service", "80", "10");
     ligne(till, "1", "Ski service", "20", "0", "", "Acompte");
     dialogs.answer(QStringLiteral("quittance"), ui::vbYes);
-    caisseServices().EncaisseVente(till, 2, QStringLiteral(" 20.00"), 1, 1);
+    till.EncaisseVente(2, QStringLiteral(" 20.00"), 1, 1);
     EXPECT_FALSE(GlbDernierTicket.contains("Facture"));
     EXPECT_FALSE(GlbDernierTicket.contains("Total net"));
     EXPECT_TRUE(GlbDernierTicket.contains(QStringLiteral("\r01 Ski service") + QString(14, u' ') +

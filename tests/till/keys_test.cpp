@@ -6,21 +6,16 @@ class Keys : public tilltest::Installed {
 protected:
     void SetUp() override {
         tilltest::Installed::SetUp();
-        CaisseServices& services = caisseServices();
-        services.EncaisseVente = [this](Caisse&, qint16 portee, const QString& montant,
-                                        qint16 drapeau, qint16 ferme) {
-            calls << QStringLiteral("EncaisseVente %1 %2 %3 %4")
-                         .arg(portee)
-                         .arg(montant)
-                         .arg(drapeau)
-                         .arg(ferme);
-        };
-        services.FichedeCredit = [this](Caisse&, qint16 action) {
-            calls << QStringLiteral("FichedeCredit %1").arg(action);
-        };
+        GlbOuvertureCaisse = 0;
     }
 
-    QStringList calls;
+    // The rows of the till journal, by their flag.
+    qint64 rows() const {
+        return base()
+            .openRecordset(QStringLiteral("Select count(*) from Caisse"))
+            .value(0)
+            .toLongLong();
+    }
 };
 
 // A key in one control, and where the focus then is (empty: the window closed).
@@ -51,7 +46,7 @@ TEST_P(Dispatcher, MovesTheFocusOrCloses) {
     QWidget* focus = QApplication::focusWidget();
     EXPECT_TRUE(focus == expected || expected->isAncestorOf(focus))
         << (focus ? focus->objectName().toStdString() : "none");
-    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(rows(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,13 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"F4InTheAddress", "TxtAdresse2", Qt::Key_F4, "TxtAdresse2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Ctrl+E with the deposits typed now and stored on a loaded slip.
+// Ctrl+E with the deposits typed now and stored on a loaded slip: the quick checkout records
+// the line without a question and closes the till; a deposit waits for the credit slips.
 struct CtrlECase {
     const char* name;
     const char* typed;
     const char* stored;
     Qt::KeyboardModifiers modifiers;
-    const char* call;
+    bool recorded;
 };
 
 class CtrlE : public Keys, public ::testing::WithParamInterface<CtrlECase> {};
@@ -87,22 +83,31 @@ TEST_P(CtrlE, ChoosesTheQuickCheckoutOrTheCreditSlip) {
     Caisse& till = this->till();
     till.TextAcompte->setText(QLatin1String(c.typed));
     if (*c.stored) till.MontantAcompte->setText(QLatin1String(c.stored));
+    till.Element->setText(QStringLiteral("1"));
+    till.ListeRubrique->setText(QStringLiteral("Ski service"));
+    till.Montant->setText(QStringLiteral("12.50"));
+    till.Rabais->setText(QStringLiteral("0")); // computes the line's total
+    press(till.Encaisse, Qt::Key_Insert);
+    ASSERT_EQ(till.DetailArticle->ListCount(), 1);
     press(till.Text3, Qt::Key_E, c.modifiers);
-    EXPECT_EQ(calls,
-              QLatin1String(c.call).isEmpty() ? QStringList() : QStringList{QLatin1String(c.call)});
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(rows(), c.recorded ? 1 : 0);
+    EXPECT_EQ(base()
+                  .openRecordset(QStringLiteral("Select count(*) from Caisse where Drapeau = 0"))
+                  .value(0)
+                  .toLongLong(),
+              rows());
+    EXPECT_EQ(ui::loadedForm(QStringLiteral("Caisse")) == nullptr, c.recorded);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Till, CtrlE,
-    ::testing::Values(CtrlECase{"NoDeposit", "", "", Qt::ControlModifier, "EncaisseVente 1 0 0 1"},
-                      CtrlECase{"WithShift", "", "", Qt::ControlModifier | Qt::ShiftModifier,
-                                "EncaisseVente 1 0 0 1"},
-                      CtrlECase{"WithAlt", "", "", Qt::ControlModifier | Qt::AltModifier,
-                                "EncaisseVente 1 0 0 1"},
-                      CtrlECase{"DepositTyped", "20", "", Qt::ControlModifier, "FichedeCredit 0"},
-                      CtrlECase{"DepositStored", "", "20.00", Qt::ControlModifier,
-                                "FichedeCredit 0"},
-                      CtrlECase{"WithoutCtrl", "", "", Qt::ShiftModifier, ""}),
+    ::testing::Values(CtrlECase{"NoDeposit", "", "", Qt::ControlModifier, true},
+                      CtrlECase{"WithShift", "", "", Qt::ControlModifier | Qt::ShiftModifier, true},
+                      CtrlECase{"WithAlt", "", "", Qt::ControlModifier | Qt::AltModifier, true},
+                      CtrlECase{"DepositTyped", "20", "", Qt::ControlModifier, false},
+                      CtrlECase{"DepositStored", "", "20.00", Qt::ControlModifier, false},
+                      CtrlECase{"WithoutCtrl", "", "", Qt::ShiftModifier, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Keys, TheDispatcherLeavesEveryKeyToItsControl) {

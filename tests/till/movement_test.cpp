@@ -105,7 +105,7 @@ TEST_P(Movement, CountsOfTheArticleAndItsSize) {
 
     const auto base = common::mainDatabase();
     {
-        MouvementStock stock(*base);
+        MouvementStock stock(*base, testsupport::testNow());
         db::Transaction transaction(*base);
         const auto ligne = ligneStock(Code, QString::number(c.total),
                                       QStringLiteral("%1 Ski").arg(c.quantite, 2, 10, QChar(u'0')));
@@ -143,7 +143,7 @@ TEST_F(MovementRun, RolledBackSaleMovesNothing) {
     addRow("Stock", {{"numero", 4711}, {"numMagasin", 1}, {"QuantiteVendue", 1}, {"Stock1", 5}});
     const auto base = common::mainDatabase();
     {
-        MouvementStock stock(*base);
+        MouvementStock stock(*base, testsupport::testNow());
         {
             db::Transaction transaction(*base);
             stock.MajStockVente(*ligneStock(Code, "10.00", "02 Ski"));
@@ -159,16 +159,16 @@ TEST_F(MovementRun, ArticleWithoutStockRowIsNamed) {
     addRow("DetailStock",
            {{"Proprietaire", 4712}, {"NoTaille", 3}, {"numMagasin", 1}, {"Stock", 2}, {"QV", 0}});
     const auto base = common::mainDatabase();
-    MouvementStock stock(*base);
+    MouvementStock stock(*base, testsupport::testNow());
     {
         db::Transaction transaction(*base);
         stock.MajStockVente(*ligneStock("100000471203", "10.00", "01 Ski"));
         stock.MajStockVente(*ligneStock(Code, "20.00", "02 Ski"));
         transaction.commit();
     }
-    stock.ecritVentes();
+    ecritVentesEnAttente(*base);
     EXPECT_EQ(stock.absents(), QStringList{"100000471203"});
-    EXPECT_TRUE(stock.messageAbsents().contains("100000471203"));
+    EXPECT_TRUE(messageAbsents(stock.absents()).contains("100000471203"));
     EXPECT_EQ(fields(QStringLiteral("Select * from DetailStock"), {"Stock", "QV"}),
               (QVariantList{2, 0}));
     EXPECT_EQ(stockRow(), (QVariantList{2, 10.0, 3}));

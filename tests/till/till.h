@@ -6,7 +6,6 @@
 #include "rental/rental.h"
 #include "till/caisse.h"
 #include "till/registration.h"
-#include "till/services.h"
 
 #include <QVariant>
 
@@ -41,7 +40,6 @@ protected:
     }
     void TearDown() override {
         database.reset();
-        caisseServices() = {};
         pickTargets() = {};
         rentaltest::Installed::TearDown();
     }

@@ -47,6 +47,7 @@ const QList<std::pair<QString, int>> MainTables = {
     {"FichesCours", 20},
     {"FondCaisse", 4},
     {"HistoEnc", 6},
+    {"VenteStockAttente", 6},
 };
 
 const QStringList MainCounters = {
@@ -61,6 +62,7 @@ const QStringList MainCounters = {
     "Rayon.Cle",
     "TypePaiement.Cle",
     "ArticleDisponible.Cle",
+    "VenteStockAttente.Cle",
 };
 
 const QStringList MainIndexes = {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace basic {
 
@@ -63,6 +64,11 @@ void RecordFile::lock() {
                     QStringLiteral("Permission denied: cannot lock %1 (%2)")
                         .arg(file_.fileName(), QString::fromLocal8Bit(strerror(reason))));
     }
+}
+
+void RecordFile::sync() {
+    if (fdatasync(file_.handle()) == -1)
+        throwFileError(file_.fileName(), QString::fromLocal8Bit(strerror(errno)));
 }
 
 const char* Record::at(int offset, int size) const {

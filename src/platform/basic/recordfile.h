@@ -31,6 +31,11 @@ public:
     // any other one of the process open on the same file). Error 70 when it cannot be taken.
     void lock();
 
+    // Puts what the system holds of the file onto the disk, so that a record synced before
+    // another one is written lands first even when the machine stops between them. Error 75
+    // when the system refuses.
+    void sync();
+
 private:
     void seek(qint64 record);
 

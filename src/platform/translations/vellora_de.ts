@@ -105,4 +105,15 @@
         <translation>Drucker:</translation>
     </message>
 </context>
+<context>
+    <name>till</name>
+    <message>
+        <source>The credit slip %1 was settled at another till meanwhile: the sale is not recorded.</source>
+        <translation>Der Kreditschein %1 wurde inzwischen an einer anderen Kasse abgeschlossen: der Verkauf ist nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>The units sold are not all in the stock program&apos;s file yet: %1</source>
+        <translation>Die verkauften Artikel sind noch nicht alle in der Datei des Lagerprogramms: %1</translation>
+    </message>
+</context>
 </TS>

@@ -105,4 +105,15 @@
         <translation>Printer:</translation>
     </message>
 </context>
+<context>
+    <name>till</name>
+    <message>
+        <source>The credit slip %1 was settled at another till meanwhile: the sale is not recorded.</source>
+        <translation>The credit slip %1 was settled at another till meanwhile: the sale is not recorded.</translation>
+    </message>
+    <message>
+        <source>The units sold are not all in the stock program&apos;s file yet: %1</source>
+        <translation>The units sold are not all in the stock program's file yet: %1</translation>
+    </message>
+</context>
 </TS>

@@ -105,4 +105,15 @@
         <translation>Imprimante :</translation>
     </message>
 </context>
+<context>
+    <name>till</name>
+    <message>
+        <source>The credit slip %1 was settled at another till meanwhile: the sale is not recorded.</source>
+        <translation>La fiche de crédit %1 a été soldée entre-temps à une autre caisse : la vente n'est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The units sold are not all in the stock program&apos;s file yet: %1</source>
+        <translation>Les articles vendus ne sont pas encore tous dans le fichier du programme de stock : %1</translation>
+    </message>
+</context>
 </TS>

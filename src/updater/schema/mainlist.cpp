@@ -245,6 +245,15 @@ constexpr FieldSlot HistoEncFields[] = {
     {"NumFiche", db::dbLong, 4, 0, 0, Fixed},
 };
 
+// The units of committed till sales not yet in the stock program's sold-units file of their
+// day: the shop, article and size of the unit, and the file's last record number before it was
+// written, kept before the writing begins.
+constexpr FieldSlot VenteStockAttenteFields[] = {
+    {"Cle", db::dbLong, 4, 0, 0, Counter},      {"Jour", db::dbText, 10, 0, -1, Variable},
+    {"Magasin", db::dbInteger, 2, 0, 0, Fixed}, {"Article", db::dbLong, 4, 0, 0, Fixed},
+    {"Taille", db::dbLong, 4, 0, 0, Fixed},     {"Avant", db::dbLong, 4, 0, 0, Fixed},
+};
+
 constexpr TableSlot Tables[] = {
     {0, "Article", ArticleFields},
     {1, "Caisse", CaisseFields},
@@ -265,6 +274,7 @@ constexpr TableSlot Tables[] = {
     {16, "FichesCours", FichesCoursFields},
     {17, "FondCaisse", FondCaisseFields},
     {18, "HistoEnc", HistoEncFields},
+    {19, "VenteStockAttente", VenteStockAttenteFields},
 };
 
 // The look-ups of the rental lines, the lists and the searches.

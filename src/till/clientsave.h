@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The till's client block stored as a `Client` row.
+namespace till {
+
+// The client block as the clerk left it, texts as typed.
+struct ClientCaisse {
+    QString Titre, Nom, Prenom, Adresse, Adresse2, Adresse3, Npa, Localite, Telephone, Identite,
+        Pays, NumCarteCredit, DateEcheance;
+    QString Rabais;   // the client's discount %, read as a number when stored
+    QString CAClient; // the client's turnover, likewise
+    QString FacTitre, FacNom, FacPrenom, FacAdresse1, FacAdresse2, FacAdresse3, FacNpa, FacLocalite,
+        FacPays;
+    QString NumClient; // the key of a known client's row; above 0 when there is one
+};
+
+// Why the block cannot be stored (the discount beyond its 16-bit field), as a message; empty
+// when it can.
+QString refusClient(const ClientCaisse& client);
+
+// Mode 1 rewrites the row whose key the block holds (nothing when it is gone); mode 2 adds a row
+// when GlbEnrClientIdentite is 1 and an identity is given. Texts longer than their field are cut
+// to it. The key of the row written, 0 when none was. The caller holds the transaction when the
+// row goes with others.
+qint32 EditAddClient(db::Database& base, const ClientCaisse& client, qint16 mode);
+// EditAddClient with mode 1 for a known client, 2 otherwise.
+qint32 EnregistreModifieClient(db::Database& base, const ClientCaisse& client);
+
+// F7 in the country field: the block's address, identity and card appended as a new row, also
+// for a client who has one.
+void ajouteClient(db::Database& base, const ClientCaisse& client);
+
+} // namespace till

@@ -1,6 +1,0 @@
-#include "till/services.h"
-
-CaisseServices& caisseServices() {
-    static CaisseServices services;
-    return services;
-}

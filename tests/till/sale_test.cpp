@@ -1,0 +1,240 @@
+// The storing of a sale, without its window: all rows or none, the slip that another till
+// closed, and one moment for every row.
+#include "stockdb.h"
+#include "till.h"
+
+#include "platform/basic/error.h"
+#include "platform/sys/paths.h"
+#include "till/checkout.h"
+#include "till/stockunits.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace {
+
+using tilltest::StockInstalled;
+
+// Article 101234567, size 2, of shop 3.
+constexpr char CodeStock[] = "310123456702";
+
+class Sale : public tilltest::Installed {
+protected:
+    void SetUp() override {
+        tilltest::Installed::SetUp();
+        StockInstalled::addRow("Stock", {{"numero", 101234567}, {"numMagasin", 3}, {"Stock1", 5}});
+        StockInstalled::addRow("DetailStock", {{"Proprietaire", 101234567},
+                                               {"NoTaille", 2},
+                                               {"numMagasin", 3},
+                                               {"Stock", 5},
+                                               {"QV", 0}});
+        const auto credit = db::Database::open(sys::toLinuxPath(GlbBasePret));
+        db::Recordset slip = credit->openRecordset(QStringLiteral("PretClient"));
+        slip.addNew();
+        pret = slip["Cle"].value().toInt();
+        slip["Actif"] = true;
+        slip.update();
+        client = storedClient();
+    }
+
+    static qint32 storedClient() {
+        db::Recordset row = common::mainDatabase()->openRecordset(QStringLiteral("Client"));
+        row.addNew();
+        const qint32 cle = row["Cle"].value().toInt();
+        row["Nom"] = QStringLiteral("Muster");
+        row["CAClient"] = 100.0;
+        row.update();
+        return cle;
+    }
+
+    // A named sale with a department line and two units of a stock article, on the loaded slip
+    // of a known client.
+    till::Vente vente() const {
+        till::Vente v;
+        v.moment = testsupport::testNow();
+        const auto ligne = [](const char* quantite, const char* rubrique, const char* prix,
+                              const char* total, const char* code) {
+            till::SaisieLigne s;
+            s.Element = QLatin1String(quantite);
+            s.ListeRubrique = QLatin1String(rubrique);
+            s.Montant = QLatin1String(prix);
+            s.Rabais = QStringLiteral("0");
+            s.Encaisse = QLatin1String(total);
+            s.TypeRayon = QStringLiteral("1");
+            s.CodeBar = QLatin1String(code);
+            return till::textesLigne(s, till::ColonneRabais::Valeur);
+        };
+        v.lignes << ligne("1", "Ski service", "12.50", "12.50", "0")
+                 << ligne("2", "Chaussures", "60.00", "120.00", CodeStock);
+        v.TotalAEncaisser = v.ValeurEncaisse = QStringLiteral("132.50");
+        v.LabelPourcent = QStringLiteral("0");
+        v.TypePaiement = QStringLiteral("Comptant");
+        v.ClePret = QString::number(pret);
+        v.client.Nom = QStringLiteral("Muster");
+        v.client.Prenom = QStringLiteral("Hans");
+        v.client.CAClient = QStringLiteral("100");
+        v.client.NumClient = QString::number(client);
+        return v;
+    }
+
+    // The till showing the sale's lines, for Muster Hans.
+    Caisse& montre(Caisse& till) const {
+        for (const till::TextesLigne& t : vente().lignes) {
+            till.DetailArticle->AddItem(t.DetailArticle);
+            till.DetailTypeRayon->AddItem(t.DetailTypeRayon);
+            till.ListAcheteur->AddItem(t.ListAcheteur);
+            till.DetailArticle2->AddItem(t.DetailArticle2);
+            till.LstDate->AddItem(t.LstDate);
+            till.Listrabais->AddItem(t.Listrabais);
+            till.Totaux->AddItem(t.Totaux);
+            till.ListNet->AddItem(t.ListNet);
+            till.StockList->AddItem(t.StockList);
+            till.ListDesc->AddItem(t.ListDesc);
+        }
+        till.CalculeTotauxCaisse();
+        till.Text1->setText(QStringLiteral("Muster"));
+        till.Text2->setText(QStringLiteral("Hans"));
+        return till;
+    }
+
+    // The main, stock and credit files, byte for byte, and the sold-units files of two days.
+    QList<QByteArray> fichiers() const {
+        QList<QByteArray> contenus;
+        for (const QString& f :
+             {base().path(), sys::toLinuxPath(GlbBaseDonneeStock), sys::toLinuxPath(GlbBasePret)}) {
+            QFile fichier(f);
+            contenus << (fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray());
+        }
+        for (const char* jour : {"04.03.2024", "05.03.2024"})
+            contenus << StockInstalled::bytes(till::fichierVentesStock(QLatin1String(jour)));
+        return contenus;
+    }
+
+    qint64 nombre(const QString& requete) const {
+        return base().openRecordset(requete).value(0).toLongLong();
+    }
+
+    // A trigger on a table of one of the files that refuses its rows.
+    static void refuse(const QString& fichier, const char* quand) {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(fichier.toUtf8().constData(), &raw), SQLITE_OK);
+        const QByteArray trigger = QByteArray("CREATE TRIGGER plein ") + quand +
+                                   " BEGIN SELECT RAISE(ABORT, 'disque plein'); END";
+        ASSERT_EQ(sqlite3_exec(raw, trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+
+    qint32 pret = 0;
+    qint32 client = 0;
+};
+
+// Whichever write of the sale fails, every file stays as it was and nothing waits for the
+// sold-units file.
+TEST_F(Sale, AFailureAtEachWriteLeavesEveryFileAsItWas) {
+    const struct {
+        const char* fichier; // main, stock, credit
+        const char* quand;
+    } cases[] = {
+        {"main", "BEFORE UPDATE ON Client"},       {"main", "BEFORE INSERT ON Caisse"},
+        {"credit", "BEFORE UPDATE ON PretClient"}, {"stock", "BEFORE UPDATE ON Stock"},
+        {"stock", "BEFORE UPDATE ON DetailStock"}, {"main", "BEFORE INSERT ON VenteStockAttente"},
+        {"main", "BEFORE INSERT ON CaisseClient"},
+    };
+    till::ChoixVente choix;
+    choix.client = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quand);
+        const QString fichier = QLatin1String(c.fichier) == "main" ? base().path()
+                                : QLatin1String(c.fichier) == "stock"
+                                    ? sys::toLinuxPath(GlbBaseDonneeStock)
+                                    : sys::toLinuxPath(GlbBasePret);
+        refuse(fichier, c.quand);
+        const QList<QByteArray> avant = fichiers();
+        EXPECT_THROW(till::stockeVente(base(), vente(), choix), basic::Error);
+        till::ecritVentesEnAttente(base());
+        const QList<QByteArray> apres = fichiers();
+        for (int i = 0; i < avant.size(); ++i)
+            EXPECT_TRUE(apres[i] == avant[i]) << i;
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(fichier.toUtf8().constData(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, "DROP TRIGGER plein", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    // Without a failure every one of them is written.
+    const till::VenteStockee stockee = till::stockeVente(base(), vente(), choix);
+    EXPECT_EQ(stockee.client, client);
+    EXPECT_EQ(stockee.chiffreAffaires, 232.5);
+    EXPECT_EQ(nombre(QStringLiteral("Select count(*) from Caisse")), 2);
+    EXPECT_EQ(nombre(QStringLiteral("Select count(*) from CaisseClient")), 1);
+    EXPECT_EQ(nombre(QStringLiteral("Select count(*) from VenteStockAttente")), 2);
+    EXPECT_EQ(base().openRecordset(QStringLiteral("Select CAClient from Client")).value(0),
+              QVariant(232.5));
+    till::ecritVentesEnAttente(base());
+    EXPECT_EQ(nombre(QStringLiteral("Select count(*) from VenteStockAttente")), 0);
+    EXPECT_EQ(StockInstalled::bytes(till::fichierVentesStock(QStringLiteral("05.03.2024"))).size(),
+              36);
+}
+
+// A slip that another till closed after this one loaded it is not settled again: nothing of
+// the sale is written, and the till says why and stays open with its lines.
+TEST_F(Sale, ASlipClosedAtAnotherTillIsRefused) {
+    Caisse& till = this->till();
+    montre(till);
+    till.ClePret->setText(QString::number(pret));
+    // The other till.
+    {
+        db::Recordset slip = db::Database::open(sys::toLinuxPath(GlbBasePret))
+                                 ->openRecordset(QStringLiteral("PretClient"));
+        slip.edit();
+        slip["Actif"] = false;
+        slip.update();
+    }
+    const QList<QByteArray> avant = fichiers();
+    dialogs.answer(QString::number(pret), ui::vbOK);
+    press(till.Text3, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_EQ(dialogs.shown().first().title, "Error");
+    EXPECT_TRUE(fichiers() == avant);
+    ASSERT_EQ(ui::loadedForm(QStringLiteral("Caisse")), &till);
+    EXPECT_EQ(till.DetailArticle->ListCount(), 2);
+}
+
+// The rows of a sale that runs across midnight all carry the day and time it began; its units
+// go to that day's file.
+TEST_F(Sale, ASaleAcrossMidnightTakesOneMoment) {
+    const QDateTime debut(QDate(2024, 3, 4), QTime(23, 59, 59));
+    basic::setClock(debut);
+    // Each journal row the sale writes moves the clock on by a second.
+    sqlite3_create_function(
+        base().handle(), "avance", 0, SQLITE_UTF8, nullptr,
+        [](sqlite3_context*, int, sqlite3_value**) { basic::setClock(basic::Now().addSecs(1)); },
+        nullptr, nullptr);
+    ASSERT_EQ(sqlite3_exec(base().handle(),
+                           "CREATE TEMP TRIGGER horloge AFTER INSERT ON main.Caisse BEGIN SELECT "
+                           "avance(); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    Caisse& till = this->till();
+    montre(till);
+    GlbTicketAuto = 1;
+    QTest::mouseClick(till.Command2, Qt::LeftButton);
+    ASSERT_EQ(ui::loadedForm(QStringLiteral("Caisse")), nullptr);
+    EXPECT_GT(basic::Now(), debut.addSecs(1)); // the clock did move on
+    for (const char* table : {"Caisse", "CaisseClient"}) {
+        SCOPED_TRACE(table);
+        db::Recordset rows =
+            base().openRecordset(QStringLiteral("Select Date, Heure from ") + QLatin1String(table));
+        ASSERT_FALSE(rows.eof());
+        for (; !rows.eof(); rows.moveNext()) {
+            EXPECT_EQ(rows.value("Date"), QVariant(QDateTime(debut.date(), QTime())));
+            EXPECT_EQ(rows.value("Heure"), QVariant(debut));
+        }
+    }
+    EXPECT_EQ(StockInstalled::bytes(till::fichierVentesStock(QStringLiteral("04.03.2024"))).size(),
+              36);
+    EXPECT_TRUE(
+        StockInstalled::bytes(till::fichierVentesStock(QStringLiteral("05.03.2024"))).isEmpty());
+}
+
+} // namespace
