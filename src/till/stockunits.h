@@ -22,11 +22,11 @@ QString fichierVentesStock(const QString& date);
 void EcritVenteStock(const QString& date, qint16 magasin, qint32 article, qint32 taille);
 
 // The units a sale committed into the table VenteStockAttente of the main database (its
-// movement, MouvementStock), appended to the file of their day and taken off the table, oldest
-// first. Runs after each sale's commit and when the program starts, so that units a stop kept
-// from their file reach it then. A unit whose writing was cut short is looked for in the file
-// at the place it was given, so that none is written twice. A file that cannot be written is
-// basic::Error, the units still waiting.
+// movement, MouvementStock), appended to the file of their day, each day's units at once under
+// one header, and taken off the table. Runs after each sale's commit and when the program starts,
+// so that units a stop kept from their file reach it then. A unit whose writing was cut short is
+// looked for in the file at the place it was given, so that none is written twice. A file that
+// cannot be written is basic::Error, the units still waiting.
 void ecritVentesEnAttente(db::Database& base);
 
 } // namespace till
