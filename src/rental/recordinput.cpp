@@ -6,53 +6,119 @@
 
 namespace rental {
 
+namespace {
+
+QString texteDe(const ui::TextBox& c) {
+    return c.Text();
+}
+QString texteDe(const ui::MaskEdit& c) {
+    return c.Text();
+}
+QString texteDe(const ui::ComboBox& c) {
+    return c.Text();
+}
+QString texteDe(const ui::MultiLineTextBox& c) {
+    return c.Text();
+}
+QString texteDe(const ui::Label& c) {
+    return c.text();
+}
+
+// A text control `controle` of the window, kept in `membre` of the snapshot.
+template <auto controle, auto membre> constexpr Controle texte() {
+    return {[](const Location& w) { return texteDe(*(w.*controle)); },
+            [](Location& w, const QString& t) { (w.*controle)->setText(t); },
+            [](const FicheSaisie& f) { return f.*membre; },
+            [](FicheSaisie& f, const QString& t) { f.*membre = t; }};
+}
+
+// The control `i` of a row of controls (the family block).
+template <auto controles, auto membres, int i> constexpr Controle texteDeRang() {
+    return {[](const Location& w) { return texteDe(*(w.*controles)[i]); },
+            [](Location& w, const QString& t) { (w.*controles)[i]->setText(t); },
+            [](const FicheSaisie& f) { return (f.*membres)[i]; },
+            [](FicheSaisie& f, const QString& t) { (f.*membres)[i] = t; }};
+}
+
+// A check box, its value as text.
+template <auto controle, auto membre> constexpr Controle caseACocher() {
+    return {[](const Location& w) { return QString::number((w.*controle)->Value()); },
+            [](Location& w, const QString& t) { (w.*controle)->setValue(t.toInt()); },
+            [](const FicheSaisie& f) { return QString::number(f.*membre); },
+            [](FicheSaisie& f, const QString& t) { f.*membre = t.toInt(); }};
+}
+
+using L = Location;
+using F = FicheSaisie;
+
+} // namespace
+
+std::span<const LiaisonEntete> liaisonsEntete() {
+    // In the order of the load, which counts: the category's entry sets the discounts shown
+    // below it, and each amount recomputes the totals.
+    static const LiaisonEntete liaisons[] = {
+        {"Hotel", texte<&L::Text9, &F::Text9>(), Texte},
+        {"Employe", texte<&L::ComboEmploye, &F::ComboEmploye>(), Employe},
+        {"MontantNull", caseACocher<&L::CheckLocMN, &F::CheckLocMN>(), CaseProgramme},
+        {"TypeLoc", caseACocher<&L::CheckTypeLoc, &F::CheckTypeLoc>(), CaseInversee},
+        {"ZappingFlag", caseACocher<&L::CheckZapping, &F::CheckZapping>(), Case},
+        {"Titre", texte<&L::ComboTitre, &F::ComboTitre>(), Texte,
+         CoupeNouvelle | NouvelleSeulement | BlocClient},
+        {"Prenom", texte<&L::text2, &F::text2>(), Texte, CoupeNouvelle | BlocClient},
+        {"Localite", texte<&L::Text5, &F::Text5>(), Texte, CoupeNouvelle | BlocClient},
+        {"Nom", texte<&L::Text1, &F::Text1>(), Texte, CoupeNouvelle | BlocClient},
+        {"Adresse", texte<&L::Text3, &F::Text3>(), Texte, BlocClient},
+        {"Adresse2", texte<&L::Text22, &F::Text22>(), Texte, BlocClient},
+        {"Adresse3", texte<&L::Text23, &F::Text23>(), Texte, BlocClient},
+        {"Npa", texte<&L::Text4, &F::Text4>(), Texte, CoupeNouvelle | BlocClient},
+        {"Telephon", texte<&L::Text6, &F::Text6>(), Texte, BlocClient},
+        {"Identite", texte<&L::Text7, &F::Text7>(), Texte, BlocClient},
+        {"NumClient", texte<&L::TextNumClient, &F::TextNumClient>(), NumeroClient,
+         NouvelleSeulement},
+        {"NumCarteCredit", texte<&L::TextCarteCredit, &F::TextCarteCredit>(), Texte, CoupeNouvelle},
+        {"DateEcheance", texte<&L::TextEcheance, &F::TextEcheance>(), Texte},
+        {"Email", texte<&L::TextEmail, &F::TextEmail>(), Texte},
+        {"Pays", texte<&L::Combo1, &F::Combo1>(), Texte, CoupeNouvelle},
+        {"Categorie", texte<&L::Combo2, &F::Combo2>(), Texte, CoupeNouvelle},
+        {"TypePaiement", texte<&L::Combo5, &F::Combo5>(), EntreeListe, CoupeNouvelle},
+        {"Prenom1", texteDeRang<&L::PrenomInfo, &F::PrenomInfo, 0>(), Texte},
+        {"Sem1", texteDeRang<&L::Semelle, &F::Semelle, 0>(), Nombre},
+        {"Poids1", texteDeRang<&L::Poids, &F::Poids, 0>(), Nombre},
+        {"Prenom2", texteDeRang<&L::PrenomInfo, &F::PrenomInfo, 1>(), Texte},
+        {"Sem2", texteDeRang<&L::Semelle, &F::Semelle, 1>(), Nombre},
+        {"Poids2", texteDeRang<&L::Poids, &F::Poids, 1>(), Nombre},
+        {"Prenom3", texteDeRang<&L::PrenomInfo, &F::PrenomInfo, 2>(), Texte},
+        {"Sem3", texteDeRang<&L::Semelle, &F::Semelle, 2>(), Nombre},
+        {"Poids3", texteDeRang<&L::Poids, &F::Poids, 2>(), Nombre},
+        {"Prenom4", texteDeRang<&L::PrenomInfo, &F::PrenomInfo, 3>(), Texte},
+        {"Sem4", texteDeRang<&L::Semelle, &F::Semelle, 3>(), Nombre},
+        {"Poids4", texteDeRang<&L::Poids, &F::Poids, 3>(), Nombre},
+        {"DateD", texte<&L::MaskedEditDateD, &F::MaskedEditDateD>(), Date},
+        {"DateF", texte<&L::MaskedEditDateF, &F::MaskedEditDateF>(), Date},
+        {"NbreArtL", texte<&L::Text16, &F::Text16>(), Compte},
+        {"Assurance", texte<&L::Text11, &F::Text11>(), Nombre},
+        {"Rabais", texte<&L::Text13, &F::Text13>(), Nombre},
+        {"Escompte", texte<&L::Text12, &F::Text12>(), Nombre},
+        {"Encaissement", texte<&L::Text14, &F::Text14>(), Signe},
+        {"Commentaire", texte<&L::Text15, &F::Text15>(), Texte},
+        {"AEncaisse", texte<&L::Label18, &F::Label18>(), Montant},
+        {"PasArchiver", caseACocher<&L::CheckPasArchiver, &F::CheckPasArchiver>(), Case},
+        {"Depot", texte<&L::Text18, &F::Text18>(), Montant},
+    };
+    return liaisons;
+}
+
 FicheSaisie saisieFenetre(const Location& w) {
     FicheSaisie f;
-    f.ComboTitre = w.ComboTitre->Text();
-    f.Text1 = w.Text1->Text();
-    f.text2 = w.text2->Text();
-    f.Text3 = w.Text3->Text();
-    f.Text22 = w.Text22->Text();
-    f.Text23 = w.Text23->Text();
-    f.Text4 = w.Text4->Text();
-    f.Text5 = w.Text5->Text();
-    f.Combo1 = w.Combo1->Text();
-    f.Text6 = w.Text6->Text();
-    f.Text7 = w.Text7->Text();
-    f.TextCarteCredit = w.TextCarteCredit->Text();
-    f.TextEcheance = w.TextEcheance->Text();
-    f.TextEmail = w.TextEmail->Text();
-    f.TextNumClient = w.TextNumClient->text();
-    for (int i = 0; i < 4; ++i) {
-        f.PrenomInfo[i] = w.PrenomInfo[i]->Text();
-        f.Poids[i] = w.Poids[i]->Text();
-        f.Semelle[i] = w.Semelle[i]->Text();
-    }
-    f.Text9 = w.Text9->Text();
-    f.Combo2 = w.Combo2->Text();
-    f.ComboEmploye = w.ComboEmploye->Text();
+    for (const LiaisonEntete& liaison : liaisonsEntete())
+        liaison.controle.saisit(f, liaison.controle.lit(w));
     f.ComboVendeur = w.ComboVendeur->Text();
     for (int i = 0; i < w.ComboVendeur->ListCount(); ++i)
         f.vendeurs << w.ComboVendeur->List(i);
-    f.MaskedEditDateD = w.MaskedEditDateD->Text();
-    f.MaskedEditDateF = w.MaskedEditDateF->Text();
-    f.Combo5 = w.Combo5->Text();
     // The surcharge stays with its entry, wherever the sorted list put it.
     if (const int choisi = w.Combo5->ListIndex(); choisi >= 0)
         f.fraisCaissePourcent = w.Combo5->ItemData(choisi);
-    f.Text15 = w.Text15->Text();
-    f.Text11 = w.Text11->Text();
-    f.Text12 = w.Text12->Text();
-    f.Text13 = w.Text13->Text();
-    f.Text14 = w.Text14->Text();
-    f.Text18 = w.Text18->Text();
     f.Text19 = w.Text19->Text();
-    f.Label18 = w.Label18->text();
-    f.Text16 = w.Text16->Text();
-    f.CheckLocMN = w.CheckLocMN->Value();
-    f.CheckTypeLoc = w.CheckTypeLoc->Value();
-    f.CheckZapping = w.CheckZapping->Value();
-    f.CheckPasArchiver = w.CheckPasArchiver->Value();
     for (int row = 0; row < w.Grid1->Rows(); ++row) {
         QStringList cellules;
         for (int col = 0; col < NombreColonnes; ++col)

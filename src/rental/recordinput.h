@@ -1,10 +1,13 @@
 #pragma once
 
+#include "rental/recordrow.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <span>
 
 class Location;
 
@@ -39,6 +42,36 @@ struct FicheSaisie {
 };
 
 FicheSaisie saisieFenetre(const Location& fenetre);
+
+// --- The header's binding --------------------------------------------------------------------
+
+// A control of the window and the place of its text in the snapshot (a box's value as text).
+struct Controle {
+    QString (*lit)(const Location& fenetre);
+    void (*montre)(Location& fenetre, const QString& texte);
+    QString (*saisi)(const FicheSaisie& fiche);
+    void (*saisit)(FicheSaisie& fiche, const QString& texte);
+};
+
+// How the saves and the load treat a header field, beyond its conversion pair.
+enum Regle : unsigned {
+    Ecrit = 0,             // both saves write the text as it stands, or its value
+    CoupeNouvelle = 1,     // the new save cuts the text to the field's width
+    NouvelleSeulement = 2, // the save of a stored record keeps what is stored
+    BlocClient = 4,        // the client row of the record gives it on load, over the record's
+};
+
+// A field of the header row (table Location), the control that shows it, their conversion pair
+// and its rules.
+struct LiaisonEntete {
+    const char* champ;
+    Controle controle;
+    const Conversion& conversion;
+    unsigned regles = Ecrit;
+};
+
+// Every header field a control shows, in the order the load fills them.
+std::span<const LiaisonEntete> liaisonsEntete();
 
 // What this opening of the record cashed: the value of Text14 less that of Text19. It may be
 // negative (a refund); a payment was made when it is not exactly 0.

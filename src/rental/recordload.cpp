@@ -13,6 +13,7 @@
 #include "rental/headerlists.h"
 #include "rental/lines.h"
 #include "rental/location.h"
+#include "rental/recordinput.h"
 #include "rental/recordrow.h"
 
 namespace rental {
@@ -35,39 +36,14 @@ private:
 };
 
 void chargeLigne(ui::FlexGrid& grille, int row, db::Recordset& ligne) {
-    const auto texte = [&](const char* champ) { return ligne[champ].text(); };
-    const auto valeur = [&](const char* champ) { return ligne.value(champ); };
-    const std::pair<int, QString> cellules[] = {
-        {ColRendu, celluleOui(valeur("Rendu"))},
-        {ColPaye, celluleInversee(valeur("Loc"))},
-        {ColDu, texteDateChamp(valeur("Du"))},
-        {ColAu, texteDateChamp(valeur("Au"))},
-        {ColArticle, texte("Article")},
-        {ColLoueur, texte("Loueur")},
-        {ColConsigne, texte("Consigne")},
-        {ColAss, celluleInversee(valeur("Assurance"))},
-        {ColBat, celluleInversee(valeur("Baton"))},
-        {ColVend, celluleInversee(valeur("Vendu"))},
-        {ColMarques, texte("MarquesMod")},
-        {ColCat, texte("Cat")},
-        {ColJours, texteNombre(valeur("NbreJours"))},
-        {ColJoursAvant, texteNombre(valeur("NbreJoursAvant"))},
-        {ColMontant, texteMontant(valeur("Montant"))},
-        {ColCleDetail, texteNombre(valeur("CleDetailLoc"), {})},
-        {ColTest, celluleOui(valeur("Test"))},
-        {ColCatAss, texte("CatAss")},
-        {ColMontantCatAss, texteMontant(valeur("MontantCatAss"), {})},
-        {ColFicheMontage, texteCleFiche(valeur("DateFiche"))},
-        {ColFicheCours, texteCleFiche(valeur("DateFicheCours"))},
-        {ColPVL, texteMontant(valeur("MontantLocVente"))},
-    };
-    for (const auto& [col, text] : cellules)
-        grille.setTextMatrix(row, col, text);
+    for (const LiaisonLigne& liaison : liaisonsLigne())
+        grille.setTextMatrix(row, liaison.colonne,
+                             liaison.conversion.charge(ligne.value(liaison.champ)));
     grille.setRow(row);
     grille.setCol(ColArticle);
     // A line with both sheets shows the course colour.
-    if (valeur("DateFiche").toDouble() > 0) grille.setCellBackColor(CouleurMontage);
-    if (valeur("DateFicheCours").toDouble() > 0) grille.setCellBackColor(CouleurCours);
+    if (ligne.value("DateFiche").toDouble() > 0) grille.setCellBackColor(CouleurMontage);
+    if (ligne.value("DateFicheCours").toDouble() > 0) grille.setCellBackColor(CouleurCours);
 }
 
 // The empty line that waits for the next article: from today, or tomorrow after the change-over
@@ -85,22 +61,15 @@ void lignePreparee(Location& fenetre, int row) {
     grille.setTextMatrix(row, ColJours, QString::number(debut.daysTo(fin) + 1));
 }
 
-// The name and address of the client block, from a record or from a client row: the same
-// field names in both.
-void blocClient(Location& fenetre, db::Recordset& ligne) {
-    const std::pair<ui::ComboBox*, const char*> listes[] = {
-        {fenetre.ComboTitre, "Titre"}, {fenetre.text2, "Prenom"}, {fenetre.Text5, "Localite"}};
-    for (const auto& [liste, champ] : listes)
-        liste->setText(ligne[champ].text());
-    const std::pair<ui::TextBox*, const char*> textes[] = {
-        {fenetre.Text1, "Nom"},       {fenetre.Text3, "Adresse"}, {fenetre.Text22, "Adresse2"},
-        {fenetre.Text23, "Adresse3"}, {fenetre.Text4, "Npa"},     {fenetre.Text6, "Telephon"},
-        {fenetre.Text7, "Identite"}};
-    for (const auto& [texte, champ] : textes)
-        texte->setText(ligne[champ].text());
+// The header's fields from a row, by the binding: those that carry all of `regles`.
+void chargeEntete(Location& fenetre, db::Recordset& ligne, unsigned regles) {
+    for (const LiaisonEntete& liaison : liaisonsEntete())
+        if (liaison.conversion.charge && (liaison.regles & regles) == regles)
+            liaison.controle.montre(fenetre, liaison.conversion.charge(ligne.value(liaison.champ)));
 }
 
-// The client row replaces the header's client block; a number without row becomes "0".
+// The client row replaces the header's name and address; a number without row becomes "0".
+// The record keeps its own card, country and family block.
 void chargeClient(Location& fenetre) {
     const double numero = valeurTexte(fenetre.TextNumClient->text());
     if (!(numero > 0)) return;
@@ -110,17 +79,7 @@ void chargeClient(Location& fenetre) {
         fenetre.TextNumClient->setText(QStringLiteral("0"));
         return;
     }
-    const auto texte = [&](const char* champ) { return client[champ].text(); };
-    blocClient(fenetre, client);
-    fenetre.Combo1->setText(texte("Pays"));
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray n = QByteArray::number(i + 1);
-        fenetre.PrenomInfo[i]->setText(client[QByteArray("Prenom" + n)].text());
-        fenetre.Poids[i]->setText(client[QByteArray("Poids" + n)].text());
-        fenetre.Semelle[i]->setText(client[QByteArray("Sem" + n)].text());
-    }
-    fenetre.TextCarteCredit->setText(texte("NumCarteCredit"));
-    fenetre.TextEcheance->setText(texte("DateEcheance"));
+    chargeEntete(fenetre, client, BlocClient);
     fenetre.TextRabais->setText(texteNombre(client.value("Rabais")));
     fenetre.TextCAClient->setText(texteMontant(client.value("CAClient")));
 }
@@ -200,68 +159,32 @@ void ChargeLignes(Location& fenetre) {
 }
 
 void ChargeFiche(Location& fenetre) {
-    db::Recordset fiche = baseFiche()->openRecordset(
+    const auto base = baseFiche();
+    db::Recordset fiche = base->openRecordset(
         QStringLiteral("Select * From Location where Cle = ") + texteSigne(GlbCleLocation));
     if (fiche.eof()) return;
-    const auto texte = [&](const char* champ) { return fiche[champ].text(); };
-    const auto valeur = [&](const char* champ) { return fiche.value(champ); };
-
-    const QString numero = texteSigne(valeur("Cle").toDouble());
+    const QString numero = texteSigne(fiche.value("Cle").toDouble());
     fenetre.LabelNumFiche->setText(numero);
     fenetre.setWindowTitle(numero + QStringLiteral(" F9 Enregistrer et imprimer"));
-
-    fenetre.Text9->setText(texte("Hotel"));
-    GlbCleEmploye = static_cast<qint16>(valeur("Employe").toInt());
+    GlbCleEmploye = static_cast<qint16>(fiche.value("Employe").toInt());
     ficheOuverte(fiche);
+
+    chargeEntete(fenetre, fiche, Ecrit);
     if (GlbCleEmploye != 0)
         AfficheEmploye(fenetre);
     else
         fenetre.ComboEmploye->setText(QStringLiteral("(Aucun) / 0 "));
-
-    // A free record is marked by the program (True), as a free hotel marks it.
-    fenetre.CheckLocMN->setValue(caseSiVrai(valeur("MontantNull")) ? ui::vbTrue : ui::vbUnchecked);
-    fenetre.CheckTypeLoc->setValue(caseSiFaux(valeur("TypeLoc")));
-    fenetre.CheckZapping->setValue(caseSiVrai(valeur("ZappingFlag")));
-    blocClient(fenetre, fiche);
-    fenetre.TextNumClient->setText(texteNombre(valeur("NumClient"), QStringLiteral("Rien")));
-
+    typePaiement(*fenetre.Combo5, fiche["TypePaiement"].text());
     chargeClient(fenetre);
     marqueCredit(fenetre);
 
-    // The record's own card, country and family block, whatever the client row holds.
-    fenetre.TextCarteCredit->setText(texte("NumCarteCredit"));
-    fenetre.TextEcheance->setText(texte("DateEcheance"));
-    fenetre.TextEmail->setText(texte("Email"));
-    fenetre.Combo1->setText(texte("Pays"));
-    fenetre.Combo2->setText(texte("Categorie"));
-    typePaiement(*fenetre.Combo5, texte("TypePaiement"));
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray n = QByteArray::number(i + 1);
-        fenetre.PrenomInfo[i]->setText(fiche[QByteArray("Prenom" + n)].text());
-        fenetre.Semelle[i]->setText(texteNombre(fiche.value(QByteArray("Sem" + n))));
-        fenetre.Poids[i]->setText(texteNombre(fiche.value(QByteArray("Poids" + n))));
-    }
-
-    const QDate debut = valeur("DateD").toDateTime().date();
-    const QDate fin = valeur("DateF").toDateTime().date();
-    fenetre.MaskedEditDateD->setText(texteDateChamp(valeur("DateD")));
-    fenetre.MaskedEditDateF->setText(texteDateChamp(valeur("DateF")));
+    fenetre.Text19->setText(fenetre.Text14->Text());
+    const QDate debut = fiche.value("DateD").toDateTime().date();
+    const QDate fin = fiche.value("DateF").toDateTime().date();
     if (debut.isValid()) fenetre.Label10->setText(NomJourSemaine(debut));
     if (fin.isValid()) fenetre.Label11->setText(NomJourSemaine(fin));
-
-    fenetre.Text16->setText(texteNombre(valeur("NbreArtL")));
-    fenetre.Text11->setText(texteNombre(valeur("Assurance")));
-    fenetre.Text13->setText(texteNombre(valeur("Rabais")));
-    fenetre.Text12->setText(texteNombre(valeur("Escompte")));
-    fenetre.Text14->setText(texteSigneCoupe(valeur("Encaissement")));
-    fenetre.Text19->setText(fenetre.Text14->Text());
-    fenetre.Text15->setText(texte("Commentaire"));
-    fenetre.Label18->setText(texteMontant(valeur("AEncaisse")));
-    fenetre.CheckPasArchiver->setValue(caseSiVrai(valeur("PasArchiver")));
-
     const qint64 jours = debut.isValid() && fin.isValid() ? debut.daysTo(fin) + 1 : 0;
     fenetre.Label9->setText(QString::number(jours > 0 ? jours : 0));
-    fenetre.Text18->setText(texteMontant(valeur("Depot")));
 
     ChargeLignes(fenetre);
     fenetre.CalculeTotauxFiche();

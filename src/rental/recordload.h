@@ -18,8 +18,9 @@ namespace rental {
 // (GlbModeAppel 50), the main database otherwise.
 std::shared_ptr<db::Database> baseFiche();
 
-// The record GlbCleLocation into the window's header, then its lines and totals. No row: the
-// window keeps its defaults.
+// The record GlbCleLocation into the window's header, by the header's binding, the client row's
+// name and address over the record's, then its lines and totals. No row: the window keeps its
+// defaults.
 void ChargeFiche(Location& fenetre);
 
 // The lines of GlbCleLocation into the grid, in the order GlbListeDetailLoc chooses, each

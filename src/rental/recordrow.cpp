@@ -123,4 +123,124 @@ double cleFicheDepuisTexte(const QString& cellule) {
     return basic::Val(cellule);
 }
 
+namespace {
+
+QString texteChamp(const QVariant& champ) {
+    return champ.isNull() ? QString() : champ.toString();
+}
+QVariant texteTel(const QString& texte) {
+    return texte;
+}
+QVariant valeur(const QString& texte) {
+    return valeurTexte(texte);
+}
+QString nombre(const QVariant& champ) {
+    return texteNombre(champ);
+}
+QString signe(const QVariant& champ) {
+    return texteSigneCoupe(champ);
+}
+QString montant(const QVariant& champ) {
+    return texteMontant(champ);
+}
+QString montantOuVide(const QVariant& champ) {
+    return texteMontant(champ, {});
+}
+QString caseCochee(const QVariant& champ) {
+    return QString::number(caseSiVrai(champ));
+}
+QString caseProgramme(const QVariant& champ) {
+    return QString::number(caseSiVrai(champ) != ui::vbUnchecked ? ui::vbTrue : ui::vbUnchecked);
+}
+QVariant cochee(const QString& texte) {
+    return vraiSiCochee(texte.toInt());
+}
+QString caseInversee(const QVariant& champ) {
+    return QString::number(caseSiFaux(champ));
+}
+QVariant nonCochee(const QString& texte) {
+    return fauxSiCochee(texte.toInt());
+}
+QVariant oui(const QString& cellule) {
+    return ouiDepuisCellule(cellule);
+}
+QVariant rendu(const QString& cellule) {
+    return renduDepuisCellule(cellule);
+}
+QVariant inverse(const QString& cellule) {
+    return inverseDepuisCellule(cellule);
+}
+QVariant jours(const QString& cellule) {
+    return entierTexte(cellule);
+}
+QVariant sansBlancs(const QString& cellule) {
+    return basic::Trim(cellule);
+}
+QVariant cleFiche(const QString& cellule) {
+    return cleFicheDepuisTexte(cellule);
+}
+QString client(const QVariant& champ) {
+    return texteNombre(champ, QStringLiteral("Rien"));
+}
+QVariant numeroClient(const QString& texte) {
+    return longTexte(texte);
+}
+QVariant employe(const QString& texte) {
+    return NumeroApresBarre(texte);
+}
+QString cleLigne(const QVariant& champ) {
+    return texteNombre(champ, {});
+}
+
+} // namespace
+
+const Conversion Texte{texteChamp, texteTel};
+const Conversion Nombre{nombre, valeur};
+const Conversion Signe{signe, valeur};
+const Conversion Montant{montant, valeur};
+const Conversion MontantOuVide{montantOuVide, valeur};
+const Conversion Date{texteDateChamp, texteTel};
+const Conversion Case{caseCochee, cochee};
+const Conversion CaseProgramme{caseProgramme, cochee};
+const Conversion CaseInversee{caseInversee, nonCochee};
+const Conversion NumeroClient{client, numeroClient};
+const Conversion Employe{nullptr, employe};
+const Conversion EntreeListe{nullptr, texteTel};
+const Conversion Compte{nombre, nullptr};
+const Conversion CelluleOui{celluleOui, oui};
+const Conversion CelluleRendu{celluleOui, rendu};
+const Conversion CelluleInversee{celluleInversee, inverse};
+const Conversion Jours{nombre, jours};
+const Conversion TexteSansBlancs{texteChamp, sansBlancs};
+const Conversion CleFiche{texteCleFiche, cleFiche};
+const Conversion CleLigne{cleLigne, nullptr};
+
+std::span<const LiaisonLigne> liaisonsLigne() {
+    static const LiaisonLigne liaisons[] = {
+        {ColRendu, "Rendu", CelluleRendu},
+        {ColPaye, "Loc", CelluleInversee},
+        {ColDu, "Du", Date},
+        {ColAu, "Au", Date},
+        {ColArticle, "Article", Texte},
+        {ColLoueur, "Loueur", Texte, true},
+        {ColConsigne, "Consigne", Texte, true},
+        {ColAss, "Assurance", CelluleInversee},
+        {ColBat, "Baton", CelluleInversee},
+        {ColVend, "Vendu", CelluleInversee},
+        {ColMarques, "MarquesMod", Texte, true},
+        {ColCat, "Cat", Texte},
+        {ColJours, "NbreJours", Jours},
+        {ColJoursAvant, "NbreJoursAvant", Jours},
+        {ColMontant, "Montant", Montant},
+        {ColCleDetail, "CleDetailLoc", CleLigne},
+        {ColTest, "Test", CelluleOui},
+        {ColCatAss, "CatAss", TexteSansBlancs},
+        {ColMontantCatAss, "MontantCatAss", MontantOuVide},
+        {ColFicheMontage, "DateFiche", CleFiche},
+        {ColFicheCours, "DateFicheCours", CleFiche},
+        {ColPVL, "MontantLocVente", Montant},
+    };
+    return liaisons;
+}
+
 } // namespace rental

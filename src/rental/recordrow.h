@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <span>
+
 // How the fields of a rental record's rows (the header row of Location, the lines of DetaiLoc)
 // become the texts of the window's controls and grid cells, and back. Loading takes a field's
 // value as the record set gives it (an invalid QVariant for Null); saving takes the control's
@@ -67,5 +69,66 @@ QString texteDateChamp(const QVariant& champ);
 // none), and the number is read back from that text.
 QString texteCleFiche(const QVariant& champ);
 double cleFicheDepuisTexte(const QString& cellule);
+
+// --- Conversion pairs ------------------------------------------------------------------------
+
+// A field's value into the text of its control or cell (the load), and that text back into the
+// value the field stores (the saves). A side that is null is done by code of its own.
+struct Conversion {
+    QString (*charge)(const QVariant& champ);
+    QVariant (*stocke)(const QString& texte);
+};
+
+// The text as it stands (empty for Null).
+extern const Conversion Texte;
+// The plain number text, "0" for Null / the value of the text.
+extern const Conversion Nombre;
+// The signed number text without its blank / the value of the text.
+extern const Conversion Signe;
+// The amount text, "0.00" for Null / the value of the text.
+extern const Conversion Montant;
+// The amount text, empty for Null / the value of the text.
+extern const Conversion MontantOuVide;
+// A date as "dd.mm.yyyy" / the text, which the database reads as a date.
+extern const Conversion Date;
+// A check box's value as text: checked when true / true when checked.
+extern const Conversion Case;
+// The same, checked by the program (True, -1), as a free hotel checks it.
+extern const Conversion CaseProgramme;
+// Checked when false / false when checked (TypeLoc: the box reads "daily rental").
+extern const Conversion CaseInversee;
+// The client number: its plain number text, "Rien" for Null / its whole value.
+extern const Conversion NumeroClient;
+// The employee: shown from the staff row by the load / the number after the list text's
+// backslash.
+extern const Conversion Employe;
+// A list's text, whose entry the load chooses / the text.
+extern const Conversion EntreeListe;
+// A count of the lines: its plain number text / counted by the saves from the lines.
+extern const Conversion Compte;
+// The line's cells: the yes text when true / true for the yes text (Test), or for "Ya" too
+// (Rendu); the flags stored inverted; the whole number of days; the insurance category
+// trimmed; the key of a sheet; the line's own key, which only the database writes.
+extern const Conversion CelluleOui;
+extern const Conversion CelluleRendu;
+extern const Conversion CelluleInversee;
+extern const Conversion Jours;
+extern const Conversion TexteSansBlancs;
+extern const Conversion CleFiche;
+extern const Conversion CleLigne;
+
+// --- The line's binding ----------------------------------------------------------------------
+
+// A column of the line grid, the DetaiLoc field it shows and their conversion pair; `coupe`: the
+// text is cut to the field's width when written.
+struct LiaisonLigne {
+    int colonne;
+    const char* champ;
+    const Conversion& conversion;
+    bool coupe = false;
+};
+
+// Every stored column of a line, in the order the load writes the cells.
+std::span<const LiaisonLigne> liaisonsLigne();
 
 } // namespace rental

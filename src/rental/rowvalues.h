@@ -12,16 +12,18 @@
 // record, its lines, its client. The loading of a record turns the same fields back into texts.
 namespace rental {
 
-// A new record's header row (table Location) from the window: every field the new save writes
-// but the number, the line counts and the employee, which the save sets itself.
+// A new record's header row (table Location) from the window, by the header's binding: every
+// field but the number, which the save sets itself; the texts the binding marks cut to their
+// fields' widths, today as the day of the change.
 void ecritEnteteNouvelle(db::Recordset& location, const FicheSaisie& fiche);
 
 // The header row of a stored record rewritten from the window: the same fields but the title,
 // the client number and the state, which keep what is stored, and no text cut to its field.
 void ecritEnteteExistante(db::Recordset& location, const FicheSaisie& fiche);
 
-// One grid row as a line of the record `cleLoc` (table DetaiLoc). The flags Payé, Ass., Bat
-// and Vend are stored inverted.
+// One grid row as a line of the record `cleLoc` (table DetaiLoc), by the line's binding. The
+// flags Payé, Ass., Bat and Vend are stored inverted; the renter's and the seller's names and
+// the description are cut to their fields.
 void ecritLigne(db::Recordset& detailoc, const QStringList& cellules, qint32 cleLoc);
 
 } // namespace rental
