@@ -20,7 +20,7 @@ qint32 ChoixCredit(const QString& nom, const QString& prenom) {
         prets = db::Database::open(sys::toLinuxPath(GlbBasePret))
                     ->openRecordset(QStringLiteral("Select cle,nom, prenom from PretClient where "
                                                    "nom like ") +
-                                    db::quoteText(basic::Trim(nom) + u'*') +
+                                    db::quoteText(db::likeLiteral(basic::Trim(nom)) + u'*') +
                                     QStringLiteral("  and actif = -1 and PerteDeb = 0 and "
                                                    "(totalFrs-TotalAcompte) > .03"));
         prets.eof();

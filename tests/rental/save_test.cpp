@@ -3,6 +3,7 @@
 #include "common/openers.h"
 #include "platform/basic/cp1252.h"
 #include "platform/print/printers.h"
+#include "rental/credit.h"
 #include "rental/location.h"
 #include "rental/payments.h"
 #include "rental/recordnumber.h"
@@ -359,6 +360,32 @@ TEST_F(Save, OpenCreditChosenForTheTill) {
                               .arg(cles[0])
                               .arg(cles[1]));
     EXPECT_EQ(tills, QList<qint32>{0}); // cancelled: no slip, the payment still opens the till
+}
+
+// A typed name is a name: its wildcards match only themselves.
+TEST_F(Save, TypedNamesAreNoPatternsInTheCreditChoice) {
+    const auto credit = db::Database::open(sys::toLinuxPath(GlbBasePret));
+    db::Recordset prets = credit->openRecordset(QStringLiteral("PretClient"));
+    for (const char* nom : {"Dupont", "Martin", "D?pont"}) {
+        prets.addNew();
+        prets["Nom"] = QLatin1String(nom);
+        prets["Prenom"] = QStringLiteral("X");
+        prets["TotalFrs"] = 50.0;
+        prets["TotalAcompte"] = 0.0;
+        prets["Actif"] = true;
+        prets["PerteDeb"] = false;
+        prets.update();
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"*", nullptr}, {"D*", nullptr}, {"[D-M]", nullptr}, {"D?pont", "D?pont X"}};
+    for (const auto& [nom, liste] : cases) {
+        SCOPED_TRACE(nom);
+        if (liste) dialogs.type(QLatin1String(liste), QStringLiteral("0"));
+        EXPECT_EQ(ChoixCredit(QLatin1String(nom), QStringLiteral("X")), 0);
+        EXPECT_TRUE(dialogs.unused().isEmpty());
+    }
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_FALSE(dialogs.shown().first().text.contains(QStringLiteral("Dupont")));
 }
 
 TEST_F(Save, ClientOfANewRecord) {
