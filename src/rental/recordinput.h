@@ -59,6 +59,7 @@ enum Regle : unsigned {
     CoupeNouvelle = 1,     // the new save cuts the text to the field's width
     NouvelleSeulement = 2, // the save of a stored record keeps what is stored
     BlocClient = 4,        // the client row of the record gives it on load, over the record's
+    CoupeToujours = 8,     // both saves cut it, the window taking more than the field holds
 };
 
 // A field of the header row (table Location), the control that shows it, their conversion pair

@@ -17,7 +17,7 @@ void ecritEntete(db::Recordset& r, const FicheSaisie& f, bool nouvelle) {
         if (!liaison.conversion.stocke || (!nouvelle && (liaison.regles & NouvelleSeulement)))
             continue;
         const QString texte = liaison.controle.saisi(f);
-        if (nouvelle && (liaison.regles & CoupeNouvelle))
+        if (liaison.regles & (nouvelle ? CoupeNouvelle | CoupeToujours : CoupeToujours))
             common::texteCoupe(r[liaison.champ], texte);
         else
             r[liaison.champ] = liaison.conversion.stocke(texte);

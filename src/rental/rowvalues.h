@@ -18,7 +18,8 @@ namespace rental {
 void ecritEnteteNouvelle(db::Recordset& location, const FicheSaisie& fiche);
 
 // The header row of a stored record rewritten from the window: the same fields but the title,
-// the client number and the state, which keep what is stored, and no text cut to its field.
+// the client number and the state, which keep what is stored; only the family's first names
+// and the comment are cut to their fields.
 void ecritEnteteExistante(db::Recordset& location, const FicheSaisie& fiche);
 
 // One grid row as a line of the record `cleLoc` (table DetaiLoc), by the line's binding. The

@@ -159,7 +159,8 @@ TEST_F(Save, ShiftF9KeepsTheWindowForTheCallerAndSaysTheRecordIsStored) {
     EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location"))); // the key closes it after the message
 }
 
-// The new save cuts nine texts to their fields; the others the window already limits.
+// The new save cuts nine texts to their fields, and the family's first names and the comment,
+// which the window takes longer than their fields; the others the window already limits.
 TEST_F(Save, TheNewSaveCutsItsTextsToTheFields) {
     Location& w = typed();
     w.Text1->setText(QString(30, u'N'));
@@ -175,6 +176,8 @@ TEST_F(Save, TheNewSaveCutsItsTextsToTheFields) {
     w.Combo5->setText(QString(21, u'Z'));
     w.Grid1->setTextMatrix(0, ColMarques, QString(45, u'M'));
     w.Grid1->setTextMatrix(0, ColLoueur, QString(25, u'R'));
+    w.PrenomInfo[0]->setText(QString(30, u'F'));
+    w.Text15->setText(QString(255, u'O'));
     w.CheckTypeLoc->setValue(ui::vbUnchecked);
     w.CheckLocMN->setValue(ui::vbTrue);
     f9(w);
@@ -187,7 +190,9 @@ TEST_F(Save, TheNewSaveCutsItsTextsToTheFields) {
                                                       {"Localite", QString(25, u'L')},
                                                       {"Categorie", QString(30, u'K')},
                                                       {"NumCarteCredit", QString(20, u'4')},
-                                                      {"TypePaiement", QString(20, u'Z')}};
+                                                      {"TypePaiement", QString(20, u'Z')},
+                                                      {"Prenom1", QString(25, u'F')},
+                                                      {"Commentaire", QString(250, u'O')}};
     for (const auto& [champ, attendu] : champs)
         EXPECT_EQ(r[champ].text(), attendu) << champ;
     EXPECT_EQ(r["TypeLoc"].value(), true);

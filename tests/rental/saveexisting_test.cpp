@@ -157,6 +157,19 @@ TEST_F(SaveExisting, ReturnModeStoresEveryLineReturnedWithoutAskingToPrint) {
     EXPECT_EQ(count(QStringLiteral("Select count(*) from DetaiLoc")), 3);
 }
 
+// The window takes 100 characters of each family first name and 255 of comment; both saves cut
+// them to their fields rather than fail.
+TEST_F(SaveExisting, FamilyFirstNamesAndTheCommentAreCutToTheirFields) {
+    storedRecord();
+    Location& w = open(0, 1);
+    w.PrenomInfo[3]->setText(QString(30, u'F'));
+    w.Text15->setText(QString(255, u'C'));
+    f9(w);
+    EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location")));
+    EXPECT_EQ(fiche()["Prenom4"].text(), QString(25, u'F'));
+    EXPECT_EQ(fiche()["Commentaire"].text(), QString(250, u'C'));
+}
+
 // Sold lines leave the stock for the article archive with this rental's days and incomes added
 // to the article's totals (an empty total counts as 0), once the clerk agrees and answers.
 TEST_F(SaveExisting, SoldArticlesMoveToTheArticleArchive) {
