@@ -106,7 +106,8 @@ void Location::Grid1_KeyDown(int& KeyCode, int Shift) {
         return;
     }
     if (KeyCode == ui::vbKeyF9) {
-        enregistrement(Shift, langue("MsgAucunMntEnc"), langue("MsgQuesImpFich"));
+        uneSauvegarde.run(
+            [&] { enregistrement(Shift, langue("MsgAucunMntEnc"), langue("MsgQuesImpFich")); });
         return;
     }
     switch (KeyCode) {

@@ -126,8 +126,10 @@ void Location::ToucheFiche(int KeyCode, int Shift) {
         }
         break;
     case ui::vbKeyF9:
-        enregistrement(Shift, langue("MsgQuesCont"),
-                       QStringLiteral("Voulez-vous imprimer la fiche"));
+        uneSauvegarde.run([&] {
+            enregistrement(Shift, langue("MsgQuesCont"),
+                           QStringLiteral("Voulez-vous imprimer la fiche"));
+        });
         break;
     case ui::vbKeyF11: {
         const qint32 centimes = basic::CLng(basic::Val(Text17->Text()) * 100) % 100;

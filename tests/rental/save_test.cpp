@@ -202,6 +202,24 @@ TEST_F(Save, TheNewSaveCutsItsTextsToTheFields) {
     EXPECT_EQ(l["Loueur"].text(), QString(20, u'R'));
 }
 
+// F9 pressed twice: the second press reaches the grid, which still has the focus, while the
+// till that the first one opened runs its own events. One record.
+TEST_F(Save, F9PressedAgainWhileTheSaveRunsStoresOneRecord) {
+    GlbOptionCaisse = 1;
+    GlbEncaisLocAuto = 1;
+    Location& w = typed();
+    int tills = 0;
+    openers().Caisse = [&] {
+        ++tills;
+        QTest::keyClick(w.Grid1, Qt::Key_F9);
+    };
+    press(w.Grid1, Qt::Key_F9);
+    EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location")));
+    EXPECT_EQ(count("Select count(*) from Location"), 1);
+    EXPECT_EQ(count("Select count(*) from DetaiLoc"), 2);
+    EXPECT_EQ(tills, 1);
+}
+
 TEST_F(Save, AFailingRowStoresNothingAndKeepsTheRecordOnScreen) {
     GlbClientRec = 1;
     GlbHistoriqueEnc = 1;
