@@ -5,8 +5,6 @@
 #include "common/language.h"
 #include "common/settings.h"
 #include "platform/basic/conversion.h"
-#include "platform/basic/datetime.h"
-#include "platform/basic/format.h"
 #include "platform/basic/serialdate.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
@@ -15,10 +13,10 @@
 namespace rental {
 
 void EncaisseHistorique(db::Database& base, double montant, const QString& qui,
-                        const QString& typePaiement, qint32 cle) {
+                        const QString& typePaiement, qint32 cle, const QDateTime& moment) {
     db::Recordset histo = base.openRecordset(QStringLiteral("HistoEnc"));
     histo.addNew();
-    histo["Date"] = basic::Now();
+    histo["Date"] = moment;
     common::texteCoupe(histo["TypePaiement"], typePaiement);
     common::texteCoupe(histo["Qui"], qui);
     histo["Montant"] = montant;
@@ -26,14 +24,16 @@ void EncaisseHistorique(db::Database& base, double montant, const QString& qui,
     histo.update();
 }
 
-void CumulEncaissementJour(db::Database& base, double montant, qint32 cle) {
-    const double jour = basic::toSerial(basic::Date());
-    db::Recordset cumul = base.openRecordset(
-        QStringLiteral("Select * from EncaissementLocation where Ulocation = ") + basic::Str(cle) +
-        QStringLiteral(" and UDateEncaissement = ") + basic::Str(jour) + QStringLiteral(" "));
+void CumulEncaissementJour(db::Database& base, double montant, qint32 cle,
+                           const QDateTime& moment) {
+    const QDateTime jour(moment.date(), QTime());
+    db::Recordset cumul =
+        base.openRecordset(QStringLiteral("Select * from EncaissementLocation where Ulocation = ") +
+                           basic::Str(cle) + QStringLiteral(" and UDateEncaissement = ") +
+                           basic::Str(basic::toSerial(jour)) + QStringLiteral(" "));
     if (cumul.eof()) {
         cumul.addNew();
-        cumul["UDateEncaissement"] = basic::Format(basic::Now(), QStringLiteral("dd.MM.yyyy"));
+        cumul["UDateEncaissement"] = jour;
         cumul["ULocation"] = cle;
         cumul["UEncaissement"] = montant;
     } else {

@@ -1,5 +1,6 @@
 #include "rental/recordinput.h"
 
+#include "platform/basic/datetime.h"
 #include "rental/lines.h"
 #include "rental/location.h"
 #include "rental/rowvalues.h"
@@ -110,6 +111,7 @@ std::span<const LiaisonEntete> liaisonsEntete() {
 
 FicheSaisie saisieFenetre(const Location& w) {
     FicheSaisie f;
+    f.moment = basic::Now();
     for (const LiaisonEntete& liaison : liaisonsEntete())
         liaison.controle.saisit(f, liaison.controle.lit(w));
     f.ComboVendeur = w.ComboVendeur->Text();

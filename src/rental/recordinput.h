@@ -2,6 +2,7 @@
 
 #include "rental/recordrow.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,8 +40,11 @@ struct FicheSaisie {
     QString Text16;
     // Every row of the grid with its 25 cells, the empty end line included.
     QList<QStringList> lignes;
+    // The moment the clerk saved: every row of the save is dated by it.
+    QDateTime moment;
 };
 
+// The window read once when the clerk saves, with the clock's moment.
 FicheSaisie saisieFenetre(const Location& fenetre);
 
 // --- The header's binding --------------------------------------------------------------------

@@ -1,8 +1,6 @@
 #include "rental/rowvalues.h"
 
 #include "common/fieldtext.h"
-#include "platform/basic/datetime.h"
-#include "platform/basic/format.h"
 #include "rental/lines.h"
 #include "rental/recordnumber.h"
 
@@ -24,7 +22,7 @@ void ecritEntete(db::Recordset& r, const FicheSaisie& f, bool nouvelle) {
     }
     r["NbreArtL"] = CompteArticles(f.lignes);
     r["NbreArtR"] = CompteArticlesRendus(f.lignes);
-    r["DateModification"] = basic::Format(basic::Now(), QStringLiteral("dd.MM.yyyy"));
+    r["DateModification"] = QDateTime(f.moment.date(), QTime());
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace rental {
 
 // A new record's header row (table Location) from the window, by the header's binding: every
 // field but the number, which the save sets itself; the texts the binding marks cut to their
-// fields' widths, today as the day of the change.
+// fields' widths, the day of the save's moment as the day of the change.
 void ecritEnteteNouvelle(db::Recordset& location, const FicheSaisie& fiche);
 
 // The header row of a stored record rewritten from the window: the same fields but the title,

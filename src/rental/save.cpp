@@ -64,14 +64,15 @@ FicheStockee stockeNouvelleFiche(db::Database& base, const FicheSaisie& fiche,
     if (stockee.nouveauClient > 0) location["NumClient"] = stockee.nouveauClient;
     qint32 cle = location["Cle"].value().toInt();
     if (GlbControleCle == 1 && ControleCle(base, cle) > 0) location["Cle"] = cle;
-    if (choix.historique) EncaisseHistorique(base, montant, choix.vendeur, fiche.Combo5, cle);
+    if (choix.historique)
+        EncaisseHistorique(base, montant, choix.vendeur, fiche.Combo5, cle, fiche.moment);
     location.update();
 
     EnregistreLignes(base, fiche.lignes, cle);
     if (choix.quittance)
         EncaisseQuittance(base, GlbLocationJournaliere, 0, 0, montant, montant,
                           montant * fiche.fraisCaissePourcent / 100, fiche.Combo5);
-    if (choix.cumul) CumulEncaissementJour(base, montant, cle);
+    if (choix.cumul) CumulEncaissementJour(base, montant, cle, fiche.moment);
     transaction.commit();
     stockee.cle = cle;
     return stockee;

@@ -27,8 +27,9 @@ qint32 stocke(db::Database& base, const FicheSaisie& fiche, qint32 cle,
               const ChoixExistante& choix) {
     const double montant = encaisseMaintenant(fiche);
     db::Transaction transaction(base);
-    if (choix.cumul) CumulEncaissementJour(base, montant, cle);
-    if (choix.historique) EncaisseHistorique(base, montant, choix.vendeur, fiche.Combo5, cle);
+    if (choix.cumul) CumulEncaissementJour(base, montant, cle, fiche.moment);
+    if (choix.historique)
+        EncaisseHistorique(base, montant, choix.vendeur, fiche.Combo5, cle, fiche.moment);
     // The client before the header row, so that the row can name a client added now.
     qint32 nouveauClient = 0;
     if (choix.client) {

@@ -603,8 +603,10 @@ TEST_F(Save, TraceFileThatCannotBeWrittenIsReportedAndTheSaveGoesOn) {
 
 TEST_F(Save, PaymentHistoryOfTheRecord) {
     const auto base = common::mainDatabase();
-    EncaisseHistorique(*base, 50, QStringLiteral("Roth Paul"), QStringLiteral("Bar"), 7);
-    EncaisseHistorique(*base, 12, QStringLiteral("Favre Luc"), QStringLiteral("Visa"), 8);
+    EncaisseHistorique(*base, 50, QStringLiteral("Roth Paul"), QStringLiteral("Bar"), 7,
+                       basic::Now());
+    EncaisseHistorique(*base, 12, QStringLiteral("Favre Luc"), QStringLiteral("Visa"), 8,
+                       basic::Now());
     db::Recordset vide = base->openRecordset(QStringLiteral("HistoEnc"));
     vide.addNew();
     vide["NumFiche"] = 7;

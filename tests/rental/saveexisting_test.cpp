@@ -157,6 +157,31 @@ TEST_F(SaveExisting, ReturnModeStoresEveryLineReturnedWithoutAskingToPrint) {
     EXPECT_EQ(count(QStringLiteral("Select count(*) from DetaiLoc")), 3);
 }
 
+// The clerk opens the till at 23:59:59 and cashes after midnight: the day's cash, the history
+// row and the day of the change all take the moment F9 was pressed.
+TEST_F(SaveExisting, ASaveAcrossMidnightDatesEveryRowByItsStart) {
+    storedRecord();
+    GlbHistoriqueEnc = 1;
+    GlbEncUnivers = 1;
+    GlbOptionCaisse = 1;
+    GlbEncaisLocAuto = 1;
+    const QDateTime f9Presse(QDate(2024, 3, 5), QTime(23, 59, 59));
+    basic::setClock(f9Presse);
+    openers().Caisse = [] { basic::setClock(QDateTime(QDate(2024, 3, 6), QTime(0, 0, 1))); };
+    Location& w = open(0, 1);
+    w.ComboVendeur->setText(QStringLiteral("Roth Paul"));
+    w.Text14->setText(QStringLiteral("50"));
+    f9(w);
+    ASSERT_FALSE(ui::loadedForm(QStringLiteral("Location")));
+    EXPECT_EQ(common::mainDatabase()->openRecordset(QStringLiteral("HistoEnc"))["Date"].value(),
+              f9Presse);
+    db::Recordset jour = common::mainDatabase()->openRecordset(
+        QStringLiteral("Select * from EncaissementLocation where ULocation = 5"));
+    ASSERT_EQ(jour.recordCount(), 1);
+    EXPECT_EQ(jour["UDateEncaissement"].value(), day(5));
+    EXPECT_EQ(fiche()["DateModification"].value(), day(5));
+}
+
 // The window takes 100 characters of each family first name and 255 of comment; both saves cut
 // them to their fields rather than fail.
 TEST_F(SaveExisting, FamilyFirstNamesAndTheCommentAreCutToTheirFields) {
