@@ -4,6 +4,11 @@
 #include "rental/lines.h"
 #include "rental/recordnumber.h"
 
+#include <QCoreApplication>
+
+#include <cmath>
+#include <limits>
+
 namespace rental {
 
 namespace {
@@ -34,6 +39,32 @@ void ecritEnteteNouvelle(db::Recordset& r, const FicheSaisie& f) {
 
 void ecritEnteteExistante(db::Recordset& r, const FicheSaisie& f) {
     ecritEntete(r, f, false);
+}
+
+QString refusNombres(db::Database& base, const FicheSaisie& f) {
+    const db::TableDef location = base.tableDef(QStringLiteral("Location"));
+    for (const LiaisonEntete& liaison : liaisonsEntete()) {
+        const int i = location.indexOf(QLatin1String(liaison.champ));
+        if (!liaison.conversion.stocke || i < 0) continue;
+        const db::FieldDef& champ = location.fields[i];
+        double plus = 0;
+        if (champ.type == db::dbInteger)
+            plus = std::numeric_limits<qint16>::max();
+        else if (champ.type == db::dbLong)
+            plus = std::numeric_limits<qint32>::max();
+        else
+            continue;
+        const QString texte = liaison.controle.saisi(f);
+        const double valeur = std::nearbyint(liaison.conversion.stocke(texte).toDouble());
+        if (valeur > plus || valeur < -plus - 1)
+            return QCoreApplication::translate("rental",
+                                               "The value %1 of %2 is beyond what the record can "
+                                               "hold (%3 to %4): nothing was saved.")
+                .arg(texte.trimmed(), champ.name)
+                .arg(-plus - 1, 0, 'f', 0)
+                .arg(plus, 0, 'f', 0);
+    }
+    return {};
 }
 
 void ecritLigne(db::Recordset& r, const QStringList& c, qint32 cleLoc) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "rental/recordinput.h"
 #include "rental/recordrow.h"
@@ -21,6 +22,10 @@ void ecritEnteteNouvelle(db::Recordset& location, const FicheSaisie& fiche);
 // the client number and the state, which keep what is stored; only the family's first names
 // and the comment are cut to their fields.
 void ecritEnteteExistante(db::Recordset& location, const FicheSaisie& fiche);
+
+// Why the header cannot be stored, as a message; empty when it can: a number beyond the range
+// of its whole-number field (a weight, a sole length) would otherwise stop the save halfway.
+QString refusNombres(db::Database& base, const FicheSaisie& fiche);
 
 // One grid row as a line of the record `cleLoc` (table DetaiLoc), by the line's binding. The
 // flags Payé, Ass., Bat and Vend are stored inverted; the renter's and the seller's names and

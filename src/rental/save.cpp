@@ -53,6 +53,7 @@ void finSauvegarde(Location& fenetre, qint16 fermeture) {
 
 FicheStockee stockeNouvelleFiche(db::Database& base, const FicheSaisie& fiche,
                                  const ChoixNouvelle& choix) {
+    verifieNombres(base, fiche);
     const double montant = encaisseMaintenant(fiche);
     FicheStockee stockee;
     db::Transaction transaction(base);
@@ -99,10 +100,15 @@ bool demandeVendeur(const QStringList& vendeurs, QString& vendeur) {
     return true;
 }
 
+void verifieNombres(db::Database& base, const FicheSaisie& fiche) {
+    if (const QString refus = refusNombres(base, fiche); !refus.isEmpty()) throw Refus(refus);
+}
+
 void EnregistreFiche(Location& fenetre, qint16 fermeture) {
     const FicheSaisie fiche = saisieFenetre(fenetre);
-    if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 1);
     const auto base = common::mainDatabase();
+    verifieNombres(*base, fiche);
+    if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 1);
     {
         ui::Hourglass sablier(fenetre);
         const double montant = encaisseMaintenant(fiche);

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <stdexcept>
+
 class Location;
 
 namespace rental {
@@ -50,6 +52,16 @@ bool vendeurHistorique(const FicheSaisie& fiche, QString& vendeur);
 
 // The till window for the record on screen, which it reads while it opens.
 void ouvreCaisse();
+
+// A save refused before anything is stored: what() is its message in the program's language,
+// which the error boundary shows, and the record stays on screen.
+class Refus : public std::runtime_error {
+public:
+    explicit Refus(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// Refuses (Refus) a header whose number a field cannot hold, before anything is asked or stored.
+void verifieNombres(db::Database& base, const FicheSaisie& fiche);
 
 // The end of a save: the window closed (fermeture 0), or left open after saying that the record
 // is stored.

@@ -54,6 +54,7 @@ qint32 stocke(db::Database& base, const FicheSaisie& fiche, qint32 cle,
 
 qint32 stockeFicheExistante(db::Database& base, const FicheSaisie& fiche, qint32 cle,
                             const ChoixExistante& choix) {
+    verifieNombres(base, fiche);
     // A file joins the transaction only when attached before it begins.
     std::optional<db::Attachment> archive;
     if (!choix.ventes.isEmpty())
@@ -63,8 +64,9 @@ qint32 stockeFicheExistante(db::Database& base, const FicheSaisie& fiche, qint32
 
 void MetAJourFiche(Location& fenetre, qint16 fermeture) {
     const FicheSaisie fiche = saisieFenetre(fenetre);
-    if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 0);
     const auto base = common::mainDatabase();
+    verifieNombres(*base, fiche);
+    if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 0);
     {
         ui::Hourglass sablier(fenetre);
         const bool paiement = encaisseMaintenant(fiche) != 0;

@@ -26,18 +26,20 @@ struct ChoixExistante {
 
 // Stores the changes of the stored record `cle` as one transaction: the day's cash and history
 // rows, the client, the header row, the cash-in row and the lines, with the article-archive
-// database attached when sold articles move into it. All of them, or none when one fails (the
-// header row gone meanwhile included). The title, the state and the client of the header row
-// keep what is stored, unless this save adds the client row: the record then names it, so
-// that the next save brings it up to date instead of adding another. Returns its key, else 0.
+// database attached when sold articles move into it. All of them, or none when one fails.
+// Refused (Refus), with nothing written, when a number of the header is beyond its field. The
+// title, the state and the client of the header row keep what is stored, unless this save
+// adds the client row: the record then names it, so that the next save brings it up to date
+// instead of adding another. Returns its key, else 0.
 qint32 stockeFicheExistante(db::Database& base, const FicheSaisie& fiche, qint32 cle,
                             const ChoixExistante& choix);
 
-// F9 and Shift+F9 of a stored record, opened to change it or to return articles: the trace file,
-// the seller, the till (it opens once at most, for a chosen open credit or a payment, and the
-// client row is then left alone), the automatic cash-in's message, the archiving questions, the
-// record stored in one transaction, the cash drawer, and the window closed (fermeture 0) or
-// left open after a message. A failure stores nothing and leaves the record on screen.
+// F9 and Shift+F9 of a stored record, opened to change it or to return articles: the refusals
+// above, told before anything is asked; the trace file, the seller, the till (it opens once at
+// most, for a chosen open credit or a payment, and the client row is then left alone), the
+// automatic cash-in's message, the archiving questions, the record stored in one transaction,
+// the cash drawer, and the window closed (fermeture 0) or left open after a message. A failure
+// stores nothing and leaves the record on screen.
 void MetAJourFiche(Location& fenetre, qint16 fermeture);
 
 } // namespace rental

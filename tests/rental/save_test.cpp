@@ -220,6 +220,30 @@ TEST_F(Save, F9PressedAgainWhileTheSaveRunsStoresOneRecord) {
     EXPECT_EQ(tills, 1);
 }
 
+// A weight or a sole length beyond its whole-number field is told in the program's words
+// before anything is asked or stored, and the record stays on screen.
+TEST_F(Save, ANumberBeyondItsFieldIsRefusedBeforeAnythingIsStored) {
+    GlbClientRec = 1;
+    const struct {
+        int membre;
+        const char *poids, *semelle, *message;
+    } cases[] = {{0, "40000", "300", "40000 de Poids1"}, {2, "70", "-32769", "-32769 de Sem3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Location& w = typed();
+        w.Poids[c.membre]->setText(QLatin1String(c.poids));
+        w.Semelle[c.membre]->setText(QLatin1String(c.semelle));
+        dialogs.answer(QLatin1String(c.message), ui::vbOK);
+        f9(w);
+        EXPECT_TRUE(dialogs.unused().isEmpty());
+        EXPECT_FALSE(dialogs.wasShown(QStringLiteral("client"))); // nothing asked
+        EXPECT_TRUE(ui::loadedForm(QStringLiteral("Location")));
+        for (const char* table : {"Location", "DetaiLoc", "Client"})
+            EXPECT_EQ(count(QStringLiteral("Select count(*) from ") + QLatin1String(table)), 0);
+        w.Unload();
+    }
+}
+
 TEST_F(Save, AFailingRowStoresNothingAndKeepsTheRecordOnScreen) {
     GlbClientRec = 1;
     GlbHistoriqueEnc = 1;

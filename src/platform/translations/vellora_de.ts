@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>rental</name>
+    <message>
+        <source>The value %1 of %2 is beyond what the record can hold (%3 to %4): nothing was saved.</source>
+        <translation>Der Wert %1 von %2 liegt ausserhalb dessen, was die Vermietung speichern kann (%3 bis %4): nichts wurde gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>sys</name>
     <message>
         <source>The program %1 did not end within %2 seconds: it was stopped.</source>

@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>rental</name>
+    <message>
+        <source>The value %1 of %2 is beyond what the record can hold (%3 to %4): nothing was saved.</source>
+        <translation>La valeur %1 de %2 dépasse ce que la fiche peut contenir (%3 à %4) : rien n&apos;a été enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>sys</name>
     <message>
         <source>The program %1 did not end within %2 seconds: it was stopped.</source>
