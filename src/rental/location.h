@@ -6,6 +6,7 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/oneatatime.h"
+#include "rental/recordinput.h"
 
 #include <array>
 #include <functional>
@@ -125,6 +126,9 @@ public:
     ui::TextBox* TotalTest = new ui::TextBox(Frame1, "TotalTest");
     // The record's number of lines when it was loaded.
     ui::TextBox* Text16 = new ui::TextBox(this, "Text16");
+
+    // The stored record as it was loaded, which its save checks against the file.
+    rental::EtatFiche chargee;
 
     // Where the grid's cursor goes when the grid next gets the focus: column ("0" none), row.
     ui::Label* Active = new ui::Label(this, "Active", "0");

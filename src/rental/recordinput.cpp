@@ -127,6 +127,7 @@ FicheSaisie saisieFenetre(const Location& w) {
             cellules << w.Grid1->TextMatrix(row, col);
         f.lignes << cellules;
     }
+    f.chargee = w.chargee;
     return f;
 }
 

@@ -4,8 +4,10 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <array>
 #include <span>
@@ -13,6 +15,15 @@
 class Location;
 
 namespace rental {
+
+// A stored record as it was read: its header row and its lines, field by field, so that a save
+// can tell whether another workstation changed them since. The open flag and the line count are
+// left out: other windows set the one, and this window's deletion of a stored line the other.
+struct EtatFiche {
+    QVariantList entete;               // empty: no such record
+    QMap<qint32, QVariantList> lignes; // by CleDetailLoc
+    bool operator==(const EtatFiche&) const = default;
+};
 
 // A rental record as the window shows it when the clerk saves it: the texts of the header
 // controls (named after them), the values of its boxes and every cell of the line grid. The
@@ -42,6 +53,8 @@ struct FicheSaisie {
     QList<QStringList> lignes;
     // The moment the clerk saved: every row of the save is dated by it.
     QDateTime moment;
+    // The stored record as this window loaded it; empty for a new record.
+    EtatFiche chargee;
 };
 
 // The window read once when the clerk saves, with the clock's moment.

@@ -168,6 +168,7 @@ void ChargeFiche(Location& fenetre) {
     fenetre.setWindowTitle(numero + QStringLiteral(" F9 Enregistrer et imprimer"));
     GlbCleEmploye = static_cast<qint16>(fiche.value("Employe").toInt());
     ficheOuverte(fiche);
+    fenetre.chargee = etatFiche(*base, GlbCleLocation);
 
     chargeEntete(fenetre, fiche, Ecrit);
     if (GlbCleEmploye != 0)
@@ -188,6 +189,28 @@ void ChargeFiche(Location& fenetre) {
 
     ChargeLignes(fenetre);
     fenetre.CalculeTotauxFiche();
+}
+
+EtatFiche etatFiche(db::Database& base, qint32 cle) {
+    EtatFiche etat;
+    const auto champs = [](db::Recordset& ligne) {
+        QVariantList valeurs;
+        for (int i = 0; i < ligne.fieldCount(); ++i) {
+            const QString nom = ligne.field(i).name();
+            if (nom.compare(QLatin1String("FicheOuverte"), Qt::CaseInsensitive) != 0 &&
+                nom.compare(QLatin1String("NbreArtL"), Qt::CaseInsensitive) != 0)
+                valeurs << ligne.value(i);
+        }
+        return valeurs;
+    };
+    db::Recordset fiche = base.openRecordset(QStringLiteral("Select * From Location where Cle = ") +
+                                             QString::number(cle));
+    if (!fiche.eof()) etat.entete = champs(fiche);
+    for (db::Recordset lignes = base.openRecordset(
+             QStringLiteral("Select * From Detailoc where CleLoc = ") + QString::number(cle));
+         !lignes.eof(); lignes.moveNext())
+        etat.lignes.insert(lignes.value("CleDetailLoc").toInt(), champs(lignes));
+    return etat;
 }
 
 } // namespace rental

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rental/recordinput.h"
+
 #include <QString>
 
 #include <memory>
@@ -19,9 +21,12 @@ namespace rental {
 std::shared_ptr<db::Database> baseFiche();
 
 // The record GlbCleLocation into the window's header, by the header's binding, the client row's
-// name and address over the record's, then its lines and totals. No row: the window keeps its
-// defaults.
+// name and address over the record's, then its lines and totals; the record as loaded kept for
+// the save. No row: the window keeps its defaults.
 void ChargeFiche(Location& fenetre);
+
+// The record `cle` as it stands in `base`.
+EtatFiche etatFiche(db::Database& base, qint32 cle);
 
 // The lines of GlbCleLocation into the grid, in the order GlbListeDetailLoc chooses, each
 // article cell coloured by its sheets, then one prepared empty line, which ends current at

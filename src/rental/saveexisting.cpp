@@ -4,18 +4,23 @@
 #include "common/helpers.h"
 #include "common/language.h"
 #include "common/settings.h"
+#include "platform/basic/conversion.h"
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
 #include "rental/cashin.h"
 #include "rental/clientrow.h"
 #include "rental/credit.h"
+#include "rental/lines.h"
 #include "rental/linesrewrite.h"
 #include "rental/location.h"
 #include "rental/payments.h"
+#include "rental/recordload.h"
 #include "rental/rowvalues.h"
 #include "rental/save.h"
 #include "rental/tracefile.h"
+
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -23,10 +28,32 @@ namespace rental {
 
 namespace {
 
+// Refuses (Refus) a record that another workstation changed since this one loaded it: its header
+// row (or the row gone), a line added, changed or deleted, a stored line of the grid gone. The
+// lines this window deleted are gone from the grid and from the file alike.
+void verifieInchangee(db::Database& base, const FicheSaisie& fiche, qint32 cle) {
+    const EtatFiche maintenant = etatFiche(base, cle);
+    bool inchangee = maintenant.entete == fiche.chargee.entete;
+    for (auto ligne = maintenant.lignes.cbegin(); ligne != maintenant.lignes.cend(); ++ligne) {
+        const auto avant = fiche.chargee.lignes.constFind(ligne.key());
+        inchangee &= avant != fiche.chargee.lignes.cend() && *avant == ligne.value();
+    }
+    for (const QStringList& cellules : fiche.lignes) {
+        const qint32 cleLigne = basic::CLng(valeurTexte(cellules[ColCleDetail]));
+        if (!cellules[ColArticle].isEmpty() && cleLigne > 0)
+            inchangee &= maintenant.lignes.contains(cleLigne);
+    }
+    if (!inchangee)
+        throw Refus(QCoreApplication::translate(
+            "rental", "Another workstation has changed this rental record since it was opened: "
+                      "nothing was saved. Close the record and open it again to see its changes."));
+}
+
 qint32 stocke(db::Database& base, const FicheSaisie& fiche, qint32 cle,
               const ChoixExistante& choix) {
     const double montant = encaisseMaintenant(fiche);
     db::Transaction transaction(base);
+    verifieInchangee(base, fiche, cle);
     if (choix.cumul) CumulEncaissementJour(base, montant, cle, fiche.moment);
     if (choix.historique)
         EncaisseHistorique(base, montant, choix.vendeur, fiche.Combo5, cle, fiche.moment);
@@ -65,7 +92,9 @@ qint32 stockeFicheExistante(db::Database& base, const FicheSaisie& fiche, qint32
 void MetAJourFiche(Location& fenetre, qint16 fermeture) {
     const FicheSaisie fiche = saisieFenetre(fenetre);
     const auto base = common::mainDatabase();
+    // Refused before any question or the till, and again inside the save's transaction.
     verifieNombres(*base, fiche);
+    verifieInchangee(*base, fiche, GlbCleLocation);
     if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 0);
     {
         ui::Hourglass sablier(fenetre);

@@ -2,9 +2,13 @@
 
 #include "common/openers.h"
 #include "rental/linesrewrite.h"
+#include "rental/recordload.h"
 #include "rental/saveexisting.h"
 
 #include <QFile>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -155,6 +159,46 @@ TEST_F(SaveExisting, ReturnModeStoresEveryLineReturnedWithoutAskingToPrint) {
     }
     EXPECT_EQ(fiche()["NbreArtR"].value().toInt(), 3);
     EXPECT_EQ(count(QStringLiteral("Select count(*) from DetaiLoc")), 3);
+}
+
+// Two workstations open record 5. The first returns line A1 and adds a line, then saves from its
+// own connection; the second, which returned A2 meanwhile, is refused: nothing of its save is
+// written, and nothing of the first one's is lost.
+TEST_F(SaveExisting, ARecordChangedByAnotherWorkstationIsRefusedAndNothingIsLost) {
+    const QList<qint32> cles = storedRecord();
+    Location& a = open(0, 1);
+    a.Grid1->setTextMatrix(0, ColRendu, GlbOui);
+    a.Grid1->setTextMatrix(3, ColArticle, QStringLiteral("A4"));
+    const FicheSaisie premiere = saisieFenetre(a);
+    press(a.Grid1, Qt::Key_Escape);
+    ASSERT_FALSE(ui::loadedForm(QStringLiteral("Location")));
+
+    Location& b = open(0, 1);
+    b.Grid1->setTextMatrix(1, ColRendu, GlbOui);
+    b.Text15->setText(QStringLiteral("Seconde"));
+    const pid_t autrePoste = fork();
+    ASSERT_GE(autrePoste, 0);
+    if (autrePoste == 0) {
+        try {
+            stockeFicheExistante(*db::Database::open(sys::toLinuxPath(GlbBase)), premiere, 5, {});
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(autrePoste, &status, 0), autrePoste);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    dialogs.answer(QStringLiteral("Un autre poste"), ui::vbOK);
+    f9(b);
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_TRUE(ui::loadedForm(QStringLiteral("Location"))); // the clerk reloads
+    EXPECT_EQ(ligne(cles[0])["Rendu"].value(), true);
+    EXPECT_EQ(ligne(cles[1])["Rendu"].value(), false);
+    EXPECT_EQ(count(QStringLiteral("Select count(*) from DetaiLoc where CleLoc = 5")), 4);
+    EXPECT_EQ(fiche()["NbreArtL"].value().toInt(), 4);
+    EXPECT_EQ(fiche()["Commentaire"].text(), ""); // not the second one's
 }
 
 // The clerk opens the till at 23:59:59 and cashes after midnight: the day's cash, the history
@@ -331,6 +375,7 @@ TEST_F(SaveExisting, LinesAreRewrittenByKeyInEveryCase) {
                 r.remove();
         const QList<qint32> cles = storedRecord();
         FicheSaisie f;
+        f.chargee = etatFiche(*common::mainDatabase(), 5);
         f.ComboEmploye = QStringLiteral("(Aucun) \\0");
         f.MaskedEditDateD = QStringLiteral("01.03.2024");
         f.MaskedEditDateF = QStringLiteral("08.03.2024");
