@@ -3,7 +3,6 @@
 #include "common/globals.h"
 #include "common/printing.h"
 #include "common/tilljournal.h"
-#include "platform/basic/datetime.h"
 #include "platform/db/recordset.h"
 #include "platform/print/printers.h"
 
@@ -11,7 +10,7 @@ namespace rental {
 
 void EncaisseQuittance(db::Database& base, const QString& rayon, double rabaisPourcent,
                        double rabaisFr, double total, double totalLigne, double fraisCaisse,
-                       const QString& typePaiement) {
+                       const QString& typePaiement, const QDateTime& moment) {
     common::LigneCaisse ligne;
     ligne.typePaiement = typePaiement;
     ligne.encaissementTotal = total;
@@ -22,7 +21,7 @@ void EncaisseQuittance(db::Database& base, const QString& rayon, double rabaisPo
     ligne.fraisCaisse = fraisCaisse;
     ligne.typeRayon = GlbTypeLoc == 1 ? 6 : 5;
     db::Recordset caisse = base.openRecordset(QStringLiteral("Caisse"));
-    common::EcritLigneCaisse(caisse, ligne, basic::Now());
+    common::EcritLigneCaisse(caisse, ligne, moment);
 }
 
 void TiroirQuittance() {

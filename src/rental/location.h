@@ -5,7 +5,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/maskedit.h"
-#include "platform/ui/oneatatime.h"
+#include "platform/ui/onepress.h"
 #include "rental/recordinput.h"
 
 #include <array>
@@ -208,7 +208,7 @@ private:
     void ficheLigne(int colonne, double& cle, const std::function<void()>& ouvre);
     void enregistrement(int Shift, const QString& rienEncaisse, const QString& imprimer);
     // F9 and Shift+F9 save once per press.
-    ui::OneAtATime uneSauvegarde;
+    ui::OnePress uneSauvegarde;
     void enregistre(qint16 fermeture);
     void imprime();
 

@@ -72,7 +72,7 @@ FicheStockee stockeNouvelleFiche(db::Database& base, const FicheSaisie& fiche,
     EnregistreLignes(base, fiche.lignes, cle);
     if (choix.quittance)
         EncaisseQuittance(base, GlbLocationJournaliere, 0, 0, montant, montant,
-                          montant * fiche.fraisCaissePourcent / 100, fiche.Combo5);
+                          montant * fiche.fraisCaissePourcent / 100, fiche.Combo5, fiche.moment);
     if (choix.cumul) CumulEncaissementJour(base, montant, cle, fiche.moment);
     transaction.commit();
     stockee.cle = cle;

@@ -71,7 +71,7 @@ qint32 stocke(db::Database& base, const FicheSaisie& fiche, qint32 cle,
     location.update();
     if (choix.quittance)
         EncaisseQuittance(base, GlbLocationJournaliere, 0, 0, montant, montant,
-                          montant * fiche.fraisCaissePourcent / 100, fiche.Combo5);
+                          montant * fiche.fraisCaissePourcent / 100, fiche.Combo5, fiche.moment);
     MetAJourLignes(base, fiche, cle, choix.ventes);
     transaction.commit();
     return nouveauClient;

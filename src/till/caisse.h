@@ -256,7 +256,7 @@ private:
     // says so.
     void enregistreVente(const till::Vente& vente, till::ChoixVente choix, qint16 FermeCaisse);
     // The record button and Ctrl+E record a sale once per press.
-    ui::OnePress unePression{this};
+    ui::OnePress unePression;
 
     void ChargeRayons();
     void ChargeTypesPaiementCaisse();

@@ -200,12 +200,15 @@ TEST_F(Lines, KeysWaitForTheirServices) {
     QTest::keyClick(window.Grid1, Qt::Key_F9);
     EXPECT_TRUE(dialogs.shown().isEmpty());
     ASSERT_TRUE(ui::loadedForm(QStringLiteral("Location")));
+    // Each next press comes through the event loop, which lets the save's guard open again.
+    QCoreApplication::processEvents();
 
     int saved = -1;
     locationServices().EnregistreFiche = [&](Location&, qint16 fermeture) { saved = fermeture; };
     dialogs.answer(QString(), ui::vbNo); // nothing cashed: go on?
     QTest::keyClick(window.Grid1, Qt::Key_F9);
     EXPECT_EQ(saved, -1);
+    QCoreApplication::processEvents();
     dialogs.answer(QString(), ui::vbYes);
     QTest::keyClick(window.Grid1, Qt::Key_F9);
     EXPECT_EQ(saved, 0);
@@ -223,6 +226,7 @@ TEST_F(Lines, KeysWaitForTheirServices) {
     press(window.Text1, Qt::Key_F11);
     EXPECT_EQ(window.Text12->Text(), QStringLiteral("-0.45"));
 
+    QCoreApplication::processEvents();
     dialogs.answer(QString(), ui::vbYes);
     press(window.Text1, Qt::Key_F9, Qt::ShiftModifier);
     EXPECT_EQ(saved, 10);
