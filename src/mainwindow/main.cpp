@@ -53,7 +53,6 @@ int main(int argc, char** argv) {
     registerMainWindowOpeners();
     registerRentalOpeners();
     registerRentalListsOpeners();
-    registerRentalServices();
     registerTillOpeners();
 
     MENU1& menu = ui::form<MENU1>();

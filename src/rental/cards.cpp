@@ -8,9 +8,9 @@
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/boundary.h"
+#include "rental/articleentry.h"
 #include "rental/lines.h"
 #include "rental/location.h"
-#include "rental/services.h"
 
 namespace rental {
 
@@ -49,11 +49,7 @@ void ligneArticle(Location& fenetre, const QString& numero) {
     grille.setRow(derniere);
     grille.setCol(ColArticle);
     grille.setText(numero);
-    if (const auto& saisie = locationServices().SaisieArticle) {
-        QString article = numero;
-        qint16 multi = 0;
-        saisie(fenetre, article, multi);
-    }
+    SaisieArticle(fenetre, numero, 0);
     if (fenetre.CheckLocMN->Value() != ui::vbUnchecked)
         grille.setTextMatrix(derniere, ColMontant, QStringLiteral("0.00"));
     fenetre.CalculeTotauxFiche();

@@ -13,9 +13,11 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "rental/articleentry.h"
+#include "rental/cards.h"
 #include "rental/lines.h"
 #include "rental/location.h"
-#include "rental/services.h"
+#include "rental/pricing.h"
 
 #include <limits>
 
@@ -106,8 +108,7 @@ void Location::Grid1_KeyDown(int& KeyCode, int Shift) {
         return;
     }
     if (KeyCode == ui::vbKeyF9) {
-        uneSauvegarde.run(
-            [&] { enregistrement(Shift, langue("MsgAucunMntEnc"), langue("MsgQuesImpFich")); });
+        uneSauvegarde.run([&] { enregistrement(Shift, langue("MsgAucunMntEnc")); });
         return;
     }
     switch (KeyCode) {
@@ -143,12 +144,10 @@ void Location::Grid1_KeyDown(int& KeyCode, int Shift) {
         break;
     }
     case ui::vbKeyF7: {
-        QString article = cell(ColArticle);
-        const auto& saisie = locationServices().SaisieArticle;
-        if (article.isEmpty() || !saisie) break;
+        const QString article = cell(ColArticle);
+        if (article.isEmpty()) break;
         const int row = Grid1->Row();
-        qint16 multi = 1;
-        saisie(*this, article, multi);
+        SaisieArticle(*this, article, 1);
         CalculeTotauxFiche();
         Grid1->setRow(row);
         Grid1->setCol(ColArticle);
@@ -277,8 +276,8 @@ void Location::repricing() {
     if (cell(ColArticle).isEmpty()) return;
     if (CheckLocMN->Value() != ui::vbUnchecked) {
         setCell(ColMontant, QStringLiteral("0.00"));
-    } else if (const auto& prix = locationServices().PrixTarif) {
-        setCell(ColMontant, prix(*this, categorie, jours, avant));
+    } else {
+        setCell(ColMontant, PrixTarif(*this, categorie, jours, avant));
     }
 }
 
@@ -286,8 +285,7 @@ void Location::insuranceCategory() {
     QString categorie = cell(ColCat);
     qint16 jours = joursCellule(cell(ColJours));
     qint16 avant = joursCellule(cell(ColJoursAvant));
-    if (const auto& assurance = locationServices().PrixAssuranceCategorie)
-        assurance(*this, categorie, jours, avant);
+    PrixAssuranceCategorie(*this, categorie, jours, avant);
 }
 
 void Location::joursDepuisDates(const QDate& debut, const QDate& fin) {
@@ -453,9 +451,8 @@ void Location::entreeArticle() {
     Grid1->setCol(ColArticle);
     QString numero = Grid1->Text();
     if (!numero.isEmpty()) {
-        const LocationServices& services = locationServices();
         if (basic::UCase(basic::Left(numero, 2)) == QLatin1String("WX")) {
-            if (services.ListeCartes) services.ListeCartes(*this, numero);
+            ListeCartes(*this, numero);
         } else {
             NormaliseNumArticle(numero);
             setCell(ColArticle, numero);
@@ -464,10 +461,7 @@ void Location::entreeArticle() {
                 ui::MsgBox(reserve, ui::vbOKOnly + ui::vbCritical, QStringLiteral("Reservation"));
             const bool saison = CheckTypeLoc->Value() == ui::vbUnchecked;
             const QString montantAvant = cell(ColMontant);
-            if (services.SaisieArticle) {
-                qint16 multi = 0;
-                services.SaisieArticle(*this, numero, multi);
-            }
+            SaisieArticle(*this, numero, 0);
             const int colonneRetour = Grid1->Col();
             if (saison) prixSaison(numero, montantAvant);
             if (CheckLocMN->Value() != ui::vbUnchecked) setCell(ColMontant, QStringLiteral("0.00"));
@@ -482,11 +476,7 @@ void Location::entreeArticle() {
 }
 
 void Location::prixSaison(const QString& numero, const QString& montantAvant) {
-    const auto propose = [this, numero] {
-        QString article = numero;
-        const auto& prix = locationServices().PrixSaison;
-        return prix ? prix(*this, article) : QString();
-    };
+    const auto propose = [numero] { return PrixSaison(numero); };
     const QString titre = QStringLiteral("Prix saison");
     if (basic::Val(montantAvant) == 0) {
         if (cell(ColMontant).isEmpty()) return;
@@ -569,11 +559,8 @@ void Location::RestitueLigne(qint16& journalier) {
     QString categorie = cell(ColCat);
     qint16 jours = joursCellule(cell(ColJours));
     qint16 avant = joursCellule(cell(ColJoursAvant));
-    const LocationServices& services = locationServices();
-    if (!categorie.isEmpty() && services.PrixTarif)
-        setCell(ColMontant, services.PrixTarif(*this, categorie, jours, avant));
-    if (GlbTypeLoc == 0 && services.PrixAssuranceCategorie)
-        services.PrixAssuranceCategorie(*this, categorie, jours, avant);
+    if (!categorie.isEmpty()) setCell(ColMontant, PrixTarif(*this, categorie, jours, avant));
+    if (GlbTypeLoc == 0) PrixAssuranceCategorie(*this, categorie, jours, avant);
 }
 
 int Location::CompteArticles() const {

@@ -9,14 +9,16 @@
 #include "platform/basic/strings.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "rental/barcodeimport.h"
 #include "rental/headerentry.h"
+#include "rental/historylist.h"
 #include "rental/lines.h"
 #include "rental/location.h"
-#include "rental/services.h"
+#include "rental/save.h"
+#include "rental/saveexisting.h"
+#include "rental/totals.h"
 
 namespace {
-
-const QString AutoPrint = QStringLiteral("Impression automatique activée");
 
 bool oui(const QString& question) {
     return ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
@@ -59,33 +61,25 @@ void Location::wireEvents() {
         if (openers().Occasion) openers().Occasion();
     };
     Command7->onClick = [this] { imprime(); };
-    const auto service = [this](std::function<void(Location&)> LocationServices::*hook) {
-        return [this, hook] {
-            if (const auto& work = locationServices().*hook) work(*this);
-        };
-    };
-    Barman->onClick = service(&LocationServices::ImportBarMan);
-    Command5->onClick = service(&LocationServices::ImprimeFicheMontage);
-    Command6->onClick = service(&LocationServices::ImprimeFicheCours);
-    Command8->onClick = service(&LocationServices::HistoriqueEncaissements);
+    // The mounting and course cards come with the prints; until then their buttons do nothing.
+    Barman->onClick = [this] { rental::ImportBarMan(*this); };
+    Command8->onClick = [this] { rental::HistoriqueEncaissements(*this); };
     rental::wireHeaderEntry(*this);
 }
 
-void Location::imprime() {
-    if (const auto& print = locationServices().ImprimeFiche) print(*this);
-}
+// The contract comes with the prints; until then printing does nothing.
+void Location::imprime() {}
 
 void Location::enregistre(qint16 fermeture) {
-    const LocationServices& services = locationServices();
-    const auto& save = GlbModeLocation == 1 ? services.EnregistreFiche : services.MetAJourFiche;
-    if (save) save(*this, fermeture);
+    if (GlbModeLocation == 1)
+        rental::EnregistreFiche(*this, fermeture);
+    else
+        rental::MetAJourFiche(*this, fermeture);
 }
 
 // F9 saves, after the questions, and Shift+F9 prints and saves; the grid and the other controls
-// ask in their own words. Until the saves are there the keys do nothing.
-void Location::enregistrement(int Shift, const QString& rienEncaisse, const QString& imprimer) {
-    const LocationServices& services = locationServices();
-    if (!(GlbModeLocation == 1 ? services.EnregistreFiche : services.MetAJourFiche)) return;
+// ask in their own words. The question whether to print the contract comes with the print.
+void Location::enregistrement(int Shift, const QString& rienEncaisse) {
     if (basic::Val(Text14->Text()) == 0 && !oui(rienEncaisse)) return;
     if (Shift == ui::vbShiftMask) {
         imprime();
@@ -93,14 +87,7 @@ void Location::enregistrement(int Shift, const QString& rienEncaisse, const QStr
         Unload();
         return;
     }
-    const bool canPrint = static_cast<bool>(services.ImprimeFiche);
-    if (GlbModeLocation == 1) {
-        if (canPrint && (Label24->text() == AutoPrint || oui(imprimer))) imprime();
-    } else if (GlbModeLocation == 0) {
-        if (canPrint && oui(imprimer)) imprime();
-    } else if (GlbModeLocation != 3) {
-        return;
-    }
+    if (GlbModeLocation != 1 && GlbModeLocation != 0 && GlbModeLocation != 3) return;
     enregistre(0);
 }
 
@@ -126,10 +113,7 @@ void Location::ToucheFiche(int KeyCode, int Shift) {
         }
         break;
     case ui::vbKeyF9:
-        uneSauvegarde.run([&] {
-            enregistrement(Shift, langue("MsgQuesCont"),
-                           QStringLiteral("Voulez-vous imprimer la fiche"));
-        });
+        uneSauvegarde.run([&] { enregistrement(Shift, langue("MsgQuesCont")); });
         break;
     case ui::vbKeyF11: {
         const qint32 centimes = basic::CLng(basic::Val(Text17->Text()) * 100) % 100;
@@ -187,5 +171,5 @@ QString Location::ArticleReserve(const QString& article, const QString& debut, c
 }
 
 void Location::CalculeTotauxFiche() {
-    if (const auto& totals = locationServices().CalculeTotauxFiche) totals(*this);
+    rental::CalculeTotauxFiche(*this);
 }

@@ -14,8 +14,9 @@
 #include "platform/profile/profile.h"
 #include "platform/sys/files.h"
 #include "platform/ui/dialogs.h"
+#include "rental/headerlists.h"
 #include "rental/lines.h"
-#include "rental/services.h"
+#include "rental/recordload.h"
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
@@ -313,8 +314,7 @@ void Location::Form_Load() {
     alignerEntete();
     premiereLigne();
 
-    const LocationServices& services = locationServices();
-    if (services.ChargeListes) services.ChargeListes(*this);
+    rental::ChargeListes(*this);
     if (GlbHistoriqueTotal == 1 && !archive()) questionVendeur();
     Text17->setText(QStringLiteral("0.00"));
     Label18->setText(QStringLiteral("0.00"));
@@ -322,13 +322,12 @@ void Location::Form_Load() {
     Text11->setText(configuration(GlbTypeLoc != 0 ? "AssuranceSais" : "Assurance"));
     ComboEmploye->setText(configuration("Vendeur"));
     common::setMainText(common::MainText::Status, KeyHelp);
-    if ((GlbModeLocation == 0 || GlbModeLocation == 3) && services.ChargeFiche)
-        services.ChargeFiche(*this);
+    if (GlbModeLocation == 0 || GlbModeLocation == 3) rental::ChargeFiche(*this);
     if (const QDate d = rental::dateCellule(MaskedEditDateD->Text()); d.isValid())
         Label10->setText(NomJourSemaine(d));
     if (const QDate f = rental::dateCellule(MaskedEditDateF->Text()); f.isValid())
         Label11->setText(NomJourSemaine(f));
-    if (services.ChargePrenoms) services.ChargePrenoms(*this);
+    rental::ChargePrenoms(*this);
 }
 
 void Location::archiveSeule() {

@@ -15,7 +15,7 @@
 // amounts) above the grid of its lines, one line per rented article (columns: rental/lines.h).
 // The rental list opens it after setting GlbModeLocation (1 new, 0 edit, 3 return),
 // GlbCleLocation, GlbModeAppel (40 main database, 50 season archive: read-only), GlbTypeLoc and
-// GlbZapping. Loading, saving, pricing and prints are its services (rental/services.h).
+// GlbZapping.
 class Location : public ui::Form {
 public:
     Location();
@@ -206,7 +206,7 @@ private:
     void repricing();
     void insuranceCategory();
     void ficheLigne(int colonne, double& cle, const std::function<void()>& ouvre);
-    void enregistrement(int Shift, const QString& rienEncaisse, const QString& imprimer);
+    void enregistrement(int Shift, const QString& rienEncaisse);
     // F9 and Shift+F9 save once per press.
     ui::OnePress uneSauvegarde;
     void enregistre(qint16 fermeture);

@@ -4,7 +4,3 @@
 // from the rental window. The program calls it once at start, with every other part's
 // registration.
 void registerRentalOpeners();
-
-// Fills the rental window's services (rental/services.h) that this library builds. The program
-// calls it once at start.
-void registerRentalServices();

@@ -13,13 +13,12 @@ using rentaltest::tarif;
 using namespace rental;
 using Cells = std::vector<std::pair<int, QString>>;
 
-// The rental window with its own services, on a shop with tariffs A (its insurance row X), B
+// The rental window on a shop with tariffs A (its insurance row X), B
 // and the articles of `article()`.
 class ArticleEntry : public rentaltest::Installed {
 protected:
     void SetUp() override {
         rentaltest::Installed::SetUp();
-        registerRentalServices();
         GlbPrefixeArticle.clear();
         tarif(QStringLiteral("A"), {8, 20, 36, 50}, QStringLiteral("X"));
         tarif(QStringLiteral("B"), {5, 15, 25});

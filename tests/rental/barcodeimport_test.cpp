@@ -39,7 +39,6 @@ class BarcodeImport : public rentaltest::Installed {
 protected:
     void SetUp() override {
         rentaltest::Installed::SetUp();
-        registerRentalServices();
         GlbPrefixeArticle.clear();
         GlbBarMan = 1;
         rentaltest::tarif("A", {8, 20, 36, 50});

@@ -17,7 +17,6 @@ class Cards : public rentaltest::Installed {
 protected:
     void SetUp() override {
         rentaltest::Installed::SetUp();
-        registerRentalServices();
         GlbPrefixeArticle.clear();
         rentaltest::tarif("A", {8, 20, 36, 50});
         rentaltest::tarif("B", {5, 15, 25, 30});

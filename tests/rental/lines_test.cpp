@@ -1,4 +1,4 @@
-#include "rental.h"
+#include "tariff.h"
 
 #include "common/openers.h"
 
@@ -85,6 +85,9 @@ TEST_F(Lines, SettlingPaysEveryLineAndSetsTheAmountCashed) {
         window.Grid1->setTextMatrix(row, ColTest, QLatin1String(lines[row].test));
         window.Grid1->setTextMatrix(row, ColPaye, QStringLiteral("Non"));
     }
+    // The first line's insurance is that of its category, which the totals keep.
+    window.Grid1->setTextMatrix(0, ColAss, QStringLiteral("Oui"));
+    window.Grid1->setTextMatrix(0, ColMontantCatAss, QStringLiteral("5.00"));
     window.Text13->setText(QStringLiteral("10"));
     dialogs.answerEvery(QStringLiteral("acquitter la fiche"), ui::vbYes);
     for (int twice = 0; twice < 2; ++twice) {
@@ -180,6 +183,7 @@ TEST_F(Lines, DailyReturnAsksAndNoLeavesTheLine) {
 }
 
 TEST_F(Lines, NewLineOfAnExistingRecordAsksForTheRenterAbove) {
+    rentaltest::stock({QStringLiteral("1")});
     Location& window = open(0);
     window.Grid1->setTextMatrix(0, ColLoueur, QStringLiteral(" Anne "));
     window.Grid1->setTextMatrix(0, ColArticle, QStringLiteral("1"));
@@ -193,25 +197,25 @@ TEST_F(Lines, NewLineOfAnExistingRecordAsksForTheRenterAbove) {
     EXPECT_EQ(window.Grid1->TextMatrix(1, ColJours), QStringLiteral("1"));
 }
 
-TEST_F(Lines, KeysWaitForTheirServices) {
+TEST_F(Lines, DispatcherKeysSaveOpenTheTillAndTakeTheCents) {
+    GlbHistoriqueEnc = 0;
+    GlbEncUnivers = 0;
+    GlbOptionCaisse = 1;
+    GlbEncaisLocAuto = 0;
+    GlbClientRec = 0;
+    GlbSuiviLog = 0;
+    const auto stored = [] {
+        return common::mainDatabase()
+            ->openRecordset(QStringLiteral("Select count(*) from Location"))
+            .value(0)
+            .toInt();
+    };
     Location& window = open(1);
     window.Grid1->setFocus();
-    // Without the save F9 does nothing: no question is asked.
-    QTest::keyClick(window.Grid1, Qt::Key_F9);
-    EXPECT_TRUE(dialogs.shown().isEmpty());
-    ASSERT_TRUE(ui::loadedForm(QStringLiteral("Location")));
-    // Each next press comes through the event loop, which lets the save's guard open again.
-    QCoreApplication::processEvents();
-
-    int saved = -1;
-    locationServices().EnregistreFiche = [&](Location&, qint16 fermeture) { saved = fermeture; };
     dialogs.answer(QString(), ui::vbNo); // nothing cashed: go on?
     QTest::keyClick(window.Grid1, Qt::Key_F9);
-    EXPECT_EQ(saved, -1);
-    QCoreApplication::processEvents();
-    dialogs.answer(QString(), ui::vbYes);
-    QTest::keyClick(window.Grid1, Qt::Key_F9);
-    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(stored(), 0);
+    ASSERT_TRUE(ui::loadedForm(QStringLiteral("Location")));
 
     int tills = 0;
     openers().Caisse = [&] { ++tills; };
@@ -219,18 +223,35 @@ TEST_F(Lines, KeysWaitForTheirServices) {
     EXPECT_EQ(tills, 1);
     EXPECT_EQ(GlbParametreAppel, 1);
 
-    window.Text17->setText(QStringLiteral("123.45"));
+    // F11 takes the cents of the amount to cash off as a cash discount.
+    window.Grid1->setTextMatrix(0, ColMontant, QStringLiteral("123.45"));
+    window.CalculeTotauxFiche();
     press(window.Combo5, Qt::Key_F11);
     EXPECT_EQ(window.Text12->Text(), QStringLiteral("0.45"));
-    window.Text17->setText(QStringLiteral("-10.45"));
+    EXPECT_EQ(window.Text17->Text(), QStringLiteral("123.00"));
+    window.Text12->setText(QStringLiteral("0"));
+    window.Grid1->setTextMatrix(0, ColMontant, QStringLiteral("-10.45"));
+    window.CalculeTotauxFiche();
     press(window.Text1, Qt::Key_F11);
     EXPECT_EQ(window.Text12->Text(), QStringLiteral("-0.45"));
+    window.Grid1->setTextMatrix(0, ColMontant, {});
 
+    // F9 saves and closes the window; each press comes through the event loop, which lets the
+    // save's guard open again.
     QCoreApplication::processEvents();
     dialogs.answer(QString(), ui::vbYes);
-    press(window.Text1, Qt::Key_F9, Qt::ShiftModifier);
-    EXPECT_EQ(saved, 10);
+    press(window.Grid1, Qt::Key_F9);
+    EXPECT_EQ(stored(), 1);
     EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location")));
+
+    // Shift+F9 saves, says so, and closes the window.
+    Location& again = open(1);
+    dialogs.answer(QString(), ui::vbYes);
+    dialogs.answer(QString(), ui::vbOK); // the record is stored
+    press(again.Text1, Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(stored(), 2);
+    EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location")));
+    EXPECT_TRUE(dialogs.unused().isEmpty());
 }
 
 } // namespace

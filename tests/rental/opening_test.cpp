@@ -1,4 +1,4 @@
-#include "rental.h"
+#include "tariff.h"
 
 #include "common/maintexts.h"
 #include "common/openers.h"
@@ -67,10 +67,16 @@ TEST_F(Opening, SellerQuestionPicksBySellerIndex) {
     common::readFirstSettings();
     common::readMainSettings();
     ASSERT_EQ(GlbHistoriqueTotal, 1);
-    locationServices().ChargeListes = [](Location& w) {
-        for (const char* seller : {"Favre Anne", "Roth Marc", "Zaugg Eva"})
-            w.ComboVendeur->AddItem(QLatin1String(seller));
-    };
+    {
+        db::Recordset staff = common::mainDatabase()->openRecordset(QStringLiteral("Employe"));
+        for (const auto& [name, first] :
+             {std::pair{"Favre", "Anne"}, {"Roth", "Marc"}, {"Zaugg", "Eva"}}) {
+            staff.addNew();
+            staff["Nom"] = QLatin1String(name);
+            staff["Prenom"] = QLatin1String(first);
+            staff.update();
+        }
+    }
     const struct {
         const char* answer;
         const char* seller;
@@ -136,13 +142,17 @@ TEST_F(Opening, TypingStopsAtEachFieldsLimit) {
 }
 
 TEST_F(Opening, OpenFlagIsReleasedOnCloseOfTheMainDatabaseOnly) {
-    const qint32 cle = storedRecord();
+    const qint32 cle = storedRecord(false);
     GlbCleLocation = cle;
     for (qint16 mode : {0, 3}) {
         Location& window = open(mode);
+        EXPECT_TRUE(flagged(cle)) << mode;
         press(window.Grid1, Qt::Key_Escape);
         EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location"))) << mode;
         EXPECT_FALSE(flagged(cle)) << mode;
+    }
+    // Another workstation holds the record; the archive consultation leaves its flag alone.
+    {
         db::Recordset fiche = common::mainDatabase()->openRecordset(
             QStringLiteral("Select FicheOuverte from Location where Cle = ") +
             QString::number(cle));
@@ -161,7 +171,8 @@ TEST_F(Opening, OpenFlagIsReleasedOnCloseOfTheMainDatabaseOnly) {
 }
 
 TEST_F(Opening, EveryModeTypesALineAndCloses) {
-    GlbCleLocation = storedRecord();
+    GlbCleLocation = storedRecord(false);
+    rentaltest::stock({QStringLiteral("4711")});
     const struct {
         qint16 mode;
         qint16 appel;

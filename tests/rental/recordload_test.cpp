@@ -22,7 +22,6 @@ class Loading : public rentaltest::Installed {
 protected:
     void SetUp() override {
         Installed::SetUp();
-        registerRentalServices();
         set("Locconf.ini", "CONFIGURATION", "HeureChgS", QStringLiteral("18:00"));
         GlbListeDetailLoc = 0;
     }

@@ -9,7 +9,6 @@
 #include "rental/lines.h"
 #include "rental/location.h"
 #include "rental/registration.h"
-#include "rental/services.h"
 #include "support/installed.h"
 #include "support/startsettings.h"
 
@@ -47,7 +46,7 @@ private:
 };
 
 // The rental window's cases: an installation with its settings read as the start-up reads
-// them, the rental openers, and no service of the window but those a case sets.
+// them, and the rental openers.
 class Installed : public testsupport::Installed {
 protected:
     void SetUp() override {
@@ -55,10 +54,6 @@ protected:
         testsupport::readStartSettings();
         registerRentalOpeners();
         GlbModeAppel = 40;
-    }
-    void TearDown() override {
-        locationServices() = {};
-        testsupport::Installed::TearDown();
     }
 
     // The window loaded and shown in a mode, active, as the rental list shows it.

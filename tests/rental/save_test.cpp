@@ -28,7 +28,6 @@ class Save : public rentaltest::Installed {
 protected:
     void SetUp() override {
         Installed::SetUp();
-        registerRentalServices();
         openers().Caisse = [this] {
             OutsideTransaction::check(QStringLiteral("till"));
             EXPECT_TRUE(ui::loadedForm(QStringLiteral("Location"))); // the till reads the window

@@ -33,7 +33,6 @@ class SaveExisting : public rentaltest::Installed {
 protected:
     void SetUp() override {
         Installed::SetUp();
-        registerRentalServices();
         openers().Caisse = [] { rentaltest::OutsideTransaction::check(QStringLiteral("till")); };
         GlbListeDetailLoc = 1; // the lines in the order they were stored
         GlbHistoriqueEnc = 0;

@@ -37,4 +37,13 @@ inline void tarif(const QString& categorie, const QList<int>& jours, const QStri
     ajoute(QStringLiteral("Tarif"), champs);
 }
 
+// Helmets in the shop, in price category A, with the tariff of that category: no type list of
+// the settings holds them.
+inline void stock(const QStringList& numeros) {
+    tarif(QStringLiteral("A"), {8, 20, 36, 50});
+    for (const QString& numero : numeros)
+        ajoute(QStringLiteral("Article"),
+               {{"NumArticle", numero}, {"Type", "Casque"}, {"CatPrix", "A"}});
+}
+
 } // namespace rentaltest

@@ -1,4 +1,4 @@
-#include "rental.h"
+#include "tariff.h"
 
 #include <ostream>
 #include <utility>
@@ -12,7 +12,7 @@ using Cells = std::vector<std::pair<int, QString>>;
 class Typing : public rentaltest::Installed {};
 
 // One key sequence typed into one column of the first line of a new daily record, whose line
-// holds the article 123 from 10.01.2024 to 10.01.2024 (1 day).
+// holds the article 123 of category A from 10.01.2024 to 10.01.2024 (1 day).
 struct Case {
     const char* name;
     int column;
@@ -30,10 +30,14 @@ class TypingTable : public Typing, public ::testing::WithParamInterface<Case> {}
 
 TEST_P(TypingTable, KeysBuildTheCell) {
     const Case& c = GetParam();
+    rentaltest::stock({QStringLiteral("123")});
     Location& window = open(1);
     window.Grid1->setFocus();
-    const Cells line{
-        {ColDu, "10.01.2024"}, {ColAu, "10.01.2024"}, {ColJours, "1"}, {ColArticle, "123"}};
+    const Cells line{{ColDu, "10.01.2024"},
+                     {ColAu, "10.01.2024"},
+                     {ColJours, "1"},
+                     {ColArticle, "123"},
+                     {ColCat, "A"}};
     for (const auto& [col, text] : line)
         window.Grid1->setTextMatrix(0, col, text);
     for (const auto& [col, text] : c.before)
@@ -181,6 +185,9 @@ TEST_F(Typing, PaidMovesTheLineIntoTheAmountCashed) {
     window.Text13->setText(QStringLiteral("10"));
     window.Text14->setText(QStringLiteral("20.00"));
     window.Grid1->setTextMatrix(0, ColMontant, QStringLiteral("100.00"));
+    // Insured for 5.00 by its insurance category, which the totals keep.
+    window.Grid1->setTextMatrix(0, ColAss, QStringLiteral("Oui"));
+    window.Grid1->setTextMatrix(0, ColMontantCatAss, QStringLiteral("5.00"));
     window.Grid1->setTextMatrix(0, ColMontantAss, QStringLiteral("5.00"));
     window.Grid1->setCol(ColPaye);
     type(window, QStringLiteral("x"));
@@ -197,6 +204,7 @@ TEST_F(Typing, PaidMovesTheLineIntoTheAmountCashed) {
 }
 
 TEST_F(Typing, EnterOnAnArticleAddsTheNextLine) {
+    rentaltest::stock({QStringLiteral("123")});
     Location& window = open(1);
     window.Grid1->setFocus();
     type(window, QStringLiteral("i00123\r"));
@@ -211,11 +219,8 @@ TEST_F(Typing, EnterOnAnArticleAddsTheNextLine) {
     EXPECT_EQ(window.Grid1->TextMatrix(1, ColBat), QStringLiteral("Oui"));
     EXPECT_EQ(window.Grid1->TextMatrix(0, ColBat), QStringLiteral("Non"));
 
-    // An article the look-up leaves out adds no line.
-    locationServices().SaisieArticle = [](Location& w, QString&, qint16&) {
-        GlbArticleTrouve = 0;
-        w.Grid1->setText({});
-    };
+    // An article the clerk does not create adds no line.
+    dialogs.answer(QStringLiteral("n'existe pas"), ui::vbNo);
     type(window, QStringLiteral("999\r"));
     EXPECT_EQ(window.Grid1->Rows(), 2);
     EXPECT_EQ(window.Grid1->Row(), 1);
@@ -232,6 +237,7 @@ TEST_F(Typing, ReservedArticleIsReportedAndEnteredAllTheSame) {
         reservation["Nom"] = QStringLiteral("d'Artagnan");
         reservation.update();
     }
+    rentaltest::stock({QStringLiteral("A'1")});
     Location& window = open(1);
     window.Grid1->setFocus();
     dialogs.answer(QStringLiteral("est reserve"), ui::vbOK);

@@ -203,7 +203,6 @@ TEST_F(Demo, TheDailyListShowsItsRecordsAndOneOpensInTheRentalWindow) {
 // A demo ski that is in the shop, typed into a new daily record of two days, is priced from the
 // demo tariff of its category and insured from the insurance tariff that names.
 TEST_F(Demo, ASkiInTheShopIsPricedFromItsTariffAndInsured) {
-    registerRentalServices();
     GlbPrefixeArticle.clear();
     const QString main = root.path(Main);
     QString numero;

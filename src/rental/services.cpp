@@ -1,6 +1,0 @@
-#include "rental/services.h"
-
-LocationServices& locationServices() {
-    static LocationServices services;
-    return services;
-}
