@@ -10,11 +10,11 @@
 #include "platform/basic/format.h"
 #include "platform/basic/serialdate.h"
 #include "platform/basic/strings.h"
-#include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "rental/articleentry.h"
 #include "rental/cards.h"
+#include "rental/linedelete.h"
 #include "rental/lines.h"
 #include "rental/location.h"
 #include "rental/pricing.h"
@@ -576,27 +576,9 @@ int Location::CompteArticles() const {
 void Location::SupprimeLigneEnregistree() {
     if (cell(ColArticle).isEmpty()) return;
     const qint32 cle = basic::CLng(basic::Val(cell(ColCleDetail)));
-    const auto base = common::mainDatabase();
-    // The grid changes once the file holds the change: no event of the grid runs while the
-    // transaction holds the write lock, and a failed write leaves the line on screen.
-    const int restants = CompteArticles() - 1;
-    bool stockee = false;
-    {
-        db::Transaction transaction(*base);
-        db::Recordset ligne = base->openRecordset(
-            QStringLiteral("Select * from Detailoc where CleDetailLoc = ") + QString::number(cle));
-        stockee = !ligne.eof();
-        if (stockee) ligne.remove();
-        db::Recordset fiche =
-            base->openRecordset(QStringLiteral("Select NbreArtL from Location where cle = ") +
-                                QString::number(GlbCleLocation));
-        if (!fiche.eof()) {
-            fiche.edit();
-            fiche["NbreArtL"] = restants;
-            fiche.update();
-        }
-        transaction.commit();
-    }
+    // The grid changes once the file holds the change: a failed write leaves the line on screen.
+    const bool stockee =
+        SupprimeLigneStockee(*common::mainDatabase(), cle, GlbCleLocation, CompteArticles() - 1);
     if (Grid1->Rows() > 1) {
         Grid1->RemoveItem(Grid1->Row());
     } else {
