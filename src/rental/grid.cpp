@@ -288,13 +288,14 @@ void Location::insuranceCategory() {
     PrixAssuranceCategorie(*this, categorie, jours, avant);
 }
 
-void Location::joursDepuisDates(const QDate& debut, const QDate& fin) {
-    setCell(ColJours, QString::number(debut.daysTo(fin) + 1));
-}
-
-// "+" or "-" on a date: the days, the price and the insurance category follow the new period.
-void Location::periodeChangee(const QDate& debut, const QDate& fin) {
-    joursDepuisDates(debut, fin);
+// "+" or "-" on a date of the line, from the dates given: the dates that move are written, and
+// the days, the price and the insurance category follow the new period.
+void Location::pasLigne(common::BoutPeriode bout, int pas, const QDate& debut, const QDate& fin) {
+    const std::optional<common::Periode> p = common::pasPeriode(debut, fin, bout, pas);
+    if (!p) return;
+    if (p->debut != dateCellule(cell(ColDu))) setCell(ColDu, texteDate(p->debut));
+    if (p->fin != dateCellule(cell(ColAu))) setCell(ColAu, texteDate(p->fin));
+    setCell(ColJours, QString::number(p->jours()));
     repricing();
     insuranceCategory();
 }
@@ -302,21 +303,16 @@ void Location::periodeChangee(const QDate& debut, const QDate& fin) {
 // The end date follows the days: start + days - 1.
 void Location::finDepuisJours() {
     const QDate debut = dateCellule(cell(ColDu));
-    if (debut.isValid()) setCell(ColAu, texteDate(debut.addDays(joursCellule(cell(ColJours)) - 1)));
+    if (debut.isValid())
+        setCell(ColAu, texteDate(common::finPeriode(debut, joursCellule(cell(ColJours)))));
 }
 
 void Location::saisieDu(int KeyAscii) {
     if (KeyAscii == '+' || KeyAscii == '-') {
-        QDate debut = dateCellule(cell(ColDu));
-        QDate fin = dateCellule(cell(ColAu));
+        const QDate debut = dateCellule(cell(ColDu));
+        const QDate fin = dateCellule(cell(ColAu));
         if (!debut.isValid() || !fin.isValid()) return;
-        debut = debut.addDays(KeyAscii == '+' ? 1 : -1);
-        setCell(ColDu, texteDate(debut));
-        if (fin < debut) {
-            fin = debut;
-            setCell(ColAu, texteDate(fin));
-        }
-        periodeChangee(debut, fin);
+        pasLigne(common::BoutPeriode::Debut, KeyAscii == '+' ? 1 : -1, debut, fin);
     } else if (KeyAscii == ui::charReturn) {
         repricing();
     } else {
@@ -326,29 +322,17 @@ void Location::saisieDu(int KeyAscii) {
 }
 
 void Location::saisieAu(int KeyAscii) {
-    if (KeyAscii == '+') {
-        QDate fin = dateCellule(cell(ColAu));
-        if (!fin.isValid()) fin = basic::Date();
-        fin = fin.addDays(1);
-        setCell(ColAu, texteDate(fin));
+    if (KeyAscii == '+' || KeyAscii == '-') {
         QDate debut = dateCellule(cell(ColDu));
-        if (!debut.isValid()) {
-            debut = basic::Date();
-            setCell(ColDu, texteDate(debut));
-        }
-        periodeChangee(debut, fin);
-    } else if (KeyAscii == '-') {
         QDate fin = dateCellule(cell(ColAu));
-        QDate debut = dateCellule(cell(ColDu));
-        if (!debut.isValid() || !fin.isValid()) return;
-        fin = fin.addDays(-1);
-        setCell(ColAu, texteDate(fin));
-        // A line may end the day before it starts (0 days), never earlier.
-        if (fin.addDays(1) < debut) {
-            debut = fin.addDays(1);
-            setCell(ColDu, texteDate(debut));
+        // "+" on a line without its dates starts it today; "-" needs both.
+        if (KeyAscii == '+') {
+            if (!debut.isValid()) debut = basic::Date();
+            if (!fin.isValid()) fin = basic::Date();
+        } else if (!debut.isValid() || !fin.isValid()) {
+            return;
         }
-        periodeChangee(debut, fin);
+        pasLigne(common::BoutPeriode::Fin, KeyAscii == '+' ? 1 : -1, debut, fin);
     } else if (KeyAscii == ui::charReturn) {
         repricing();
     } else {
@@ -544,7 +528,8 @@ void Location::RestitueLigne(qint16& journalier) {
     const QDate debut = dateCellule(cell(ColDu));
     const auto rendu = [&] {
         setCell(ColAu, texteDate(retour));
-        if (debut.isValid()) joursDepuisDates(debut, retour);
+        if (debut.isValid())
+            setCell(ColJours, QString::number(common::Periode{debut, retour}.jours()));
     };
     if (journalier != 1) {
         rendu();

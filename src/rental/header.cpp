@@ -49,8 +49,8 @@ void Location::wireEvents() {
     Grid1->onClick = [this] { Grid1_Click(); };
 
     Combo2->onClick = [this] { Combo2_Click(); };
-    DateD->onClick = [this] { DateD_Click(); };
-    DateF->onClick = [this] { DateF_Click(); };
+    DateD->onClick = [this] { pasLegende(common::BoutPeriode::Debut); };
+    DateF->onClick = [this] { pasLegende(common::BoutPeriode::Fin); };
     Command3->onClick = [this] { InfoCLient->setVisible(true); };
     Command2->onClick = [this] {
         InfoCLient->setVisible(false);
@@ -141,27 +141,21 @@ void Location::Combo2_Click() {
     Text12->setText(basic::Trim(Combo4->Text()));
 }
 
-void Location::DateD_Click() {
-    const QDate debut = rental::dateCellule(MaskedEditDateD->Text()).addDays(-1);
-    const QDate fin = rental::dateCellule(MaskedEditDateF->Text());
-    if (!debut.isValid() || !fin.isValid()) return;
-    MaskedEditDateD->setText(rental::texteDate(debut));
-    Label9->setText(QString::number(debut.daysTo(fin) + 1));
-    Label10->setText(NomJourSemaine(debut));
+// Shows the period; the days field's change then puts the end date where it already is.
+void Location::montrePeriode(const common::Periode& p) {
+    MaskedEditDateD->setText(rental::texteDate(p.debut));
+    Label10->setText(NomJourSemaine(p.debut));
+    MaskedEditDateF->setText(rental::texteDate(p.fin));
+    Label11->setText(NomJourSemaine(p.fin));
+    Label9->setText(QString::number(p.jours()));
 }
 
-void Location::DateF_Click() {
-    QDate debut = rental::dateCellule(MaskedEditDateD->Text());
-    const QDate fin = rental::dateCellule(MaskedEditDateF->Text()).addDays(-1);
-    if (!debut.isValid() || !fin.isValid()) return;
-    MaskedEditDateF->setText(rental::texteDate(fin));
-    if (fin < debut) {
-        debut = fin;
-        MaskedEditDateD->setText(rental::texteDate(debut));
-        Label10->setText(NomJourSemaine(debut));
-    }
-    Label9->setText(QString::number(debut.daysTo(fin) + 1));
-    Label11->setText(NomJourSemaine(fin));
+// The captions move their date one day back; the end stops at one day, the start following.
+void Location::pasLegende(common::BoutPeriode bout) {
+    const std::optional<common::Periode> p =
+        common::pasPeriode(rental::dateCellule(MaskedEditDateD->Text()),
+                           rental::dateCellule(MaskedEditDateF->Text()), bout, -1, 1);
+    if (p) montrePeriode(*p);
 }
 
 QString Location::ArticleReserve(const QString& article, const QString& debut, const QString& fin) {

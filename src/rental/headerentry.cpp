@@ -6,6 +6,7 @@
 #include "common/language.h"
 #include "common/maintexts.h"
 #include "common/openers.h"
+#include "common/period.h"
 #include "common/settings.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/strings.h"
@@ -140,44 +141,19 @@ void Text9_KeyDown(Location& f, int& KeyCode, int Shift) {
 
 // --- Period ------------------------------------------------------------------------------------
 
-struct Periode {
-    QDate debut, fin;
-};
-
-// Both dates, when both fields hold one.
-std::optional<Periode> periode(const Location& f) {
-    const QDate debut = dateCellule(f.MaskedEditDateD->Text());
-    const QDate fin = dateCellule(f.MaskedEditDateF->Text());
-    if (!debut.isValid() || !fin.isValid()) return std::nullopt;
-    return Periode{debut, fin};
+// "+" or "-" on one date of the period, when both fields hold one.
+void pasPeriode(Location& f, common::BoutPeriode bout, int pas) {
+    const std::optional<common::Periode> p = common::pasPeriode(
+        dateCellule(f.MaskedEditDateD->Text()), dateCellule(f.MaskedEditDateF->Text()), bout, pas);
+    if (p) f.montrePeriode(*p);
 }
 
-// Shows the period; the days field's change then puts the end date where it already is.
-void montrePeriode(Location& f, const Periode& p) {
-    f.MaskedEditDateD->setText(texteDate(p.debut));
-    f.Label10->setText(NomJourSemaine(p.debut));
-    f.MaskedEditDateF->setText(texteDate(p.fin));
-    f.Label11->setText(NomJourSemaine(p.fin));
-    f.Label9->setText(QString::number(p.debut.daysTo(p.fin) + 1));
-}
-
-// "+" or "-" in the start date: a period never ends before its start.
 void pasDebut(Location& f, int pas) {
-    std::optional<Periode> p = periode(f);
-    if (!p) return;
-    p->debut = p->debut.addDays(pas);
-    if (p->fin < p->debut) p->fin = p->debut;
-    montrePeriode(f, *p);
+    pasPeriode(f, common::BoutPeriode::Debut, pas);
 }
 
-// "+" or "-" in the end date: going back stops at a half day (the end the day before the
-// start), the start following the end.
 void pasFin(Location& f, int pas) {
-    std::optional<Periode> p = periode(f);
-    if (!p) return;
-    p->fin = p->fin.addDays(pas);
-    if (p->fin.addDays(1) < p->debut) p->debut = p->fin.addDays(1);
-    montrePeriode(f, *p);
+    pasPeriode(f, common::BoutPeriode::Fin, pas);
 }
 
 // The days typed move the end date, except in a record opened for editing.
@@ -188,7 +164,7 @@ void Label9_Change(Location& f) {
     const double jours = basic::Val(f.Label9->Text());
     if (jours < std::numeric_limits<qint16>::min() || jours > std::numeric_limits<qint16>::max())
         return;
-    const QDate fin = debut.addDays(static_cast<qint64>(basic::Round(jours - 1)));
+    const QDate fin = common::finPeriode(debut, static_cast<qint64>(basic::Round(jours - 1)) + 1);
     f.MaskedEditDateF->setText(texteDate(fin));
     f.Label11->setText(NomJourSemaine(fin));
 }

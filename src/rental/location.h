@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/period.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
@@ -164,6 +165,9 @@ public:
     // The reservation warning of an article for a period, or "".
     QString ArticleReserve(const QString& article, const QString& debut, const QString& fin);
 
+    // Shows a period in the date fields, their weekday names and the days field.
+    void montrePeriode(const common::Periode& p);
+
     // The totals of the lines and of the record, once they can be computed.
     void CalculeTotauxFiche();
 
@@ -197,8 +201,7 @@ private:
     void Grid1_Click();
     void Command1_KeyDown(int& KeyCode, int Shift);
     void Combo2_Click();
-    void DateD_Click();
-    void DateF_Click();
+    void pasLegende(common::BoutPeriode bout);
 
     // The cursor and the closing step of a typed key.
     void focusGrille();
@@ -225,8 +228,7 @@ private:
     void saisieCategorie(int KeyAscii);
     void saisieRendu();
     void saisiePaye();
-    void joursDepuisDates(const QDate& debut, const QDate& fin);
-    void periodeChangee(const QDate& debut, const QDate& fin);
+    void pasLigne(common::BoutPeriode bout, int pas, const QDate& debut, const QDate& fin);
     void finDepuisJours();
 
     QString cell(int col) const;
