@@ -3,7 +3,9 @@
 #include "common/globals.h"
 #include "common/language.h"
 #include "common/openers.h"
+#include "common/querycondition.h"
 #include "common/settings.h"
+#include "common/tariff.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/error.h"
 #include "platform/basic/format.h"
@@ -15,7 +17,6 @@
 #include "rental/location.h"
 #include "rental/pricing.h"
 
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace rental {
@@ -58,7 +59,8 @@ template <class Step> void etape(Step&& step) {
 
 // The main database stays open while the rental window is loaded, so that each line typed
 // reuses the connection and its prepared queries instead of opening the file again; the window
-// is modal, so nothing compacts or replaces the file meanwhile. Another main database named meanwhile is opened in its place.
+// is modal, so nothing compacts or replaces the file meanwhile. Another main database named
+// meanwhile is opened in its place.
 class BaseOuverte : public QObject {
 public:
     explicit BaseOuverte(Location& fenetre) : QObject(&fenetre) { setObjectName(Nom); }
@@ -236,7 +238,8 @@ void saisieCritere(db::Database& base, Ligne& ligne, const QString& numero) {
     }
     if (critere.value(QStringLiteral("Controle")).toBool())
         etape([&] {
-            controleDisponible(base, conditionRequete(critere[QStringLiteral("Requete")].text()));
+            controleDisponible(base,
+                               common::conditionRequete(critere[QStringLiteral("Requete")].text()));
         });
     ligne.set(ColMarques, critere[QStringLiteral("Description")].text());
     ligne.set(ColCat, basic::UCase(critere[QStringLiteral("CatPrix")].text()));
@@ -252,21 +255,14 @@ void saisieCritere(db::Database& base, Ligne& ligne, const QString& numero) {
 
 } // namespace
 
-QString conditionRequete(const QString& requete) {
-    static const QRegularExpression where(QStringLiteral("\\bWHERE\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression order(QStringLiteral("\\bORDER\\s+BY\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch w = where.match(requete);
-    if (!w.hasMatch()) return {};
-    const QRegularExpressionMatch o = order.match(requete, w.capturedEnd());
-    const qsizetype fin = o.hasMatch() ? o.capturedStart() : requete.size();
-    return basic::Trim(requete.mid(w.capturedEnd(), fin - w.capturedEnd()));
-}
-
 QString PrixTarif(Location& fenetre, const QString& categorie, qint16 jours, qint16 joursAvant) {
-    return rental::PrixTarif(categorie, jours, joursAvant,
-                             fenetre.CheckLocMN->Value() != ui::vbUnchecked);
+    const common::PrixLigne prix = common::PrixTarif(
+        categorie, jours, joursAvant, fenetre.CheckLocMN->Value() != ui::vbUnchecked);
+    if (prix.sansTarif)
+        ui::MsgBox(TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"),
+                               QStringLiteral("ErreurCat")),
+                   ui::vbExclamation);
+    return prix.montant;
 }
 
 void PrixAssuranceCategorie(Location& fenetre, const QString& categorie, qint16 jours,

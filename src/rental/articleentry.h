@@ -22,8 +22,4 @@ QString PrixTarif(Location& fenetre, const QString& categorie, qint16 jours, qin
 void PrixAssuranceCategorie(Location& fenetre, const QString& categorie, qint16 jours,
                             qint16 joursAvant);
 
-// The condition of a stored article query: its text between WHERE and ORDER BY (or its end),
-// blanks stripped; "" when it has no WHERE.
-QString conditionRequete(const QString& requete);
-
 } // namespace rental

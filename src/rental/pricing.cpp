@@ -4,11 +4,11 @@
 #include "common/helpers.h"
 #include "common/language.h"
 #include "common/settings.h"
+#include "common/tariff.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/error.h"
 #include "platform/basic/seqfile.h"
 #include "platform/basic/strings.h"
-#include "platform/db/errors.h"
 #include "platform/db/query/translator.h"
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
@@ -19,19 +19,6 @@
 namespace rental {
 
 namespace {
-
-// The row of a tariff category (blanks stripped) with the day columns of the total and of the
-// days already charged; `suite` adds to the condition.
-db::Recordset ligneTarif(const QString& categorie, int tout, int avant, const QString& suite = {}) {
-    QString colonnes = QStringLiteral("CategoriePrix");
-    for (const int jours : {tout, avant})
-        if (const QString colonne = colonneJours(jours); !colonne.isEmpty())
-            colonnes += QStringLiteral(", [") + colonne + u']';
-    return common::mainDatabase()->openRecordset(
-        QStringLiteral("Select ") + colonnes +
-        QStringLiteral(" from tarif where CategoriePrix = ") +
-        db::quoteText(basic::Trim(categorie)) + suite);
-}
 
 // A whole number at the start of a text of the season list, halves to even.
 double nombreListe(const QString& texte) {
@@ -65,44 +52,6 @@ std::optional<double> prixListeSaison(qint16 grandeur) {
 
 } // namespace
 
-QString colonneJours(int jours) {
-    if (jours < 0) return {};
-    if (jours <= 1) return QString::number(jours) + QStringLiteral("jour");
-    return QString::number(std::min(jours, 31)) + QStringLiteral("jours");
-}
-
-int valeurJours(db::Recordset& tarif, int jours) {
-    const QString colonne = colonneJours(jours);
-    if (colonne.isEmpty()) return 0;
-    try {
-        return tarif.value(colonne).toInt();
-    } catch (const basic::Error& e) {
-        if (e.number() != db::err::ItemNotFound) throw;
-        return 0;
-    }
-}
-
-QString PrixTarif(const QString& categorie, qint16 jours, qint16 joursAvant, bool gratuit) {
-    int tout = 0;
-    int avant = 0;
-    // A price is always given back: a tariff that cannot be read prices the line from zeros,
-    // and the clerk sees the amount on the line.
-    try {
-        db::Recordset tarif = ligneTarif(categorie, jours + joursAvant, joursAvant);
-        if (tarif.eof()) {
-            ui::MsgBox(TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"),
-                                   QStringLiteral("ErreurCat")),
-                       ui::vbExclamation);
-        } else {
-            tout = valeurJours(tarif, jours + joursAvant);
-            if (joursAvant != 0) avant = valeurJours(tarif, joursAvant);
-        }
-    } catch (const basic::Error&) {
-    }
-    if (gratuit) return QStringLiteral("0.00");
-    return FormatMontant(static_cast<double>(tout - avant));
-}
-
 std::optional<AssuranceCategorie> PrixAssuranceCategorie(const QString& categorie, qint16 jours,
                                                          qint16 joursAvant) {
     if (categorie.isEmpty() || GlbTypeLoc != 0) return std::nullopt;
@@ -113,14 +62,14 @@ std::optional<AssuranceCategorie> PrixAssuranceCategorie(const QString& categori
             db::quoteText(categorie));
         if (!location.eof()) assurance = location.text(0);
         if (assurance.isEmpty()) return AssuranceCategorie{};
-        db::Recordset tarif = ligneTarif(assurance, jours + joursAvant, joursAvant,
-                                         QStringLiteral(" and catAssurance=1"));
+        db::Recordset tarif = common::ligneTarif(assurance, jours + joursAvant, joursAvant,
+                                                 QStringLiteral(" and catAssurance=1"));
         if (tarif.eof()) {
             ui::MsgBox(common::resourceText(575), ui::vbCritical);
             return std::nullopt;
         }
-        const int tout = valeurJours(tarif, jours + joursAvant);
-        const int avant = joursAvant != 0 ? valeurJours(tarif, joursAvant) : 0;
+        const int tout = common::valeurJours(tarif, jours + joursAvant);
+        const int avant = joursAvant != 0 ? common::valeurJours(tarif, joursAvant) : 0;
         return AssuranceCategorie{basic::Trim(assurance),
                                   FormatMontant(static_cast<double>(tout - avant))};
     } catch (const basic::Error&) {

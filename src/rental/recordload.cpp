@@ -4,6 +4,7 @@
 #include "common/helpers.h"
 #include "common/language.h"
 #include "common/settings.h"
+#include "common/sheetkey.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/strings.h"
 #include "platform/db/query/translator.h"

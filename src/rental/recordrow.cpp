@@ -2,13 +2,13 @@
 
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/sheetkey.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/strings.h"
 #include "platform/ui/controls.h"
 #include "rental/lines.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -113,16 +113,6 @@ QString texteDateChamp(const QVariant& champ) {
     return champ.isNull() ? QString() : texteDate(champ.toDateTime().date());
 }
 
-QString texteCleFiche(const QVariant& champ) {
-    if (champ.isNull()) return QStringLiteral("0");
-    // The shortest text that reads back as the same double, never with an exponent.
-    return QString::number(champ.toDouble(), 'f', QLocale::FloatingPointShortest);
-}
-
-double cleFicheDepuisTexte(const QString& cellule) {
-    return basic::Val(cellule);
-}
-
 namespace {
 
 QString texteChamp(const QVariant& champ) {
@@ -177,7 +167,7 @@ QVariant sansBlancs(const QString& cellule) {
     return basic::Trim(cellule);
 }
 QVariant cleFiche(const QString& cellule) {
-    return cleFicheDepuisTexte(cellule);
+    return common::cleFicheDepuisTexte(cellule);
 }
 QString client(const QVariant& champ) {
     return texteNombre(champ, QStringLiteral("Rien"));
@@ -212,7 +202,7 @@ const Conversion CelluleRendu{celluleOui, rendu};
 const Conversion CelluleInversee{celluleInversee, inverse};
 const Conversion Jours{nombre, jours};
 const Conversion TexteSansBlancs{texteChamp, sansBlancs};
-const Conversion CleFiche{texteCleFiche, cleFiche};
+const Conversion CleFiche{common::texteCleFiche, cleFiche};
 const Conversion CleLigne{cleLigne, nullptr};
 
 std::span<const LiaisonLigne> liaisonsLigne() {

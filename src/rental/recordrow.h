@@ -64,12 +64,6 @@ bool inverseDepuisCellule(const QString& cellule);
 // A Du or Au field as "dd.mm.yyyy", empty for Null.
 QString texteDateChamp(const QVariant& champ);
 
-// The date-time key of a line's mounting or course sheet: the sheets are found by equality
-// with it, so the text carries every digit the number needs to come back the same ("0" for
-// none), and the number is read back from that text.
-QString texteCleFiche(const QVariant& champ);
-double cleFicheDepuisTexte(const QString& cellule);
-
 // --- Conversion pairs ------------------------------------------------------------------------
 
 // A field's value into the text of its control or cell (the load), and that text back into the

@@ -1,5 +1,6 @@
 #include "tariff.h"
 
+#include "common/querycondition.h"
 #include "rental/articleentry.h"
 
 #include <ostream>
@@ -229,6 +230,8 @@ TEST_F(ArticleEntry, AnotherMainDatabaseNamedMeanwhileIsRead) {
     dialogs.answer(QStringLiteral("aucun tarif"), ui::vbOK);
     type(window, QStringLiteral("S1\r")); // on the next line
     EXPECT_EQ(window.Grid1->TextMatrix(1, ColMarques), QStringLiteral("Ch Nordica  Test"));
+    // The window says that the category has no tariff.
+    EXPECT_EQ(dialogs.shown().last().buttons, ui::vbOKOnly + ui::vbExclamation);
 }
 
 TEST_F(ArticleEntry, MissingArticleOfferedForCreation) {
@@ -391,7 +394,8 @@ TEST(StoredQuery, ConditionBetweenWhereAndOrder) {
         {"Select * from Article", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(conditionRequete(QString::fromUtf8(c.requete)), QString::fromUtf8(c.condition))
+        EXPECT_EQ(common::conditionRequete(QString::fromUtf8(c.requete)),
+                  QString::fromUtf8(c.condition))
             << c.requete;
 }
 

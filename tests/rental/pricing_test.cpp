@@ -57,16 +57,13 @@ TEST_F(Pricing, TariffPriceOfTheDaysLessTheDaysAlreadyCharged) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.categorie << "\" " << c.jours << " after "
                                         << c.avant << (c.gratuit ? " free" : ""));
-        const qsizetype avant = dialogs.shown().size();
-        if (c.erreurCat) dialogs.answer(QStringLiteral("tarif"), ui::vbOK);
-        EXPECT_EQ(rental::PrixTarif(QString::fromUtf8(c.categorie), c.jours, c.avant, c.gratuit),
-                  QLatin1String(c.prix));
-        ASSERT_EQ(dialogs.shown().size() - avant, c.erreurCat ? 1 : 0)
-            << shownMessages().toStdString();
-        if (c.erreurCat) {
-            EXPECT_EQ(dialogs.shown().last().buttons, ui::vbOKOnly + ui::vbExclamation);
-        }
+        const common::PrixLigne prix =
+            common::PrixTarif(QString::fromUtf8(c.categorie), c.jours, c.avant, c.gratuit);
+        EXPECT_EQ(prix.montant, QLatin1String(c.prix));
+        EXPECT_EQ(prix.sansTarif, c.erreurCat);
     }
+    // The rule shows nothing: its caller says that the category has no tariff.
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << shownMessages().toStdString();
 }
 
 TEST_F(Pricing, InsuranceCategoryOfADailyLine) {

@@ -1,5 +1,6 @@
 #include "tariff.h"
 
+#include "common/sheetkey.h"
 #include "platform/basic/seqfile.h"
 #include "rental/historylist.h"
 #include "rental/recordload.h"
@@ -249,7 +250,7 @@ TEST_F(Loading, EveryValueTakesItsPlaceInEachMode) {
             EXPECT_EQ(cell(w, 1, col), QLatin1String(zoe[col])) << col;
             EXPECT_EQ(cell(w, 2, col), QLatin1String(empty[col])) << col;
         }
-        EXPECT_EQ(cleFicheDepuisTexte(cell(w, 1, ColFicheMontage)), 45678.6234567901);
+        EXPECT_EQ(common::cleFicheDepuisTexte(cell(w, 1, ColFicheMontage)), 45678.6234567901);
         // Zoe's line was saved first.
         EXPECT_LT(cell(w, 1, ColCleDetail).toInt(), cell(w, 0, ColCleDetail).toInt());
         EXPECT_EQ(w.Grid1->Row(), 2);

@@ -1,5 +1,6 @@
 #include "rental.h"
 
+#include "common/sheetkey.h"
 #include "rental/recordrow.h"
 
 namespace {
@@ -64,12 +65,12 @@ TEST(RecordRow, ConversionsBothWays) {
     // Sheet keys come back as the same double, whatever their digits.
     for (double key : {45678.6234567901, 45600.25, 45321.4375,
                        basic::toSerial(testsupport::testNow()), 45321.0 + 1.0 / 3.0, 0.0}) {
-        const QString text = texteCleFiche(key);
+        const QString text = common::texteCleFiche(key);
         EXPECT_FALSE(text.contains(u'e') || text.startsWith(u' ')) << text.toStdString();
-        EXPECT_EQ(cleFicheDepuisTexte(text), key) << text.toStdString();
+        EXPECT_EQ(common::cleFicheDepuisTexte(text), key) << text.toStdString();
     }
-    EXPECT_EQ(texteCleFiche(QVariant()), QStringLiteral("0"));
-    EXPECT_EQ(texteCleFiche(45600.25), QStringLiteral("45600.25"));
+    EXPECT_EQ(common::texteCleFiche(QVariant()), QStringLiteral("0"));
+    EXPECT_EQ(common::texteCleFiche(45600.25), QStringLiteral("45600.25"));
 }
 
 } // namespace

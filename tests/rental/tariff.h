@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/settings.h"
+#include "common/tariff.h"
 #include "rental.h"
 #include "rental/pricing.h"
 
@@ -31,7 +32,7 @@ inline void tarif(const QString& categorie, const QList<int>& jours, const QStri
         {"CatAssurance", assuranceRow ? 1 : 0}};
     std::vector<QByteArray> colonnes;
     for (int n = 0; n < jours.size(); ++n)
-        colonnes.push_back(rental::colonneJours(n).toLatin1());
+        colonnes.push_back(common::colonneJours(n).toLatin1());
     for (int n = 0; n < jours.size(); ++n)
         champs.emplace_back(colonnes[n].constData(), jours[n]);
     ajoute(QStringLiteral("Tarif"), champs);

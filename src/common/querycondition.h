@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace common {
+
+// The condition of a stored article query: its text between WHERE and ORDER BY (or its end),
+// blanks stripped; "" when it has no WHERE.
+QString conditionRequete(const QString& requete);
+
+} // namespace common

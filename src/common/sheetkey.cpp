@@ -1,0 +1,19 @@
+#include "common/sheetkey.h"
+
+#include "platform/basic/conversion.h"
+
+#include <QLocale>
+
+namespace common {
+
+QString texteCleFiche(const QVariant& champ) {
+    if (champ.isNull()) return QStringLiteral("0");
+    // The shortest text that reads back as the same double, never with an exponent.
+    return QString::number(champ.toDouble(), 'f', QLocale::FloatingPointShortest);
+}
+
+double cleFicheDepuisTexte(const QString& cellule) {
+    return basic::Val(cellule);
+}
+
+} // namespace common
