@@ -57,35 +57,6 @@ template <class Step> void etape(Step&& step) {
     }
 }
 
-// The main database stays open while the rental window is loaded, so that each line typed
-// reuses the connection and its prepared queries instead of opening the file again; the window
-// is modal, so nothing compacts or replaces the file meanwhile. Another main database named
-// meanwhile is opened in its place.
-class BaseOuverte : public QObject {
-public:
-    explicit BaseOuverte(Location& fenetre) : QObject(&fenetre) { setObjectName(Nom); }
-    static constexpr const char* Nom = "BaseOuverte";
-
-    db::Database& base() {
-        if (!base_ || nom_ != GlbBase) {
-            base_ = common::mainDatabase();
-            nom_ = GlbBase;
-        }
-        return *base_;
-    }
-
-private:
-    std::shared_ptr<db::Database> base_;
-    QString nom_; // GlbBase when it was opened
-};
-
-db::Database& baseOuverte(Location& fenetre) {
-    QObject* ouverte =
-        fenetre.findChild<QObject*>(QLatin1String(BaseOuverte::Nom), Qt::FindDirectChildrenOnly);
-    if (!ouverte) ouverte = new BaseOuverte(fenetre);
-    return static_cast<BaseOuverte*>(ouverte)->base();
-}
-
 db::Recordset lectureArticle(db::Database& base, const QString& numero) {
     return base.openRecordset(
         QStringLiteral("Select Type, Marque, Modele, Grandeur, CatPrix, MultiCategorie, "
@@ -275,7 +246,7 @@ void PrixAssuranceCategorie(Location& fenetre, const QString& categorie, qint16 
 }
 
 void SaisieArticle(Location& fenetre, const QString& numero, qint16 forceChoix) {
-    db::Database& base = baseOuverte(fenetre);
+    db::Database& base = fenetre.baseOuverte();
     Ligne ligne(fenetre);
     if (basic::Left(numero, 1) == QLatin1String("+")) {
         saisieCritere(base, ligne, numero);

@@ -409,6 +409,14 @@ void Location::Form_Unload(int& Cancel) {
     common::setMainText(common::MainText::Caption, QStringLiteral("Quenalto 2002"));
 }
 
+db::Database& Location::baseOuverte() {
+    if (!base_ || nomBase_ != GlbBase) {
+        base_ = common::mainDatabase();
+        nomBase_ = GlbBase;
+    }
+    return *base_;
+}
+
 void Location::LibereFicheOuverte() {
     if (GlbModeAppel != 40) return;
     db::Recordset fiche = common::mainDatabase()->openRecordset(

@@ -11,6 +11,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+
+namespace db {
+class Database;
+} // namespace db
 
 // The rental record window: the header of one record (client, dates, kind, payment, discounts,
 // amounts) above the grid of its lines, one line per rented article (columns: rental/lines.h).
@@ -174,6 +179,12 @@ public:
     // Releases the open-record flag of GlbCleLocation (main database only).
     static void LibereFicheOuverte();
 
+    // The main database, kept open while the window is loaded so that each line typed reuses the
+    // connection and its prepared queries instead of opening the file again; the window is
+    // modal, so nothing compacts or replaces the file meanwhile. Another main database named
+    // meanwhile is opened in its place.
+    db::Database& baseOuverte();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -230,6 +241,9 @@ private:
     void saisiePaye();
     void pasLigne(common::BoutPeriode bout, int pas, const QDate& debut, const QDate& fin);
     void finDepuisJours();
+
+    std::shared_ptr<db::Database> base_;
+    QString nomBase_; // GlbBase when base_ was opened
 
     QString cell(int col) const;
     void setCell(int col, const QString& text);
