@@ -64,7 +64,7 @@ void Location::wireEvents() {
     // The mounting and course cards come with the prints; until then their buttons do nothing.
     Barman->onClick = [this] { rental::ImportBarMan(*this); };
     Command8->onClick = [this] { rental::HistoriqueEncaissements(*this); };
-    rental::wireHeaderEntry(*this);
+    wireHeaderEntry();
 }
 
 // The contract comes with the prints; until then printing does nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/period.h"
+#include "common/pickedchoice.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
@@ -170,6 +171,10 @@ public:
     // The reservation warning of an article for a period, or "".
     QString ArticleReserve(const QString& article, const QString& debut, const QString& fin);
 
+    // Fills the window with a client or a hotel picked in a list.
+    void CopieClient(const PickedClient& client);
+    void CopieHotel(const PickedHotel& hotel);
+
     // Shows a period in the date fields, their weekday names and the days field.
     void montrePeriode(const common::Periode& p);
 
@@ -195,6 +200,23 @@ private:
     void placeControls();
     void alignerEntete();
     void wireEvents();
+    // The typing fields of the header: the client block with its searches, swipe and locality
+    // look-up, the hotel field, the country field's client keys and the period.
+    void wireHeaderEntry();
+    void listeClients(const QString& requete);
+    void chercheClientNoms(bool depuisNom);
+    void entreeNom();
+    void Text1_KeyDown(int& KeyCode, int Shift);
+    void Text1_LostFocus();
+    void Text4_LostFocus();
+    void TextNumClient_Change();
+    void adresseKeyDown(int& KeyCode, int Shift);
+    void Combo1_KeyDown(int& KeyCode, int Shift);
+    void Text9_KeyDown(int& KeyCode, int Shift);
+    void pasPeriode(common::BoutPeriode bout, int pas);
+    void Label9_Change();
+    void pasDate(int& KeyAscii, common::BoutPeriode bout);
+    static void verifieDate(const ui::MaskEdit* champ, const char* message);
     // The amount fields of the footer: recomputing, whole-text selection, adding a payment.
     void wireAmounts();
     void AjoutePaiement();

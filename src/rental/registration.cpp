@@ -3,7 +3,6 @@
 #include "common/openers.h"
 #include "common/pickedchoice.h"
 #include "platform/ui/form.h"
-#include "rental/headerentry.h"
 #include "rental/location.h"
 #include "rental/tillhandover.h"
 
@@ -12,10 +11,10 @@ void registerRentalOpeners() {
     // The pick lists write into the rental window that opened them, while it is loaded.
     const auto loaded = [] { return dynamic_cast<Location*>(ui::loadedForm("Location")); };
     pickTargets().LocationHotel = [loaded](const PickedHotel& hotel) {
-        if (Location* fenetre = loaded()) rental::CopieHotel(*fenetre, hotel);
+        if (Location* fenetre = loaded()) fenetre->CopieHotel(hotel);
     };
     pickTargets().LocationClient = [loaded](const PickedClient& client) {
-        if (Location* fenetre = loaded()) rental::CopieClient(*fenetre, client);
+        if (Location* fenetre = loaded()) fenetre->CopieClient(client);
     };
     registerTillHandOver();
 }
