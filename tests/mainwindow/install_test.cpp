@@ -87,7 +87,8 @@ TEST_F(Installation, EveryDatabaseTheSettingsNameExists) {
         db::Database::open(root.path("c/userdat/magasin/location/archart.mdb"))
             ->openRecordset("Configuration");
     EXPECT_EQ(configuration.recordCount(), 1);
-    EXPECT_EQ(configuration.value("Devise0").toString(), "EUR");
+    EXPECT_EQ(configuration.value("Devise0").toString(), "CHF");
+    EXPECT_EQ(configuration.value("Euro").toDouble(), 1.0);
     EXPECT_FALSE(QFileInfo::exists(root.path("c/userdat/magasin/location/archart.mdb.part")));
 }
 

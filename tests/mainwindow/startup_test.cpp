@@ -237,7 +237,7 @@ TEST_F(Startup, LeavesTheWindowReadyInFrenchWithTheLockClosed) {
 
     // The configuration tables were loaded.
     EXPECT_EQ(GlbNbreTypeArticle, 8);
-    EXPECT_EQ(GlbNomDevise[0], "EUR");
+    EXPECT_EQ(GlbNomDevise[0], "CHF");
 }
 
 TEST_F(Startup, AddOnButtonsTakeTheirCaptionsWhetherShownOrNot) {

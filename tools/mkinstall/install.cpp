@@ -190,18 +190,21 @@ void Layout::makeDatabase(updater::Kind kind, const QString& windowsPath) {
     made_ << windowsPath;
 }
 
-// Swiss francs are the till's own money; the rates are francs for one unit. Course slots are
-// quarter-hour numbers from 08:00.
+// Swiss francs are the till's own money: the first currency, at rate 1, which the till opens
+// on. A rate is what one franc is worth in that currency (the till multiplies by it). Course
+// slots are quarter-hour numbers from 08:00.
 void Layout::addConfiguration(const QString& file) {
     const auto database = db::Database::open(file);
     db::Recordset configuration = database->openRecordset(QStringLiteral("Configuration"));
     configuration.addNew();
-    configuration["Euro"] = 0.95;
-    configuration["Devise0"] = QStringLiteral("EUR");
-    configuration["Crs1"] = 0.88;
-    configuration["Devise1"] = QStringLiteral("USD");
-    configuration["Crs2"] = 1.12;
-    configuration["Devise2"] = QStringLiteral("GBP");
+    configuration["Euro"] = 1.0;
+    configuration["Devise0"] = QStringLiteral("CHF");
+    configuration["Crs1"] = 1.06;
+    configuration["Devise1"] = QStringLiteral("EUR");
+    configuration["Crs2"] = 1.13;
+    configuration["Devise2"] = QStringLiteral("USD");
+    configuration["Crs3"] = 0.89;
+    configuration["Devise3"] = QStringLiteral("GBP");
     configuration["TextCommentCap1"] = QStringLiteral("Rendez-vous");
     configuration["TextComment1"] = QStringLiteral("Rendez-vous au départ du télésiège");
     configuration["TextComment4"] = QStringLiteral("Treffpunkt bei der Sesselbahn");
