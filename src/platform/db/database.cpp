@@ -91,7 +91,9 @@ FieldDef fieldFromDeclaredType(const QString& name, const QString& declared) {
 void bindText(sqlite3_stmt* s, int i, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     const int rc = sqlite3_bind_text(s, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    if (rc != SQLITE_OK) throwSqlite(sqlite3_db_handle(s), rc, "value '" + text.left(40) + "'");
+    if (rc != SQLITE_OK)
+        throwSqlite(sqlite3_db_handle(s), rc,
+                    QCoreApplication::translate("db", "value '%1'").arg(text.left(40)));
 }
 
 QString columnText(sqlite3_stmt* s, int i) {
@@ -116,7 +118,8 @@ int TableDef::indexOf(const QString& field) const {
     QString where = what;
     const QString file =
         handle ? QString::fromUtf8(sqlite3_db_filename(handle, "main")) : QString();
-    if (!file.isEmpty() && !what.contains(file)) where += " in " + file;
+    if (!file.isEmpty() && !what.contains(file))
+        where = QCoreApplication::translate("db", "%1 in %2").arg(what, file);
     if (const auto inFunction = takeFunctionError(handle))
         throw basic::Error(inFunction->number(), inFunction->description() + " (" + where + ')');
     QString message =
@@ -185,9 +188,13 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
                 err::CouldNotFindFile,
                 QCoreApplication::translate("db", "Could not find file '%1'.").arg(path));
         if (!info.absoluteDir().exists())
-            throw basic::Error(err::NotAValidPath, "'" + path + "' is not a valid path.");
+            throw basic::Error(
+                err::NotAValidPath,
+                QCoreApplication::translate("db", "'%1' is not a valid path.").arg(path));
     } else if (info.isDir()) {
-        throw basic::Error(err::NotAValidPath, "'" + path + "' is a folder, not a database file.");
+        throw basic::Error(
+            err::NotAValidPath,
+            QCoreApplication::translate("db", "'%1' is a folder, not a database file.").arg(path));
     }
 
     sqlite3* handle = nullptr;
@@ -196,7 +203,9 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
     if (rc != SQLITE_OK) {
         const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
         sqlite3_close_v2(handle);
-        throw basic::Error(err::CannotOpenFile, "Cannot open '" + path + "': " + message);
+        throw basic::Error(
+            err::CannotOpenFile,
+            QCoreApplication::translate("db", "Cannot open '%1': %2").arg(path, message));
     }
     std::shared_ptr<Database> database(new Database(key, handle));
     // Identifiers are always quoted: an unknown name must be an error, never a string.
@@ -221,8 +230,9 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
         database->checkTextOrder();
     } catch (const basic::Error& e) {
         if (e.number() == err::UnrecognizedFormat)
-            throw basic::Error(err::UnrecognizedFormat,
-                               "Unrecognized database format '" + path + "'.");
+            throw basic::Error(
+                err::UnrecognizedFormat,
+                QCoreApplication::translate("db", "Unrecognized database format '%1'.").arg(path));
         throw;
     }
     openDatabases().insert(key, database);
@@ -429,8 +439,10 @@ bool Database::hasTable(const QString& name) {
 
 TableDef Database::tableDef(const QString& name) {
     if (const auto t = findTable(name)) return *t;
-    throw basic::Error(err::ItemNotFound,
-                       "Item not found in this collection: table '" + name + "' in " + path_);
+    throw basic::Error(
+        err::ItemNotFound,
+        QCoreApplication::translate("db", "Item not found in this collection: table '%1' in %2")
+            .arg(name, path_));
 }
 
 void Database::writeCatalogue(const QString& table, const FieldDef& f) {
@@ -448,7 +460,9 @@ void Database::writeCatalogue(const QString& table, const FieldDef& f) {
 
 void Database::createTable(const TableDef& table) {
     if (findTable(table.name))
-        throw basic::Error(err::TableExists, "Table '" + table.name + "' already exists.");
+        throw basic::Error(
+            err::TableExists,
+            QCoreApplication::translate("db", "Table '%1' already exists.").arg(table.name));
     Transaction transaction(*this);
     ensureCatalogue(QString());
     QStringList columns;
@@ -472,11 +486,14 @@ void Database::createTable(const TableDef& table) {
 void Database::appendField(const QString& tableName, const FieldDef& field) {
     const auto table = findTable(tableName);
     if (!table)
-        throw basic::Error(err::TableNotFound, "The table '" + tableName + "' does not exist.");
+        throw basic::Error(
+            err::TableNotFound,
+            QCoreApplication::translate("db", "The table '%1' does not exist.").arg(tableName));
     if (table->indexOf(field.name) >= 0)
-        throw basic::Error(err::FieldExists, "The field '" + field.name +
-                                                 "' already exists in table '" + table->name +
-                                                 "'.");
+        throw basic::Error(
+            err::FieldExists,
+            QCoreApplication::translate("db", "The field '%1' already exists in table '%2'.")
+                .arg(field.name, table->name));
     const QString name = table->name;
     Transaction transaction(*this);
     ensureCatalogue(QString());
@@ -503,8 +520,10 @@ void Database::setAllowZeroLength(const QString& tableName, const QString& field
     const TableDef def = tableDef(tableName);
     const int i = def.indexOf(fieldName);
     if (i < 0)
-        throw basic::Error(err::ItemNotFound, "Item not found in this collection: field '" +
-                                                  fieldName + "' of table '" + def.name + "'.");
+        throw basic::Error(err::ItemNotFound,
+                           QCoreApplication::translate(
+                               "db", "Item not found in this collection: field '%1' of table '%2'.")
+                               .arg(fieldName, def.name));
     FieldDef f = def.fields[i];
     f.allowZeroLength = allow;
     Transaction transaction(*this);
@@ -525,7 +544,9 @@ void Database::ensureIndex(const QString& table, const QStringList& fields, bool
 
 void Database::attach(const QString& path, const QString& alias) {
     if (!QFileInfo::exists(path))
-        throw basic::Error(err::CouldNotFindFile, "Could not find file '" + path + "'.");
+        throw basic::Error(
+            err::CouldNotFindFile,
+            QCoreApplication::translate("db", "Could not find file '%1'.").arg(path));
     const QString sql = "ATTACH DATABASE ? AS " + quoteIdentifier(alias);
     const HeldStatement s = prepare(sql);
     // The statement names the alias; it is not worth caching.

@@ -2,6 +2,7 @@
 
 #include "platform/db/errors.h"
 
+#include <QCoreApplication>
 namespace db {
 
 void DataControl::refresh() {
@@ -12,8 +13,9 @@ void DataControl::refresh() {
 
 Database& DataControl::database() const {
     if (!database_)
-        throw basic::Error(err::NotOpened, "Object variable not set: the data control has no"
-                                           " database yet.");
+        throw basic::Error(err::NotOpened,
+                           QCoreApplication::translate("db", "Object variable not set: the data "
+                                                             "control has no database yet."));
     return *database_;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query/translator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,12 +39,14 @@ void exec(sqlite3* handle, const char* sql, const QString& what) {
 
 std::shared_ptr<Database> openExisting(const QString& path) {
     if (!QFileInfo(path).isFile())
-        throw basic::Error(err::CouldNotFindFile, "Could not find file '" + path + "'.");
+        throw basic::Error(
+            err::CouldNotFindFile,
+            QCoreApplication::translate("db", "Could not find file '%1'.").arg(path));
     return Database::open(path);
 }
 
-[[noreturn]] void throwInUse(const QString& path, const QString& by) {
-    throw basic::Error(err::Locked, "The database '" + path + "' is in use " + by + '.');
+[[noreturn]] void throwInUse(const QString& message) {
+    throw basic::Error(err::Locked, message);
 }
 
 // A connection of its own that keeps other programs from writing to the file while it lives:
@@ -75,7 +78,10 @@ private:
 
     void begin(const char* sql) {
         const int rc = sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr);
-        if ((rc & 0xff) == SQLITE_BUSY) throwInUse(path_, "by another program");
+        if ((rc & 0xff) == SQLITE_BUSY)
+            throwInUse(
+                QCoreApplication::translate("db", "The database '%1' is in use by another program.")
+                    .arg(path_));
         if (rc != SQLITE_OK) throwSqlite(handle_.get(), rc, path_);
     }
 
@@ -126,12 +132,16 @@ void checkCopy(const QString& copy, const Contents& expected) {
     const QString verdict =
         QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)));
     if (verdict != u"ok")
-        throw basic::Error(err::UnrecognizedFormat,
-                           "The compacted copy '" + copy + "' is damaged: " + verdict);
+        throw basic::Error(
+            err::UnrecognizedFormat,
+            QCoreApplication::translate("db", "The compacted copy '%1' is damaged: %2")
+                .arg(copy, verdict));
     if (!(Contents::of(*database) == expected))
-        throw basic::Error(err::UnrecognizedFormat, "The compacted copy '" + copy +
-                                                        "' differs from the database in its "
-                                                        "tables or rows.");
+        throw basic::Error(err::UnrecognizedFormat,
+                           QCoreApplication::translate(
+                               "db", "The compacted copy '%1' differs from the database in its "
+                                     "tables or rows.")
+                               .arg(copy));
 }
 
 // The renames are only safe once they are on the disk too.
@@ -147,9 +157,10 @@ bool renameOver(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-[[noreturn]] void throwFileError(const QString& what, const QString& path) {
+// `what` names the file with %1; the system's reason follows.
+[[noreturn]] void throwFileError(const QString& what) {
     throw basic::Error(basic::err::FileAccess,
-                       what + " '" + path + "': " + QString::fromLocal8Bit(strerror(errno)));
+                       what + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno)));
 }
 
 void removeDatabaseFile(const QString& path) {
@@ -161,10 +172,11 @@ void removeDatabaseFile(const QString& path) {
 // them gets a copy (written aside and renamed by Qt, so never half there).
 void keepPrevious(const QString& file, const QString& previous) {
     if (QFileInfo::exists(previous) && !QFile::remove(previous))
-        throwFileError(QStringLiteral("Cannot remove"), previous);
+        throwFileError(QCoreApplication::translate("db", "Cannot remove '%1'").arg(previous));
     if (::link(QFile::encodeName(file).constData(), QFile::encodeName(previous).constData()) == 0)
         return;
-    if (!QFile::copy(file, previous)) throwFileError(QStringLiteral("Cannot copy to"), previous);
+    if (!QFile::copy(file, previous))
+        throwFileError(QCoreApplication::translate("db", "Cannot copy to '%1'").arg(previous));
 }
 
 // Removes the copy it guards unless the copy has taken the file's place.
@@ -218,21 +230,25 @@ void copyDatabase(const QString& from, const QString& to) {
     const auto source = openExisting(from);
     const QFileInfo target(to);
     if (target.exists() && target.canonicalFilePath() == QFileInfo(from).canonicalFilePath())
-        throw basic::Error(basic::err::InvalidCall,
-                           "The database '" + from + "' cannot be copied onto itself.");
+        throw basic::Error(
+            basic::err::InvalidCall,
+            QCoreApplication::translate("db", "The database '%1' cannot be copied onto itself.")
+                .arg(from));
     const auto destination = Database::create(to);
     sqlite3_backup* backup =
         sqlite3_backup_init(destination->handle(), "main", source->handle(), "main");
     if (!backup)
         throwSqlite(destination->handle(), sqlite3_errcode(destination->handle()),
-                    "Copy of '" + from + "' to '" + to + "'");
+                    QCoreApplication::translate("db", "Copy of '%1' to '%2'").arg(from, to));
     const int stepped = sqlite3_backup_step(backup, -1);
     // A lock that did not come free is no lasting error: finish reports it as success.
     const int finished = sqlite3_backup_finish(backup);
     if (finished != SQLITE_OK)
-        throwSqlite(destination->handle(), finished, "Copy of '" + from + "' to '" + to + "'");
+        throwSqlite(destination->handle(), finished,
+                    QCoreApplication::translate("db", "Copy of '%1' to '%2'").arg(from, to));
     if (stepped != SQLITE_DONE)
-        throwSqlite(nullptr, stepped, "Copy of '" + from + "' to '" + to + "'");
+        throwSqlite(nullptr, stepped,
+                    QCoreApplication::translate("db", "Copy of '%1' to '%2'").arg(from, to));
 }
 
 void compactDatabase(const QString& path, const std::function<void(CompactionStep)>& onStep) {
@@ -242,7 +258,9 @@ void compactDatabase(const QString& path, const std::function<void(CompactionSte
     const QString file = QFileInfo(path).absoluteFilePath();
     // The layer shares one connection per file: another holder of it is this program's own.
     auto database = openExisting(file);
-    if (database.use_count() > 1) throwInUse(path, "in this program");
+    if (database.use_count() > 1)
+        throwInUse(QCoreApplication::translate("db", "The database '%1' is in use in this program.")
+                       .arg(path));
     const WriteLock lock(file);
     const Contents contents = Contents::of(*database);
 
@@ -258,19 +276,25 @@ void compactDatabase(const QString& path, const std::function<void(CompactionSte
         sqlite3_bind_text(vacuum.get(), 1, target.constData(), int(target.size()),
                           SQLITE_TRANSIENT);
         const int rc = sqlite3_step(vacuum.get());
-        if (rc != SQLITE_DONE) throwSqlite(database->handle(), rc, "Compaction of '" + path + "'");
+        if (rc != SQLITE_DONE)
+            throwSqlite(database->handle(), rc,
+                        QCoreApplication::translate("db", "Compaction of '%1'").arg(path));
     }
     // Our connection would go on reading the old file after the rename.
     database.reset();
     announce(CompactionStep::Check);
     checkCopy(copy, contents);
     if (!QFile::setPermissions(copy, QFile::permissions(file)))
-        throw basic::Error(basic::err::FileAccess, "Cannot set the permissions of '" + copy + "'.");
+        throw basic::Error(
+            basic::err::FileAccess,
+            QCoreApplication::translate("db", "Cannot set the permissions of '%1'.").arg(copy));
 
     announce(CompactionStep::KeepPrevious);
     keepPrevious(file, previousName(file));
     announce(CompactionStep::Replace);
-    if (!renameOver(copy, file)) throwFileError("Cannot rename '" + copy + "' to", file);
+    if (!renameOver(copy, file))
+        throwFileError(
+            QCoreApplication::translate("db", "Cannot rename '%1' to '%2'").arg(copy, file));
     guard.release();
     syncFolder(QFileInfo(file).absolutePath());
 }

@@ -6,6 +6,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query/translator.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <sqlite3.h>
@@ -297,7 +298,9 @@ private:
             return;
         }
         if (pool_.size() > 0xffff)
-            throw basic::Error(7, "Out of memory: a column of the record set holds too much text.");
+            throw basic::Error(
+                7, QCoreApplication::translate(
+                       "db", "Out of memory: a column of the record set holds too much text."));
         capacity_ = std::max(needed, pool_.empty() ? FirstSize : BlockSize);
         pool_.push_back(std::make_unique_for_overwrite<char[]>(capacity_));
         used_ = 0;
@@ -387,8 +390,10 @@ bool isNumber(const QVariant& v) {
 }
 
 [[noreturn]] void conversionError(const FieldDef& f, const QString& table, const QVariant& v) {
-    throw basic::Error(err::ConversionError, "Data type conversion error: '" + v.toString() +
-                                                 "' in field '" + table + '.' + f.name + "'.");
+    throw basic::Error(
+        err::ConversionError,
+        QCoreApplication::translate("db", "Data type conversion error: '%1' in field '%2'.")
+            .arg(v.toString(), table + '.' + f.name));
 }
 
 double numberFrom(const FieldDef& f, const QString& table, const QVariant& v) {
@@ -408,7 +413,9 @@ QVariant toStorage(const FieldDef& f, const QVariant& v, const QString& table) {
     if (v.isNull() || !v.isValid()) {
         if (f.type == dbBoolean) return QVariant(qlonglong(0));
         if (f.required)
-            throw basic::Error(3314, "The field '" + where() + "' cannot contain a Null value.");
+            throw basic::Error(3314, QCoreApplication::translate(
+                                         "db", "The field '%1' cannot contain a Null value.")
+                                         .arg(where()));
         return QVariant();
     }
     switch (f.type) {
@@ -424,13 +431,17 @@ QVariant toStorage(const FieldDef& f, const QVariant& v, const QString& table) {
         const double d = std::nearbyint(numberFrom(f, table, v)); // halves to even
         const double limit = f.type == dbInteger ? 32768.0 : 2147483648.0;
         if (!(d >= -limit && d < limit))
-            throw basic::Error(err::Overflow, "Overflow in field '" + where() + "'.");
+            throw basic::Error(
+                err::Overflow,
+                QCoreApplication::translate("db", "Overflow in field '%1'.").arg(where()));
         return QVariant(qlonglong(d));
     }
     case dbDouble: {
         const double d = numberFrom(f, table, v);
         if (!std::isfinite(d))
-            throw basic::Error(err::Overflow, "Overflow in field '" + where() + "'.");
+            throw basic::Error(
+                err::Overflow,
+                QCoreApplication::translate("db", "Overflow in field '%1'.").arg(where()));
         return QVariant(d);
     }
     case dbDate:
@@ -452,14 +463,15 @@ QVariant toStorage(const FieldDef& f, const QVariant& v, const QString& table) {
         else
             text = v.toString();
         if (f.type == dbText && f.size > 0 && text.size() > f.size)
-            throw basic::Error(err::FieldTooSmall,
-                               QString("The field '%1' is too small to accept the %2 characters of"
-                                       " the value (at most %3).")
-                                   .arg(where())
-                                   .arg(text.size())
-                                   .arg(f.size));
+            throw basic::Error(
+                err::FieldTooSmall,
+                QCoreApplication::translate("db", "The field '%1' is too small to accept the %2 "
+                                                  "characters of the value (at most %3).")
+                    .arg(where(), QString::number(text.size()), QString::number(f.size)));
         if (text.isEmpty() && !f.allowZeroLength && f.type == dbText)
-            throw basic::Error(3315, "The field '" + where() + "' cannot be a zero-length string.");
+            throw basic::Error(3315, QCoreApplication::translate(
+                                         "db", "The field '%1' cannot be a zero-length string.")
+                                         .arg(where()));
         return QVariant(text);
     }
     }
@@ -636,8 +648,11 @@ struct Recordset::Data : RecordsetShape {
 namespace {
 [[noreturn]] Q_DECL_COLD_FUNCTION void refuseUse(bool opened) {
     if (!opened)
-        throw basic::Error(err::NotOpened, "Object variable not set: the record set is not open.");
-    throw basic::Error(err::ObjectClosed, "The record set has been closed.");
+        throw basic::Error(err::NotOpened,
+                           QCoreApplication::translate(
+                               "db", "Object variable not set: the record set is not open."));
+    throw basic::Error(err::ObjectClosed,
+                       QCoreApplication::translate("db", "The record set has been closed."));
 }
 } // namespace
 
@@ -755,8 +770,9 @@ Recordset Database::openRecordset(const QString& source) {
     if (!baseTable.isEmpty()) {
         const auto table = findTable(baseTable);
         if (!table)
-            throw basic::Error(err::TableNotFound,
-                               "The table '" + baseTable + "' does not exist in " + path_ + '.');
+            throw basic::Error(err::TableNotFound, QCoreApplication::translate(
+                                                       "db", "The table '%1' does not exist in %2.")
+                                                       .arg(baseTable, path_));
         shape.base = *table;
         const int dot = baseTable.indexOf('.');
         shape.baseTable = dot > 0 ? baseTable.left(dot + 1) + table->name : table->name;
@@ -769,7 +785,9 @@ Recordset Database::openRecordset(const QString& source) {
     try {
         s = prepare(d->sql);
     } catch (const basic::Error& e) {
-        throw basic::Error(e.number(), e.description() + " in query '" + source + "'");
+        throw basic::Error(
+            e.number(),
+            QCoreApplication::translate("db", "%1 in query '%2'").arg(e.description(), source));
     }
     QHash<QString, std::optional<TableDef>> tables;
     const int n = sqlite3_column_count(s);
@@ -871,7 +889,9 @@ qint64 Recordset::readCollected() const {
     clearRows(d.cells, d.columns.size(), d.rowids, d.keys);
     RowSink sink{d.cells, d.rowids, d.keys, d.hasRowid, d.keyField >= 0 && d.keyColumn < 0};
     const int bound = sqlite3_bind_pointer(s, 1, &sink, RowSinkType, nullptr);
-    if (bound != SQLITE_OK) throwSqlite(database.handle(), bound, "query '" + d.source + "'");
+    if (bound != SQLITE_OK)
+        throwSqlite(database.handle(), bound,
+                    QCoreApplication::translate("db", "query '%1'").arg(d.source));
     bindAll(s, d.params, 2);
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW)
@@ -883,7 +903,9 @@ qint64 Recordset::readCollected() const {
         *d.byColumn = true;
         return -1;
     }
-    if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "query '" + d.source + "'");
+    if (rc != SQLITE_DONE)
+        throwSqlite(database.handle(), rc,
+                    QCoreApplication::translate("db", "query '%1'").arg(d.source));
     return sink.returned;
 }
 
@@ -906,7 +928,9 @@ qint64 Recordset::readByColumn() const {
         ++rows;
     }
     sqlite3_reset(s);
-    if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "query '" + d.source + "'");
+    if (rc != SQLITE_DONE)
+        throwSqlite(database.handle(), rc,
+                    QCoreApplication::translate("db", "query '%1'").arg(d.source));
     return rows;
 }
 
@@ -952,7 +976,9 @@ int Recordset::recordCount() const {
 void Recordset::moveFirst() {
     load();
     Data& d = *d_;
-    if (d.live == 0) throw basic::Error(err::NoCurrentRecord, "No current record.");
+    if (d.live == 0)
+        throw basic::Error(err::NoCurrentRecord,
+                           QCoreApplication::translate("db", "No current record."));
     d.mode = dbEditNone;
     d.pos = 0;
     while (d.deleted[size_t(d.pos)])
@@ -963,7 +989,9 @@ void Recordset::moveFirst() {
 void Recordset::moveLast() {
     load();
     Data& d = *d_;
-    if (d.live == 0) throw basic::Error(err::NoCurrentRecord, "No current record.");
+    if (d.live == 0)
+        throw basic::Error(err::NoCurrentRecord,
+                           QCoreApplication::translate("db", "No current record."));
     d.mode = dbEditNone;
     d.pos = d.rows - 1;
     while (d.deleted[size_t(d.pos)])
@@ -974,7 +1002,9 @@ void Recordset::moveLast() {
 void Recordset::moveNext() {
     load();
     Data& d = *d_;
-    if (d.eof) throw basic::Error(err::NoCurrentRecord, "No current record.");
+    if (d.eof)
+        throw basic::Error(err::NoCurrentRecord,
+                           QCoreApplication::translate("db", "No current record."));
     d.mode = dbEditNone;
     do
         ++d.pos;
@@ -986,7 +1016,9 @@ void Recordset::moveNext() {
 void Recordset::movePrevious() {
     load();
     Data& d = *d_;
-    if (d.bof) throw basic::Error(err::NoCurrentRecord, "No current record.");
+    if (d.bof)
+        throw basic::Error(err::NoCurrentRecord,
+                           QCoreApplication::translate("db", "No current record."));
     d.mode = dbEditNone;
     do
         --d.pos;
@@ -998,8 +1030,12 @@ void Recordset::movePrevious() {
 void Recordset::requireCurrent() const {
     load();
     const Data& d = *d_;
-    if (d.bof || d.eof) throw basic::Error(err::NoCurrentRecord, "No current record.");
-    if (d.deleted[size_t(d.pos)]) throw basic::Error(err::RecordDeleted, "Record is deleted.");
+    if (d.bof || d.eof)
+        throw basic::Error(err::NoCurrentRecord,
+                           QCoreApplication::translate("db", "No current record."));
+    if (d.deleted[size_t(d.pos)])
+        throw basic::Error(err::RecordDeleted,
+                           QCoreApplication::translate("db", "Record is deleted."));
 }
 
 qint64 Recordset::bookmark() const {
@@ -1011,7 +1047,7 @@ void Recordset::setBookmark(qint64 bookmark) {
     load();
     Data& d = *d_;
     if (bookmark < 0 || bookmark >= d.rows || d.deleted[size_t(bookmark)])
-        throw basic::Error(3159, "Not a valid bookmark.");
+        throw basic::Error(3159, QCoreApplication::translate("db", "Not a valid bookmark."));
     d.mode = dbEditNone;
     d.pos = bookmark;
     d.bof = d.eof = false;
@@ -1019,7 +1055,9 @@ void Recordset::setBookmark(qint64 bookmark) {
 
 qint64 Recordset::lastModified() const {
     const Data& d = data();
-    if (d.lastModified < 0) throw basic::Error(err::NoCurrentRecord, "No current record.");
+    if (d.lastModified < 0)
+        throw basic::Error(err::NoCurrentRecord,
+                           QCoreApplication::translate("db", "No current record."));
     return d.lastModified;
 }
 
@@ -1127,8 +1165,10 @@ int Recordset::findColumn(QAnyStringView name) const {
     // Two tables' columns of one name are told apart by their qualified names.
     for (int c = 0; c < n; ++c)
         if (sameName(d.columns[size_t(c)].qualified, name)) return c;
-    throw basic::Error(err::ItemNotFound, "Item not found in this collection: field '" +
-                                              name.toString() + "' of '" + d.source + "'.");
+    throw basic::Error(
+        err::ItemNotFound,
+        QCoreApplication::translate("db", "Item not found in this collection: field '%1' of '%2'.")
+            .arg(name.toString(), d.source));
 }
 
 Field Recordset::field(int index) {
@@ -1143,9 +1183,9 @@ void Recordset::checkIndex(int column) const {
 
 void Recordset::noSuchField(int column) const {
     throw basic::Error(err::ItemNotFound,
-                       QString("Item not found in this collection: field number %1 of '%2'.")
-                           .arg(column)
-                           .arg(d_->source));
+                       QCoreApplication::translate(
+                           "db", "Item not found in this collection: field number %1 of '%2'.")
+                           .arg(QString::number(column), d_->source));
 }
 
 QVariant Recordset::value(int column) const {
@@ -1215,16 +1255,19 @@ void Recordset::setFieldValue(int column, const QVariant& value) {
     Data& d = data();
     const Column& col = d.columns[size_t(column)];
     if (d.mode == dbEditNone)
-        throw basic::Error(err::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit"
-                                                   " (field '" +
-                                                       col.name + "').");
+        throw basic::Error(err::UpdateWithoutEdit,
+                           QCoreApplication::translate(
+                               "db", "Update or CancelUpdate without AddNew or Edit (field '%1').")
+                               .arg(col.name));
     if (col.base < 0)
-        throw basic::Error(err::FieldCannotBeUpdated,
-                           "Field '" + col.name + "' cannot be updated.");
+        throw basic::Error(
+            err::FieldCannotBeUpdated,
+            QCoreApplication::translate("db", "Field '%1' cannot be updated.").arg(col.name));
     const FieldDef& f = d.base.fields[col.base];
     if (f.isCounter() && d.mode == dbEditInProgress)
         throw basic::Error(err::FieldCannotBeUpdated,
-                           "Field '" + d.base.name + '.' + f.name + "' cannot be updated.");
+                           QCoreApplication::translate("db", "Field '%1' cannot be updated.")
+                               .arg(d.base.name + '.' + f.name));
     d.buffer[size_t(col.base)] = toStorage(f, value, d.base.name);
     d.dirty[size_t(col.base)] = 1;
 }
@@ -1257,7 +1300,8 @@ QString Field::text() const {
 
 namespace {
 [[noreturn]] void readOnly(const QString& source) {
-    throw basic::Error(3027, "Cannot update: '" + source + "' is read-only.");
+    throw basic::Error(
+        3027, QCoreApplication::translate("db", "Cannot update: '%1' is read-only.").arg(source));
 }
 } // namespace
 
@@ -1298,16 +1342,18 @@ void Recordset::edit() {
 void Recordset::cancelUpdate() {
     Data& d = data();
     if (d.mode == dbEditNone)
-        throw basic::Error(err::UpdateWithoutEdit,
-                           "Update or CancelUpdate without AddNew or Edit.");
+        throw basic::Error(
+            err::UpdateWithoutEdit,
+            QCoreApplication::translate("db", "Update or CancelUpdate without AddNew or Edit."));
     d.mode = dbEditNone;
 }
 
 void Recordset::update() {
     Data& d = data();
     if (d.mode == dbEditNone)
-        throw basic::Error(err::UpdateWithoutEdit,
-                           "Update or CancelUpdate without AddNew or Edit.");
+        throw basic::Error(
+            err::UpdateWithoutEdit,
+            QCoreApplication::translate("db", "Update or CancelUpdate without AddNew or Edit."));
     Database& database = *d.database;
     const QString& table = d.sqlTable;
     const int n = int(d.base.fields.size());
@@ -1328,7 +1374,9 @@ void Recordset::update() {
             bindValue(s, i + 1, d.buffer[size_t(i)], &d.held[size_t(i)]);
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
-        if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "table '" + d.base.name + "'");
+        if (rc != SQLITE_DONE)
+            throwSqlite(database.handle(), rc,
+                        QCoreApplication::translate("db", "table '%1'").arg(d.base.name));
         for (int i = 0; i < n; ++i) {
             const FieldDef& f = d.base.fields[i];
             if (f.isCounter() && d.dirty[size_t(i)])
@@ -1364,7 +1412,8 @@ void Recordset::update() {
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-            throwSqlite(database.handle(), rc, "table '" + d.base.name + "'");
+            throwSqlite(database.handle(), rc,
+                        QCoreApplication::translate("db", "table '%1'").arg(d.base.name));
         const bool written =
             sets.isEmpty() ? rc == SQLITE_ROW : sqlite3_changes(database.handle()) > 0;
         if (!written) deletedElsewhere(d.editRow);
@@ -1385,9 +1434,11 @@ void Recordset::deletedElsewhere(qint64 row) {
     --d.live;
     d.changed();
     d.mode = dbEditNone;
-    throw basic::Error(err::RecordDeleted, "Record is deleted: another workstation deleted it"
-                                           " from table '" +
-                                               d.base.name + "' meanwhile.");
+    throw basic::Error(
+        err::RecordDeleted,
+        QCoreApplication::translate("db", "Record is deleted: another workstation deleted it from "
+                                          "table '%1' meanwhile.")
+            .arg(d.base.name));
 }
 
 void Recordset::remove() {
@@ -1399,7 +1450,9 @@ void Recordset::remove() {
     d.bindRow(s, 1, d.pos);
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
-    if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "table '" + d.base.name + "'");
+    if (rc != SQLITE_DONE)
+        throwSqlite(database.handle(), rc,
+                    QCoreApplication::translate("db", "table '%1'").arg(d.base.name));
     if (sqlite3_changes(database.handle()) == 0) deletedElsewhere(d.pos);
     watchRollback();
     d.deleted[size_t(d.pos)] = 1;

@@ -13,7 +13,319 @@
     </message>
     <message>
         <source>Could not find file &apos;%1&apos;.</source>
-        <translation>Die Datei '%1' wurde nicht gefunden.</translation>
+        <translation>Die Datei &apos;%1&apos; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>value &apos;%1&apos;</source>
+        <translation>Wert &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid path.</source>
+        <translation>&apos;%1&apos; ist kein gültiger Pfad.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a folder, not a database file.</source>
+        <translation>&apos;%1&apos; ist ein Ordner, keine Datenbankdatei.</translation>
+    </message>
+    <message>
+        <source>Cannot open &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Unrecognized database format &apos;%1&apos;.</source>
+        <translation>Nicht erkanntes Datenbankformat &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Item not found in this collection: table &apos;%1&apos; in %2</source>
+        <translation>Element in dieser Auflistung nicht gefunden: Tabelle &apos;%1&apos; in %2</translation>
+    </message>
+    <message>
+        <source>Table &apos;%1&apos; already exists.</source>
+        <translation>Die Tabelle &apos;%1&apos; ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; does not exist.</source>
+        <translation>Die Tabelle &apos;%1&apos; ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; already exists in table &apos;%2&apos;.</source>
+        <translation>Das Feld &apos;%1&apos; ist in der Tabelle &apos;%2&apos; bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Item not found in this collection: field &apos;%1&apos; of table &apos;%2&apos;.</source>
+        <translation>Element in dieser Auflistung nicht gefunden: Feld &apos;%1&apos; der Tabelle &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Object variable not set: the data control has no database yet.</source>
+        <translation>Objektvariable nicht festgelegt: das Datensteuerelement hat noch keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; is in use by another program.</source>
+        <translation>Die Datenbank &apos;%1&apos; wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>The compacted copy &apos;%1&apos; is damaged: %2</source>
+        <translation>Die komprimierte Kopie &apos;%1&apos; ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>The compacted copy &apos;%1&apos; differs from the database in its tables or rows.</source>
+        <translation>Die komprimierte Kopie &apos;%1&apos; weicht in Tabellen oder Zeilen von der Datenbank ab.</translation>
+    </message>
+    <message>
+        <source>Cannot remove &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Cannot copy to &apos;%1&apos;</source>
+        <translation>Kopieren nach &apos;%1&apos; nicht möglich</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; cannot be copied onto itself.</source>
+        <translation>Die Datenbank &apos;%1&apos; kann nicht auf sich selbst kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Copy of &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Kopie von &apos;%1&apos; nach &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; is in use in this program.</source>
+        <translation>Die Datenbank &apos;%1&apos; wird in diesem Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>Compaction of &apos;%1&apos;</source>
+        <translation>Komprimieren von &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of &apos;%1&apos;.</source>
+        <translation>Die Zugriffsrechte von &apos;%1&apos; können nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot rename &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; kann nicht in &apos;%2&apos; umbenannt werden</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division durch Null</translation>
+    </message>
+    <message>
+        <source>Invalid SQL statement; expected &apos;SELECT&apos;</source>
+        <translation>Ungültige SQL-Anweisung; &apos;SELECT&apos; erwartet</translation>
+    </message>
+    <message>
+        <source>Characters found after end of SQL statement</source>
+        <translation>Zeichen nach dem Ende der SQL-Anweisung gefunden</translation>
+    </message>
+    <message>
+        <source>Syntax error (missing operator)</source>
+        <translation>Syntaxfehler (fehlender Operator)</translation>
+    </message>
+    <message>
+        <source>Expression nested too deeply</source>
+        <translation>Ausdruck zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>%1 in expression &apos;%2&apos; (at character %3).</source>
+        <translation>%1 im Ausdruck &apos;%2&apos; (bei Zeichen %3).</translation>
+    </message>
+    <message>
+        <source>%1 in query &apos;%2&apos; (at character %3).</source>
+        <translation>%1 in der Abfrage &apos;%2&apos; (bei Zeichen %3).</translation>
+    </message>
+    <message>
+        <source>Invalid bracketing of name</source>
+        <translation>Ungültige Klammerung des Namens</translation>
+    </message>
+    <message>
+        <source>Syntax error in string</source>
+        <translation>Syntaxfehler in Zeichenfolge</translation>
+    </message>
+    <message>
+        <source>Syntax error in date</source>
+        <translation>Syntaxfehler in Datum</translation>
+    </message>
+    <message>
+        <source>Invalid character &apos;%1&apos;</source>
+        <translation>Ungültiges Zeichen &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Expression too complex</source>
+        <translation>Ausdruck zu komplex</translation>
+    </message>
+    <message>
+        <source>SELECT expected after UNION</source>
+        <translation>SELECT nach UNION erwartet</translation>
+    </message>
+    <message>
+        <source>Syntax error in ORDER BY clause</source>
+        <translation>Syntaxfehler in ORDER BY-Klausel</translation>
+    </message>
+    <message>
+        <source>SELECT expected</source>
+        <translation>SELECT erwartet</translation>
+    </message>
+    <message>
+        <source>TOP needs a whole number</source>
+        <translation>TOP verlangt eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>TOP ... PERCENT is not supported</source>
+        <translation>TOP ... PERCENT wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Name expected after AS</source>
+        <translation>Name nach AS erwartet</translation>
+    </message>
+    <message>
+        <source>The SELECT statement includes a reserved word or an argument name that is misspelled or missing, or the punctuation is incorrect</source>
+        <translation>Die SELECT-Anweisung enthält ein reserviertes Wort oder einen Argumentnamen, der falsch geschrieben ist oder fehlt, oder die Zeichensetzung ist falsch</translation>
+    </message>
+    <message>
+        <source>BY expected after GROUP</source>
+        <translation>BY nach GROUP erwartet</translation>
+    </message>
+    <message>
+        <source>Syntax error in FROM clause</source>
+        <translation>Syntaxfehler in FROM-Klausel</translation>
+    </message>
+    <message>
+        <source>Syntax error in JOIN operation</source>
+        <translation>Syntaxfehler in JOIN-Operation</translation>
+    </message>
+    <message>
+        <source>NULL expected after IS</source>
+        <translation>NULL nach IS erwartet</translation>
+    </message>
+    <message>
+        <source>Between operator without And</source>
+        <translation>Between-Operator ohne And</translation>
+    </message>
+    <message>
+        <source>In operator without () in</source>
+        <translation>In-Operator ohne ()</translation>
+    </message>
+    <message>
+        <source>Missing )</source>
+        <translation>Fehlende )</translation>
+    </message>
+    <message>
+        <source>Expression too complex: too many &amp; terms</source>
+        <translation>Ausdruck zu komplex: zu viele &amp;-Glieder</translation>
+    </message>
+    <message>
+        <source>Syntax error (missing operand)</source>
+        <translation>Syntaxfehler (fehlender Operand)</translation>
+    </message>
+    <message>
+        <source>Invalid use of &apos;.&apos;</source>
+        <translation>Ungültige Verwendung von &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>Undefined function &apos;%1&apos;</source>
+        <translation>Undefinierte Funktion &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Wrong number of arguments used with function &apos;%1&apos;</source>
+        <translation>Falsche Anzahl von Argumenten für die Funktion &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Number too long</source>
+        <translation>Zahl zu lang</translation>
+    </message>
+    <message>
+        <source>Invalid number</source>
+        <translation>Ungültige Zahl</translation>
+    </message>
+    <message>
+        <source>Out of memory: a column of the record set holds too much text.</source>
+        <translation>Nicht genügend Speicher: eine Spalte der Datensatzgruppe enthält zu viel Text.</translation>
+    </message>
+    <message>
+        <source>Data type conversion error: &apos;%1&apos; in field &apos;%2&apos;.</source>
+        <translation>Datentypkonvertierungsfehler: &apos;%1&apos; im Feld &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; cannot contain a Null value.</source>
+        <translation>Das Feld &apos;%1&apos; kann keinen Nullwert enthalten.</translation>
+    </message>
+    <message>
+        <source>Overflow in field &apos;%1&apos;.</source>
+        <translation>Überlauf im Feld &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is too small to accept the %2 characters of the value (at most %3).</source>
+        <translation>Das Feld &apos;%1&apos; ist zu klein für die %2 Zeichen des Werts (höchstens %3).</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; cannot be a zero-length string.</source>
+        <translation>Das Feld &apos;%1&apos; darf keine leere Zeichenfolge sein.</translation>
+    </message>
+    <message>
+        <source>Object variable not set: the record set is not open.</source>
+        <translation>Objektvariable nicht festgelegt: die Datensatzgruppe ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The record set has been closed.</source>
+        <translation>Die Datensatzgruppe wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; does not exist in %2.</source>
+        <translation>Die Tabelle &apos;%1&apos; ist in %2 nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1 in query &apos;%2&apos;</source>
+        <translation>%1 in der Abfrage &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>query &apos;%1&apos;</source>
+        <translation>Abfrage &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>No current record.</source>
+        <translation>Kein aktueller Datensatz.</translation>
+    </message>
+    <message>
+        <source>Record is deleted.</source>
+        <translation>Der Datensatz ist gelöscht.</translation>
+    </message>
+    <message>
+        <source>Not a valid bookmark.</source>
+        <translation>Keine gültige Textmarke.</translation>
+    </message>
+    <message>
+        <source>Item not found in this collection: field &apos;%1&apos; of &apos;%2&apos;.</source>
+        <translation>Element in dieser Auflistung nicht gefunden: Feld &apos;%1&apos; von &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Item not found in this collection: field number %1 of &apos;%2&apos;.</source>
+        <translation>Element in dieser Auflistung nicht gefunden: Feld Nummer %1 von &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Update or CancelUpdate without AddNew or Edit (field &apos;%1&apos;).</source>
+        <translation>Update oder CancelUpdate ohne AddNew oder Edit (Feld &apos;%1&apos;).</translation>
+    </message>
+    <message>
+        <source>Field &apos;%1&apos; cannot be updated.</source>
+        <translation>Das Feld &apos;%1&apos; kann nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot update: &apos;%1&apos; is read-only.</source>
+        <translation>Aktualisierung nicht möglich: &apos;%1&apos; ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Update or CancelUpdate without AddNew or Edit.</source>
+        <translation>Update oder CancelUpdate ohne AddNew oder Edit.</translation>
+    </message>
+    <message>
+        <source>table &apos;%1&apos;</source>
+        <translation>Tabelle &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Record is deleted: another workstation deleted it from table &apos;%1&apos; meanwhile.</source>
+        <translation>Der Datensatz ist gelöscht: ein anderer Arbeitsplatz hat ihn inzwischen aus der Tabelle &apos;%1&apos; gelöscht.</translation>
     </message>
 </context>
 <context>

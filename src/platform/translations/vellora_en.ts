@@ -13,7 +13,319 @@
     </message>
     <message>
         <source>Could not find file &apos;%1&apos;.</source>
-        <translation>Could not find file '%1'.</translation>
+        <translation>Could not find file &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>value &apos;%1&apos;</source>
+        <translation>value &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid path.</source>
+        <translation>&apos;%1&apos; is not a valid path.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a folder, not a database file.</source>
+        <translation>&apos;%1&apos; is a folder, not a database file.</translation>
+    </message>
+    <message>
+        <source>Cannot open &apos;%1&apos;: %2</source>
+        <translation>Cannot open &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Unrecognized database format &apos;%1&apos;.</source>
+        <translation>Unrecognized database format &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Item not found in this collection: table &apos;%1&apos; in %2</source>
+        <translation>Item not found in this collection: table &apos;%1&apos; in %2</translation>
+    </message>
+    <message>
+        <source>Table &apos;%1&apos; already exists.</source>
+        <translation>Table &apos;%1&apos; already exists.</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; does not exist.</source>
+        <translation>The table &apos;%1&apos; does not exist.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; already exists in table &apos;%2&apos;.</source>
+        <translation>The field &apos;%1&apos; already exists in table &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Item not found in this collection: field &apos;%1&apos; of table &apos;%2&apos;.</source>
+        <translation>Item not found in this collection: field &apos;%1&apos; of table &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Object variable not set: the data control has no database yet.</source>
+        <translation>Object variable not set: the data control has no database yet.</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; is in use by another program.</source>
+        <translation>The database &apos;%1&apos; is in use by another program.</translation>
+    </message>
+    <message>
+        <source>The compacted copy &apos;%1&apos; is damaged: %2</source>
+        <translation>The compacted copy &apos;%1&apos; is damaged: %2</translation>
+    </message>
+    <message>
+        <source>The compacted copy &apos;%1&apos; differs from the database in its tables or rows.</source>
+        <translation>The compacted copy &apos;%1&apos; differs from the database in its tables or rows.</translation>
+    </message>
+    <message>
+        <source>Cannot remove &apos;%1&apos;</source>
+        <translation>Cannot remove &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot copy to &apos;%1&apos;</source>
+        <translation>Cannot copy to &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; cannot be copied onto itself.</source>
+        <translation>The database &apos;%1&apos; cannot be copied onto itself.</translation>
+    </message>
+    <message>
+        <source>Copy of &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Copy of &apos;%1&apos; to &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; is in use in this program.</source>
+        <translation>The database &apos;%1&apos; is in use in this program.</translation>
+    </message>
+    <message>
+        <source>Compaction of &apos;%1&apos;</source>
+        <translation>Compaction of &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of &apos;%1&apos;.</source>
+        <translation>Cannot set the permissions of &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Cannot rename &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Cannot rename &apos;%1&apos; to &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division by zero</translation>
+    </message>
+    <message>
+        <source>Invalid SQL statement; expected &apos;SELECT&apos;</source>
+        <translation>Invalid SQL statement; expected &apos;SELECT&apos;</translation>
+    </message>
+    <message>
+        <source>Characters found after end of SQL statement</source>
+        <translation>Characters found after end of SQL statement</translation>
+    </message>
+    <message>
+        <source>Syntax error (missing operator)</source>
+        <translation>Syntax error (missing operator)</translation>
+    </message>
+    <message>
+        <source>Expression nested too deeply</source>
+        <translation>Expression nested too deeply</translation>
+    </message>
+    <message>
+        <source>%1 in expression &apos;%2&apos; (at character %3).</source>
+        <translation>%1 in expression &apos;%2&apos; (at character %3).</translation>
+    </message>
+    <message>
+        <source>%1 in query &apos;%2&apos; (at character %3).</source>
+        <translation>%1 in query &apos;%2&apos; (at character %3).</translation>
+    </message>
+    <message>
+        <source>Invalid bracketing of name</source>
+        <translation>Invalid bracketing of name</translation>
+    </message>
+    <message>
+        <source>Syntax error in string</source>
+        <translation>Syntax error in string</translation>
+    </message>
+    <message>
+        <source>Syntax error in date</source>
+        <translation>Syntax error in date</translation>
+    </message>
+    <message>
+        <source>Invalid character &apos;%1&apos;</source>
+        <translation>Invalid character &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Expression too complex</source>
+        <translation>Expression too complex</translation>
+    </message>
+    <message>
+        <source>SELECT expected after UNION</source>
+        <translation>SELECT expected after UNION</translation>
+    </message>
+    <message>
+        <source>Syntax error in ORDER BY clause</source>
+        <translation>Syntax error in ORDER BY clause</translation>
+    </message>
+    <message>
+        <source>SELECT expected</source>
+        <translation>SELECT expected</translation>
+    </message>
+    <message>
+        <source>TOP needs a whole number</source>
+        <translation>TOP needs a whole number</translation>
+    </message>
+    <message>
+        <source>TOP ... PERCENT is not supported</source>
+        <translation>TOP ... PERCENT is not supported</translation>
+    </message>
+    <message>
+        <source>Name expected after AS</source>
+        <translation>Name expected after AS</translation>
+    </message>
+    <message>
+        <source>The SELECT statement includes a reserved word or an argument name that is misspelled or missing, or the punctuation is incorrect</source>
+        <translation>The SELECT statement includes a reserved word or an argument name that is misspelled or missing, or the punctuation is incorrect</translation>
+    </message>
+    <message>
+        <source>BY expected after GROUP</source>
+        <translation>BY expected after GROUP</translation>
+    </message>
+    <message>
+        <source>Syntax error in FROM clause</source>
+        <translation>Syntax error in FROM clause</translation>
+    </message>
+    <message>
+        <source>Syntax error in JOIN operation</source>
+        <translation>Syntax error in JOIN operation</translation>
+    </message>
+    <message>
+        <source>NULL expected after IS</source>
+        <translation>NULL expected after IS</translation>
+    </message>
+    <message>
+        <source>Between operator without And</source>
+        <translation>Between operator without And</translation>
+    </message>
+    <message>
+        <source>In operator without () in</source>
+        <translation>In operator without () in</translation>
+    </message>
+    <message>
+        <source>Missing )</source>
+        <translation>Missing )</translation>
+    </message>
+    <message>
+        <source>Expression too complex: too many &amp; terms</source>
+        <translation>Expression too complex: too many &amp; terms</translation>
+    </message>
+    <message>
+        <source>Syntax error (missing operand)</source>
+        <translation>Syntax error (missing operand)</translation>
+    </message>
+    <message>
+        <source>Invalid use of &apos;.&apos;</source>
+        <translation>Invalid use of &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>Undefined function &apos;%1&apos;</source>
+        <translation>Undefined function &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Wrong number of arguments used with function &apos;%1&apos;</source>
+        <translation>Wrong number of arguments used with function &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Number too long</source>
+        <translation>Number too long</translation>
+    </message>
+    <message>
+        <source>Invalid number</source>
+        <translation>Invalid number</translation>
+    </message>
+    <message>
+        <source>Out of memory: a column of the record set holds too much text.</source>
+        <translation>Out of memory: a column of the record set holds too much text.</translation>
+    </message>
+    <message>
+        <source>Data type conversion error: &apos;%1&apos; in field &apos;%2&apos;.</source>
+        <translation>Data type conversion error: &apos;%1&apos; in field &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; cannot contain a Null value.</source>
+        <translation>The field &apos;%1&apos; cannot contain a Null value.</translation>
+    </message>
+    <message>
+        <source>Overflow in field &apos;%1&apos;.</source>
+        <translation>Overflow in field &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is too small to accept the %2 characters of the value (at most %3).</source>
+        <translation>The field &apos;%1&apos; is too small to accept the %2 characters of the value (at most %3).</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; cannot be a zero-length string.</source>
+        <translation>The field &apos;%1&apos; cannot be a zero-length string.</translation>
+    </message>
+    <message>
+        <source>Object variable not set: the record set is not open.</source>
+        <translation>Object variable not set: the record set is not open.</translation>
+    </message>
+    <message>
+        <source>The record set has been closed.</source>
+        <translation>The record set has been closed.</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; does not exist in %2.</source>
+        <translation>The table &apos;%1&apos; does not exist in %2.</translation>
+    </message>
+    <message>
+        <source>%1 in query &apos;%2&apos;</source>
+        <translation>%1 in query &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>query &apos;%1&apos;</source>
+        <translation>query &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>No current record.</source>
+        <translation>No current record.</translation>
+    </message>
+    <message>
+        <source>Record is deleted.</source>
+        <translation>Record is deleted.</translation>
+    </message>
+    <message>
+        <source>Not a valid bookmark.</source>
+        <translation>Not a valid bookmark.</translation>
+    </message>
+    <message>
+        <source>Item not found in this collection: field &apos;%1&apos; of &apos;%2&apos;.</source>
+        <translation>Item not found in this collection: field &apos;%1&apos; of &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Item not found in this collection: field number %1 of &apos;%2&apos;.</source>
+        <translation>Item not found in this collection: field number %1 of &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Update or CancelUpdate without AddNew or Edit (field &apos;%1&apos;).</source>
+        <translation>Update or CancelUpdate without AddNew or Edit (field &apos;%1&apos;).</translation>
+    </message>
+    <message>
+        <source>Field &apos;%1&apos; cannot be updated.</source>
+        <translation>Field &apos;%1&apos; cannot be updated.</translation>
+    </message>
+    <message>
+        <source>Cannot update: &apos;%1&apos; is read-only.</source>
+        <translation>Cannot update: &apos;%1&apos; is read-only.</translation>
+    </message>
+    <message>
+        <source>Update or CancelUpdate without AddNew or Edit.</source>
+        <translation>Update or CancelUpdate without AddNew or Edit.</translation>
+    </message>
+    <message>
+        <source>table &apos;%1&apos;</source>
+        <translation>table &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Record is deleted: another workstation deleted it from table &apos;%1&apos; meanwhile.</source>
+        <translation>Record is deleted: another workstation deleted it from table &apos;%1&apos; meanwhile.</translation>
     </message>
 </context>
 <context>
@@ -40,11 +352,11 @@
     </message>
     <message>
         <source>Only a PDF file or a record log can be added as a printer, not &quot;%1&quot;</source>
-        <translation>Only a PDF file or a record log can be added as a printer, not "%1"</translation>
+        <translation>Only a PDF file or a record log can be added as a printer, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>No printer named &quot;%1&quot; is installed</source>
-        <translation>No printer named "%1" is installed</translation>
+        <translation>No printer named &quot;%1&quot; is installed</translation>
     </message>
     <message>
         <source>No printer takes the device command %1: it was skipped.</source>
@@ -84,7 +396,7 @@
     </message>
     <message>
         <source>Unknown end of document &quot;%1&quot;</source>
-        <translation>Unknown end of document "%1"</translation>
+        <translation>Unknown end of document &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -13,26 +13,338 @@
     </message>
     <message>
         <source>Could not find file &apos;%1&apos;.</source>
-        <translation>Fichier '%1' introuvable.</translation>
+        <translation>Fichier &apos;%1&apos; introuvable.</translation>
+    </message>
+    <message>
+        <source>value &apos;%1&apos;</source>
+        <translation>valeur &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 dans %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid path.</source>
+        <translation>&apos;%1&apos; n&apos;est pas un chemin valide.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a folder, not a database file.</source>
+        <translation>&apos;%1&apos; est un dossier, pas un fichier de base de données.</translation>
+    </message>
+    <message>
+        <source>Cannot open &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;ouvrir &apos;%1&apos; : %2</translation>
+    </message>
+    <message>
+        <source>Unrecognized database format &apos;%1&apos;.</source>
+        <translation>Format de base de données non reconnu &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Item not found in this collection: table &apos;%1&apos; in %2</source>
+        <translation>Élément non trouvé dans cette collection : table &apos;%1&apos; dans %2</translation>
+    </message>
+    <message>
+        <source>Table &apos;%1&apos; already exists.</source>
+        <translation>La table &apos;%1&apos; existe déjà.</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; does not exist.</source>
+        <translation>La table &apos;%1&apos; n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; already exists in table &apos;%2&apos;.</source>
+        <translation>Le champ &apos;%1&apos; existe déjà dans la table &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Item not found in this collection: field &apos;%1&apos; of table &apos;%2&apos;.</source>
+        <translation>Élément non trouvé dans cette collection : champ &apos;%1&apos; de la table &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Object variable not set: the data control has no database yet.</source>
+        <translation>Variable objet non définie : le contrôle de données n&apos;a pas encore de base de données.</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; is in use by another program.</source>
+        <translation>La base de données &apos;%1&apos; est utilisée par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The compacted copy &apos;%1&apos; is damaged: %2</source>
+        <translation>La copie compactée &apos;%1&apos; est endommagée : %2</translation>
+    </message>
+    <message>
+        <source>The compacted copy &apos;%1&apos; differs from the database in its tables or rows.</source>
+        <translation>La copie compactée &apos;%1&apos; diffère de la base de données dans ses tables ou ses lignes.</translation>
+    </message>
+    <message>
+        <source>Cannot remove &apos;%1&apos;</source>
+        <translation>Impossible de supprimer &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot copy to &apos;%1&apos;</source>
+        <translation>Impossible de copier vers &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; cannot be copied onto itself.</source>
+        <translation>La base de données &apos;%1&apos; ne peut pas être copiée sur elle-même.</translation>
+    </message>
+    <message>
+        <source>Copy of &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Copie de &apos;%1&apos; vers &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>The database &apos;%1&apos; is in use in this program.</source>
+        <translation>La base de données &apos;%1&apos; est utilisée dans ce programme.</translation>
+    </message>
+    <message>
+        <source>Compaction of &apos;%1&apos;</source>
+        <translation>Compactage de &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of &apos;%1&apos;.</source>
+        <translation>Impossible de définir les droits de &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Cannot rename &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Impossible de renommer &apos;%1&apos; en &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Invalid SQL statement; expected &apos;SELECT&apos;</source>
+        <translation>Instruction SQL non valide ; &apos;SELECT&apos; attendu</translation>
+    </message>
+    <message>
+        <source>Characters found after end of SQL statement</source>
+        <translation>Caractères trouvés après la fin de l&apos;instruction SQL</translation>
+    </message>
+    <message>
+        <source>Syntax error (missing operator)</source>
+        <translation>Erreur de syntaxe (opérateur absent)</translation>
+    </message>
+    <message>
+        <source>Expression nested too deeply</source>
+        <translation>Expression trop imbriquée</translation>
+    </message>
+    <message>
+        <source>%1 in expression &apos;%2&apos; (at character %3).</source>
+        <translation>%1 dans l&apos;expression &apos;%2&apos; (au caractère %3).</translation>
+    </message>
+    <message>
+        <source>%1 in query &apos;%2&apos; (at character %3).</source>
+        <translation>%1 dans la requête &apos;%2&apos; (au caractère %3).</translation>
+    </message>
+    <message>
+        <source>Invalid bracketing of name</source>
+        <translation>Crochets de nom non valides</translation>
+    </message>
+    <message>
+        <source>Syntax error in string</source>
+        <translation>Erreur de syntaxe dans la chaîne</translation>
+    </message>
+    <message>
+        <source>Syntax error in date</source>
+        <translation>Erreur de syntaxe dans la date</translation>
+    </message>
+    <message>
+        <source>Invalid character &apos;%1&apos;</source>
+        <translation>Caractère non valide &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Expression too complex</source>
+        <translation>Expression trop complexe</translation>
+    </message>
+    <message>
+        <source>SELECT expected after UNION</source>
+        <translation>SELECT attendu après UNION</translation>
+    </message>
+    <message>
+        <source>Syntax error in ORDER BY clause</source>
+        <translation>Erreur de syntaxe dans la clause ORDER BY</translation>
+    </message>
+    <message>
+        <source>SELECT expected</source>
+        <translation>SELECT attendu</translation>
+    </message>
+    <message>
+        <source>TOP needs a whole number</source>
+        <translation>TOP demande un nombre entier</translation>
+    </message>
+    <message>
+        <source>TOP ... PERCENT is not supported</source>
+        <translation>TOP ... PERCENT n&apos;est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>Name expected after AS</source>
+        <translation>Nom attendu après AS</translation>
+    </message>
+    <message>
+        <source>The SELECT statement includes a reserved word or an argument name that is misspelled or missing, or the punctuation is incorrect</source>
+        <translation>L&apos;instruction SELECT contient un mot réservé ou un nom d&apos;argument mal orthographié ou absent, ou la ponctuation est incorrecte</translation>
+    </message>
+    <message>
+        <source>BY expected after GROUP</source>
+        <translation>BY attendu après GROUP</translation>
+    </message>
+    <message>
+        <source>Syntax error in FROM clause</source>
+        <translation>Erreur de syntaxe dans la clause FROM</translation>
+    </message>
+    <message>
+        <source>Syntax error in JOIN operation</source>
+        <translation>Erreur de syntaxe dans l&apos;opération JOIN</translation>
+    </message>
+    <message>
+        <source>NULL expected after IS</source>
+        <translation>NULL attendu après IS</translation>
+    </message>
+    <message>
+        <source>Between operator without And</source>
+        <translation>Opérateur Between sans And</translation>
+    </message>
+    <message>
+        <source>In operator without () in</source>
+        <translation>Opérateur In sans ()</translation>
+    </message>
+    <message>
+        <source>Missing )</source>
+        <translation>) manquante</translation>
+    </message>
+    <message>
+        <source>Expression too complex: too many &amp; terms</source>
+        <translation>Expression trop complexe : trop de termes &amp;</translation>
+    </message>
+    <message>
+        <source>Syntax error (missing operand)</source>
+        <translation>Erreur de syntaxe (opérande absent)</translation>
+    </message>
+    <message>
+        <source>Invalid use of &apos;.&apos;</source>
+        <translation>Utilisation non valide de &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>Undefined function &apos;%1&apos;</source>
+        <translation>Fonction non définie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Wrong number of arguments used with function &apos;%1&apos;</source>
+        <translation>Nombre d&apos;arguments incorrect pour la fonction &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Number too long</source>
+        <translation>Nombre trop long</translation>
+    </message>
+    <message>
+        <source>Invalid number</source>
+        <translation>Nombre non valide</translation>
+    </message>
+    <message>
+        <source>Out of memory: a column of the record set holds too much text.</source>
+        <translation>Mémoire insuffisante : une colonne du jeu d&apos;enregistrements contient trop de texte.</translation>
+    </message>
+    <message>
+        <source>Data type conversion error: &apos;%1&apos; in field &apos;%2&apos;.</source>
+        <translation>Erreur de conversion de type de données : &apos;%1&apos; dans le champ &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; cannot contain a Null value.</source>
+        <translation>Le champ &apos;%1&apos; ne peut pas contenir de valeur Null.</translation>
+    </message>
+    <message>
+        <source>Overflow in field &apos;%1&apos;.</source>
+        <translation>Dépassement de capacité dans le champ &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is too small to accept the %2 characters of the value (at most %3).</source>
+        <translation>Le champ &apos;%1&apos; est trop petit pour accepter les %2 caractères de la valeur (au plus %3).</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; cannot be a zero-length string.</source>
+        <translation>Le champ &apos;%1&apos; ne peut pas être une chaîne vide.</translation>
+    </message>
+    <message>
+        <source>Object variable not set: the record set is not open.</source>
+        <translation>Variable objet non définie : le jeu d&apos;enregistrements n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The record set has been closed.</source>
+        <translation>Le jeu d&apos;enregistrements a été fermé.</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; does not exist in %2.</source>
+        <translation>La table &apos;%1&apos; n&apos;existe pas dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 in query &apos;%2&apos;</source>
+        <translation>%1 dans la requête &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>query &apos;%1&apos;</source>
+        <translation>requête &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>No current record.</source>
+        <translation>Aucun enregistrement en cours.</translation>
+    </message>
+    <message>
+        <source>Record is deleted.</source>
+        <translation>L&apos;enregistrement est supprimé.</translation>
+    </message>
+    <message>
+        <source>Not a valid bookmark.</source>
+        <translation>Signet non valide.</translation>
+    </message>
+    <message>
+        <source>Item not found in this collection: field &apos;%1&apos; of &apos;%2&apos;.</source>
+        <translation>Élément non trouvé dans cette collection : champ &apos;%1&apos; de &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Item not found in this collection: field number %1 of &apos;%2&apos;.</source>
+        <translation>Élément non trouvé dans cette collection : champ numéro %1 de &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Update or CancelUpdate without AddNew or Edit (field &apos;%1&apos;).</source>
+        <translation>Update ou CancelUpdate sans AddNew ni Edit (champ &apos;%1&apos;).</translation>
+    </message>
+    <message>
+        <source>Field &apos;%1&apos; cannot be updated.</source>
+        <translation>Le champ &apos;%1&apos; ne peut pas être mis à jour.</translation>
+    </message>
+    <message>
+        <source>Cannot update: &apos;%1&apos; is read-only.</source>
+        <translation>Mise à jour impossible : &apos;%1&apos; est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Update or CancelUpdate without AddNew or Edit.</source>
+        <translation>Update ou CancelUpdate sans AddNew ni Edit.</translation>
+    </message>
+    <message>
+        <source>table &apos;%1&apos;</source>
+        <translation>table &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Record is deleted: another workstation deleted it from table &apos;%1&apos; meanwhile.</source>
+        <translation>L&apos;enregistrement est supprimé : un autre poste l&apos;a supprimé de la table &apos;%1&apos; entre-temps.</translation>
     </message>
 </context>
 <context>
     <name>print</name>
     <message>
         <source>The code page %1 of the printer %2 is not supported</source>
-        <translation>La page de codes %1 de l'imprimante %2 n'est pas prise en charge</translation>
+        <translation>La page de codes %1 de l&apos;imprimante %2 n&apos;est pas prise en charge</translation>
     </message>
     <message>
         <source>The printer %1 names no log file</source>
-        <translation>L'imprimante %1 ne nomme aucun fichier journal</translation>
+        <translation>L&apos;imprimante %1 ne nomme aucun fichier journal</translation>
     </message>
     <message>
         <source>Invalid printer orientation %1</source>
-        <translation>Orientation d'imprimante %1 incorrecte</translation>
+        <translation>Orientation d&apos;imprimante %1 incorrecte</translation>
     </message>
     <message>
         <source>Picture file not found: %1</source>
-        <translation>Fichier d'image introuvable : %1</translation>
+        <translation>Fichier d&apos;image introuvable : %1</translation>
     </message>
     <message>
         <source>Invalid picture %1: %2</source>
@@ -40,27 +352,27 @@
     </message>
     <message>
         <source>Only a PDF file or a record log can be added as a printer, not &quot;%1&quot;</source>
-        <translation>Seul un fichier PDF ou un journal d'impression peut être ajouté comme imprimante, pas « %1 »</translation>
+        <translation>Seul un fichier PDF ou un journal d&apos;impression peut être ajouté comme imprimante, pas « %1 »</translation>
     </message>
     <message>
         <source>No printer named &quot;%1&quot; is installed</source>
-        <translation>Aucune imprimante nommée « %1 » n'est installée</translation>
+        <translation>Aucune imprimante nommée « %1 » n&apos;est installée</translation>
     </message>
     <message>
         <source>No printer takes the device command %1: it was skipped.</source>
-        <translation>Aucune imprimante ne reçoit la commande %1 : elle n'a pas été envoyée.</translation>
+        <translation>Aucune imprimante ne reçoit la commande %1 : elle n&apos;a pas été envoyée.</translation>
     </message>
     <message>
         <source>The printer %1 is no longer installed: the document was not printed.</source>
-        <translation>L'imprimante %1 n'est plus installée : le document n'a pas été imprimé.</translation>
+        <translation>L&apos;imprimante %1 n&apos;est plus installée : le document n&apos;a pas été imprimé.</translation>
     </message>
     <message>
         <source>Cannot print on %1</source>
-        <translation>Impossible d'imprimer sur %1</translation>
+        <translation>Impossible d&apos;imprimer sur %1</translation>
     </message>
     <message>
         <source>The document could not be printed on %1</source>
-        <translation>Le document n'a pas pu être imprimé sur %1</translation>
+        <translation>Le document n&apos;a pas pu être imprimé sur %1</translation>
     </message>
     <message>
         <source>Document printed into the file %1</source>
@@ -72,15 +384,15 @@
     </message>
     <message>
         <source>The print spooler does not answer for the printer %1</source>
-        <translation>Le gestionnaire d'impression ne répond pas pour l'imprimante %1</translation>
+        <translation>Le gestionnaire d&apos;impression ne répond pas pour l&apos;imprimante %1</translation>
     </message>
     <message>
         <source>The printer %1 refused the job: %2</source>
-        <translation>L'imprimante %1 a refusé le travail : %2</translation>
+        <translation>L&apos;imprimante %1 a refusé le travail : %2</translation>
     </message>
     <message>
         <source>Cannot write the print log %1: %2</source>
-        <translation>Impossible d'écrire le journal d'impression %1 : %2</translation>
+        <translation>Impossible d&apos;écrire le journal d&apos;impression %1 : %2</translation>
     </message>
     <message>
         <source>Unknown end of document &quot;%1&quot;</source>
@@ -102,7 +414,7 @@
     <name>sys</name>
     <message>
         <source>The program %1 did not end within %2 seconds: it was stopped.</source>
-        <translation>Le programme %1 ne s'est pas terminé dans les %2 secondes : il a été arrêté.</translation>
+        <translation>Le programme %1 ne s&apos;est pas terminé dans les %2 secondes : il a été arrêté.</translation>
     </message>
 </context>
 <context>

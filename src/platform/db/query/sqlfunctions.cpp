@@ -8,6 +8,7 @@
 #include "platform/basic/strings.h"
 #include "platform/basic/textorder.h"
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -133,12 +134,14 @@ void concatFn(sqlite3_context* ctx, int argc, Args argv) {
 // "\" and Mod round both sides to whole numbers first.
 void intDivFn(sqlite3_context* ctx, int, Args argv) {
     const qint32 b = whole(argv[1]);
-    if (b == 0) throw basic::Error(DivisionByZero, QStringLiteral("Division by zero"));
+    if (b == 0)
+        throw basic::Error(DivisionByZero, QCoreApplication::translate("db", "Division by zero"));
     sqlite3_result_int64(ctx, qint64(whole(argv[0])) / b);
 }
 void modFn(sqlite3_context* ctx, int, Args argv) {
     const qint32 b = whole(argv[1]);
-    if (b == 0) throw basic::Error(DivisionByZero, QStringLiteral("Division by zero"));
+    if (b == 0)
+        throw basic::Error(DivisionByZero, QCoreApplication::translate("db", "Division by zero"));
     sqlite3_result_int64(ctx, qint64(whole(argv[0])) % b);
 }
 void powFn(sqlite3_context* ctx, int, Args argv) {

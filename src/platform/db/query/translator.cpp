@@ -5,6 +5,7 @@
 #include "platform/basic/textorder.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -437,12 +438,13 @@ public:
 
     int parseStatement() {
         if (!isKw(peek(), Kw::Select))
-            fail(err::InvalidStatement, "Invalid SQL statement; expected 'SELECT'", peek());
+            fail(err::InvalidStatement,
+                 QT_TRANSLATE_NOOP("db", "Invalid SQL statement; expected 'SELECT'"), peek());
         const int s = parseSelect();
         if (peek().type == Tok::Semicolon) ++at_;
         if (peek().type != Tok::End)
-            fail(err::CharactersAfterStatement, "Characters found after end of SQL statement",
-                 peek());
+            fail(err::CharactersAfterStatement,
+                 QT_TRANSLATE_NOOP("db", "Characters found after end of SQL statement"), peek());
         return s;
     }
 
@@ -474,7 +476,8 @@ public:
 
     int parseCriteria() {
         const int e = expr();
-        if (peek().type != Tok::End) fail(syntaxNumber_, "Syntax error (missing operator)", peek());
+        if (peek().type != Tok::End)
+            fail(syntaxNumber_, QT_TRANSLATE_NOOP("db", "Syntax error (missing operator)"), peek());
         return e;
     }
 
@@ -486,18 +489,25 @@ private:
     struct Nesting {
         explicit Nesting(Parser& p) : p_(p) {
             if (++p_.nesting_ > MaxNesting)
-                p_.fail(p_.syntaxNumber_, "Expression nested too deeply", p_.peek());
+                p_.fail(p_.syntaxNumber_, QT_TRANSLATE_NOOP("db", "Expression nested too deeply"),
+                        p_.peek());
         }
         ~Nesting() { --p_.nesting_; }
         Parser& p_;
     };
 
-    [[noreturn]] void fail(int number, const QString& what, const Token& at) const {
-        const QString where = criteria_ ? QStringLiteral("expression") : QStringLiteral("query");
+    // `what` is marked for translation where it is written; a "%1" in it is `name`.
+    [[noreturn]] void fail(int number, const char* what, const Token& at,
+                           QStringView name = {}) const {
+        QString message = QCoreApplication::translate("db", what);
+        if (!name.isNull()) message = message.arg(name);
+        const QString where =
+            criteria_
+                ? QCoreApplication::translate("db", "%1 in expression '%2' (at character %3).")
+                : QCoreApplication::translate("db", "%1 in query '%2' (at character %3).");
         // One arg() call: a "%1" inside the query text stays as it is.
         throw basic::Error(number,
-                           QStringLiteral("%1 in %2 '%3' (at character %4).")
-                               .arg(what, where, text_.toString(), QString::number(at.pos + 1)));
+                           where.arg(message, text_.toString(), QString::number(at.pos + 1)));
     }
 
     // ------------------------------------------------------------------ tokenizer
@@ -550,14 +560,16 @@ private:
             } else if (c == u'[') {
                 const int close = int(text_.indexOf(u']', i + 1));
                 if (close < 0 || close == i + 1)
-                    fail(syntaxNumber_, "Invalid bracketing of name", {Tok::Name, start, 1});
+                    fail(syntaxNumber_, QT_TRANSLATE_NOOP("db", "Invalid bracketing of name"),
+                         {Tok::Name, start, 1});
                 i = close + 1;
                 push(Tok::Name, start, i);
             } else if (c == u'"' || c == u'\'') {
                 ++i;
                 for (;;) {
                     if (i >= n)
-                        fail(syntaxNumber_, "Syntax error in string", {Tok::String, start, 1});
+                        fail(syntaxNumber_, QT_TRANSLATE_NOOP("db", "Syntax error in string"),
+                             {Tok::String, start, 1});
                     if (text_[i] == c) {
                         if (i + 1 < n && text_[i + 1] == c) {
                             i += 2;
@@ -571,7 +583,9 @@ private:
                 push(Tok::String, start, i);
             } else if (c == u'#') {
                 const int close = int(text_.indexOf(u'#', i + 1));
-                if (close < 0) fail(syntaxNumber_, "Syntax error in date", {Tok::Date, start, 1});
+                if (close < 0)
+                    fail(syntaxNumber_, QT_TRANSLATE_NOOP("db", "Syntax error in date"),
+                         {Tok::Date, start, 1});
                 i = close + 1;
                 push(Tok::Date, start, i);
             } else {
@@ -627,8 +641,8 @@ private:
                     len = t == Tok::Gt ? 1 : 2;
                     break;
                 default:
-                    fail(syntaxNumber_, QStringLiteral("Invalid character '%1'").arg(c),
-                         {Tok::End, start, 1});
+                    fail(syntaxNumber_, QT_TRANSLATE_NOOP("db", "Invalid character '%1'"),
+                         {Tok::End, start, 1}, QStringView(&c, 1));
                 }
                 i += len;
                 push(t, start, i);
@@ -652,7 +666,7 @@ private:
         return true;
     }
     void expectKw(Kw kw, int number, const char* what) {
-        if (!acceptKw(kw)) fail(number, QLatin1StringView(what), peek());
+        if (!acceptKw(kw)) fail(number, what, peek());
     }
     bool accept(Tok t) {
         if (peek().type != t) return false;
@@ -660,7 +674,7 @@ private:
         return true;
     }
     void expect(Tok t, int number, const char* what) {
-        if (!accept(t)) fail(number, QLatin1StringView(what), peek());
+        if (!accept(t)) fail(number, what, peek());
     }
 
     static bool isReserved(const Token& t) { return t.kw != Kw::None && t.kw <= Kw::Mod; }
@@ -676,9 +690,11 @@ private:
             if (child >= 0) n.depth = std::max(n.depth, nodes[std::size_t(child)].depth + 1);
         for (int k = n.first; k < n.first + n.count; ++k)
             n.depth = std::max(n.depth, nodes[std::size_t(kids[std::size_t(k)])].depth + 1);
-        if (n.depth > MaxTreeDepth) fail(syntaxNumber_, "Expression too complex", peek());
+        if (n.depth > MaxTreeDepth)
+            fail(syntaxNumber_, QT_TRANSLATE_NOOP("db", "Expression too complex"), peek());
         n.nest = parserNesting(n);
-        if (n.nest > MaxParserNesting) fail(syntaxNumber_, "Expression too complex", peek());
+        if (n.nest > MaxParserNesting)
+            fail(syntaxNumber_, QT_TRANSLATE_NOOP("db", "Expression too complex"), peek());
         selectNest_ = std::max(selectNest_, n.nest);
         nodes.push_back(std::move(n));
         return int(nodes.size()) - 1;
@@ -757,14 +773,16 @@ private:
         while (acceptKw(Kw::Union)) {
             const bool all = acceptKw(Kw::All);
             if (!isKw(peek(), Kw::Select))
-                fail(err::SelectStatementSyntax, "SELECT expected after UNION", peek());
+                fail(err::SelectStatementSyntax,
+                     QT_TRANSLATE_NOOP("db", "SELECT expected after UNION"), peek());
             const int part = parseCore();
             selects[std::size_t(last)].next = part;
             selects[std::size_t(last)].nextAll = all;
             last = part;
         }
         if (acceptKw(Kw::Order)) {
-            expectKw(Kw::By, err::OrderByClauseSyntax, "Syntax error in ORDER BY clause");
+            expectKw(Kw::By, err::OrderByClauseSyntax,
+                     QT_TRANSLATE_NOOP("db", "Syntax error in ORDER BY clause"));
             std::vector<OrderItem> order;
             do {
                 OrderItem item;
@@ -775,7 +793,8 @@ private:
                      peek(1).type == Tok::Semicolon)) {
                     const QVariant v = number(t);
                     if (v.typeId() != QMetaType::LongLong || v.toLongLong() < 1)
-                        fail(err::OrderByClauseSyntax, "Syntax error in ORDER BY clause", t);
+                        fail(err::OrderByClauseSyntax,
+                             QT_TRANSLATE_NOOP("db", "Syntax error in ORDER BY clause"), t);
                     item.position = int(std::min<qlonglong>(v.toLongLong(), 1 << 20));
                     ++at_;
                 } else {
@@ -793,7 +812,8 @@ private:
     }
 
     int parseCore() {
-        expectKw(Kw::Select, err::SelectStatementSyntax, "SELECT expected");
+        expectKw(Kw::Select, err::SelectStatementSyntax,
+                 QT_TRANSLATE_NOOP("db", "SELECT expected"));
         Select s;
         // DISTINCTROW drops repeated rows of the tables read: over one table there are none, over
         // a join the repeated result rows are dropped.
@@ -807,11 +827,13 @@ private:
             const Token& t = peek();
             const QVariant v = t.type == Tok::Number ? number(t) : QVariant();
             if (v.typeId() != QMetaType::LongLong || v.toLongLong() < 0)
-                fail(err::SelectStatementSyntax, "TOP needs a whole number", t);
+                fail(err::SelectStatementSyntax,
+                     QT_TRANSLATE_NOOP("db", "TOP needs a whole number"), t);
             s.top = v.toLongLong();
             ++at_;
             if (isKw(peek(), Kw::Percent))
-                fail(err::SelectStatementSyntax, "TOP ... PERCENT is not supported", peek());
+                fail(err::SelectStatementSyntax,
+                     QT_TRANSLATE_NOOP("db", "TOP ... PERCENT is not supported"), peek());
         }
         do {
             SelectItem item;
@@ -825,7 +847,8 @@ private:
                 item.expr = expr();
                 if (acceptKw(Kw::As)) {
                     if (!isNameToken(peek()))
-                        fail(err::SelectStatementSyntax, "Name expected after AS", peek());
+                        fail(err::SelectStatementSyntax,
+                             QT_TRANSLATE_NOOP("db", "Name expected after AS"), peek());
                     item.alias = nameOf(peek());
                     ++at_;
                 }
@@ -834,12 +857,15 @@ private:
         } while (accept(Tok::Comma));
 
         expectKw(Kw::From, err::SelectStatementSyntax,
-                 "The SELECT statement includes a reserved word or an argument name that is "
-                 "misspelled or missing, or the punctuation is incorrect");
+                 QT_TRANSLATE_NOOP(
+                     "db",
+                     "The SELECT statement includes a reserved word or an argument name that is "
+                     "misspelled or missing, or the punctuation is incorrect"));
         parseFromList(s);
         if (acceptKw(Kw::Where)) s.where = expr();
         if (acceptKw(Kw::Group)) {
-            expectKw(Kw::By, err::SelectStatementSyntax, "BY expected after GROUP");
+            expectKw(Kw::By, err::SelectStatementSyntax,
+                     QT_TRANSLATE_NOOP("db", "BY expected after GROUP"));
             do
                 s.groupBy.push_back(expr());
             while (accept(Tok::Comma));
@@ -871,13 +897,15 @@ private:
             else
                 break;
             if (kind != JoinKind::Inner) acceptKw(Kw::Outer);
-            expectKw(Kw::Join, err::FromClauseSyntax, "Syntax error in FROM clause");
+            expectKw(Kw::Join, err::FromClauseSyntax,
+                     QT_TRANSLATE_NOOP("db", "Syntax error in FROM clause"));
             FromPart join(FromPart::Kind::Join);
             join.join = kind;
             s.from.push_back(join);
             s.joined = true;
             parseFromPrimary(s);
-            expectKw(Kw::On, err::FromClauseSyntax, "Syntax error in JOIN operation");
+            expectKw(Kw::On, err::FromClauseSyntax,
+                     QT_TRANSLATE_NOOP("db", "Syntax error in JOIN operation"));
             FromPart on(FromPart::Kind::On);
             on.expr = expr();
             s.from.push_back(on);
@@ -889,12 +917,14 @@ private:
             Nesting guard(*this);
             s.from.emplace_back(FromPart::Kind::Open);
             parseFromTerm(s);
-            expect(Tok::RParen, err::FromClauseSyntax, "Syntax error in FROM clause");
+            expect(Tok::RParen, err::FromClauseSyntax,
+                   QT_TRANSLATE_NOOP("db", "Syntax error in FROM clause"));
             s.from.emplace_back(FromPart::Kind::Close);
             return;
         }
         if (!isNameToken(peek()))
-            fail(err::FromClauseSyntax, "Syntax error in FROM clause", peek());
+            fail(err::FromClauseSyntax, QT_TRANSLATE_NOOP("db", "Syntax error in FROM clause"),
+                 peek());
         FromPart t(FromPart::Kind::Table);
         t.table = nameOf(peek());
         ++at_;
@@ -905,7 +935,8 @@ private:
         }
         if (acceptKw(Kw::As) || isNameToken(peek())) {
             if (!isNameToken(peek()))
-                fail(err::FromClauseSyntax, "Syntax error in FROM clause", peek());
+                fail(err::FromClauseSyntax, QT_TRANSLATE_NOOP("db", "Syntax error in FROM clause"),
+                     peek());
             t.alias = nameOf(peek());
             ++at_;
         }
@@ -954,7 +985,8 @@ private:
             if (acceptKw(Kw::Is)) {
                 Node n{K::IsNull};
                 n.negated = acceptKw(Kw::Not);
-                expectKw(Kw::Null, syntaxNumber_, "NULL expected after IS");
+                expectKw(Kw::Null, syntaxNumber_,
+                         QT_TRANSLATE_NOOP("db", "NULL expected after IS"));
                 n.a = left;
                 left = add(std::move(n));
                 continue;
@@ -968,7 +1000,8 @@ private:
                 n.negated = negated;
                 n.a = left;
                 n.b = concat();
-                expectKw(Kw::And, syntaxNumber_, "Between operator without And");
+                expectKw(Kw::And, syntaxNumber_,
+                         QT_TRANSLATE_NOOP("db", "Between operator without And"));
                 n.c = concat();
                 left = add(std::move(n));
             } else if (acceptKw(Kw::Like)) {
@@ -978,21 +1011,22 @@ private:
                 n.b = concat();
                 left = add(std::move(n));
             } else if (acceptKw(Kw::In)) {
-                expect(Tok::LParen, syntaxNumber_, "In operator without () in");
+                expect(Tok::LParen, syntaxNumber_,
+                       QT_TRANSLATE_NOOP("db", "In operator without () in"));
                 Nesting guard(*this);
                 if (isKw(peek(), Kw::Select)) {
                     Node n{K::InSelect};
                     n.negated = negated;
                     n.a = left;
                     n.select = parseSelect();
-                    expect(Tok::RParen, syntaxNumber_, "Missing )");
+                    expect(Tok::RParen, syntaxNumber_, QT_TRANSLATE_NOOP("db", "Missing )"));
                     left = add(std::move(n));
                 } else {
                     std::vector<int> items{left};
                     do
                         items.push_back(expr());
                     while (accept(Tok::Comma));
-                    expect(Tok::RParen, syntaxNumber_, "Missing )");
+                    expect(Tok::RParen, syntaxNumber_, QT_TRANSLATE_NOOP("db", "Missing )"));
                     Node n{K::In};
                     n.negated = negated;
                     left = addList(std::move(n), items); // first child: the value tested
@@ -1009,7 +1043,8 @@ private:
         std::vector<int> parts{first};
         while (accept(Tok::Amp)) {
             if (int(parts.size()) == MaxConcatTerms)
-                fail(syntaxNumber_, "Expression too complex: too many & terms", peek());
+                fail(syntaxNumber_,
+                     QT_TRANSLATE_NOOP("db", "Expression too complex: too many & terms"), peek());
             parts.push_back(additive());
         }
         return addList(Node{K::Concat}, parts);
@@ -1103,14 +1138,14 @@ private:
             } else {
                 e = expr();
             }
-            expect(Tok::RParen, syntaxNumber_, "Missing )");
+            expect(Tok::RParen, syntaxNumber_, QT_TRANSLATE_NOOP("db", "Missing )"));
             return e;
         }
         case Tok::Word:
         case Tok::Name:
             break;
         default:
-            fail(syntaxNumber_, "Syntax error (missing operand)", t);
+            fail(syntaxNumber_, QT_TRANSLATE_NOOP("db", "Syntax error (missing operand)"), t);
         }
 
         if (t.type == Tok::Word) {
@@ -1119,7 +1154,7 @@ private:
                 Nesting guard(*this);
                 Node n{K::Exists};
                 n.select = parseSelect();
-                expect(Tok::RParen, syntaxNumber_, "Missing )");
+                expect(Tok::RParen, syntaxNumber_, QT_TRANSLATE_NOOP("db", "Missing )"));
                 return add(std::move(n));
             }
             if (peek(1).type == Tok::LParen) return call(t);
@@ -1133,13 +1168,15 @@ private:
                 ++at_;
                 return add(Node{K::Null});
             }
-            if (isReserved(t)) fail(syntaxNumber_, "Syntax error (missing operand)", t);
+            if (isReserved(t))
+                fail(syntaxNumber_, QT_TRANSLATE_NOOP("db", "Syntax error (missing operand)"), t);
         }
         ++at_;
         Node n{K::Column};
         n.name = nameOf(t);
         if (peek().type == Tok::Dot) {
-            if (!isNameToken(peek(1))) fail(syntaxNumber_, "Invalid use of '.'", peek());
+            if (!isNameToken(peek(1)))
+                fail(syntaxNumber_, QT_TRANSLATE_NOOP("db", "Invalid use of '.'"), peek());
             n.qual = n.name;
             n.name = nameOf(peek(1));
             at_ += 2;
@@ -1151,8 +1188,8 @@ private:
         const QStringView name = textOf(nameToken);
         const FuncDef* f = findFunction(name);
         if (!f)
-            fail(err::UndefinedFunction, QStringLiteral("Undefined function '%1'").arg(name),
-                 nameToken);
+            fail(err::UndefinedFunction, QT_TRANSLATE_NOOP("db", "Undefined function '%1'"),
+                 nameToken, name);
         at_ += 2;
         Nesting guard(*this);
         if (f->aggregate && QLatin1StringView(f->sql) == QLatin1StringView("count") &&
@@ -1166,11 +1203,11 @@ private:
                 args.push_back(expr());
             while (accept(Tok::Comma));
         }
-        expect(Tok::RParen, syntaxNumber_, "Missing )");
+        expect(Tok::RParen, syntaxNumber_, QT_TRANSLATE_NOOP("db", "Missing )"));
         if (int(args.size()) < f->minArgs || int(args.size()) > f->maxArgs)
             fail(syntaxNumber_,
-                 QStringLiteral("Wrong number of arguments used with function '%1'").arg(name),
-                 nameToken);
+                 QT_TRANSLATE_NOOP("db", "Wrong number of arguments used with function '%1'"),
+                 nameToken, name);
         Node n{K::Func};
         n.func = f;
         return addList(std::move(n), args);
@@ -1188,7 +1225,7 @@ private:
         }
         default: {
             const auto serial = dateLiteral(text_.mid(t.pos + 1, t.len - 2));
-            if (!serial) fail(syntaxNumber_, "Syntax error in date", t);
+            if (!serial) fail(syntaxNumber_, QT_TRANSLATE_NOOP("db", "Syntax error in date"), t);
             return *serial;
         }
         }
@@ -1198,7 +1235,8 @@ private:
     // rounded and whatever the locale.
     QVariant number(const Token& t) const {
         char buf[64];
-        if (t.len >= int(sizeof buf)) fail(syntaxNumber_, "Number too long", t);
+        if (t.len >= int(sizeof buf))
+            fail(syntaxNumber_, QT_TRANSLATE_NOOP("db", "Number too long"), t);
         bool whole = true;
         for (int i = 0; i < t.len; ++i) {
             const char c = char(text_[t.pos + i].unicode());
@@ -1212,7 +1250,8 @@ private:
         }
         double d = 0;
         const auto r = std::from_chars(buf, end, d);
-        if (r.ec != std::errc() || r.ptr != end) fail(syntaxNumber_, "Invalid number", t);
+        if (r.ec != std::errc() || r.ptr != end)
+            fail(syntaxNumber_, QT_TRANSLATE_NOOP("db", "Invalid number"), t);
         return d;
     }
 
