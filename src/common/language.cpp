@@ -286,7 +286,5 @@ void AppliqueLangue(const SetCaption& setCaption) {
     GlbOui = common::resourceText(3);
     GlbNon = common::resourceText(4);
     // Qt's buttons and the platform's messages speak the language of the resource texts.
-    translations::setLanguage(GlbLangue == 1000   ? QStringLiteral("de")
-                              : GlbLangue == 2000 ? QStringLiteral("en")
-                                                  : QStringLiteral("fr"));
+    translations::setLanguageNumber(GlbLangue / 1000 + 1);
 }

@@ -1,9 +1,12 @@
 // The updater's own settings reader and the paths its window works out at start-up.
 #include "helpers.h"
 
+#include "platform/db/database.h"
+#include "platform/translations/translations.h"
 #include "support/installroot.h"
 #include "updater/window/startup.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace updater;
@@ -49,6 +52,34 @@ TEST(IniInfo, ReadsItemByItemWithExactNamesAndNoSectionEnd) {
         [] { iniInfo("c:\\userdat\\magasin\\location\\absent.ini", "BASEDONNEE", "Base"); });
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->number(), 53);
+}
+
+// Qt's buttons and the platform's messages speak the language of the installation's settings.
+TEST(StartUpLanguage, TheInstallationsLanguageIsTheMessagesLanguage) {
+    const struct {
+        QByteArray locati; // empty: no locati.ini
+        QString cancel;
+        QString missing;
+    } cases[] = {
+        {"[PREFERENCES]\r\nLangue=2\r\n", "Abbrechen", "Die Datei '%1' wurde nicht gefunden."},
+        {"[PREFERENCES]\r\nLangue=3\r\n", "Cancel", "Could not find file '%1'."},
+        {"[PREFERENCES]\r\nLangue=1\r\n", "Annuler", "Fichier '%1' introuvable."},
+        {"[PREFERENCES]\r\n", "Annuler", "Fichier '%1' introuvable."},
+        {"", "Annuler", "Fichier '%1' introuvable."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locati.toStdString());
+        testsupport::InstallRoot root;
+        if (!c.locati.isEmpty()) root.write("c/userdat/magasin/location/locati.ini", c.locati);
+        translations::setLanguage("en");
+        applyInstallationLanguage();
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel);
+        const QString absent = root.path("absent.mdb");
+        const auto error = updatertest::errorOf([&] { db::Database::open(absent); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->description(), c.missing.arg(absent));
+    }
+    translations::setLanguage("en");
 }
 
 TEST(StartUpPaths, TheArchiveFolderEndsAfterTheFirstLocation) {

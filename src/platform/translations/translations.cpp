@@ -35,4 +35,10 @@ void setLanguage(const QString& code) {
                                 QStringLiteral(":/vellora/translations")));
 }
 
+void setLanguageNumber(int number) {
+    setLanguage(number == 2   ? QStringLiteral("de")
+                : number == 3 ? QStringLiteral("en")
+                              : QStringLiteral("fr"));
+}
+
 } // namespace translations

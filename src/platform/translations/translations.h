@@ -12,4 +12,8 @@ namespace translations {
 // written. Needs the application object; without one nothing changes.
 void setLanguage(const QString& code);
 
+// The same by the program's language number, as the settings' `Langue` and the language menus
+// count: 1 French, 2 German, 3 English; any other number French, the program's first language.
+void setLanguageNumber(int number);
+
 } // namespace translations

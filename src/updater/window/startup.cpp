@@ -1,8 +1,11 @@
 #include "updater/window/startup.h"
 
+#include "platform/basic/conversion.h"
+#include "platform/basic/error.h"
 #include "platform/basic/seqfile.h"
 #include "platform/basic/strings.h"
 #include "platform/sys/paths.h"
+#include "platform/translations/translations.h"
 
 namespace updater {
 
@@ -18,6 +21,18 @@ QString iniInfo(const QString& file, const QString& section, const QString& key)
         if (equals >= 0 && line.left(equals) == key) return line.mid(equals + 1);
     }
     return {};
+}
+
+void applyInstallationLanguage() {
+    QString langue;
+    try {
+        langue = iniInfo(LocationFolder + QStringLiteral("\\locati.ini"),
+                         QStringLiteral("PREFERENCES"), QStringLiteral("Langue"));
+    } catch (const basic::Error& e) {
+        // The start-up itself tells of a missing locati.ini.
+        if (e.number() != basic::err::FileNotFound && e.number() != basic::err::PathNotFound) throw;
+    }
+    translations::setLanguageNumber(int(basic::Val(langue)));
 }
 
 void AjouteSeparateur(QString& path) {

@@ -13,6 +13,11 @@ inline const QString LocationFolder = QStringLiteral("c:\\userdat\\magasin\\loca
 // missing file is error 53.
 QString iniInfo(const QString& file, const QString& section, const QString& key);
 
+// Puts Qt's own texts and the platform's messages in the installation's language, as the main
+// program does: `Langue` of section PREFERENCES of the updater's locati.ini (1 French,
+// 2 German, 3 English); French when the file or the key is missing.
+void applyInstallationLanguage();
+
 // The Windows and system folders, each with a trailing backslash.
 QString LitRepertoireWindows();
 QString LitRepertoireSysteme();
