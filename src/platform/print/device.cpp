@@ -2,6 +2,7 @@
 
 #include "platform/basic/error.h"
 #include "platform/print/codepage.h"
+#include "platform/print/cupsjob.h"
 #include "platform/print/qtdevice.h"
 #include "platform/print/recorddevice.h"
 #include "platform/print/textdevice.h"
@@ -127,6 +128,7 @@ std::unique_ptr<Device> openDevice(const QString& deviceName) {
 
 void resetDevices() {
     settings() = {};
+    forgetJobs();
 }
 
 } // namespace print

@@ -114,7 +114,8 @@ void noticeMessage(const QString& text);
 // path after "record:" or of a PDF file names a file below the installation root.
 std::unique_ptr<Device> openDevice(const QString& deviceName);
 
-// Forgets the queues set as text printers and the notice receivers, for tests.
+// Forgets the queues set as text printers, the notice receivers and the jobs followed, for
+// tests.
 void resetDevices();
 
 } // namespace print

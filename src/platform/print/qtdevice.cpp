@@ -1,8 +1,10 @@
 #include "platform/print/qtdevice.h"
 
 #include "platform/basic/error.h"
+#include "platform/print/cupsjob.h"
 #include "platform/print/rawjob.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
@@ -148,28 +151,58 @@ void QtDevice::send(const Event& event) {
                                "print", "The printer %1 is no longer installed: the document "
                                         "was not printed.")
                                .arg(info_.DeviceName));
-    if (commands && pdf_.isEmpty())
-        sendRawJob(info_.DeviceName,
-                   rawJob(document, *this, textPrinter(info_.DeviceName).codePage));
+    if (!pdf_.isEmpty())
+        drawFile(document);
+    else if (commands)
+        sendJob(info_.DeviceName, rawJob(document, *this, textPrinter(info_.DeviceName).codePage),
+                {QStringLiteral("-o"), QStringLiteral("raw")}, documentName(document));
     else
-        draw(document);
+        drawJob(document);
 }
 
-void QtDevice::draw(const QList<Event>& document) {
-    printer_->setPageOrientation(qtOrientation(document.front().orientation));
+void QtDevice::drawFile(const QList<Event>& document) {
     QString file;
-    if (!pdf_.isEmpty()) {
-        do
-            file = numberedFile(pdf_, ++documents_);
-        while (QFileInfo::exists(file));
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        printer_->setOutputFileName(file);
-    }
+    do
+        file = numberedFile(pdf_, ++documents_);
+    while (QFileInfo::exists(file));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    printer_->setOutputFileName(file);
+    if (!draw(*printer_, document, file) || printer_->printerState() == QPrinter::Error)
+        throw basic::Error(
+            err::PrinterError,
+            QCoreApplication::translate("print", "The document could not be printed on %1")
+                .arg(file));
+    noticeStatus(
+        QCoreApplication::translate("print", "Document printed into the file %1").arg(file));
+}
+
+// The document is drawn as Qt draws for a CUPS queue, into PDF at the printer's page layout and
+// resolution, and handed to the queue by lp, so that the job it becomes can be followed.
+void QtDevice::drawJob(const QList<Event>& document) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setResolution(printer_->resolution());
+    writer.setPageLayout(printer_->pageLayout());
+    if (!draw(writer, document, info_.DeviceName))
+        throw basic::Error(
+            err::PrinterError,
+            QCoreApplication::translate("print", "The document could not be printed on %1")
+                .arg(info_.DeviceName));
+    pdf.close();
+    sendJob(
+        info_.DeviceName, pdf.data(),
+        {QStringLiteral("-o"), QStringLiteral("media=") + printer_->pageLayout().pageSize().key()},
+        documentName(document));
+}
+
+bool QtDevice::draw(QPagedPaintDevice& device, const QList<Event>& document,
+                    const QString& target) {
+    device.setPageOrientation(qtOrientation(document.front().orientation));
     QPainter painter;
-    if (!painter.begin(printer_.get()))
+    if (!painter.begin(&device))
         throw basic::Error(err::PrinterError,
-                           QCoreApplication::translate("print", "Cannot print on %1")
-                               .arg(file.isEmpty() ? info_.DeviceName : file));
+                           QCoreApplication::translate("print", "Cannot print on %1").arg(target));
     painter.setPen(QPen(Qt::black, pixels(1440 * PenInches)));
     for (const Event& e : document) {
         const QPointF at(pixels(e.at.x()), pixels(e.at.y()));
@@ -194,8 +227,8 @@ void QtDevice::draw(const QList<Event>& document) {
                               e.image);
             break;
         case Event::NewPage:
-            printer_->setPageOrientation(qtOrientation(e.orientation));
-            printer_->newPage();
+            device.setPageOrientation(qtOrientation(e.orientation));
+            device.newPage();
             break;
         case Event::Document:
         case Event::Command:
@@ -203,14 +236,7 @@ void QtDevice::draw(const QList<Event>& document) {
             break;
         }
     }
-    if (!painter.end() || printer_->printerState() == QPrinter::Error)
-        throw basic::Error(
-            err::PrinterError,
-            QCoreApplication::translate("print", "The document could not be printed on %1")
-                .arg(file.isEmpty() ? info_.DeviceName : file));
-    if (!file.isEmpty())
-        noticeStatus(
-            QCoreApplication::translate("print", "Document printed into the file %1").arg(file));
+    return painter.end();
 }
 
 } // namespace print

@@ -5,6 +5,7 @@
 #include <QList>
 
 class QFont;
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace print {
@@ -13,7 +14,8 @@ namespace print {
 // kept until its end and then printed whole. On a printer, a document that holds device
 // commands goes out as a raw job (text and commands as bytes, see rawjob.h): such documents are
 // for receipt and card printers, which print text in their own fonts and take the commands as
-// they come; any other document is drawn through the printer's driver. A PDF file has no device
+// they come; any other document goes as PDF through the printer's driver. Either job is then
+// followed until CUPS has printed it (cupsjob.h). A PDF file has no device
 // behind it: device commands are left out there, with a message, and each document written
 // names its file in the status text (device.h, Notices).
 class QtDevice : public Device {
@@ -40,7 +42,10 @@ private:
     QFont qfont(const Font& font) const;
     double pixels(double twips) const;
     double twips(double pixels) const;
-    void draw(const QList<Event>& document);
+    void drawFile(const QList<Event>& document);
+    void drawJob(const QList<Event>& document);
+    // Whether the painter ended well; a device that cannot be painted on is error 482.
+    bool draw(QPagedPaintDevice& device, const QList<Event>& document, const QString& target);
 
     PrinterInfo info_;
     std::unique_ptr<QPrinter> printer_;

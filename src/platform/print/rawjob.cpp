@@ -1,11 +1,7 @@
 #include "platform/print/rawjob.h"
 
-#include "platform/basic/error.h"
 #include "platform/print/codepage.h"
 
-#include <QCoreApplication>
-
-#include <QProcess>
 #include <algorithm>
 #include <map>
 
@@ -75,31 +71,6 @@ QByteArray rawJob(const QList<Event>& document, const Device& metrics, int codeP
         }
     }
     return out;
-}
-
-void sendRawJob(const QString& queue, const QByteArray& bytes) {
-    QProcess lp;
-    lp.start(QStringLiteral("lp"), {"-d", queue, "-o", "raw"});
-    if (!lp.waitForStarted())
-        throw basic::Error(err::PrinterError, QCoreApplication::translate(
-                                                  "print", "Cannot start lp to print on %1: %2")
-                                                  .arg(queue, lp.errorString()));
-    lp.write(bytes);
-    lp.closeWriteChannel();
-    // The spooler takes the job at once; a minute means that it hangs.
-    if (!lp.waitForFinished(60000)) {
-        lp.kill();
-        lp.waitForFinished();
-        throw basic::Error(err::PrinterError,
-                           QCoreApplication::translate(
-                               "print", "The print spooler does not answer for the printer %1")
-                               .arg(queue));
-    }
-    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
-        throw basic::Error(
-            err::PrinterError,
-            QCoreApplication::translate("print", "The printer %1 refused the job: %2")
-                .arg(queue, QString::fromLocal8Bit(lp.readAllStandardError()).trimmed()));
 }
 
 } // namespace print

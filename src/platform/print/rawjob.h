@@ -16,8 +16,4 @@ namespace print {
 // out.
 QByteArray rawJob(const QList<Event>& document, const Device& metrics, int codePage);
 
-// Hands the bytes to the CUPS queue as a raw job: `lp` started without a shell, the bytes on
-// its standard input. A refusal is error 482 naming the printer, with what lp said.
-void sendRawJob(const QString& queue, const QByteArray& bytes);
-
 } // namespace print

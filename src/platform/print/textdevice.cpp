@@ -1,5 +1,6 @@
 #include "platform/print/textdevice.h"
 
+#include "platform/print/cupsjob.h"
 #include "platform/print/rawjob.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ void TextDevice::send(const Event& event) {
     if (std::any_of(document.begin(), document.end(),
                     [](const Event& e) { return e.kind == Event::Text; }))
         job += options_.end;
-    sendRawJob(queue_, job);
+    sendJob(queue_, job, {QStringLiteral("-o"), QStringLiteral("raw")}, documentName(document));
 }
 
 } // namespace print

@@ -398,6 +398,50 @@
         <source>Unknown end of document &quot;%1&quot;</source>
         <translation>Unbekanntes Dokumentende „%1“</translation>
     </message>
+    <message>
+        <source>the printer is stopped</source>
+        <translation>der Drucker ist angehalten</translation>
+    </message>
+    <message>
+        <source>the job was aborted</source>
+        <translation>der Auftrag wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>der Auftrag wurde storniert</translation>
+    </message>
+    <message>
+        <source>the job is stopped</source>
+        <translation>der Auftrag ist angehalten</translation>
+    </message>
+    <message>
+        <source>the job is held</source>
+        <translation>der Auftrag wird zurückgehalten</translation>
+    </message>
+    <message>
+        <source>Document &quot;%1&quot; printed on %2</source>
+        <translation>Dokument „%1“ auf %2 gedruckt</translation>
+    </message>
+    <message>
+        <source>Document &quot;%1&quot; not printed on %2: %3</source>
+        <translation>Dokument „%1“ nicht auf %2 gedruckt: %3</translation>
+    </message>
+    <message>
+        <source>The document &quot;%1&quot; was not printed on the printer %2: %3.</source>
+        <translation>Das Dokument „%1“ wurde nicht auf dem Drucker %2 gedruckt: %3.</translation>
+    </message>
+    <message>
+        <source>device command %1</source>
+        <translation>Druckerbefehl %1</translation>
+    </message>
+    <message>
+        <source>Document &quot;%1&quot; sent to the printer %2</source>
+        <translation>Dokument „%1“ an den Drucker %2 gesendet</translation>
+    </message>
+    <message>
+        <source>Document &quot;%1&quot; sent to the printer %2 (job %3)</source>
+        <translation>Dokument „%1“ an den Drucker %2 gesendet (Auftrag %3)</translation>
+    </message>
 </context>
 <context>
     <name>rental</name>

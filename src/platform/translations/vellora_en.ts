@@ -398,6 +398,50 @@
         <source>Unknown end of document &quot;%1&quot;</source>
         <translation>Unknown end of document &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>the printer is stopped</source>
+        <translation>the printer is stopped</translation>
+    </message>
+    <message>
+        <source>the job was aborted</source>
+        <translation>the job was aborted</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>the job was cancelled</translation>
+    </message>
+    <message>
+        <source>the job is stopped</source>
+        <translation>the job is stopped</translation>
+    </message>
+    <message>
+        <source>the job is held</source>
+        <translation>the job is held</translation>
+    </message>
+    <message>
+        <source>Document &quot;%1&quot; printed on %2</source>
+        <translation>Document &quot;%1&quot; printed on %2</translation>
+    </message>
+    <message>
+        <source>Document &quot;%1&quot; not printed on %2: %3</source>
+        <translation>Document &quot;%1&quot; not printed on %2: %3</translation>
+    </message>
+    <message>
+        <source>The document &quot;%1&quot; was not printed on the printer %2: %3.</source>
+        <translation>The document &quot;%1&quot; was not printed on the printer %2: %3.</translation>
+    </message>
+    <message>
+        <source>device command %1</source>
+        <translation>device command %1</translation>
+    </message>
+    <message>
+        <source>Document &quot;%1&quot; sent to the printer %2</source>
+        <translation>Document &quot;%1&quot; sent to the printer %2</translation>
+    </message>
+    <message>
+        <source>Document &quot;%1&quot; sent to the printer %2 (job %3)</source>
+        <translation>Document &quot;%1&quot; sent to the printer %2 (job %3)</translation>
+    </message>
 </context>
 <context>
     <name>rental</name>

@@ -398,6 +398,50 @@
         <source>Unknown end of document &quot;%1&quot;</source>
         <translation>Fin de document « %1 » inconnue</translation>
     </message>
+    <message>
+        <source>the printer is stopped</source>
+        <translation>l&apos;imprimante est arrêtée</translation>
+    </message>
+    <message>
+        <source>the job was aborted</source>
+        <translation>le travail a été interrompu</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>le travail a été annulé</translation>
+    </message>
+    <message>
+        <source>the job is stopped</source>
+        <translation>le travail est arrêté</translation>
+    </message>
+    <message>
+        <source>the job is held</source>
+        <translation>le travail est retenu</translation>
+    </message>
+    <message>
+        <source>Document &quot;%1&quot; printed on %2</source>
+        <translation>Document « %1 » imprimé sur %2</translation>
+    </message>
+    <message>
+        <source>Document &quot;%1&quot; not printed on %2: %3</source>
+        <translation>Document « %1 » non imprimé sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>The document &quot;%1&quot; was not printed on the printer %2: %3.</source>
+        <translation>Le document « %1 » n&apos;a pas été imprimé sur l&apos;imprimante %2 : %3.</translation>
+    </message>
+    <message>
+        <source>device command %1</source>
+        <translation>commande d&apos;imprimante %1</translation>
+    </message>
+    <message>
+        <source>Document &quot;%1&quot; sent to the printer %2</source>
+        <translation>Document « %1 » envoyé à l&apos;imprimante %2</translation>
+    </message>
+    <message>
+        <source>Document &quot;%1&quot; sent to the printer %2 (job %3)</source>
+        <translation>Document « %1 » envoyé à l&apos;imprimante %2 (travail %3)</translation>
+    </message>
 </context>
 <context>
     <name>rental</name>

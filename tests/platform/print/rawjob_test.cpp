@@ -1,7 +1,10 @@
 #include "platform/print/rawjob.h"
 
+#include "fakecups.h"
+
 #include "platform/basic/error.h"
 #include "platform/print/codepage.h"
+#include "platform/print/cupsjob.h"
 #include "platform/print/printer.h"
 #include "platform/print/printers.h"
 #include "platform/print/recorddevice.h"
@@ -31,27 +34,6 @@ struct Captured {
 };
 
 const QByteArray drawer("\x1B\x70\x00\x19\xFA", 5);
-
-// Puts a fake lp first in PATH for the life of the object; without a script there is no lp.
-class FakeLp {
-public:
-    FakeLp(const testsupport::TempDir& dir, const QByteArray& script) : path_(qgetenv("PATH")) {
-        if (script.isEmpty()) {
-            qputenv("PATH", dir.path().toLocal8Bit());
-            return;
-        }
-        QFile lp(dir.file("lp"));
-        EXPECT_TRUE(lp.open(QIODevice::WriteOnly));
-        lp.write("#!/bin/sh\n" + script);
-        lp.close();
-        lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", dir.path().toLocal8Bit() + ':' + path_);
-    }
-    ~FakeLp() { qputenv("PATH", path_); }
-
-private:
-    QByteArray path_;
-};
 
 QByteArray contents(const QString& file) {
     QFile f(file);
@@ -109,9 +91,10 @@ TEST(RawJob, EndDocHoldingOnlyACommand) {
 
 TEST(RawJob, SentToLpWithoutAShell) {
     testsupport::TempDir dir;
-    const FakeLp lp(dir, "printf '%s\\n' \"$@\" > \"$0.args\"\ncat > \"$0.data\"\n");
+    const printtest::FakeCups cups(
+        dir, {{"lp", "printf '%s\\n' \"$@\" > \"$0.args\"\ncat > \"$0.data\"\n"}});
     const QByteArray job = drawer + "Caf\xE9; rm -rf $HOME\r\n";
-    sendRawJob("Till printer", job);
+    sendJob("Till printer", job, {"-o", "raw"}, "Caf\u00E9");
     EXPECT_EQ(contents(dir.file("lp.args")), "-d\nTill printer\n-o\nraw\n");
     EXPECT_EQ(contents(dir.file("lp.data")), job);
 }
@@ -128,9 +111,9 @@ TEST(RawJob, RefusedOrMissingSpoolerIsError482) {
     };
     for (const auto& c : cases) {
         testsupport::TempDir dir;
-        const FakeLp lp(dir, c.script);
+        const printtest::FakeCups cups(dir, {{"lp", c.script}});
         try {
-            sendRawJob("Till printer", "B");
+            sendJob("Till printer", "B", {"-o", "raw"}, "B");
             ADD_FAILURE() << c.what;
         } catch (const basic::Error& e) {
             EXPECT_EQ(e.number(), err::PrinterError) << c.what;
@@ -164,13 +147,13 @@ namespace {
 
 // A queue set as a text printer, whose jobs a fake lp appends to "lp.data".
 struct TillRaw {
-    TillRaw(const QByteArray& script = "cat >> \"$0.data\"\n") : lp(dir, script) {
+    TillRaw(const QByteArray& script = "cat >> \"$0.data\"\n") : cups(dir, {{"lp", script}}) {
         resetPrinters();
         setTextPrinter("TillRaw", {850, QByteArray("\x1D\x56\x42\x00", 4)});
     }
     ~TillRaw() { resetPrinters(); }
     testsupport::TempDir dir;
-    FakeLp lp;
+    printtest::FakeCups cups;
 };
 
 } // namespace
