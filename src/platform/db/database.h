@@ -117,6 +117,7 @@ public:
 
 private:
     friend class Recordset;
+    friend class BlockRows;
     friend class Transaction;
 
     Database(QString path, sqlite3* handle);

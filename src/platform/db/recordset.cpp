@@ -7,6 +7,7 @@
 #include "platform/db/query/translator.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 #include <sqlite3.h>
@@ -1249,6 +1250,112 @@ QVariant RowTexts::value(int row, int column) const {
     const qint64 at = positions_[size_t(row)];
     if (at >= d.rows || size_t(column) >= d.cells.size()) return QVariant();
     return typedValue(d.columns[size_t(column)].type, d.cells[size_t(column)], at);
+}
+
+// A block's records: its set, and for each row of the block the set's row that holds it.
+struct BlockRows::Block {
+    Recordset set;
+    std::vector<qint32> at; // -1 for a record gone
+};
+
+struct BlockRows::Data {
+    std::shared_ptr<Database> database;
+    QString fields;
+    Recordset shape; // never read: the names and types of the fields
+    std::vector<qint64> keys;
+    std::vector<std::unique_ptr<Block>> blocks; // by block, empty until read
+    size_t ahead = 0;                           // blocks before it are read
+};
+
+BlockRows::BlockRows(Database& database, const QString& keys, const QString& fields)
+    : d_(std::make_shared<Data>()) {
+    Data& d = *d_;
+    d.database = database.shared_from_this();
+    d.fields = fields;
+    d.shape = database.openRecordset(fields);
+    // The rowids alone, as the translation of a query of one table reads them first.
+    const Translation keysQuery = translateQuery(keys);
+    HeldStatement s;
+    try {
+        s = database.prepare(keysQuery.sql);
+    } catch (const basic::Error& e) {
+        throw basic::Error(e.number(), e.description() + " in query '" + keys + "'");
+    }
+    bindAll(s, keysQuery.params);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        d.keys.push_back(sqlite3_column_int64(s, 0));
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "query '" + keys + "'");
+    d.blocks.resize((d.keys.size() + BlockSize - 1) / BlockSize);
+}
+
+int BlockRows::rows() const {
+    return d_ ? int(d_->keys.size()) : 0;
+}
+
+int BlockRows::columns() const {
+    return d_ ? d_->shape.d_->columnCount() : 0;
+}
+
+QString BlockRows::name(int column) const {
+    return d_->shape.d_->columns[size_t(column)].name;
+}
+
+const BlockRows::Block& BlockRows::block(int row) const {
+    Data& d = *d_;
+    const size_t number = size_t(row) / BlockSize;
+    if (d.blocks[number]) [[likely]]
+        return *d.blocks[number];
+    const size_t first = number * BlockSize;
+    const size_t count = std::min(size_t(BlockSize), d.keys.size() - first);
+    // Every block reads the same query text, the last block repeating its last key: the
+    // translation and the statement serve them all.
+    QString query = d.fields + QStringLiteral(" where rowid in (");
+    for (size_t i = 0; i < size_t(BlockSize); ++i) {
+        if (i > 0) query += QStringLiteral(", ");
+        query += QString::number(d.keys[first + std::min(i, count - 1)]);
+    }
+    query += u')';
+    auto block = std::make_unique<Block>();
+    block->set = d.database->openRecordset(query);
+    block->set.load();
+    const Recordset::Data& set = *block->set.d_;
+    QHash<qint64, qint32> found;
+    found.reserve(qsizetype(set.rows));
+    for (qint64 r = 0; r < set.rows; ++r)
+        found.insert(set.rowids[size_t(r)], qint32(r));
+    block->at.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        block->at[i] = found.value(d.keys[first + i], -1);
+    d.blocks[number] = std::move(block);
+    return *d.blocks[number];
+}
+
+QString BlockRows::text(int row, int column) const {
+    const Block& b = block(row);
+    const qint32 at = b.at[size_t(row) % BlockSize];
+    const Recordset::Data& set = *b.set.d_;
+    if (at < 0 || size_t(column) >= set.cells.size()) return QString();
+    return cellText(set.columns[size_t(column)].type, set.cells[size_t(column)], at);
+}
+
+QVariant BlockRows::value(int row, int column) const {
+    const Block& b = block(row);
+    const qint32 at = b.at[size_t(row) % BlockSize];
+    const Recordset::Data& set = *b.set.d_;
+    if (at < 0 || size_t(column) >= set.cells.size()) return QVariant();
+    return typedValue(set.columns[size_t(column)].type, set.cells[size_t(column)], at);
+}
+
+bool BlockRows::readAhead() const {
+    if (!d_) return false;
+    Data& d = *d_;
+    while (d.ahead < d.blocks.size() && d.blocks[d.ahead])
+        ++d.ahead;
+    if (d.ahead == d.blocks.size()) return false;
+    block(int(d.ahead * BlockSize));
+    return true;
 }
 
 void Recordset::setFieldValue(int column, const QVariant& value) {

@@ -116,6 +116,7 @@ private:
     friend class Database;
     friend class Field;
     friend class RowTexts;
+    friend class BlockRows;
     struct Data;
 
     explicit Recordset(std::shared_ptr<Data> d) : d_(std::move(d)) {}
@@ -155,6 +156,40 @@ private:
     friend class Recordset;
     std::shared_ptr<Recordset::Data> d_;
     std::vector<qint64> positions_; // of the records, deleted ones left out
+};
+
+// The records of a list read in blocks as they are shown or read, so that a long list shows
+// at once: the rowids of its records at once, in its order, through the index that serves its
+// criteria and order, then their fields by rowid a block at a time. Each read is a statement
+// run to its end: no read stays open on the file, where it would hold off other
+// workstations' writes. A record deleted elsewhere between the two reads shows as an empty row
+// and the rows around it keep their places; a record changed meanwhile shows as its block
+// found it. Copies share the rows read.
+class BlockRows {
+public:
+    static constexpr int BlockSize = 256;
+
+    BlockRows() = default;
+    // `keys`: the list's query of one table reading no field the table's index would not hold
+    // ("Select rowid from T where … order by …"); its rowids are read now. `fields`: the
+    // fields shown of that table, without criteria or order ("Select a, b from T").
+    BlockRows(Database& database, const QString& keys, const QString& fields);
+
+    int rows() const;
+    int columns() const;
+    QString name(int column) const;
+    // As RowTexts gives them; "" and Null for a record gone. The row's block is read first
+    // when it was not.
+    QString text(int row, int column) const;
+    QVariant value(int row, int column) const;
+    // Reads the next block not read yet; false once every block is read.
+    bool readAhead() const;
+
+private:
+    struct Data;
+    struct Block;
+    const Block& block(int row) const;
+    std::shared_ptr<Data> d_;
 };
 
 // Loops read fields by name row after row: straight to the set.
