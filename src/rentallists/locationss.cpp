@@ -185,62 +185,40 @@ void locationSS::setQuery(Occasion occasion) {
     setQuery(occasion, currentListKind());
 }
 
-void locationSS::RafraichitListeLocation(const QSet<qint64>& changed, bool byKey) {
+void locationSS::RafraichitListeLocation() {
     const ListKind kind = currentListKind();
     if (GlbSaisonListe == 1)
         GlbRequeteLocation = kind.season() ? GlbRequeteLocSaison : GlbRequeteLocJour;
     if (GlbRequeteLocation.isEmpty()) {
         Grid1->setRows(1);
-        keyedQuery_.clear();
-        rows_ = {};
         return;
     }
-    const QString base = sys::toLinuxPath(kind.archive ? GlbBaseArchive : GlbBase);
-    // Rows read from the same file with the same fields can be kept.
-    byKey = byKey && base == Data1.databaseName && !keyedQuery_.isEmpty();
-    Data1.databaseName = base;
+    Data1.databaseName = sys::toLinuxPath(kind.archive ? GlbBaseArchive : GlbBase);
     // The grid keeps the first fields alone: the rest are not read.
-    Data1.recordSource =
-        rentallists::readingOnly(GlbRequeteLocation, QStringLiteral("Location"), gridFields());
-    keyedQuery_ = Data1.recordSource != GlbRequeteLocation ? GlbRequeteLocation : QString();
-    if (!byKey || !showByKey(changed)) reread();
-}
-
-QStringList locationSS::gridFields() {
     QStringList fields;
     for (const db::FieldDef& field :
          db::Database::open(Data1.databaseName)->tableDef(QStringLiteral("Location")).fields)
         if (fields.size() < GridColumns - 1) fields << field.name;
-    return fields;
+    const QString location = QStringLiteral("Location");
+    Data1.recordSource = rentallists::readingOnly(GlbRequeteLocation, location, fields);
+    const bool byKey = Data1.recordSource != GlbRequeteLocation;
+    keysQuery_ =
+        byKey ? rentallists::readingOnly(GlbRequeteLocation, location, {QStringLiteral("rowid")})
+              : QString();
+    fieldsQuery_ =
+        byKey ? rentallists::readingOnly(QStringLiteral("Select * from Location"), location, fields)
+              : QString();
+    reread();
 }
 
 void locationSS::reread() {
-    Data1.refresh();
-    rows_.fill(*Grid1, Data1.recordset(), keyedQuery_.isEmpty() ? -1 : KeyColumn - 1);
-}
-
-void locationSS::rereadChanged(const QSet<qint64>& changed) {
-    if (!showByKey(changed)) reread();
-}
-
-bool locationSS::showByKey(const QSet<qint64>& changed) {
-    if (keyedQuery_.isEmpty() || !rows_.keyed()) return false;
-    db::Database& base = *db::Database::open(Data1.databaseName);
-    const db::RowTexts keys =
-        base.openRecordset(rentallists::readingOnly(keyedQuery_, QStringLiteral("Location"),
-                                                    {QStringLiteral("Cle")}))
-            .rowTexts();
-    std::vector<qint64> order;
-    order.reserve(size_t(keys.rows()));
-    for (int row = 0; row < keys.rows(); ++row)
-        order.push_back(keys.value(row, 0).toLongLong());
-    const QStringList fields = gridFields();
-    rows_.show(*Grid1, order, changed, [&](qint64 cle) {
-        return base.openRecordset(rentallists::readingOnly(
-            QStringLiteral("Select * from Location where Cle = ") + basic::Str(double(cle)),
-            QStringLiteral("Location"), fields));
-    });
-    return true;
+    if (keysQuery_.isEmpty()) {
+        Data1.refresh();
+        ui::fillGrid(*Grid1, Data1.recordset());
+        return;
+    }
+    ui::fillGrid(*Grid1,
+                 db::BlockRows(*db::Database::open(Data1.databaseName), keysQuery_, fieldsQuery_));
 }
 
 int locationSS::InitialiseGrilleLocation() {
@@ -291,11 +269,9 @@ bool locationSS::takeKeyFromKeyColumn() {
 
 void locationSS::showLocation(qint16 mode, std::optional<Occasion> occasion, const ListKind& kind) {
     GlbModeLocation = mode;
-    const qint64 opened = GlbCleLocation;
     openers().Location();
     if (occasion) setQuery(*occasion, kind);
-    // The record opened, or the one a new record's save numbered, is all that changed here.
-    RafraichitListeLocation({opened, GlbCleLocation}, true);
+    RafraichitListeLocation();
     // Active again: laid out and coloured after the re-read.
     Form_Activate();
 }
@@ -426,7 +402,7 @@ void locationSS::deleteCurrentRecord() {
     if (ui::MsgBox(common::resourceText(523), ui::vbYesNo + ui::vbQuestion, QString()) != ui::vbYes)
         return;
     EffaceLocation(GlbCleLocation);
-    rereadChanged({GlbCleLocation});
+    reread();
     InitialiseGrilleLocation();
 }
 

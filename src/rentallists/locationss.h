@@ -1,13 +1,10 @@
 #pragma once
 
 #include "platform/db/datacontrol.h"
-#include "platform/ui/boundgrid.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "rentallists/listqueries.h"
-
-#include <QSet>
 
 // The list of rental records of one kind (season or daily; current, exchange or archived
 // records), as the hand-over globals GlbTypeLoc, GlbZapping and GlbModeAppel ask. From it the
@@ -46,23 +43,15 @@ protected:
     void Form_KeyDown(int& KeyCode, int Shift) override;
 
 private:
-    // `changed`: the records a window closed just now saved, closed or deleted. The list then
-    // reads the keys of its query and those records alone, where it can (see showByKey).
-    void RafraichitListeLocation(const QSet<qint64>& changed = {}, bool byKey = false);
+    void RafraichitListeLocation();
     void ToucheListeLocation(int KeyCode);
-    // Reads the list's current query again, as it is.
+    // Reads the list's current query again, as it is: a query of every field of Location by
+    // its keys at once and the grid's fields in blocks as they are shown, any other whole.
     void reread();
-    void rereadChanged(const QSet<qint64>& changed);
-    // Shows the rows of the list's current query again by key: the keys in the query's order,
-    // the rows of the records shown already as they were read (other workstations' changes show
-    // at the next whole re-read), `changed` and the records new to the list read again. False,
-    // reading nothing, when the query is not one of the grid's fields of Location.
-    bool showByKey(const QSet<qint64>& changed);
-    // The fields of Location the grid keeps.
-    QStringList gridFields();
-    ui::KeyedGrid rows_;
-    // The list's query as given, while Data1 runs it reading the grid's fields alone.
-    QString keyedQuery_;
+    // The queries of the keys and of the grid's fields of Location, empty for a query read
+    // whole.
+    QString keysQuery_;
+    QString fieldsQuery_;
     void setQuery(rentallists::Occasion occasion, const rentallists::ListKind& kind);
     void setQuery(rentallists::Occasion occasion);
     // Opens the rental window in `mode`; once it has closed, builds the list's query of the

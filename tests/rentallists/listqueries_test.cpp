@@ -43,13 +43,16 @@ TEST_P(ListQuery, IsTheShopsTextOfTheOccasion) {
 // SQLite's plan of the query as the list runs it, one step a line.
 class ListPlan : public liststest::Installed, public ::testing::WithParamInterface<QueryCase> {
 protected:
-    QStringList plan(const QString& query) {
+    // The query reading `fields`, by default the 40 the list's grid keeps.
+    QStringList plan(const QString& query, QStringList fields = {}) {
         auto base = db::Database::open(sys::toLinuxPath(liststest::Base));
-        QStringList fields;
-        for (const db::FieldDef& field : base->tableDef("Location").fields)
-            fields << field.name;
+        if (fields.isEmpty()) {
+            for (const db::FieldDef& field : base->tableDef("Location").fields)
+                fields << field.name;
+            fields = fields.mid(0, 40);
+        }
         const db::Translation sql =
-            db::translateQuery(rentallists::readingOnly(query, "Location", fields.mid(0, 40)));
+            db::translateQuery(rentallists::readingOnly(query, "Location", fields));
         sqlite3_stmt* s = nullptr;
         const QByteArray text = ("EXPLAIN QUERY PLAN " + sql.sql).toUtf8();
         EXPECT_EQ(sqlite3_prepare_v2(base->handle(), text.constData(), -1, &s, nullptr), SQLITE_OK)
@@ -63,7 +66,8 @@ protected:
 };
 
 // The list's filter is looked up in an index, and a daily list's order comes from it: no row is
-// read only to be dropped or sorted afterwards. The season lists sort the few days' records.
+// read only to be dropped or sorted afterwards; the keys the list reads first come from the
+// index alone. The season lists sort the few days' records.
 TEST_P(ListPlan, TheIndexServesTheFilterAndTheDailyOrder) {
     const QueryCase& c = GetParam();
     if (!c.query || c.query->isEmpty()) GTEST_SKIP() << "no query of its own";
@@ -71,6 +75,10 @@ TEST_P(ListPlan, TheIndexServesTheFilterAndTheDailyOrder) {
     EXPECT_TRUE(steps.contains("USING INDEX MSysIdx_Location_TypeLoc")) << qPrintable(steps);
     if (!c.kind.season()) {
         EXPECT_FALSE(steps.contains("TEMP B-TREE")) << qPrintable(steps);
+        const QString keys = plan(*c.query, {"rowid"}).join(" | ");
+        EXPECT_TRUE(keys.contains("USING COVERING INDEX MSysIdx_Location_TypeLoc"))
+            << qPrintable(keys);
+        EXPECT_FALSE(keys.contains("TEMP B-TREE")) << qPrintable(keys);
     }
 }
 

@@ -569,8 +569,9 @@ void PrintTo(const ChangeCase& c, std::ostream* out) {
 
 class RecordChanged : public RentalList, public ::testing::WithParamInterface<ChangeCase> {};
 
-// After the rental window closes, the list reads what changed by key; it shows exactly what
-// reading its query again shows: rows, order, texts and colours.
+// After the rental window closes, the list reads its keys again and its rows in blocks as they
+// are shown; it shows exactly what reading its query again shows: rows, order, texts and
+// colours.
 TEST_P(RecordChanged, TheListShowsWhatItsQueryReadAgainShows) {
     for (const char* nom : {"Rey", "Bonvin", "Crettaz", "Bonvin", "Antille", "Zufferey"})
         add({.nom = nom, .louees = 3, .rendues = 1, .aEncaisser = 20});

@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
@@ -50,7 +51,11 @@ public:
     static constexpr quint8 OwnFore = 2;
     static constexpr quint8 Bold = 4;
 
-    explicit GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+    explicit GridModel(QObject* parent) : QAbstractTableModel(parent) {
+        // A read ahead at a time, between the events: a key never waits for more than one.
+        idle_.setInterval(0);
+        connect(&idle_, &QTimer::timeout, this, &GridModel::readAhead);
+    }
 
     int rows() const { return static_cast<int>(cells_.size()); }
     int cols() const { return cols_; }
@@ -76,6 +81,7 @@ public:
         lazy_.reserve(cells_.size());
         for (int i = 0; i < count; ++i)
             lazy_.push_back({id, i});
+        idle_.start();
         if (!deferred_) publish(shownRows_, std::max(0, rows() - fixedRows_), Qt::Vertical);
         dirty(at, rows() - 1);
     }
@@ -100,6 +106,11 @@ public:
     void setRows(int rows) {
         cells_.resize(rows, std::vector<Cell>(cols_));
         if (!lazy_.empty()) lazy_.resize(rows);
+        // No row left to read ahead for.
+        if (rows <= fixedRows_) {
+            sources_.clear();
+            idle_.stop();
+        }
         if (!deferred_) publish(shownRows_, std::max(0, rows - fixedRows_), Qt::Vertical);
     }
 
@@ -153,6 +164,7 @@ public:
         rowColour_ = nullptr;
         lazy_.clear();
         sources_.clear();
+        idle_.stop();
         for (auto& row : cells_) {
             row.resize(cols_);
             std::fill(row.begin(), row.end(), Cell{});
@@ -211,6 +223,12 @@ private:
         std::shared_ptr<const RowSource> rows;
         int first = 0; // the grid's column of the source's first
     };
+
+    void readAhead() {
+        for (const Source& source : sources_)
+            if (source.rows->readAhead()) return;
+        idle_.stop();
+    }
 
     bool pending(int row) const {
         return size_t(row) < lazy_.size() && lazy_[size_t(row)].source >= 0;
@@ -314,6 +332,7 @@ private:
     std::vector<std::vector<Cell>> cells_;
     std::vector<Lazy> lazy_; // by row while any row came from a source, else empty
     std::vector<Source> sources_;
+    QTimer idle_;
     std::function<QColor(int)> rowColour_;
     int colourCol_ = -1;
     std::vector<int> alignments_;

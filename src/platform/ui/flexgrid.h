@@ -20,6 +20,9 @@ public:
     virtual int rows() const = 0;
     virtual int columns() const = 0;
     virtual QString text(int row, int column) const = 0;
+    // Reads some rows ahead of their use, when the program is idle; false once they are all
+    // read.
+    virtual bool readAhead() const { return false; }
 };
 
 // Cell alignments.
@@ -116,8 +119,9 @@ public:
 
     // The rows from `at` on become the rows of `source`, one a row; their cells from column
     // `first` on take the source's texts, made when a cell of the row is first read or painted,
-    // so that a long list shows at once. Whatever code reads of them (TextMatrix, Text, colours)
-    // is what writing every text at once would give.
+    // so that a long list shows at once; a source that reads its rows as they are needed reads
+    // the rest when the program is idle, a little at a time. Whatever code reads of them
+    // (TextMatrix, Text, colours) is what writing every text at once would give.
     void setSourceRows(int at, std::shared_ptr<const RowSource> source, int first);
     // The back colour of column `col` in every row below the fixed row, as `colour` gives it for
     // the row: at once for the rows made, for the others when they are made. The function may

@@ -8,6 +8,9 @@
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <numeric>
 
 namespace {
 
@@ -178,4 +181,118 @@ TEST_F(BoundGrid, ShowsFieldNamesThenOneRowPerRecord) {
     ui::fillGrid(grid, none);
     EXPECT_EQ(grid.Rows(), 1);
     EXPECT_EQ(grid.TextMatrix(0, 1), "Nom");
+}
+
+namespace {
+
+// Every cell of a grid's rows, read through TextMatrix.
+std::vector<QStringList> cells(const ui::FlexGrid& grid, const std::vector<int>& order) {
+    std::vector<QStringList> rows(size_t(grid.Rows()));
+    for (const int row : order)
+        for (int col = 0; col < grid.Cols(); ++col)
+            rows[size_t(row)] << grid.TextMatrix(row, col);
+    return rows;
+}
+
+struct ReadingCase {
+    const char* name;
+    // The rows in the order the clerk or the code first reaches them.
+    std::function<std::vector<int>(ui::FlexGrid&)> reach;
+};
+
+void PrintTo(const ReadingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BlockList : public BoundGrid, public ::testing::WithParamInterface<ReadingCase> {};
+
+constexpr int BlockRecords = 3 * db::BlockRows::BlockSize + 40;
+
+} // namespace
+
+// A list read in blocks tells its rows before any is read, and however its rows are first
+// reached (scrolled to its end, read from the end as an export or a sort reads them, read
+// ahead while idle) every cell is what the whole read of its query gives.
+TEST_P(BlockList, EveryRowIsWhatTheWholeReadGives) {
+    const testsupport::TempDir dir;
+    auto database = kindsOfValues(dir, BlockRecords);
+    db::Recordset whole = database->openRecordset("Select * from Fiche order by Nombre, Cle");
+    ui::FlexGrid wholeGrid(nullptr, "Whole");
+    ui::fillGrid(wholeGrid, whole);
+    std::vector<int> everyRow(size_t(BlockRecords + 1));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+
+    ui::FlexGrid grid(nullptr, "Grid1");
+    grid.resize(600, 300);
+    ui::fillGrid(grid, db::BlockRows(*database, "Select rowid from Fiche order by Nombre, Cle",
+                                     "Select * from Fiche"));
+    EXPECT_EQ(grid.Rows(), BlockRecords + 1);
+    EXPECT_EQ(grid.model()->rowCount(), BlockRecords);
+    const std::vector<int> order = GetParam().reach(grid);
+    EXPECT_EQ(cells(grid, order), cells(wholeGrid, order));
+    EXPECT_EQ(cells(grid, everyRow), cells(wholeGrid, everyRow));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoundGrid, BlockList,
+    ::testing::Values(ReadingCase{"ScrolledToItsEnd",
+                                  [](ui::FlexGrid& grid) {
+                                      grid.show();
+                                      EXPECT_TRUE(QTest::qWaitForWindowExposed(&grid));
+                                      QScrollBar& bar = *grid.verticalScrollBar();
+                                      for (; bar.value() < bar.maximum();
+                                           bar.setValue(bar.value() + bar.pageStep()))
+                                          QCoreApplication::processEvents();
+                                      QCoreApplication::processEvents();
+                                      EXPECT_EQ(grid.rowAt(grid.viewport()->height() - 1),
+                                                BlockRecords - 1);
+                                      return std::vector<int>{BlockRecords, 1};
+                                  }},
+                      ReadingCase{"ReadFromTheEndBeforeAnyScroll",
+                                  [](ui::FlexGrid& grid) {
+                                      std::vector<int> order;
+                                      for (int row = grid.Rows() - 1; row > 0; row -= 3)
+                                          order.push_back(row);
+                                      return order;
+                                  }},
+                      ReadingCase{"ReadAheadWhileIdle",
+                                  [](ui::FlexGrid& grid) {
+                                      // Idle read ahead: as many chunks as blocks, one a turn.
+                                      for (int turn = 0; turn < 10; ++turn)
+                                          QCoreApplication::processEvents();
+                                      return std::vector<int>{1, grid.Rows() - 1};
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A record deleted by another workstation between the read of the list's keys and the read of
+// its block shows as an empty row: the list keeps its rows, and every other row its record.
+TEST_F(BoundGrid, ARecordDeletedBeforeItsBlockIsReadLeavesAnEmptyRow) {
+    const testsupport::TempDir dir;
+    auto database = kindsOfValues(dir, BlockRecords);
+    const QString keys = "Select rowid from Fiche order by Cle desc";
+    db::Recordset before = database->openRecordset("Select * from Fiche order by Cle desc");
+    ui::FlexGrid wholeGrid(nullptr, "Whole");
+    ui::fillGrid(wholeGrid, before);
+    std::vector<int> everyRow(size_t(BlockRecords + 1));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    std::vector<QStringList> expected = cells(wholeGrid, everyRow);
+
+    ui::FlexGrid grid(nullptr, "Grid1");
+    ui::fillGrid(grid, db::BlockRows(*database, keys, "Select * from Fiche"));
+    EXPECT_EQ(grid.TextMatrix(1, 1), expected[1][1]); // the first block is read
+    // Another workstation deletes a record of the first block, one of a later block, the
+    // last one.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.file("kinds.mdb").toUtf8().constData(), &other), SQLITE_OK);
+    const std::vector<int> deletedRows = {2, db::BlockRows::BlockSize + 5, BlockRecords};
+    for (const int row : deletedRows) {
+        const QByteArray sql = "DELETE FROM Fiche WHERE Cle = " + expected[size_t(row)][1].toUtf8();
+        ASSERT_EQ(sqlite3_exec(other, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    sqlite3_close(other);
+    // The first block was read before: its row stays as read; the later ones are empty.
+    for (const int row : {db::BlockRows::BlockSize + 5, BlockRecords})
+        expected[size_t(row)] = QStringList(expected[1].size(), QString());
+    EXPECT_EQ(grid.Rows(), BlockRecords + 1);
+    EXPECT_EQ(cells(grid, everyRow), expected);
 }
