@@ -10,6 +10,7 @@
 #include "platform/ui/form.h"
 #include "rentallists/listqueries.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace rentallists {
@@ -17,9 +18,9 @@ namespace rentallists {
 namespace {
 
 // The records as the pick list shows them, each row's texts made when it is first shown or read.
-class PickRows : public ui::RowSource {
+template <typename Records> class PickRows : public ui::RowSource {
 public:
-    PickRows(db::RowTexts rows, std::vector<std::pair<int, PickColumn::Kind>> columns)
+    PickRows(Records rows, std::vector<std::pair<int, PickColumn::Kind>> columns)
         : rows_(std::move(rows)), columns_(std::move(columns)) {}
     int rows() const override { return rows_.rows(); }
     int columns() const override { return int(columns_.size()); }
@@ -38,9 +39,13 @@ public:
         }
         return rows_.text(row, field);
     }
+    bool readAhead() const override {
+        if constexpr (std::is_same_v<Records, db::BlockRows>) return rows_.readAhead();
+        return false;
+    }
 
 private:
-    db::RowTexts rows_;
+    Records rows_;
     std::vector<std::pair<int, PickColumn::Kind>> columns_; // field of the set, and its kind
 };
 
@@ -84,16 +89,33 @@ int fillPickList(ui::FlexGrid& grid, db::Database* database, const QString& quer
     }
     if (query.isEmpty()) return 0;
 
-    // A query of every field reads the columns shown alone.
+    // A query of every field reads the columns shown alone: its keys at once, its rows in
+    // blocks as they are shown. Any other query is read whole.
     QStringList fields;
     for (const PickColumn& column : columns)
         fields << QLatin1String(column.field);
-    db::Recordset rows = database->openRecordset(readingOnly(query, {}, fields));
+    const QString shown = readingOnly(query, {}, fields);
+    db::Recordset rows = database->openRecordset(shown);
     common::setMainText(common::MainText::Panel, {});
-    std::vector<std::pair<int, PickColumn::Kind>> shown;
+    std::vector<std::pair<int, PickColumn::Kind>> kinds;
     for (const PickColumn& column : columns)
-        shown.emplace_back(fieldIndex(rows, column.field), column.kind);
-    grid.setSourceRows(1, std::make_shared<PickRows>(rows.rowTexts(), std::move(shown)), 0);
+        kinds.emplace_back(fieldIndex(rows, column.field), column.kind);
+    if (shown == query) {
+        grid.setSourceRows(
+            1, std::make_shared<PickRows<db::RowTexts>>(rows.rowTexts(), std::move(kinds)), 0);
+    } else {
+        // The fields' query with neither criteria nor order: the table the query names. A
+        // whole table is read in its rows' order, which its keys alone, read from a smaller
+        // index, would not keep.
+        const QString table = rows.baseTable();
+        QString keys = readingOnly(query, {}, {QStringLiteral("rowid")});
+        if (readingOnly(QStringLiteral("Select * from ") + table, {}, fields) == shown)
+            keys += QStringLiteral(" order by rowid");
+        db::BlockRows blocks(*database, keys,
+                             readingOnly(QStringLiteral("Select * from ") + table, {}, fields));
+        grid.setSourceRows(
+            1, std::make_shared<PickRows<db::BlockRows>>(std::move(blocks), std::move(kinds)), 0);
+    }
     const int count = grid.Rows() - 1;
     common::setMainText(common::MainText::Panel,
                         QStringLiteral("No enr. : ") + basic::Str(double(count)));

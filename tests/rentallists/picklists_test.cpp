@@ -168,6 +168,41 @@ TEST_F(PickLists, ClientListCopiesTheWholeRowFromTheSearchDatabase) {
     EXPECT_EQ(client->Poids[0], "72");
 }
 
+// Every client, a list longer than a block of rows: each row is what the whole read of its
+// query shows, in the table's order, though the clients' names and postcodes are in no order.
+TEST_F(PickLists, EveryClientListsInTheTablesOrder) {
+    constexpr int Clients = 2 * db::BlockRows::BlockSize + 10;
+    std::vector<QStringList> expected;
+    {
+        auto base = database(Base);
+        db::Transaction transaction(*base);
+        db::Recordset rs = base->openRecordset("Client");
+        for (int i = 0; i < Clients; ++i) {
+            rs.addNew();
+            const QString cle = rs["Cle"].value().toString();
+            const QString nom = QStringLiteral("Nom %1").arg(
+                QString::number((i * 7919) % Clients).rightJustified(4, u'0'));
+            const QString npa = QString::number(1000 + (i * 31) % 97);
+            rs["Nom"] = nom;
+            rs["Npa"] = npa;
+            rs.update();
+            expected.push_back({cle, nom, npa});
+        }
+        transaction.commit();
+    }
+    GlbAppelClient = 2;
+    GlbRequeteClient = "Select * from Client";
+    LocClient& list = show<LocClient>();
+    ASSERT_EQ(list.Grid1->Rows(), Clients + 1);
+    for (int row = Clients; row > 0; --row) {
+        const QStringList& client = expected[size_t(row - 1)];
+        ASSERT_EQ(QStringList({list.Grid1->TextMatrix(row, 0), list.Grid1->TextMatrix(row, 1),
+                               list.Grid1->TextMatrix(row, 4)}),
+                  client)
+            << "row " << row;
+    }
+}
+
 TEST_F(PickLists, OneClientIsCurrentAtOnce) {
     addClient(Base, {"Mc\"Coy", "Bill", {}, {}, {}});
     GlbAppelClient = 2;
