@@ -15,6 +15,10 @@ function(vellora_add_test)
         set(main ${CMAKE_SOURCE_DIR}/tests/support/main_core.cpp)
         set(qtlibs Qt6::Core)
     endif()
+    # The cases that lay out an installation copy the one kept beside the program.
+    if(vellora_install IN_LIST T_LIBS)
+        list(APPEND T_LIBS vellora_testsupport_install)
+    endif()
     add_executable(${T_NAME} ${T_SOURCES} ${main})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vellora_testsupport ${qtlibs}
                           GTest::gtest GTest::gmock)

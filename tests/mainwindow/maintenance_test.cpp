@@ -412,6 +412,7 @@ TEST_F(Compaction, InUseOrFailingLeavesTheDatabaseAsItWas) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(sys::toLinuxPath(Base).toUtf8().constData(), &other), SQLITE_OK);
     db::registerSqlFunctions(other);
+    testsupport::otherWorkstation(other);
     const struct {
         const char* name;
         std::function<std::function<void()>()> use; // returns the end of the use

@@ -18,7 +18,6 @@
 namespace {
 
 using namespace rental;
-using rentaltest::OutsideTransaction;
 
 qint64 count(const QString& query) {
     return common::mainDatabase()->openRecordset(query).value(0).toLongLong();
@@ -29,7 +28,7 @@ protected:
     void SetUp() override {
         Installed::SetUp();
         openers().Caisse = [this] {
-            OutsideTransaction::check(QStringLiteral("till"));
+            testsupport::expectNoTransaction(QStringLiteral("the till"));
             EXPECT_TRUE(ui::loadedForm(QStringLiteral("Location"))); // the till reads the window
             tills << GlbClePret;
         };
@@ -92,8 +91,6 @@ protected:
     }
 
     QList<qint32> tills;
-    OutsideTransaction watch{dialogs};
-    ui::UseDialogs useWatch{watch};
 };
 
 TEST_F(Save, F9StoresTheHeaderAndItsLinesAndClosesTheWindow) {

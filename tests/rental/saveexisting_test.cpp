@@ -33,7 +33,7 @@ class SaveExisting : public rentaltest::Installed {
 protected:
     void SetUp() override {
         Installed::SetUp();
-        openers().Caisse = [] { rentaltest::OutsideTransaction::check(QStringLiteral("till")); };
+        openers().Caisse = [] { testsupport::expectNoTransaction(QStringLiteral("the till")); };
         GlbListeDetailLoc = 1; // the lines in the order they were stored
         GlbHistoriqueEnc = 0;
         GlbHistoriqueTotal = 0;
@@ -91,9 +91,6 @@ protected:
         return common::mainDatabase()->openRecordset(
             QStringLiteral("Select * from Location where Cle = 5"));
     }
-
-    rentaltest::OutsideTransaction watch{dialogs};
-    ui::UseDialogs useWatch{watch};
 };
 
 // The clerk deletes a stored line, returns another, marks the third paid, changes the title
@@ -270,7 +267,7 @@ TEST_F(SaveExisting, SoldArticlesMoveToTheArticleArchive) {
         .type(QStringLiteral("Avez-vous une remarque"), QString()); // cleared: refused
     f9(w);
     EXPECT_TRUE(dialogs.unused().isEmpty());
-    EXPECT_EQ(watch.defaults,
+    EXPECT_EQ(dialogs.inputDefaults(),
               QStringList({"0", "Muster Hans", "0", "Muster Hans", "0", "Muster Hans"}));
 
     EXPECT_EQ(count(QStringLiteral("Select count(*) from Article")), 1);

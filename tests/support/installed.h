@@ -6,6 +6,8 @@
 #include "mkinstall/install.h"
 #include "platform/basic/datetime.h"
 #include "platform/profile/profile.h"
+#include "support/connections.h"
+#include "support/installcopy.h"
 #include "support/installroot.h"
 #include "support/uitest.h"
 
@@ -17,15 +19,15 @@ inline QDateTime testNow() {
 }
 
 // Each case of a window runs on a complete installation of its own (settings, databases made by
-// the schema code), from a fresh program state: globals, language file, clock, no forms and no
-// window openers, and scripted dialogs.
+// the schema code once per test program, copied for each case), from a fresh program state:
+// globals, language file, clock, no forms and no window openers, and scripted dialogs.
 class Installed : public uitest::UiTest {
 protected:
     void SetUp() override {
         resetGlobals();
         common::closeLanguageFile();
         basic::setClock(testNow());
-        install::layOut(testNow().date());
+        copyInstallation(root.path(), testNow().date());
     }
     void TearDown() override {
         ui::resetForms();

@@ -1,5 +1,7 @@
 #include "support/scripteddialogs.h"
 
+#include "support/connections.h"
+
 namespace ui {
 
 namespace {
@@ -60,9 +62,19 @@ QStringList ScriptedDialogs::unused() const {
     return left;
 }
 
+QStringList ScriptedDialogs::inputDefaults() const {
+    QStringList defaults;
+    for (const Shown& s : shown_) {
+        if (s.kind == Kind::Input) defaults << s.defaultAnswer;
+    }
+    return defaults;
+}
+
 // The answer for a dialog: the next one-time answer of its kind when it matches, else an
 // answer for every such dialog; null when the dialog was not expected.
 const ScriptedDialogs::Entry* ScriptedDialogs::take(Kind kind, const QString& text) {
+    if (testsupport::transactionOpen())
+        fail_(kindName(kind) + " inside a transaction: \"" + text + "\"");
     for (int i = 0; i < script_.size(); ++i) {
         const Entry& entry = script_[i];
         if (entry.kind != kind || entry.every) continue;
@@ -90,23 +102,22 @@ int ScriptedDialogs::message(const QString& prompt, int buttons, const QString& 
                   .arg(entry->reply)
                   .arg(prompt));
     }
-    shown_.append({Kind::Message, prompt, title, buttons, QString::number(reply)});
+    shown_.append({Kind::Message, prompt, title, buttons, QString::number(reply), {}});
     return reply;
 }
 
 QString ScriptedDialogs::input(const QString& prompt, const QString& title,
                                const QString& defaultAnswer) {
-    Q_UNUSED(defaultAnswer)
     const Entry* entry = take(Kind::Input, prompt);
     const QString reply = entry ? entry->text : QString();
-    shown_.append({Kind::Input, prompt, title, 0, reply});
+    shown_.append({Kind::Input, prompt, title, 0, reply, defaultAnswer});
     return reply;
 }
 
 QString ScriptedDialogs::file(const FileRequest& request) {
     const Entry* entry = take(Kind::File, request.title);
     const QString reply = entry ? entry->text : QString();
-    shown_.append({Kind::File, request.title, request.title, 0, reply});
+    shown_.append({Kind::File, request.title, request.title, 0, reply, {}});
     return reply;
 }
 
@@ -118,7 +129,7 @@ QString ScriptedDialogs::printer(const QStringList& printers, const QString& cur
         fail_("printer \"" + reply + "\" is not among " + printers.join(u','));
         reply.clear();
     }
-    shown_.append({Kind::Printer, printers.join(u','), {}, 0, reply});
+    shown_.append({Kind::Printer, printers.join(u','), {}, 0, reply, {}});
     return reply;
 }
 

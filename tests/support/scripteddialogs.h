@@ -19,7 +19,8 @@ namespace ui {
 // the order written: a dialog that is not the next one of its kind, nor one that an
 // answerEvery covers, is unexpected. Unexpected dialogs and answers that are not among the
 // dialog's buttons are reported to the failure handler; the dialog then gets Cancel where it
-// has one (else its first button), "" or no file.
+// has one (else its first button), "" or no file. A dialog shown while a connection to a
+// database is inside a transaction is a fault too: a transaction never waits on a window.
 class ScriptedDialogs : public Dialogs {
 public:
     enum class Kind { Message, Input, File, Printer };
@@ -28,7 +29,8 @@ public:
         QString text; // prompt, or the file dialog's title
         QString title;
         int buttons = 0;
-        QString answer; // the answer given: a MsgBox code as a number, or the text
+        QString answer;        // the answer given: a MsgBox code as a number, or the text
+        QString defaultAnswer; // an input box's proposed answer
     };
 
     explicit ScriptedDialogs(std::function<void(const QString& fault)> fail);
@@ -48,6 +50,8 @@ public:
     // Whether a dialog's text held `fragment`, and how many did.
     bool wasShown(const QString& fragment) const { return count(fragment) > 0; }
     int count(const QString& fragment) const;
+    // The proposed answers of the input boxes shown, in order.
+    QStringList inputDefaults() const;
     // The one-time answers that no dialog used.
     QStringList unused() const;
 
@@ -65,6 +69,7 @@ private:
         QString text;
         bool every = false;
     };
+    // The answer for a dialog, after the transaction check.
     const Entry* take(Kind kind, const QString& text);
 
     std::function<void(const QString&)> fail_;

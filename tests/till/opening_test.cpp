@@ -1,12 +1,24 @@
 #include "till.h"
 
+#include "rental/rental.h"
+
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 
 namespace {
 
-class Opening : public tilltest::Installed {};
+// The till opened from the main window or from the rental window, with its openers.
+class Opening : public tilltest::Installed {
+protected:
+    void SetUp() override {
+        Installed::SetUp();
+        registerRentalOpeners();
+    }
+    static Location& open(qint16 mode, qint16 typeLoc) {
+        return rentaltest::openLocation(mode, typeLoc);
+    }
+};
 
 // An opening of the till, from the main window or by F8 from a rental record in a given state.
 struct OpeningCase {

@@ -3,7 +3,7 @@
 #include "common/maintexts.h"
 #include "common/pickedchoice.h"
 #include "platform/db/recordset.h"
-#include "rental/rental.h"
+#include "support/window.h"
 #include "till/caisse.h"
 #include "till/registration.h"
 
@@ -11,13 +11,14 @@
 
 namespace tilltest {
 
-// The till's cases: the rental fixture's installation and openers, the till's opener, its
-// departments and payment types, and the till settings that the start-up reads.
-class Installed : public rentaltest::Installed {
+// The till's cases: the window fixture's installation, the till's opener, its departments and
+// payment types, and the till settings that the start-up reads.
+class Installed : public testsupport::WindowTest {
 protected:
     void SetUp() override {
-        rentaltest::Installed::SetUp();
+        WindowTest::SetUp();
         registerTillOpeners();
+        GlbModeAppel = 40;
         GlbOptionCaisse = 1;
         GlbNumTypePaiement = 0;
         GlbCaisseEnregistrer.clear();
@@ -41,7 +42,7 @@ protected:
     void TearDown() override {
         database.reset();
         pickTargets() = {};
-        rentaltest::Installed::TearDown();
+        WindowTest::TearDown();
     }
 
     // The main database, held open while the case runs.
@@ -85,22 +86,10 @@ protected:
         return window;
     }
 
-    // The till opened by `open` (a key or an opener, which waits until it closes): `look` runs
-    // while it is open and active, then Esc closes it.
+    // The till opened by `open` (see WindowTest::whileOpen).
     static void whileOpen(const std::function<void()>& open,
                           const std::function<void(Caisse&)>& look) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* window = dynamic_cast<Caisse*>(ui::loadedForm(QStringLiteral("Caisse")));
-            ASSERT_NE(window, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-            look(*window);
-            seen = true;
-            QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
-        });
-        open();
-        EXPECT_TRUE(seen);
-        EXPECT_EQ(ui::loadedForm(QStringLiteral("Caisse")), nullptr);
+        WindowTest::whileOpen<Caisse>(QStringLiteral("Caisse"), open, look);
     }
 
     // The entries of a list or combo box.
