@@ -22,7 +22,9 @@ function(vellora_add_test)
     add_executable(${T_NAME} ${T_SOURCES} ${main})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vellora_testsupport ${qtlibs}
                           GTest::gtest GTest::gmock)
+    # A case's name is its table's name for it, never a dump of its parameter's bytes.
     gtest_discover_tests(${T_NAME}
+        NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         DISCOVERY_TIMEOUT 30)

@@ -196,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SeasonCase{QDate(2024, 5, 31), "c/userdat/magasin/location/Archive/2023.mdb"},
                       SeasonCase{QDate(2024, 6, 1), "c/userdat/magasin/location/Archive/2024.mdb"},
                       SeasonCase{QDate(2025, 1, 15),
-                                 "c/userdat/magasin/location/Archive/2024.mdb"}));
+                                 "c/userdat/magasin/location/Archive/2024.mdb"}),
+    [](const auto& info) { return "On" + info.param.today.toString("yyyyMMdd").toStdString(); });
 
 } // namespace

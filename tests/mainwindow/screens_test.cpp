@@ -85,6 +85,7 @@ TEST_P(Languages, TheAboutAndPasswordWindowsShowEveryCaptionWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Languages,
-                         ::testing::Values("Francaismnu", "Allemandmnu", "AnglaisMnu"));
+                         ::testing::Values("Francaismnu", "Allemandmnu", "AnglaisMnu"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/casename.h"
 #include "tariff.h"
 
 #include "common/querycondition.h"
@@ -190,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {{QStringLiteral("aucun tarif"), ui::vbOK}},
              {{ColCat, "Z"}, {ColMontant, "0.00"}},
-             ui::vbChecked}));
+             ui::vbChecked}),
+    testsupport::CaseNames());
 
 TEST_F(ArticleEntry, StillOutArticleIsReportedAndEntered) {
     articles();

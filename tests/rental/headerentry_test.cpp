@@ -1,4 +1,5 @@
 #include "rental.h"
+#include "support/casename.h"
 
 #include "common/maintexts.h"
 #include "common/pickedchoice.h"
@@ -99,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         Swipe{"damaged: expiry cut short",
               "B491112345678^MULLER/HANS^26",
               "",
-              {"B491112345678^", "ALLEMAGNE", "Muller", "Hans", "Visa corner", ""}}));
+              {"B491112345678^", "ALLEMAGNE", "Muller", "Hans", "Visa corner", ""}}),
+    testsupport::CaseNames());
 
 TEST(Swipe, IsRecognisedFromTheThirteenthPosition) {
     EXPECT_FALSE(EstCarte("B1234567890^NAME^2512")); // "^" at 12
@@ -286,13 +288,13 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                Select + "Nom Between \"@\" and \"B\"",
                {"B Bob"}},
-        Search{
-            "address field without a name: every client",
-            "Text7",
-            "",
-            "Jean",
-            "Select * from Client",
-            {"B Bob", "Dupont Jean", "Dupont Joe", "Durand Jo", "Mc\"Coy Bill", "dupuis Anne"}}));
+        Search{"address field without a name: every client",
+               "Text7",
+               "",
+               "Jean",
+               "Select * from Client",
+               {"B Bob", "Dupont Jean", "Dupont Joe", "Durand Jo", "Mc\"Coy Bill", "dupuis Anne"}}),
+    testsupport::CaseNames());
 
 TEST_F(Header, F6WithoutAnyNameOpensNoList) {
     openers().LocClient = [] { ADD_FAILURE() << "no list without a name"; };
@@ -536,7 +538,11 @@ std::vector<Keys> periodCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PeriodTable, ::testing::ValuesIn(periodCases()));
+INSTANTIATE_TEST_SUITE_P(Modes, PeriodTable, ::testing::ValuesIn(periodCases()),
+                         [](const auto& info) {
+                             return testsupport::caseName(info.param.name) + "InMode" +
+                                    std::to_string(info.param.mode);
+                         });
 
 TEST_F(Header, WeekdayClicksAndUnfinishedDates) {
     Location& window = open(1);

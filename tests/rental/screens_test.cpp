@@ -1,4 +1,5 @@
 #include "rental.h"
+#include "support/casename.h"
 
 #include "support/layoutcheck.h"
 
@@ -34,6 +35,7 @@ TEST_P(Screens, TheRecordWindowShowsEveryCaptionAndCellWhole) {
     EXPECT_EQ(uitest::borderFaults(&window, uitest::pictureOf(&window, name)), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::Values(1, 2, 3),
+                         testsupport::LanguageNames());
 
 } // namespace

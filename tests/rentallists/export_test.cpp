@@ -200,6 +200,9 @@ TEST_P(ExportFromTheList, ExportsTheSelectedRowsAndShowsTheirTotals) {
     EXPECT_TRUE(dialogs.unused().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Export, ExportFromTheList, ::testing::Values(40, 50));
+INSTANTIATE_TEST_SUITE_P(Export, ExportFromTheList, ::testing::Values(40, 50),
+                         [](const auto& info) {
+                             return std::string(info.param == 50 ? "FromTheArchive" : "Current");
+                         });
 
 } // namespace

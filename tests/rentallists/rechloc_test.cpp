@@ -1,4 +1,5 @@
 #include "lists.h"
+#include "support/casename.h"
 
 #include "rentallists/rechloc.h"
 #include "rentallists/registration.h"
@@ -385,6 +386,7 @@ TEST_P(SearchScreens, EveryCaptionShowsWhole) {
     uitest::pictureOf(&window, QStringLiteral("RECHLOC-%1").arg(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SearchScreens, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Languages, SearchScreens, ::testing::Values(1, 2, 3),
+                         testsupport::LanguageNames());
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "till.h"
 
+#include "support/casename.h"
+
 #include "platform/db/query/translator.h"
 #include "rentallists/locclient.h"
 #include "rentallists/registration.h"
@@ -194,7 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"D'A", "l'*", true,
                    CLIENTS "Nom Between \"D'@\" and \"D'B\"  and Prenom Between \"l')\" and "
                            "\"l'+\" order by nom, prenom"}),
-    [](const auto& info) { return tilltest::caseNumber(info); });
+    [](const auto& info) {
+        return testsupport::caseName(std::string(info.param.nom) + " " + info.param.prenom +
+                                     (info.param.fromName ? " from name" : " from first name"));
+    });
 #undef CLIENTS
 
 TEST_F(ClientBlock, F6WithoutANameSaysSoAndOpensNoList) {

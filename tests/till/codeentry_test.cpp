@@ -1,4 +1,5 @@
 // Enter in the till's department field: what each kind of text leads to.
+#include "support/casename.h"
 #include "till/codeentry.h"
 #include "till/stock.h"
 
@@ -92,7 +93,11 @@ TEST_P(DepartmentField, EnterDecodesTheText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, DepartmentField, ::testing::ValuesIn(EntryCases));
+INSTANTIATE_TEST_SUITE_P(Entries, DepartmentField, ::testing::ValuesIn(EntryCases),
+                         [](const auto& info) {
+                             return std::to_string(info.index) + "_" +
+                                    testsupport::caseName(info.param.texte);
+                         });
 
 TEST(AllNumerique, TellsCodesFromNames) {
     const std::pair<const char*, bool> cases[] = {

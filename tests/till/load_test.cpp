@@ -1,3 +1,4 @@
+#include "support/casename.h"
 #include "till.h"
 
 #include "support/layoutcheck.h"
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Name F4",
                                    "Paiement meth.",
                                    "&Save",
-                                   "05.03.2024 14.30.00 Cashier : 1 Stock :"}));
+                                   "05.03.2024 14.30.00 Cashier : 1 Stock :"}),
+    [](const auto& info) { return testsupport::languageName(info.param.language); });
 
 // The till number as the settings hold it, and the caption's part for it.
 struct TillNumberCase {
@@ -173,7 +175,7 @@ TEST_P(Screens, TheTillShowsEveryCaptionWhole) {
     uitest::pictureOf(&till, QStringLiteral("Caisse-%1").arg(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Till, Screens, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Till, Screens, ::testing::Values(1, 2, 3), testsupport::LanguageNames());
 
 TEST_F(Load, NoControlTurnsCyanOnFocus) {
     Caisse& till = this->till();

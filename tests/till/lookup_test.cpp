@@ -1,6 +1,7 @@
 // A stock article looked up by its number and shop in a stock database made by the
 // installation: what it puts into the till's entry row.
 #include "stockdb.h"
+#include "support/casename.h"
 
 #include "common/language.h"
 #include "platform/basic/datetime.h"
@@ -94,7 +95,8 @@ TEST_P(Lookup, DiscountAndLineTotal) {
     EXPECT_EQ(article->Encaisse, QString::fromUtf8(c.encaisse));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Lookup, ::testing::ValuesIn(LookupCases));
+INSTANTIATE_TEST_SUITE_P(Cases, Lookup, ::testing::ValuesIn(LookupCases),
+                         [](const auto& info) { return testsupport::caseName(info.param.label); });
 
 TEST_F(LookupRow, FillsEveryFieldOfTheEntryRowWithoutWriting) {
     addRow("Stock", {{"numero", 5},

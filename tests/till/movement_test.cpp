@@ -1,6 +1,7 @@
 // The stock movement of a sold line: the counts in the stock database, moved inside the
 // caller's transaction on its own connection, then the units in the day's file.
 #include "stockdb.h"
+#include "support/casename.h"
 
 #include "platform/basic/datetime.h"
 #include "till/stock.h"
@@ -119,7 +120,8 @@ TEST_P(Movement, CountsOfTheArticleAndItsSize) {
     EXPECT_EQ(detailRow(2), (QVariantList{7, Null, Null, Null, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Movement, ::testing::ValuesIn(MovementCases));
+INSTANTIATE_TEST_SUITE_P(Cases, Movement, ::testing::ValuesIn(MovementCases),
+                         [](const auto& info) { return testsupport::caseName(info.param.label); });
 
 // Lines without a stock code carry no article; the others are cut into shop, article, size,
 // amount and quantity.
