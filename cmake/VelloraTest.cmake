@@ -22,6 +22,13 @@ function(vellora_add_test)
     add_executable(${T_NAME} ${T_SOURCES} ${main})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vellora_testsupport ${qtlibs}
                           GTest::gtest GTest::gmock)
+    # One precompiled header for all GUI test programs and one for the others.
+    if(T_GUI)
+        target_precompile_headers(${T_NAME} REUSE_FROM vellora_testsupport_ui)
+    else()
+        target_precompile_headers(${T_NAME} REUSE_FROM vellora_testsupport)
+    endif()
+    target_compile_options(${T_NAME} PRIVATE -fpch-preprocess -Winvalid-pch)
     # A case's name is its table's name for it, never a dump of its parameter's bytes.
     gtest_discover_tests(${T_NAME}
         NO_PRETTY_VALUES
