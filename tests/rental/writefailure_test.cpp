@@ -16,7 +16,6 @@ class WriteFailure : public rentaltest::Installed {
 protected:
     void SetUp() override {
         Installed::SetUp();
-        registerRentalServices();
         GlbHistoriqueEnc = 1;
         GlbHistoriqueTotal = 0;
         GlbEncUnivers = 1;
