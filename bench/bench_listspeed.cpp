@@ -5,8 +5,8 @@
 // - closerecord ours/50ms: Enter on a record of the shown daily list, the record window closed
 //   at once (a stand-in for Esc on an unchanged record), until the list is shown again;
 // - clientpick ours/50ms: the client pick list of every client (150,000) opened and drawn.
-#include "benchshop.h"
 #include "ratio.h"
+#include "rentallistshop.h"
 
 #include "common/globals.h"
 #include "common/language.h"
@@ -31,15 +31,9 @@
 
 namespace {
 
-const QDate Today(2024, 3, 5);
-const QString DailyList =
-    QStringLiteral("Select * from Location where TypeLoc = 0 and ZappingFlag = 0");
-int dailyRecords = 0;
+using namespace rentallistbench;
 
-void closeForm(const QString& name) {
-    if (ui::Form* form = ui::loadedForm(name)) form->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+int dailyRecords = 0;
 
 // The fastest of ten runs of `timed`, in milliseconds, each after `before` and followed by
 // `after`, neither of them timed.
@@ -119,18 +113,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_listspeed: no temporary folder\n");
         return 1;
     }
-    makeBenchShop(root, Today);
-    GlbBase = QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB");
-    GlbFichierLangue = FichierFrancais;
-    GlbTypeLoc = 0;
-    GlbZapping = 0;
-    GlbModeAppel = 40;
+    dailyRecords = openShop(root);
     basic::setClock(QDateTime(Today, QTime(10, 0)));
-    db::Recordset daily = db::Database::open(sys::toLinuxPath(GlbBase))->openRecordset(DailyList);
-    if (!daily.eof()) daily.moveLast();
-    dailyRecords = daily.recordCount();
-    daily.close();
-    std::fprintf(stderr, "dailylist: %d daily records\n", dailyRecords);
 
     addAgainst50ms("dailylist", fastest(nothing, showDaily, closeList));
     // The season list of a shop that keeps its remembered query: every season record not

@@ -1,9 +1,9 @@
 // Opening the daily rental list of a season's shop: the window's query, its grid filled from
 // the record set, the colour pass of its rows and every cell read, against the raw SQLite query
 // reading the same rows as texts.
-#include "benchshop.h"
 #include "ratio.h"
 #include "rawlist.h"
+#include "rentallistshop.h"
 
 #include "common/globals.h"
 #include "common/language.h"
@@ -21,15 +21,9 @@
 
 namespace {
 
-const QDate Today(2024, 3, 5);
-const QString DailyList =
-    QStringLiteral("Select * from Location where TypeLoc = 0 and ZappingFlag = 0");
-int dailyRecords = 0;
+using namespace rentallistbench;
 
-void closeForm(const QString& name) {
-    if (ui::Form* form = ui::loadedForm(name)) form->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+int dailyRecords = 0;
 
 void dailylistOurs(benchmark::State& state) {
     GlbTypeLoc = 0;
@@ -66,17 +60,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_rentallist: no temporary folder\n");
         return 1;
     }
-    makeBenchShop(root, Today);
-    GlbBase = QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB");
-    GlbFichierLangue = FichierFrancais;
-    GlbTypeLoc = 0;
-    GlbZapping = 0;
-    GlbModeAppel = 40;
-    db::Recordset daily = db::Database::open(sys::toLinuxPath(GlbBase))->openRecordset(DailyList);
-    if (!daily.eof()) daily.moveLast();
-    dailyRecords = daily.recordCount();
-    daily.close();
-    std::fprintf(stderr, "dailylist: %d daily records\n", dailyRecords);
+    dailyRecords = openShop(root);
 
     registerPair("dailylist", dailylistOurs, dailylistRaw,
                  [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); });
