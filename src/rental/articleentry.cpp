@@ -240,6 +240,10 @@ void PrixAssuranceCategorie(Location& fenetre, const QString& categorie, qint16 
                             qint16 joursAvant) {
     const auto assurance = rental::PrixAssuranceCategorie(categorie, jours, joursAvant);
     if (!assurance) return;
+    if (assurance->sansTarif) {
+        ui::MsgBox(common::resourceText(575), ui::vbCritical);
+        return;
+    }
     const int row = fenetre.Grid1->Row();
     fenetre.Grid1->setTextMatrix(row, ColCatAss, assurance->categorie);
     fenetre.Grid1->setTextMatrix(row, ColMontantCatAss, assurance->montant);

@@ -2,7 +2,6 @@
 
 #include "common/globals.h"
 #include "common/helpers.h"
-#include "common/language.h"
 #include "common/settings.h"
 #include "common/tariff.h"
 #include "platform/basic/conversion.h"
@@ -12,7 +11,6 @@
 #include "platform/db/query/translator.h"
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
-#include "platform/ui/dialogs.h"
 
 #include <cmath>
 
@@ -64,10 +62,7 @@ std::optional<AssuranceCategorie> PrixAssuranceCategorie(const QString& categori
         if (assurance.isEmpty()) return AssuranceCategorie{};
         db::Recordset tarif = common::ligneTarif(assurance, jours + joursAvant, joursAvant,
                                                  QStringLiteral(" and catAssurance=1"));
-        if (tarif.eof()) {
-            ui::MsgBox(common::resourceText(575), ui::vbCritical);
-            return std::nullopt;
-        }
+        if (tarif.eof()) return AssuranceCategorie{{}, {}, true};
         const int tout = common::valeurJours(tarif, jours + joursAvant);
         const int avant = joursAvant != 0 ? common::valeurJours(tarif, joursAvant) : 0;
         return AssuranceCategorie{basic::Trim(assurance),

@@ -14,12 +14,13 @@ namespace rental {
 // The insurance category of a daily line and its amount for the same days.
 struct AssuranceCategorie {
     QString categorie;
-    QString montant; // "#0.00"
+    QString montant;        // "#0.00"
+    bool sansTarif = false; // the insurance row named is missing: the caller shows text 575
 };
 // From the category's TextCatAssurance and the insurance row (CatAssurance = 1) it names: empty
 // texts when the category names none or has no row. Nothing, and the line keeps what it shows,
-// for an empty category, a season rental (GlbTypeLoc not 0), and an insurance row that is
-// missing, which shows resource text 575.
+// for an empty category and a season rental (GlbTypeLoc not 0); `sansTarif`, and the line keeps
+// what it shows, for an insurance row that is missing. Shows nothing itself.
 std::optional<AssuranceCategorie> PrixAssuranceCategorie(const QString& categorie, qint16 jours,
                                                          qint16 joursAvant);
 

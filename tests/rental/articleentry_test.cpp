@@ -15,8 +15,8 @@ using rentaltest::tarif;
 using namespace rental;
 using Cells = std::vector<std::pair<int, QString>>;
 
-// The rental window on a shop with tariffs A (its insurance row X), B
-// and the articles of `article()`.
+// The rental window on a shop with tariffs A (its insurance row X), B, W (its insurance row V
+// missing) and the articles of `article()`.
 class ArticleEntry : public rentaltest::Installed {
 protected:
     void SetUp() override {
@@ -25,6 +25,7 @@ protected:
         tarif(QStringLiteral("A"), {8, 20, 36, 50}, QStringLiteral("X"));
         tarif(QStringLiteral("B"), {5, 15, 25});
         tarif(QStringLiteral("X"), {1, 5, 10}, {}, true);
+        tarif(QStringLiteral("W"), {6, 16, 26}, QStringLiteral("V"));
     }
 
     // An article; a null QVariant leaves the field empty.
@@ -51,6 +52,8 @@ protected:
                 QStringLiteral("A"));
         article(QStringLiteral("Z1"), QStringLiteral("Ski"), QStringLiteral("Head"),
                 QStringLiteral("i"), 160, QStringLiteral("Z"));
+        article(QStringLiteral("W1"), QStringLiteral("Ski"), QStringLiteral("Fischer"),
+                QStringLiteral("RC4"), 165, QStringLiteral("W"));
     }
 
     // A saved record of that client whose line holds the article, not returned.
@@ -180,6 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
              {{Question, ui::vbYes}},
              {{ColCat, "A"}, {ColMontant, "36.00"}}},
         Case{"category never insured", "S1", {}, {}, {{ColAss, Non}, {ColBat, Oui}}, 0, "C,A"},
+        Case{"insurance row missing: said, insurance kept",
+             "W1",
+             {{ColCatAss, "Q"}, {ColMontantCatAss, "9.00"}},
+             {{QStringLiteral("La categorie d'assurance"), ui::vbOK}},
+             {{ColCat, "W"}, {ColMontant, "26.00"}, {ColCatAss, "Q"}, {ColMontantCatAss, "9.00"}}},
         Case{"free record: no tariff read",
              "Z1",
              {},

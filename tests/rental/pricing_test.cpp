@@ -79,37 +79,31 @@ TEST_F(Pricing, InsuranceCategoryOfADailyLine) {
         qint16 avant;
         qint16 typeLoc;
         Result attendu;
-        bool manque;
     } cases[] = {
-        {"A", 2, 0, 0, rental::AssuranceCategorie{"X", "10.00"}, false},
-        {"A", 0, 0, 0, rental::AssuranceCategorie{"X", "2.00"}, false},
-        {"A", 1, 2, 0, rental::AssuranceCategorie{"X", "5.00"}, false},
-        {"A", 2, 0, 1, std::nullopt, false},
-        {"", 2, 0, 0, std::nullopt, false},
-        {"B", 2, 0, 0, rental::AssuranceCategorie{}, false},
-        {"Q", 2, 0, 0, rental::AssuranceCategorie{}, false},
-        {"C", 2, 0, 0, std::nullopt, true},
+        {"A", 2, 0, 0, rental::AssuranceCategorie{"X", "10.00"}},
+        {"A", 0, 0, 0, rental::AssuranceCategorie{"X", "2.00"}},
+        {"A", 1, 2, 0, rental::AssuranceCategorie{"X", "5.00"}},
+        {"A", 2, 0, 1, std::nullopt},
+        {"", 2, 0, 0, std::nullopt},
+        {"B", 2, 0, 0, rental::AssuranceCategorie{}},
+        {"Q", 2, 0, 0, rental::AssuranceCategorie{}},
+        {"C", 2, 0, 0, rental::AssuranceCategorie{{}, {}, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.categorie << "\" " << c.jours << " after "
                                         << c.avant << " kind " << c.typeLoc);
         GlbTypeLoc = c.typeLoc;
-        const qsizetype avant = dialogs.shown().size();
-        if (c.manque) dialogs.answer(QStringLiteral("La categorie d'assurance"), ui::vbOK);
         const Result result =
             rental::PrixAssuranceCategorie(QLatin1String(c.categorie), c.jours, c.avant);
         ASSERT_EQ(result.has_value(), c.attendu.has_value());
         if (result) {
             EXPECT_EQ(result->categorie, c.attendu->categorie);
             EXPECT_EQ(result->montant, c.attendu->montant);
-        }
-        ASSERT_EQ(dialogs.shown().size() - avant, c.manque ? 1 : 0);
-        if (c.manque) {
-            EXPECT_EQ(dialogs.shown().last().text,
-                      QStringLiteral(". La categorie d'assurance n'existe pas"));
-            EXPECT_EQ(dialogs.shown().last().buttons, ui::vbOKOnly + ui::vbCritical);
+            EXPECT_EQ(result->sansTarif, c.attendu->sansTarif);
         }
     }
+    // The rule shows nothing: its caller says that the insurance category is missing.
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << shownMessages().toStdString();
 }
 
 TEST_F(Pricing, SeasonPriceFromTheArticleOrTheNearestSize) {
