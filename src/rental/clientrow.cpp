@@ -38,8 +38,8 @@ void ecritClient(db::Recordset& r, const FicheSaisie& f) {
         common::texteCoupe(r[champ], *texte);
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
-        r[QStringLiteral("Poids") + n] = valeurTexte(f.Poids[i]);
-        r[QStringLiteral("Sem") + n] = valeurTexte(f.Semelle[i]);
+        r[QStringLiteral("Poids") + n] = common::valeurTexte(f.Poids[i]);
+        r[QStringLiteral("Sem") + n] = common::valeurTexte(f.Semelle[i]);
     }
 }
 
@@ -51,12 +51,13 @@ QString langue(const char* key) {
 
 qint32 ModifieInfoClient(db::Database& base, const FicheSaisie& fiche) {
     db::Recordset client;
-    if (valeurTexte(fiche.TextNumClient) < 1) {
+    if (common::valeurTexte(fiche.TextNumClient) < 1) {
         client = base.openRecordset(QStringLiteral("Client"));
         client.addNew();
     } else {
-        client = base.openRecordset(QStringLiteral("Select * from Client where cle = ") +
-                                    QString::number(qint64(valeurTexte(fiche.TextNumClient))));
+        client =
+            base.openRecordset(QStringLiteral("Select * from Client where cle = ") +
+                               QString::number(qint64(common::valeurTexte(fiche.TextNumClient))));
         if (client.eof()) return 0;
         client.edit();
     }
@@ -75,7 +76,7 @@ bool clientExiste(db::Database& base, const QString& nom, const QString& prenom)
 
 ClientNouvelle choixClientNouvelle(db::Database& base, const FicheSaisie& fiche,
                                    bool sansQuestion) {
-    if (valeurTexte(fiche.TextNumClient) > 0) return ClientNouvelle::MiseAJour;
+    if (common::valeurTexte(fiche.TextNumClient) > 0) return ClientNouvelle::MiseAJour;
     bool permis = GlbEnregistreClientCarte == 0 || basic::Trim(fiche.TextCarteCredit).isEmpty();
     if (GlbEnrClientIdentite == 1) {
         permis = !fiche.Text7.isEmpty();

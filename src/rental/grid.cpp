@@ -1,5 +1,6 @@
 // The line grid of the rental window: its keys and focus, the typing of its cells key by key,
 // and the operations on whole lines.
+#include "common/binding.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
@@ -293,8 +294,8 @@ void Location::insuranceCategory() {
 void Location::pasLigne(common::BoutPeriode bout, int pas, const QDate& debut, const QDate& fin) {
     const std::optional<common::Periode> p = common::pasPeriode(debut, fin, bout, pas);
     if (!p) return;
-    if (p->debut != dateCellule(cell(ColDu))) setCell(ColDu, texteDate(p->debut));
-    if (p->fin != dateCellule(cell(ColAu))) setCell(ColAu, texteDate(p->fin));
+    if (p->debut != dateCellule(cell(ColDu))) setCell(ColDu, common::texteDate(p->debut));
+    if (p->fin != dateCellule(cell(ColAu))) setCell(ColAu, common::texteDate(p->fin));
     setCell(ColJours, QString::number(p->jours()));
     repricing();
     insuranceCategory();
@@ -304,7 +305,7 @@ void Location::pasLigne(common::BoutPeriode bout, int pas, const QDate& debut, c
 void Location::finDepuisJours() {
     const QDate debut = dateCellule(cell(ColDu));
     if (debut.isValid())
-        setCell(ColAu, texteDate(common::finPeriode(debut, joursCellule(cell(ColJours)))));
+        setCell(ColAu, common::texteDate(common::finPeriode(debut, joursCellule(cell(ColJours)))));
 }
 
 void Location::saisieDu(int KeyAscii) {
@@ -496,8 +497,8 @@ void Location::AjouteLigne() {
         setCell(ColAu, MaskedEditDateF->Text());
     } else {
         debut = heureActuelle() > GlbHeureChgS ? aujourdhui.addDays(1) : aujourdhui;
-        setCell(ColDu, texteDate(debut));
-        setCell(ColAu, finFiche.isValid() && finFiche < debut ? texteDate(debut)
+        setCell(ColDu, common::texteDate(debut));
+        setCell(ColAu, finFiche.isValid() && finFiche < debut ? common::texteDate(debut)
                                                               : MaskedEditDateF->Text());
     }
     setCell(ColPaye, GlbNon);
@@ -527,7 +528,7 @@ void Location::RestitueLigne(qint16& journalier) {
     if (dateCellule(cell(ColAu)) == retour) return;
     const QDate debut = dateCellule(cell(ColDu));
     const auto rendu = [&] {
-        setCell(ColAu, texteDate(retour));
+        setCell(ColAu, common::texteDate(retour));
         if (debut.isValid())
             setCell(ColJours, QString::number(common::Periode{debut, retour}.jours()));
     };

@@ -1,5 +1,6 @@
 // The header of the rental window: the key dispatcher that most controls end in, the client
 // category, the info panel, the date captions and the side buttons.
+#include "common/binding.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
@@ -143,9 +144,9 @@ void Location::Combo2_Click() {
 
 // Shows the period; the days field's change then puts the end date where it already is.
 void Location::montrePeriode(const common::Periode& p) {
-    MaskedEditDateD->setText(rental::texteDate(p.debut));
+    MaskedEditDateD->setText(common::texteDate(p.debut));
     Label10->setText(NomJourSemaine(p.debut));
-    MaskedEditDateF->setText(rental::texteDate(p.fin));
+    MaskedEditDateF->setText(common::texteDate(p.fin));
     Label11->setText(NomJourSemaine(p.fin));
     Label9->setText(QString::number(p.jours()));
 }

@@ -1,5 +1,6 @@
 #include "rental/headerentry.h"
 
+#include "common/binding.h"
 #include "common/clientsearch.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -167,7 +168,7 @@ void Location::Label9_Change() {
     if (jours < std::numeric_limits<qint16>::min() || jours > std::numeric_limits<qint16>::max())
         return;
     const QDate fin = common::finPeriode(debut, static_cast<qint64>(basic::Round(jours - 1)) + 1);
-    MaskedEditDateF->setText(texteDate(fin));
+    MaskedEditDateF->setText(common::texteDate(fin));
     Label11->setText(NomJourSemaine(fin));
 }
 

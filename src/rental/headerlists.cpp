@@ -34,8 +34,8 @@ void ChargeCategories(Location& fenetre) {
         QStringLiteral("Select Nom,Rabais,Escompte from Categorie"));
     for (; !categories.eof(); categories.moveNext()) {
         fenetre.Combo2->AddItem(categories["Nom"].text());
-        fenetre.Combo3->AddItem(texteSigne(categories.value("Rabais").toDouble()));
-        fenetre.Combo4->AddItem(texteSigne(categories.value("Escompte").toDouble()));
+        fenetre.Combo3->AddItem(common::texteSigne(categories.value("Rabais").toDouble()));
+        fenetre.Combo4->AddItem(common::texteSigne(categories.value("Escompte").toDouble()));
     }
 }
 
@@ -45,7 +45,7 @@ void ChargeEmployes(Location& fenetre) {
     for (; !employes.eof(); employes.moveNext()) {
         const QString nom = employes["Nom"].text() + QLatin1Char(' ') + employes["Prenom"].text();
         fenetre.ComboEmploye->AddItem(nom + QStringLiteral(" \\") +
-                                      texteNombre(employes.value("Cle")));
+                                      common::texteNombre(employes.value("Cle")));
         fenetre.ComboVendeur->AddItem(nom);
     }
 }
@@ -70,7 +70,7 @@ void AfficheEmploye(Location& fenetre) {
     if (employe.eof()) return;
     fenetre.ComboEmploye->setText(employe["Prenom"].text() + QStringLiteral("   ") +
                                   employe["Nom"].text() + QStringLiteral(" \\") +
-                                  texteNombre(employe.value("Cle")));
+                                  common::texteNombre(employe.value("Cle")));
 }
 
 } // namespace rental

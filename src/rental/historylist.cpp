@@ -15,20 +15,21 @@ namespace rental {
 
 QString texteHistorique(qint32 cle) {
     db::Recordset historique = common::mainDatabase()->openRecordset(
-        QStringLiteral("Select * from HistoEnc where NumFiche = ") + texteSigne(cle));
+        QStringLiteral("Select * from HistoEnc where NumFiche = ") + common::texteSigne(cle));
     QString texte;
     const QChar tab = u'\t';
     for (; !historique.eof(); historique.moveNext()) {
         const QVariant date = historique.value("Date");
         texte += basic::CStr(date.isNull() ? basic::Now() : date.toDateTime()) + tab +
                  historique["Qui"].text() + tab + historique["TypePaiement"].text() + tab +
-                 texteMontant(historique.value("Montant")) + QLatin1Char('\r');
+                 common::texteMontant(historique.value("Montant")) + QLatin1Char('\r');
     }
     return texte;
 }
 
 void HistoriqueEncaissements(Location& fenetre) {
-    const bool enregistree = GlbModeLocation != 1 || valeurTexte(fenetre.LabelNumFiche->text()) > 0;
+    const bool enregistree =
+        GlbModeLocation != 1 || common::valeurTexte(fenetre.LabelNumFiche->text()) > 0;
     ui::MsgBox(enregistree ? texteHistorique(GlbCleLocation) : QString(), ui::vbOKOnly,
                common::resourceText(550));
 }

@@ -43,10 +43,6 @@ QDate dateCellule(const QString& cellule) {
     return basic::IsDate(cellule) ? basic::DateValue(cellule).date() : QDate();
 }
 
-QString texteDate(const QDate& date) {
-    return basic::Format(basic::dateTime(date), QStringLiteral("dd.mm.yyyy"));
-}
-
 QString NormaliseNumArticle(QString& numero) {
     QString partie = numero;
     if (basic::UCase(basic::Left(numero, 1)) == QLatin1String("I")) {

@@ -30,7 +30,6 @@ QString finDeSaison(const QDate& aujourdhui);
 
 // A date cell's day, or an invalid date when the cell holds none.
 QDate dateCellule(const QString& cellule);
-QString texteDate(const QDate& date);
 
 // The typed article number as stored: a leading "I" of either case and the zeros after it
 // dropped, then GlbPrefixeArticle put before it. The caller's number holds the result too.

@@ -12,7 +12,7 @@ namespace rental {
 
 CasLignes casLignes(const FicheSaisie& fiche) {
     const double maintenant = CompteArticles(fiche.lignes);
-    const double auChargement = valeurTexte(fiche.Text16);
+    const double auChargement = common::valeurTexte(fiche.Text16);
     if (maintenant == auChargement) return CasLignes::Meme;
     return maintenant > auChargement ? CasLignes::Plus : CasLignes::Moins;
 }
@@ -23,7 +23,7 @@ QHash<int, VenteArticle> ventesAArchiver(db::Database& base, const FicheSaisie& 
     for (int row = 0; row < fiche.lignes.size(); ++row) {
         const QStringList& c = fiche.lignes[row];
         if (c[ColArticle].isEmpty() || c[ColVend] == GlbNon) continue;
-        const double montant = valeurTexte(c[ColMontant]);
+        const double montant = common::valeurTexte(c[ColMontant]);
         const bool test = c[ColTest] == GlbOui;
         if (auto vente = ArchiveArticleVendu(base, c[ColArticle], test ? 0 : montant,
                                              joursCellule(c[ColJours]), test ? montant : 0,
@@ -40,7 +40,7 @@ void MetAJourLignes(db::Database& base, const FicheSaisie& fiche, qint32 cle,
         QStringList cellules = fiche.lignes[row];
         if (cellules[ColArticle].isEmpty()) continue;
         if (memeNombre) cellules[ColRendu] = basic::Trim(cellules[ColRendu]);
-        const qint32 cleLigne = basic::CLng(valeurTexte(cellules[ColCleDetail]));
+        const qint32 cleLigne = basic::CLng(common::valeurTexte(cellules[ColCleDetail]));
         db::Recordset ligne =
             base.openRecordset(QStringLiteral("Select * from Detailoc where CleDetailLoc = ") +
                                QString::number(cleLigne));

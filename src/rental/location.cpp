@@ -1,5 +1,6 @@
 #include "rental/location.h"
 
+#include "common/binding.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
@@ -302,8 +303,8 @@ void Location::Form_Load() {
     Label24->setText(basic::Trim(configuration("ImpressionAuto")));
     const QDate today = basic::Date();
     const QDate start = GlbHeureChgS < rental::heureActuelle() ? today.addDays(1) : today;
-    MaskedEditDateD->setText(rental::texteDate(start));
-    MaskedEditDateF->setText(rental::texteDate(start));
+    MaskedEditDateD->setText(common::texteDate(start));
+    MaskedEditDateF->setText(common::texteDate(start));
     Label9->setText(GlbTypeLoc == 1 ? QStringLiteral("100") : QStringLiteral("1"));
     CheckTypeLoc->setValue(GlbTypeLoc == 1 ? ui::vbUnchecked : ui::vbChecked);
     if (GlbZapping == -1) CheckZapping->setValue(ui::vbTrue);
@@ -349,7 +350,7 @@ void Location::premiereLigne() {
     using namespace rental;
     Grid1->setTextMatrix(0, ColPaye, GlbNon);
     if (GlbTypeLoc == 1) {
-        MaskedEditDateD->setText(texteDate(basic::Date()));
+        MaskedEditDateD->setText(common::texteDate(basic::Date()));
         MaskedEditDateF->setText(finDeSaison(basic::Date()));
     }
     for (int col : {ColRendu, ColAss, ColBat, ColVend, ColTest})

@@ -84,7 +84,7 @@ enum Regle : unsigned {
 struct LiaisonEntete {
     const char* champ;
     Controle controle;
-    const Conversion& conversion;
+    const common::Conversion& conversion;
     unsigned regles = Ecrit;
 };
 

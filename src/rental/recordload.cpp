@@ -57,8 +57,8 @@ void lignePreparee(Location& fenetre, int row) {
     const QDate debut = heureActuelle() > GlbHeureChgS ? aujourdhui.addDays(1) : aujourdhui;
     const QDate finFiche = dateCellule(fenetre.MaskedEditDateF->Text());
     const QDate fin = finFiche.isValid() && debut <= finFiche ? finFiche : debut;
-    grille.setTextMatrix(row, ColDu, texteDate(debut));
-    grille.setTextMatrix(row, ColAu, texteDate(fin));
+    grille.setTextMatrix(row, ColDu, common::texteDate(debut));
+    grille.setTextMatrix(row, ColAu, common::texteDate(fin));
     grille.setTextMatrix(row, ColJours, QString::number(debut.daysTo(fin) + 1));
 }
 
@@ -72,17 +72,17 @@ void chargeEntete(Location& fenetre, db::Recordset& ligne, unsigned regles) {
 // The client row replaces the header's name and address; a number without row becomes "0".
 // The record keeps its own card, country and family block.
 void chargeClient(Location& fenetre) {
-    const double numero = valeurTexte(fenetre.TextNumClient->text());
+    const double numero = common::valeurTexte(fenetre.TextNumClient->text());
     if (!(numero > 0)) return;
     db::Recordset client = common::mainDatabase()->openRecordset(
-        QStringLiteral("Select *from Client where cle = ") + texteSigne(numero));
+        QStringLiteral("Select *from Client where cle = ") + common::texteSigne(numero));
     if (client.eof()) {
         fenetre.TextNumClient->setText(QStringLiteral("0"));
         return;
     }
     chargeEntete(fenetre, client, BlocClient);
-    fenetre.TextRabais->setText(texteNombre(client.value("Rabais")));
-    fenetre.TextCAClient->setText(texteMontant(client.value("CAClient")));
+    fenetre.TextRabais->setText(common::texteNombre(client.value("Rabais")));
+    fenetre.TextCAClient->setText(common::texteMontant(client.value("CAClient")));
 }
 
 void marqueCredit(Location& fenetre) {
@@ -162,9 +162,9 @@ void ChargeLignes(Location& fenetre) {
 void ChargeFiche(Location& fenetre) {
     const auto base = baseFiche();
     db::Recordset fiche = base->openRecordset(
-        QStringLiteral("Select * From Location where Cle = ") + texteSigne(GlbCleLocation));
+        QStringLiteral("Select * From Location where Cle = ") + common::texteSigne(GlbCleLocation));
     if (fiche.eof()) return;
-    const QString numero = texteSigne(fiche.value("Cle").toDouble());
+    const QString numero = common::texteSigne(fiche.value("Cle").toDouble());
     fenetre.LabelNumFiche->setText(numero);
     fenetre.setWindowTitle(numero + QStringLiteral(" F9 Enregistrer et imprimer"));
     GlbCleEmploye = static_cast<qint16>(fiche.value("Employe").toInt());

@@ -5,14 +5,7 @@
 #include "common/sheetkey.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/strings.h"
-#include "platform/ui/controls.h"
 #include "rental/lines.h"
-
-#include <QDateTime>
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace rental {
 
@@ -22,72 +15,7 @@ bool vrai(const QVariant& champ) {
     return !champ.isNull() && champ.toBool();
 }
 
-template <class Entier> Entier entier(const QString& texte) {
-    const double arrondi = std::nearbyint(valeurTexte(texte));
-    return static_cast<Entier>(std::clamp<double>(arrondi, std::numeric_limits<Entier>::min(),
-                                                  std::numeric_limits<Entier>::max()));
-}
-
 } // namespace
-
-QString texteNombre(const QVariant& champ, const QString& siNul) {
-    return champ.isNull() ? siNul : basic::CStr(champ.toDouble());
-}
-
-QString texteSigne(double nombre) {
-    return basic::Str(nombre);
-}
-
-QString texteSigneCoupe(const QVariant& champ, const QString& siNul) {
-    return champ.isNull() ? siNul : basic::Trim(basic::Str(champ.toDouble()));
-}
-
-QString texteMontant(const QVariant& champ, const QString& siNul) {
-    return champ.isNull() ? siNul : FormatMontant(champ.toDouble());
-}
-
-double valeurTexte(const QString& texte) {
-    qsizetype i = 0;
-    while (i < texte.size() && texte.at(i) == u' ')
-        ++i;
-    const qsizetype debut = i;
-    if (i < texte.size() && (texte.at(i) == u'-' || texte.at(i) == u'+')) ++i;
-    bool point = false;
-    for (; i < texte.size(); ++i) {
-        const QChar c = texte.at(i);
-        if (c == u'.' && !point)
-            point = true;
-        else if (c < u'0' || c > u'9')
-            break;
-    }
-    bool ok = false;
-    const double valeur = texte.mid(debut, i - debut).toDouble(&ok);
-    return ok ? valeur : 0;
-}
-
-qint16 entierTexte(const QString& texte) {
-    return entier<qint16>(texte);
-}
-
-qint32 longTexte(const QString& texte) {
-    return entier<qint32>(texte);
-}
-
-int caseSiVrai(const QVariant& champ) {
-    return vrai(champ) ? ui::vbChecked : ui::vbUnchecked;
-}
-
-int caseSiFaux(const QVariant& champ) {
-    return vrai(champ) ? ui::vbUnchecked : ui::vbChecked;
-}
-
-bool vraiSiCochee(int valeur) {
-    return valeur != ui::vbUnchecked;
-}
-
-bool fauxSiCochee(int valeur) {
-    return valeur == ui::vbUnchecked;
-}
 
 QString celluleOui(const QVariant& champ) {
     return vrai(champ) ? GlbOui : GlbNon;
@@ -109,48 +37,8 @@ bool inverseDepuisCellule(const QString& cellule) {
     return cellule == GlbNon;
 }
 
-QString texteDateChamp(const QVariant& champ) {
-    return champ.isNull() ? QString() : texteDate(champ.toDateTime().date());
-}
-
 namespace {
 
-QString texteChamp(const QVariant& champ) {
-    return champ.isNull() ? QString() : champ.toString();
-}
-QVariant texteTel(const QString& texte) {
-    return texte;
-}
-QVariant valeur(const QString& texte) {
-    return valeurTexte(texte);
-}
-QString nombre(const QVariant& champ) {
-    return texteNombre(champ);
-}
-QString signe(const QVariant& champ) {
-    return texteSigneCoupe(champ);
-}
-QString montant(const QVariant& champ) {
-    return texteMontant(champ);
-}
-QString montantOuVide(const QVariant& champ) {
-    return texteMontant(champ, {});
-}
-QString caseCochee(const QVariant& champ) {
-    return QString::number(caseSiVrai(champ));
-}
-QString caseProgramme(const QVariant& champ) {
-    return QString::number(caseSiVrai(champ) != ui::vbUnchecked ? ui::vbTrue : ui::vbUnchecked);
-}
-QVariant cochee(const QString& texte) {
-    return vraiSiCochee(texte.toInt());
-}
-QString caseInversee(const QVariant& champ) {
-    return QString::number(caseSiFaux(champ));
-}
-QVariant nonCochee(const QString& texte) {
-    return fauxSiCochee(texte.toInt());
-}
 QVariant oui(const QString& cellule) {
     return ouiDepuisCellule(cellule);
 }
@@ -161,7 +49,7 @@ QVariant inverse(const QString& cellule) {
     return inverseDepuisCellule(cellule);
 }
 QVariant jours(const QString& cellule) {
-    return entierTexte(cellule);
+    return common::entierTexte(cellule);
 }
 QVariant sansBlancs(const QString& cellule) {
     return basic::Trim(cellule);
@@ -170,65 +58,56 @@ QVariant cleFiche(const QString& cellule) {
     return common::cleFicheDepuisTexte(cellule);
 }
 QString client(const QVariant& champ) {
-    return texteNombre(champ, QStringLiteral("Rien"));
+    return common::texteNombre(champ, QStringLiteral("Rien"));
 }
 QVariant numeroClient(const QString& texte) {
-    return longTexte(texte);
+    return common::longTexte(texte);
 }
 QVariant employe(const QString& texte) {
     return NumeroApresBarre(texte);
 }
 QString cleLigne(const QVariant& champ) {
-    return texteNombre(champ, {});
+    return common::texteNombre(champ, {});
 }
 
 } // namespace
 
-const Conversion Texte{texteChamp, texteTel};
-const Conversion Nombre{nombre, valeur};
-const Conversion Signe{signe, valeur};
-const Conversion Montant{montant, valeur};
-const Conversion MontantOuVide{montantOuVide, valeur};
-const Conversion Date{texteDateChamp, texteTel};
-const Conversion Case{caseCochee, cochee};
-const Conversion CaseProgramme{caseProgramme, cochee};
-const Conversion CaseInversee{caseInversee, nonCochee};
-const Conversion NumeroClient{client, numeroClient};
-const Conversion Employe{nullptr, employe};
-const Conversion EntreeListe{nullptr, texteTel};
-const Conversion Compte{nombre, nullptr};
-const Conversion CelluleOui{celluleOui, oui};
-const Conversion CelluleRendu{celluleOui, rendu};
-const Conversion CelluleInversee{celluleInversee, inverse};
-const Conversion Jours{nombre, jours};
-const Conversion TexteSansBlancs{texteChamp, sansBlancs};
-const Conversion CleFiche{common::texteCleFiche, cleFiche};
-const Conversion CleLigne{cleLigne, nullptr};
+const common::Conversion NumeroClient{client, numeroClient};
+const common::Conversion Employe{nullptr, employe};
+const common::Conversion EntreeListe{nullptr, common::Texte.stocke};
+const common::Conversion Compte{common::Nombre.charge, nullptr};
+const common::Conversion CelluleOui{celluleOui, oui};
+const common::Conversion CelluleRendu{celluleOui, rendu};
+const common::Conversion CelluleInversee{celluleInversee, inverse};
+const common::Conversion Jours{common::Nombre.charge, jours};
+const common::Conversion TexteSansBlancs{common::Texte.charge, sansBlancs};
+const common::Conversion CleFiche{common::texteCleFiche, cleFiche};
+const common::Conversion CleLigne{cleLigne, nullptr};
 
 std::span<const LiaisonLigne> liaisonsLigne() {
     static const LiaisonLigne liaisons[] = {
         {ColRendu, "Rendu", CelluleRendu},
         {ColPaye, "Loc", CelluleInversee},
-        {ColDu, "Du", Date},
-        {ColAu, "Au", Date},
-        {ColArticle, "Article", Texte},
-        {ColLoueur, "Loueur", Texte, true},
-        {ColConsigne, "Consigne", Texte, true},
+        {ColDu, "Du", common::Date},
+        {ColAu, "Au", common::Date},
+        {ColArticle, "Article", common::Texte},
+        {ColLoueur, "Loueur", common::Texte, true},
+        {ColConsigne, "Consigne", common::Texte, true},
         {ColAss, "Assurance", CelluleInversee},
         {ColBat, "Baton", CelluleInversee},
         {ColVend, "Vendu", CelluleInversee},
-        {ColMarques, "MarquesMod", Texte, true},
-        {ColCat, "Cat", Texte},
+        {ColMarques, "MarquesMod", common::Texte, true},
+        {ColCat, "Cat", common::Texte},
         {ColJours, "NbreJours", Jours},
         {ColJoursAvant, "NbreJoursAvant", Jours},
-        {ColMontant, "Montant", Montant},
+        {ColMontant, "Montant", common::Montant},
         {ColCleDetail, "CleDetailLoc", CleLigne},
         {ColTest, "Test", CelluleOui},
         {ColCatAss, "CatAss", TexteSansBlancs},
-        {ColMontantCatAss, "MontantCatAss", MontantOuVide},
+        {ColMontantCatAss, "MontantCatAss", common::MontantOuVide},
         {ColFicheMontage, "DateFiche", CleFiche},
         {ColFicheCours, "DateFicheCours", CleFiche},
-        {ColPVL, "MontantLocVente", Montant},
+        {ColPVL, "MontantLocVente", common::Montant},
     };
     return liaisons;
 }

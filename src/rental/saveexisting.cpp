@@ -39,7 +39,7 @@ void verifieInchangee(db::Database& base, const FicheSaisie& fiche, qint32 cle) 
         inchangee &= avant != fiche.chargee.lignes.cend() && *avant == ligne.value();
     }
     for (const QStringList& cellules : fiche.lignes) {
-        const qint32 cleLigne = basic::CLng(valeurTexte(cellules[ColCleDetail]));
+        const qint32 cleLigne = basic::CLng(common::valeurTexte(cellules[ColCleDetail]));
         if (!cellules[ColArticle].isEmpty() && cleLigne > 0)
             inchangee &= maintenant.lignes.contains(cleLigne);
     }
@@ -61,7 +61,7 @@ qint32 stocke(db::Database& base, const FicheSaisie& fiche, qint32 cle,
     qint32 nouveauClient = 0;
     if (choix.client) {
         const qint32 ecrit = ModifieInfoClient(base, fiche);
-        if (valeurTexte(fiche.TextNumClient) < 1) nouveauClient = ecrit;
+        if (common::valeurTexte(fiche.TextNumClient) < 1) nouveauClient = ecrit;
     }
     db::Recordset location = base.openRecordset(
         QStringLiteral("Select * from Location where cle = ") + QString::number(cle));
@@ -115,9 +115,9 @@ void MetAJourFiche(Location& fenetre, qint16 fermeture) {
         choix.quittance = GlbOptionCaisse == 1 && GlbEncaisLocAuto == 2 && paiement;
         if (choix.quittance) ui::MsgBox(common::resourceText(551), ui::vbOKOnly);
         choix.ventes = ventesAArchiver(*base, fiche);
-        choix.client =
-            !caisseOuverte && (GlbEnrClientIdentite == 1 ? !fiche.Text7.isEmpty()
-                                                         : valeurTexte(fiche.TextNumClient) > 0);
+        choix.client = !caisseOuverte &&
+                       (GlbEnrClientIdentite == 1 ? !fiche.Text7.isEmpty()
+                                                  : common::valeurTexte(fiche.TextNumClient) > 0);
 
         const qint32 nouveauClient = stockeFicheExistante(*base, fiche, GlbCleLocation, choix);
         GlbCleEmploye = NumeroApresBarre(fiche.ComboEmploye);

@@ -18,16 +18,16 @@ void CalculeTotauxFiche(Location& fenetre) {
     const bool redraw = grille.Redraw();
     grille.setRedraw(false);
 
-    const double taux = valeurTexte(fenetre.Text11->Text());
+    const double taux = common::valeurTexte(fenetre.Text11->Text());
     double brut = 0;
     double assurance = 0;
     double test = 0;
     double nonEncaisse = 0;
     for (int row = 0; row < grille.Rows(); ++row) {
-        const double montant = valeurTexte(grille.TextMatrix(row, ColMontant));
+        const double montant = common::valeurTexte(grille.TextMatrix(row, ColMontant));
         brut += montant;
         if (grille.TextMatrix(row, ColAss) == GlbOui) {
-            const double categorie = valeurTexte(grille.TextMatrix(row, ColMontantCatAss));
+            const double categorie = common::valeurTexte(grille.TextMatrix(row, ColMontantCatAss));
             if (categorie > 0) {
                 grille.setTextMatrix(row, ColMontantAss, FormatMontant(categorie));
                 assurance += categorie;
@@ -43,26 +43,27 @@ void CalculeTotauxFiche(Location& fenetre) {
         }
         // The line totals as shown, rounded to the cent.
         if (grille.TextMatrix(row, ColTest) == GlbOui)
-            test += valeurTexte(grille.TextMatrix(row, ColTotal));
+            test += common::valeurTexte(grille.TextMatrix(row, ColTotal));
         if (grille.TextMatrix(row, ColPaye) == GlbNon)
-            nonEncaisse += valeurTexte(grille.TextMatrix(row, ColTotal));
+            nonEncaisse += common::valeurTexte(grille.TextMatrix(row, ColTotal));
     }
     fenetre.TotalTest->setText(FormatMontant(test));
     grille.setRedraw(redraw);
 
-    const double rabais = valeurTexte(fenetre.Text13->Text()) * brut / 100;
+    const double rabais = common::valeurTexte(fenetre.Text13->Text()) * brut / 100;
     fenetre.TotalAssurance->setText(FormatMontant(assurance));
     fenetre.TotalBrut->setText(FormatMontant(brut));
     fenetre.TotalRabais->setText(FormatMontant(rabais));
     fenetre.MontantNonEncaisse->setText(FormatMontant(nonEncaisse));
     // The totals enter as they are shown; a change of Text17 runs this once more, which finds
     // the same amount and ends there.
-    fenetre.Text17->setText(FormatMontant(
-        valeurTexte(fenetre.TotalBrut->Text()) - valeurTexte(fenetre.Text12->Text()) -
-        valeurTexte(fenetre.TotalRabais->Text()) + valeurTexte(fenetre.TotalAssurance->Text()) -
-        valeurTexte(fenetre.TotalTest->Text())));
-    const double reste = std::nearbyint(valeurTexte(fenetre.Text17->Text()) * 100 -
-                                        valeurTexte(fenetre.Text14->Text()) * 100);
+    fenetre.Text17->setText(FormatMontant(common::valeurTexte(fenetre.TotalBrut->Text()) -
+                                          common::valeurTexte(fenetre.Text12->Text()) -
+                                          common::valeurTexte(fenetre.TotalRabais->Text()) +
+                                          common::valeurTexte(fenetre.TotalAssurance->Text()) -
+                                          common::valeurTexte(fenetre.TotalTest->Text())));
+    const double reste = std::nearbyint(common::valeurTexte(fenetre.Text17->Text()) * 100 -
+                                        common::valeurTexte(fenetre.Text14->Text()) * 100);
     fenetre.Label18->setText(FormatMontant(reste / 100));
 }
 

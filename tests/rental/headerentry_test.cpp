@@ -559,7 +559,7 @@ TEST_F(Header, WeekdayClicksAndUnfinishedDates) {
     window.Label9->setText("40000");
     EXPECT_EQ(window.MaskedEditDateF->Text(), "12.01.2026");
     window.Label9->setText("32767");
-    EXPECT_EQ(window.MaskedEditDateF->Text(), texteDate(QDate(2026, 1, 11).addDays(32766)));
+    EXPECT_EQ(window.MaskedEditDateF->Text(), common::texteDate(QDate(2026, 1, 11).addDays(32766)));
     window.MaskedEditDateF->setText("12.01.2026");
 
     // An unfinished start is reported when it is left, an unfinished end when it is entered;

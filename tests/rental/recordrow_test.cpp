@@ -19,13 +19,13 @@ TEST(RecordRow, ConversionsBothWays) {
                    {20, "20", "20", "20.00"},          {0, "0", "0", "0.00"},
                    {-3.25, "-3.25", "-3.25", "-3.25"}, {QVariant(), "0", "0", "0.00"}};
     for (const auto& n : numbers) {
-        EXPECT_EQ(texteNombre(n.field), QLatin1String(n.plain));
-        EXPECT_EQ(texteSigneCoupe(n.field), QLatin1String(n.trimmedSigned));
-        EXPECT_EQ(texteMontant(n.field), QLatin1String(n.amount));
-        EXPECT_EQ(valeurTexte(texteSigneCoupe(n.field)), n.field.toDouble());
+        EXPECT_EQ(common::texteNombre(n.field), QLatin1String(n.plain));
+        EXPECT_EQ(common::texteSigneCoupe(n.field), QLatin1String(n.trimmedSigned));
+        EXPECT_EQ(common::texteMontant(n.field), QLatin1String(n.amount));
+        EXPECT_EQ(common::valeurTexte(common::texteSigneCoupe(n.field)), n.field.toDouble());
     }
-    EXPECT_EQ(texteSigne(12), QStringLiteral(" 12"));
-    EXPECT_EQ(texteSigne(0.5), QStringLiteral(" .5"));
+    EXPECT_EQ(common::texteSigne(12), QStringLiteral(" 12"));
+    EXPECT_EQ(common::texteSigne(0.5), QStringLiteral(" .5"));
 
     const struct {
         const char* text;
@@ -35,17 +35,17 @@ TEST(RecordRow, ConversionsBothWays) {
                   {"13.5", 13.5, 14},     {"7 Fr.", 7, 7}, {"99999", 99999, 32767},
                   {"1 2", 1, 1},          {"-.5", -0.5, 0}};
     for (const auto& v : values) {
-        EXPECT_EQ(valeurTexte(QLatin1String(v.text)), v.value) << v.text;
-        EXPECT_EQ(entierTexte(QLatin1String(v.text)), v.whole) << v.text;
+        EXPECT_EQ(common::valeurTexte(QLatin1String(v.text)), v.value) << v.text;
+        EXPECT_EQ(common::entierTexte(QLatin1String(v.text)), v.whole) << v.text;
     }
 
-    EXPECT_EQ(caseSiVrai(true), ui::vbChecked);
-    EXPECT_EQ(caseSiVrai(QVariant()), ui::vbUnchecked);
-    EXPECT_EQ(caseSiFaux(false), ui::vbChecked);
-    EXPECT_EQ(caseSiFaux(true), ui::vbUnchecked);
-    EXPECT_TRUE(vraiSiCochee(ui::vbTrue));
-    EXPECT_TRUE(vraiSiCochee(ui::vbChecked));
-    EXPECT_FALSE(fauxSiCochee(ui::vbChecked));
+    EXPECT_EQ(common::caseSiVrai(true), ui::vbChecked);
+    EXPECT_EQ(common::caseSiVrai(QVariant()), ui::vbUnchecked);
+    EXPECT_EQ(common::caseSiFaux(false), ui::vbChecked);
+    EXPECT_EQ(common::caseSiFaux(true), ui::vbUnchecked);
+    EXPECT_TRUE(common::vraiSiCochee(ui::vbTrue));
+    EXPECT_TRUE(common::vraiSiCochee(ui::vbChecked));
+    EXPECT_FALSE(common::fauxSiCochee(ui::vbChecked));
 
     const struct {
         QVariant field;

@@ -141,7 +141,8 @@ TEST_F(Storage, KilledSaveLeavesTheWholeRecordOrNothing) {
                                     touteLaSauvegarde());
                 if (i == 0) firstDone();
             }
-        })) << "round " << round;
+        })) << "round "
+            << round;
         expectWholeRecords(*db::Database::open(path));
     }
     EXPECT_GE(common::mainDatabase()
@@ -157,7 +158,7 @@ TEST(SaveValues, ValueOfAText) {
         {"+4", 4},      {".5", 0.5}, {"1.2.3", 1.2},     {"Rien", 0}, {"(Aucun) / 0 ", 0},
         {"", 0},        {"-", 0},    {"12.50 CHF", 12.5}};
     for (const auto& [texte, valeur] : cases)
-        EXPECT_EQ(valeurTexte(QLatin1String(texte)), valeur) << texte;
+        EXPECT_EQ(common::valeurTexte(QLatin1String(texte)), valeur) << texte;
 }
 
 TEST(SaveValues, ArticleCounts) {
