@@ -17,7 +17,6 @@
 #include "rental/location.h"
 #include "rental/save.h"
 #include "rental/saveexisting.h"
-#include "rental/totals.h"
 
 namespace {
 
@@ -163,8 +162,4 @@ QString Location::ArticleReserve(const QString& article, const QString& debut, c
     // Without the dates of the line there is no period to check.
     if (!rental::dateCellule(debut).isValid() || !rental::dateCellule(fin).isValid()) return {};
     return rental::ArticleReserve(article, debut, fin);
-}
-
-void Location::CalculeTotauxFiche() {
-    rental::CalculeTotauxFiche(*this);
 }

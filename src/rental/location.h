@@ -178,7 +178,9 @@ public:
     // Shows a period in the date fields, their weekday names and the days field.
     void montrePeriode(const common::Periode& p);
 
-    // The totals of the lines and of the record, once they can be computed.
+    // Recomputes every money figure from the lines and the rate and amount fields (the rule:
+    // rental::totauxFiche); GrilleRow and Active get the grid's current cell, which stays where
+    // it was.
     void CalculeTotauxFiche();
 
     // Releases the open-record flag of GlbCleLocation (main database only).

@@ -1,70 +1,97 @@
 #include "rental/totals.h"
 
+#include "common/binding.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "rental/lines.h"
 #include "rental/location.h"
-#include "rental/recordrow.h"
 
 #include <cmath>
 
 namespace rental {
 
-void CalculeTotauxFiche(Location& fenetre) {
-    ui::FlexGrid& grille = *fenetre.Grid1;
-    fenetre.GrilleRow->setText(QString::number(grille.Row()));
-    fenetre.Active->setText(QString::number(grille.Col()));
-    // The cells are written without moving the cursor and shown once at the end.
-    const bool redraw = grille.Redraw();
-    grille.setRedraw(false);
+namespace {
 
-    const double taux = common::valeurTexte(fenetre.Text11->Text());
+// An amount as shown, read back: the figures add what the clerk sees, to the cent.
+double affiche(double montant) {
+    return common::valeurTexte(FormatMontant(montant));
+}
+
+} // namespace
+
+TotauxFiche totauxFiche(const QList<MontantsLigne>& lignes, const QString& taux,
+                        const QString& remise, const QString& rabais, const QString& encaisse) {
+    const double pourcent = common::valeurTexte(taux);
+    TotauxFiche totaux;
     double brut = 0;
     double assurance = 0;
     double test = 0;
     double nonEncaisse = 0;
-    for (int row = 0; row < grille.Rows(); ++row) {
-        const double montant = common::valeurTexte(grille.TextMatrix(row, ColMontant));
+    for (const MontantsLigne& ligne : lignes) {
+        const double montant = common::valeurTexte(ligne.montant);
         brut += montant;
-        if (grille.TextMatrix(row, ColAss) == GlbOui) {
-            const double categorie = common::valeurTexte(grille.TextMatrix(row, ColMontantCatAss));
+        TotauxFiche::Ligne figures;
+        if (ligne.assure) {
+            const double categorie = common::valeurTexte(ligne.montantCatAss);
             if (categorie > 0) {
-                grille.setTextMatrix(row, ColMontantAss, FormatMontant(categorie));
+                figures = {FormatMontant(categorie), FormatMontant(categorie + montant)};
                 assurance += categorie;
-                grille.setTextMatrix(row, ColTotal, FormatMontant(categorie + montant));
             } else {
-                grille.setTextMatrix(row, ColMontantAss, FormatMontant(taux * montant / 100));
-                assurance += taux * montant / 100;
-                grille.setTextMatrix(row, ColTotal, FormatMontant((taux + 100) * montant / 100));
+                figures = {FormatMontant(pourcent * montant / 100),
+                           FormatMontant((pourcent + 100) * montant / 100)};
+                assurance += pourcent * montant / 100;
             }
         } else {
-            grille.setTextMatrix(row, ColMontantAss, QStringLiteral("0.00"));
-            grille.setTextMatrix(row, ColTotal, FormatMontant(montant));
+            figures = {QStringLiteral("0.00"), FormatMontant(montant)};
         }
-        // The line totals as shown, rounded to the cent.
-        if (grille.TextMatrix(row, ColTest) == GlbOui)
-            test += common::valeurTexte(grille.TextMatrix(row, ColTotal));
-        if (grille.TextMatrix(row, ColPaye) == GlbNon)
-            nonEncaisse += common::valeurTexte(grille.TextMatrix(row, ColTotal));
+        if (ligne.test) test += common::valeurTexte(figures.total);
+        if (ligne.nonPaye) nonEncaisse += common::valeurTexte(figures.total);
+        totaux.lignes.append(figures);
     }
-    fenetre.TotalTest->setText(FormatMontant(test));
-    grille.setRedraw(redraw);
-
-    const double rabais = common::valeurTexte(fenetre.Text13->Text()) * brut / 100;
-    fenetre.TotalAssurance->setText(FormatMontant(assurance));
-    fenetre.TotalBrut->setText(FormatMontant(brut));
-    fenetre.TotalRabais->setText(FormatMontant(rabais));
-    fenetre.MontantNonEncaisse->setText(FormatMontant(nonEncaisse));
-    // The totals enter as they are shown; a change of Text17 runs this once more, which finds
-    // the same amount and ends there.
-    fenetre.Text17->setText(FormatMontant(common::valeurTexte(fenetre.TotalBrut->Text()) -
-                                          common::valeurTexte(fenetre.Text12->Text()) -
-                                          common::valeurTexte(fenetre.TotalRabais->Text()) +
-                                          common::valeurTexte(fenetre.TotalAssurance->Text()) -
-                                          common::valeurTexte(fenetre.TotalTest->Text())));
-    const double reste = std::nearbyint(common::valeurTexte(fenetre.Text17->Text()) * 100 -
-                                        common::valeurTexte(fenetre.Text14->Text()) * 100);
-    fenetre.Label18->setText(FormatMontant(reste / 100));
+    const double montantRabais = common::valeurTexte(rabais) * brut / 100;
+    totaux.brut = FormatMontant(brut);
+    totaux.assurance = FormatMontant(assurance);
+    totaux.rabais = FormatMontant(montantRabais);
+    totaux.nonEncaisse = FormatMontant(nonEncaisse);
+    totaux.test = FormatMontant(test);
+    const double aEncaisser = affiche(brut) - common::valeurTexte(remise) - affiche(montantRabais) +
+                              affiche(assurance) - affiche(test);
+    totaux.aEncaisser = FormatMontant(aEncaisser);
+    const double reste =
+        std::nearbyint(affiche(aEncaisser) * 100 - common::valeurTexte(encaisse) * 100);
+    totaux.reste = FormatMontant(reste / 100);
+    return totaux;
 }
 
 } // namespace rental
+
+void Location::CalculeTotauxFiche() {
+    using namespace rental;
+    GrilleRow->setText(QString::number(Grid1->Row()));
+    Active->setText(QString::number(Grid1->Col()));
+    QList<MontantsLigne> lignes;
+    for (int row = 0; row < Grid1->Rows(); ++row)
+        lignes.append({Grid1->TextMatrix(row, ColMontant), Grid1->TextMatrix(row, ColAss) == GlbOui,
+                       Grid1->TextMatrix(row, ColMontantCatAss),
+                       Grid1->TextMatrix(row, ColTest) == GlbOui,
+                       Grid1->TextMatrix(row, ColPaye) == GlbNon});
+    const TotauxFiche totaux =
+        totauxFiche(lignes, Text11->Text(), Text12->Text(), Text13->Text(), Text14->Text());
+
+    // The cells are written without moving the cursor and shown once at the end.
+    const bool redraw = Grid1->Redraw();
+    Grid1->setRedraw(false);
+    for (int row = 0; row < Grid1->Rows(); ++row) {
+        Grid1->setTextMatrix(row, ColMontantAss, totaux.lignes[row].assurance);
+        Grid1->setTextMatrix(row, ColTotal, totaux.lignes[row].total);
+    }
+    TotalTest->setText(totaux.test);
+    Grid1->setRedraw(redraw);
+    TotalAssurance->setText(totaux.assurance);
+    TotalBrut->setText(totaux.brut);
+    TotalRabais->setText(totaux.rabais);
+    MontantNonEncaisse->setText(totaux.nonEncaisse);
+    // A change of Text17 runs this once more, which finds the same amount and ends there.
+    Text17->setText(totaux.aEncaisser);
+    Label18->setText(totaux.reste);
+}
