@@ -8,7 +8,6 @@
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
-#include "rental/articleentry.h"
 #include "rental/lines.h"
 #include "rental/location.h"
 
@@ -53,7 +52,7 @@ void articleentryOurs(benchmark::State& state) {
         for (int n = 0; n < Entries; ++n, ++i) {
             const QString article = numero(i);
             fenetre.Grid1->setTextMatrix(0, rental::ColArticle, article);
-            rental::SaisieArticle(fenetre, article, 0);
+            fenetre.SaisieArticle(article, 0);
         }
         benchmark::DoNotOptimize(fenetre.Grid1->TextMatrix(0, rental::ColMontant));
     }

@@ -1,5 +1,5 @@
-#include "rental/articleentry.h"
-
+// Filling the current line of the rental window from what the clerk typed into its article
+// column, and pricing it.
 #include "common/globals.h"
 #include "common/language.h"
 #include "common/openers.h"
@@ -39,7 +39,7 @@ public:
     void prix() {
         set(ColMontant, fenetre.CheckLocMN->Value() == ui::vbTrue
                             ? QStringLiteral("0.00")
-                            : PrixTarif(fenetre, (*this)[ColCat], jours(), joursAvant()));
+                            : fenetre.PrixTarif((*this)[ColCat], jours(), joursAvant()));
     }
 
     Location& fenetre;
@@ -226,32 +226,32 @@ void saisieCritere(db::Database& base, Ligne& ligne, const QString& numero) {
 
 } // namespace
 
-QString PrixTarif(Location& fenetre, const QString& categorie, qint16 jours, qint16 joursAvant) {
-    const common::PrixLigne prix = common::PrixTarif(
-        categorie, jours, joursAvant, fenetre.CheckLocMN->Value() != ui::vbUnchecked);
-    if (prix.sansTarif)
-        ui::MsgBox(TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"),
-                               QStringLiteral("ErreurCat")),
-                   ui::vbExclamation);
+} // namespace rental
+
+using namespace rental;
+
+QString Location::PrixTarif(const QString& categorie, qint16 jours, qint16 joursAvant) {
+    const common::PrixLigne prix =
+        common::PrixTarif(categorie, jours, joursAvant, CheckLocMN->Value() != ui::vbUnchecked);
+    if (prix.sansTarif) ui::MsgBox(langue("ErreurCat"), ui::vbExclamation);
     return prix.montant;
 }
 
-void PrixAssuranceCategorie(Location& fenetre, const QString& categorie, qint16 jours,
-                            qint16 joursAvant) {
+void Location::PrixAssuranceCategorie(const QString& categorie, qint16 jours, qint16 joursAvant) {
     const auto assurance = rental::PrixAssuranceCategorie(categorie, jours, joursAvant);
     if (!assurance) return;
     if (assurance->sansTarif) {
         ui::MsgBox(common::resourceText(575), ui::vbCritical);
         return;
     }
-    const int row = fenetre.Grid1->Row();
-    fenetre.Grid1->setTextMatrix(row, ColCatAss, assurance->categorie);
-    fenetre.Grid1->setTextMatrix(row, ColMontantCatAss, assurance->montant);
+    const int row = Grid1->Row();
+    Grid1->setTextMatrix(row, ColCatAss, assurance->categorie);
+    Grid1->setTextMatrix(row, ColMontantCatAss, assurance->montant);
 }
 
-void SaisieArticle(Location& fenetre, const QString& numero, qint16 forceChoix) {
-    db::Database& base = fenetre.baseOuverte();
-    Ligne ligne(fenetre);
+void Location::SaisieArticle(const QString& numero, qint16 forceChoix) {
+    db::Database& base = baseOuverte();
+    Ligne ligne(*this);
     if (basic::Left(numero, 1) == QLatin1String("+")) {
         saisieCritere(base, ligne, numero);
         return;
@@ -301,10 +301,8 @@ void SaisieArticle(Location& fenetre, const QString& numero, qint16 forceChoix) 
     if (!grandeur.isNull()) GlbGrandeurArticle = static_cast<qint16>(grandeur.toInt());
 
     if (!GlbCatPasAss.isEmpty() && GlbCatPasAss.contains(ligne[ColCat])) ligne.set(ColAss, GlbNon);
-    PrixAssuranceCategorie(fenetre, ligne[ColCat], ligne.jours(), ligne.joursAvant());
+    PrixAssuranceCategorie(ligne[ColCat], ligne.jours(), ligne.joursAvant());
     ligne.prix();
     ligne.courante(ColArticle);
     GlbArticleTrouve = -1;
 }
-
-} // namespace rental

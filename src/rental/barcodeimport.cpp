@@ -9,7 +9,6 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/process.h"
 #include "platform/ui/dialogs.h"
-#include "rental/cards.h"
 #include "rental/location.h"
 
 namespace rental {
@@ -54,7 +53,11 @@ std::optional<QString> numeroScan(const QString& ligne) {
     return basic::Trim(basic::Str(basic::Val(code)));
 }
 
-void ImportBarMan(Location& fenetre) {
+} // namespace rental
+
+using namespace rental;
+
+void Location::ImportBarMan() {
     if (GlbBarMan != 1) return;
     const QString fichier = sys::toLinuxPath(FichierScans);
     etape([] { sys::removeFile(FichierScans); });
@@ -74,9 +77,7 @@ void ImportBarMan(Location& fenetre) {
     etape([&] { scans.emplace(fichier); });
     while (scans && !scans->atEnd()) {
         if (const std::optional<QString> numero = numeroScan(scans->lineInput()))
-            ligneArticle(fenetre, *numero);
+            ligneArticle(*numero);
     }
-    fenetre.Combo5->setFocus();
+    Combo5->setFocus();
 }
-
-} // namespace rental

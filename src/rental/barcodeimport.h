@@ -4,11 +4,10 @@
 
 #include <optional>
 
-class Location;
-
 // The portable bar-code reader: its program (c:\Korbal\Korbal.EXE with its settings file
 // confcom1.ini) writes the scans it holds into the scan file and ends; each scan then becomes a
-// line of the rental window, filled from the article as if its number had been typed.
+// line of the rental window (Location::ImportBarMan), filled from the article as if its number
+// had been typed.
 namespace rental {
 
 inline const QString FichierScans = QStringLiteral("c:\\userdat\\magasin\\location\\Barman.bar");
@@ -17,10 +16,5 @@ inline const QString FichierScans = QStringLiteral("c:\\userdat\\magasin\\locati
 // line when it has fewer), a leading capital "I" dropped, read as the number it begins with.
 // None for a code of 2 characters or fewer and for one that does not begin with a number.
 std::optional<QString> numeroScan(const QString& ligne);
-
-// Runs the reader and adds a line for each scan; the payment type takes the focus at the end.
-// A missing file or program is "Erreur de fichier" and the import goes on; nothing happens
-// unless the shop uses the reader (GlbBarMan 1).
-void ImportBarMan(Location& fenetre);
 
 } // namespace rental

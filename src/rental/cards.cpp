@@ -1,5 +1,5 @@
-#include "rental/cards.h"
-
+// Rental cards: typing "WX" and a card number into a line's article column rents the card's
+// whole set of equipment, one line an article.
 #include "common/globals.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/error.h"
@@ -8,13 +8,10 @@
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/boundary.h"
-#include "rental/articleentry.h"
 #include "rental/lines.h"
 #include "rental/location.h"
 
-namespace rental {
-
-void ListeCartes(Location& fenetre, const QString& carte) {
+void Location::ListeCartes(const QString& carte) {
     const double numero = basic::Val(basic::Mid(carte, 3));
     QStringList articles;
     try {
@@ -30,30 +27,27 @@ void ListeCartes(Location& fenetre, const QString& carte) {
         return;
     }
     for (const QString& article : articles)
-        AjouteArticle(fenetre, article);
+        AjouteArticle(article);
 }
 
-void AjouteArticle(Location& fenetre, const QString& numero) {
+void Location::AjouteArticle(const QString& numero) {
     if (numero.size() < 3) return;
-    ligneArticle(fenetre, numero);
+    ligneArticle(numero);
 }
 
-void ligneArticle(Location& fenetre, const QString& numero) {
-    ui::FlexGrid& grille = *fenetre.Grid1;
-    const int derniere = grille.Rows() - 1;
-    if (grille.Rows() < 2) {
-        grille.setTextMatrix(derniere, ColDu, fenetre.MaskedEditDateD->Text());
-        grille.setTextMatrix(derniere, ColAu, fenetre.MaskedEditDateF->Text());
-        grille.setTextMatrix(derniere, ColJours, fenetre.Label9->Text());
+void Location::ligneArticle(const QString& numero) {
+    const int derniere = Grid1->Rows() - 1;
+    if (Grid1->Rows() < 2) {
+        Grid1->setTextMatrix(derniere, rental::ColDu, MaskedEditDateD->Text());
+        Grid1->setTextMatrix(derniere, rental::ColAu, MaskedEditDateF->Text());
+        Grid1->setTextMatrix(derniere, rental::ColJours, Label9->Text());
     }
-    grille.setRow(derniere);
-    grille.setCol(ColArticle);
-    grille.setText(numero);
-    SaisieArticle(fenetre, numero, 0);
-    if (fenetre.CheckLocMN->Value() != ui::vbUnchecked)
-        grille.setTextMatrix(derniere, ColMontant, QStringLiteral("0.00"));
-    fenetre.CalculeTotauxFiche();
-    fenetre.AjouteLigne();
+    Grid1->setRow(derniere);
+    Grid1->setCol(rental::ColArticle);
+    Grid1->setText(numero);
+    SaisieArticle(numero, 0);
+    if (CheckLocMN->Value() != ui::vbUnchecked)
+        Grid1->setTextMatrix(derniere, rental::ColMontant, QStringLiteral("0.00"));
+    CalculeTotauxFiche();
+    AjouteLigne();
 }
-
-} // namespace rental

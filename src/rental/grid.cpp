@@ -13,8 +13,6 @@
 #include "platform/basic/strings.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
-#include "rental/articleentry.h"
-#include "rental/cards.h"
 #include "rental/linedelete.h"
 #include "rental/lines.h"
 #include "rental/location.h"
@@ -148,7 +146,7 @@ void Location::Grid1_KeyDown(int& KeyCode, int Shift) {
         const QString article = cell(ColArticle);
         if (article.isEmpty()) break;
         const int row = Grid1->Row();
-        SaisieArticle(*this, article, 1);
+        SaisieArticle(article, 1);
         CalculeTotauxFiche();
         Grid1->setRow(row);
         Grid1->setCol(ColArticle);
@@ -278,7 +276,7 @@ void Location::repricing() {
     if (CheckLocMN->Value() != ui::vbUnchecked) {
         setCell(ColMontant, QStringLiteral("0.00"));
     } else {
-        setCell(ColMontant, PrixTarif(*this, categorie, jours, avant));
+        setCell(ColMontant, PrixTarif(categorie, jours, avant));
     }
 }
 
@@ -286,7 +284,7 @@ void Location::insuranceCategory() {
     QString categorie = cell(ColCat);
     qint16 jours = joursCellule(cell(ColJours));
     qint16 avant = joursCellule(cell(ColJoursAvant));
-    PrixAssuranceCategorie(*this, categorie, jours, avant);
+    PrixAssuranceCategorie(categorie, jours, avant);
 }
 
 // "+" or "-" on a date of the line, from the dates given: the dates that move are written, and
@@ -437,7 +435,7 @@ void Location::entreeArticle() {
     QString numero = Grid1->Text();
     if (!numero.isEmpty()) {
         if (basic::UCase(basic::Left(numero, 2)) == QLatin1String("WX")) {
-            ListeCartes(*this, numero);
+            ListeCartes(numero);
         } else {
             NormaliseNumArticle(numero);
             setCell(ColArticle, numero);
@@ -446,7 +444,7 @@ void Location::entreeArticle() {
                 ui::MsgBox(reserve, ui::vbOKOnly + ui::vbCritical, QStringLiteral("Reservation"));
             const bool saison = CheckTypeLoc->Value() == ui::vbUnchecked;
             const QString montantAvant = cell(ColMontant);
-            SaisieArticle(*this, numero, 0);
+            SaisieArticle(numero, 0);
             const int colonneRetour = Grid1->Col();
             if (saison) prixSaison(numero, montantAvant);
             if (CheckLocMN->Value() != ui::vbUnchecked) setCell(ColMontant, QStringLiteral("0.00"));
@@ -545,8 +543,8 @@ void Location::RestitueLigne(qint16& journalier) {
     QString categorie = cell(ColCat);
     qint16 jours = joursCellule(cell(ColJours));
     qint16 avant = joursCellule(cell(ColJoursAvant));
-    if (!categorie.isEmpty()) setCell(ColMontant, PrixTarif(*this, categorie, jours, avant));
-    if (GlbTypeLoc == 0) PrixAssuranceCategorie(*this, categorie, jours, avant);
+    if (!categorie.isEmpty()) setCell(ColMontant, PrixTarif(categorie, jours, avant));
+    if (GlbTypeLoc == 0) PrixAssuranceCategorie(categorie, jours, avant);
 }
 
 int Location::CompteArticles() const {

@@ -10,13 +10,9 @@
 #include "platform/basic/strings.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
-#include "rental/barcodeimport.h"
 #include "rental/headerentry.h"
-#include "rental/historylist.h"
 #include "rental/lines.h"
 #include "rental/location.h"
-#include "rental/save.h"
-#include "rental/saveexisting.h"
 
 namespace {
 
@@ -62,8 +58,8 @@ void Location::wireEvents() {
     };
     Command7->onClick = [this] { imprime(); };
     // The mounting and course cards come with the prints; until then their buttons do nothing.
-    Barman->onClick = [this] { rental::ImportBarMan(*this); };
-    Command8->onClick = [this] { rental::HistoriqueEncaissements(*this); };
+    Barman->onClick = [this] { ImportBarMan(); };
+    Command8->onClick = [this] { HistoriqueEncaissements(); };
     wireHeaderEntry();
 }
 
@@ -72,9 +68,9 @@ void Location::imprime() {}
 
 void Location::enregistre(qint16 fermeture) {
     if (GlbModeLocation == 1)
-        rental::EnregistreFiche(*this, fermeture);
+        EnregistreFiche(fermeture);
     else
-        rental::MetAJourFiche(*this, fermeture);
+        MetAJourFiche(fermeture);
 }
 
 // F9 saves, after the questions, and Shift+F9 prints and saves; the grid and the other controls

@@ -1,5 +1,4 @@
-#include "rental/headerlists.h"
-
+// The pick lists of the rental window's header, and the employee of a loaded record.
 #include "common/globals.h"
 #include "common/settings.h"
 #include "platform/basic/error.h"
@@ -9,8 +8,6 @@
 #include "platform/ui/boundary.h"
 #include "rental/location.h"
 #include "rental/recordrow.h"
-
-namespace rental {
 
 namespace {
 
@@ -29,48 +26,45 @@ template <class List> void chargeFichier(List& liste, const char* fichier) {
 
 } // namespace
 
-void ChargeCategories(Location& fenetre) {
+void Location::ChargeCategories() {
     db::Recordset categories = common::mainDatabase()->openRecordset(
         QStringLiteral("Select Nom,Rabais,Escompte from Categorie"));
     for (; !categories.eof(); categories.moveNext()) {
-        fenetre.Combo2->AddItem(categories["Nom"].text());
-        fenetre.Combo3->AddItem(common::texteSigne(categories.value("Rabais").toDouble()));
-        fenetre.Combo4->AddItem(common::texteSigne(categories.value("Escompte").toDouble()));
+        Combo2->AddItem(categories["Nom"].text());
+        Combo3->AddItem(common::texteSigne(categories.value("Rabais").toDouble()));
+        Combo4->AddItem(common::texteSigne(categories.value("Escompte").toDouble()));
     }
 }
 
-void ChargeEmployes(Location& fenetre) {
+void Location::ChargeEmployes() {
     db::Recordset employes = common::mainDatabase()->openRecordset(QStringLiteral("Employe"));
-    fenetre.ComboEmploye->AddItem(QStringLiteral("(Aucun) \\0"));
+    ComboEmploye->AddItem(QStringLiteral("(Aucun) \\0"));
     for (; !employes.eof(); employes.moveNext()) {
         const QString nom = employes["Nom"].text() + QLatin1Char(' ') + employes["Prenom"].text();
-        fenetre.ComboEmploye->AddItem(nom + QStringLiteral(" \\") +
-                                      common::texteNombre(employes.value("Cle")));
-        fenetre.ComboVendeur->AddItem(nom);
+        ComboEmploye->AddItem(nom + QStringLiteral(" \\") +
+                              common::texteNombre(employes.value("Cle")));
+        ComboVendeur->AddItem(nom);
     }
 }
 
-void ChargePays(Location& fenetre) {
-    chargeFichier(*fenetre.Combo1, "pays.dat");
+void Location::ChargePays() {
+    chargeFichier(*Combo1, "pays.dat");
 }
 
-void ChargePrenoms(Location& fenetre) {
-    chargeFichier(*fenetre.text2, "prenom.dat");
+void Location::ChargePrenoms() {
+    chargeFichier(*text2, "prenom.dat");
 }
 
-void ChargeListes(Location& fenetre) {
-    ChargePays(fenetre);
-    ChargeCategories(fenetre);
-    ChargeEmployes(fenetre);
+void Location::ChargeListes() {
+    ChargePays();
+    ChargeCategories();
+    ChargeEmployes();
 }
 
-void AfficheEmploye(Location& fenetre) {
+void Location::AfficheEmploye() {
     db::Recordset employe = common::mainDatabase()->openRecordset(
         QStringLiteral("Select * from Employe where cle = ") + QString::number(GlbCleEmploye));
     if (employe.eof()) return;
-    fenetre.ComboEmploye->setText(employe["Prenom"].text() + QStringLiteral("   ") +
-                                  employe["Nom"].text() + QStringLiteral(" \\") +
-                                  common::texteNombre(employe.value("Cle")));
+    ComboEmploye->setText(employe["Prenom"].text() + QStringLiteral("   ") + employe["Nom"].text() +
+                          QStringLiteral(" \\") + common::texteNombre(employe.value("Cle")));
 }
-
-} // namespace rental

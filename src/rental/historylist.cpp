@@ -27,11 +27,10 @@ QString texteHistorique(qint32 cle) {
     return texte;
 }
 
-void HistoriqueEncaissements(Location& fenetre) {
-    const bool enregistree =
-        GlbModeLocation != 1 || common::valeurTexte(fenetre.LabelNumFiche->text()) > 0;
-    ui::MsgBox(enregistree ? texteHistorique(GlbCleLocation) : QString(), ui::vbOKOnly,
+} // namespace rental
+
+void Location::HistoriqueEncaissements() {
+    const bool enregistree = GlbModeLocation != 1 || common::valeurTexte(LabelNumFiche->text()) > 0;
+    ui::MsgBox(enregistree ? rental::texteHistorique(GlbCleLocation) : QString(), ui::vbOKOnly,
                common::resourceText(550));
 }
-
-} // namespace rental

@@ -15,7 +15,6 @@
 #include "platform/profile/profile.h"
 #include "platform/sys/files.h"
 #include "platform/ui/dialogs.h"
-#include "rental/headerlists.h"
 #include "rental/lines.h"
 #include "rental/recordload.h"
 
@@ -315,7 +314,7 @@ void Location::Form_Load() {
     alignerEntete();
     premiereLigne();
 
-    rental::ChargeListes(*this);
+    ChargeListes();
     if (GlbHistoriqueTotal == 1 && !archive()) questionVendeur();
     Text17->setText(QStringLiteral("0.00"));
     Label18->setText(QStringLiteral("0.00"));
@@ -328,7 +327,7 @@ void Location::Form_Load() {
         Label10->setText(NomJourSemaine(d));
     if (const QDate f = rental::dateCellule(MaskedEditDateF->Text()); f.isValid())
         Label11->setText(NomJourSemaine(f));
-    rental::ChargePrenoms(*this);
+    ChargePrenoms();
 }
 
 void Location::archiveSeule() {

@@ -183,6 +183,32 @@ public:
     // it was.
     void CalculeTotauxFiche();
 
+    // The current line filled from an article: the still-out warning, insurance and poles by
+    // type, description, price category, seller, the alternative price categories of a daily
+    // line (offered whatever the article says when `forceChoix` is not 0) and the price. "+name"
+    // takes the line from the availability criterion of that name; a number or name that nothing
+    // has leads to the offer to create the article. GlbArticleTrouve says whether the line holds
+    // an article. Every write goes to the grid row that is current at the call.
+    void SaisieArticle(const QString& numero, qint16 forceChoix);
+    // The current line's price and its insurance category (columns 20 and 21) from the tariff,
+    // for the window's "Test" box; a category the tariff lacks is told to the clerk.
+    QString PrixTarif(const QString& categorie, qint16 jours, qint16 joursAvant);
+    void PrixAssuranceCategorie(const QString& categorie, qint16 jours, qint16 joursAvant);
+
+    // Appends one line filled from the article number as it stands: a number shorter than 3
+    // characters is passed over.
+    void AjouteArticle(const QString& numero);
+
+    // Runs the portable bar-code reader and adds a line for each scan (rental/barcodeimport.h);
+    // the payment type takes the focus at the end. A missing file or program is "Erreur de
+    // fichier" and the import goes on; nothing happens unless the shop uses the reader
+    // (GlbBarMan 1).
+    void ImportBarMan();
+
+    // ComboEmploye's text for the employee GlbCleEmploye: "Prenom   Nom \Cle"; a key without row
+    // leaves the text as it is.
+    void AfficheEmploye();
+
     // Releases the open-record flag of GlbCleLocation (main database only).
     static void LibereFicheOuverte();
 
@@ -228,6 +254,42 @@ private:
     void questionVendeur();
     void archiveSeule();
 
+    // The pick lists of the header, filled once when the window opens from the reference data
+    // of the main database and the program folder. Combo2 the client categories in the table's
+    // order, Combo3 and Combo4 beside them their discount and cash discount (signed number
+    // texts), so that entry i of each is one category.
+    void ChargeCategories();
+    // ComboEmploye "(Aucun) \0" then "Nom Prenom \Cle" per staff row; ComboVendeur "Nom Prenom"
+    // per staff row, so that seller i is employee entry i + 1.
+    void ChargeEmployes();
+    // Combo1 the items of pays.dat, text2 those of prenom.dat (program folder). A missing file is
+    // said in a message and leaves its list empty: the window opens without it.
+    void ChargePays();
+    void ChargePrenoms();
+    // The three lists of the window's Load, before the record: countries, categories, employees.
+    void ChargeListes();
+
+    // "Hist. Enc.": the payment history of the window's record in a message box. A new record
+    // before its first save has none: GlbCleLocation still names the record opened before, whose
+    // rows are not this one's.
+    void HistoriqueEncaissements();
+
+    // F9 and Shift+F9 of a new record: the trace file, the questions (client, seller, open
+    // credit), the record stored in one transaction, then the till or the automatic cash-in's
+    // drawer, and the window closed (fermeture 0) or left open after a message. A failure
+    // stores nothing and leaves the record on screen.
+    void EnregistreFiche(qint16 fermeture);
+    // F9 and Shift+F9 of a stored record, opened to change it or to return articles: the
+    // refusals of its storing, told before anything is asked; the trace file, the seller, the
+    // till (it opens once at most, for a chosen open credit or a payment, and the client row is
+    // then left alone), the automatic cash-in's message, the archiving questions, the record
+    // stored in one transaction, the cash drawer, and the window closed (fermeture 0) or left
+    // open after a message. A failure stores nothing and leaves the record on screen.
+    void MetAJourFiche(qint16 fermeture);
+    // The end of a save: the window closed (fermeture 0), or left open after saying that the
+    // record is stored.
+    void finSauvegarde(qint16 fermeture);
+
     // Grid events.
     void Grid1_KeyDown(int& KeyCode, int Shift);
     void Grid1_KeyPress(int& KeyAscii);
@@ -255,6 +317,18 @@ private:
     void saisieMontant(int KeyAscii);
     void saisieArticle(int KeyAscii);
     void entreeArticle();
+    // Rental cards: a card groups the article numbers of a set of equipment under one number,
+    // so that typing "WX" and the card number into a line's article column rents the whole
+    // set, one line an article. The cards are rows of Articlez (Numfiche, NumArticle) in the
+    // rental-card database GlbBaseArticleZ, which the shop keeps with another program. The
+    // articles of the card typed as "WX..." (any case; the number is the leading number after
+    // the two letters, 0 when there is none) are each appended as a line in the order the
+    // database gives them. A card database that cannot be read is shown as an error and adds
+    // nothing.
+    void ListeCartes(const QString& carte);
+    // Fills the grid's last line from the article number and appends the next empty line; the
+    // grid's only line first takes the record's dates and days.
+    void ligneArticle(const QString& numero);
     void prixSaison(const QString& numero, const QString& montantAvant);
     void saisieDu(int KeyAscii);
     void saisieAu(int KeyAscii);

@@ -11,7 +11,6 @@
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
-#include "rental/headerlists.h"
 #include "rental/lines.h"
 #include "rental/location.h"
 #include "rental/recordinput.h"
@@ -173,7 +172,7 @@ void ChargeFiche(Location& fenetre) {
 
     chargeEntete(fenetre, fiche, Ecrit);
     if (GlbCleEmploye != 0)
-        AfficheEmploye(fenetre);
+        fenetre.AfficheEmploye();
     else
         fenetre.ComboEmploye->setText(QStringLiteral("(Aucun) / 0 "));
     typePaiement(*fenetre.Combo5, fiche["TypePaiement"].text());

@@ -21,10 +21,6 @@ namespace rental {
 
 namespace {
 
-QString langue(const char* key) {
-    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(key));
-}
-
 // Whether the identity is one of the shop's codes that record a client without asking.
 bool codeEnregistrement(const QString& identite) {
     for (int i = 1; i <= GlbNbreCodeEnreg && i < GlbCodeEnreg.size(); ++i)
@@ -42,13 +38,6 @@ void ouvreCaisse() {
 bool vendeurHistorique(const FicheSaisie& fiche, QString& vendeur) {
     vendeur = GlbHistoriqueTotal == 1 ? GlbVendeurFiche : fiche.ComboVendeur;
     return vendeur.size() >= 3 || demandeVendeur(fiche.vendeurs, vendeur);
-}
-
-void finSauvegarde(Location& fenetre, qint16 fermeture) {
-    if (fermeture != 0)
-        ui::MsgBox(langue("MsgFicheCrsImp"), ui::vbInformation, QStringLiteral("Info"));
-    else
-        fenetre.Unload();
 }
 
 FicheStockee stockeNouvelleFiche(db::Database& base, const FicheSaisie& fiche,
@@ -104,13 +93,24 @@ void verifieNombres(db::Database& base, const FicheSaisie& fiche) {
     if (const QString refus = refusNombres(base, fiche); !refus.isEmpty()) throw Refus(refus);
 }
 
-void EnregistreFiche(Location& fenetre, qint16 fermeture) {
-    const FicheSaisie fiche = saisieFenetre(fenetre);
+} // namespace rental
+
+using namespace rental;
+
+void Location::finSauvegarde(qint16 fermeture) {
+    if (fermeture != 0)
+        ui::MsgBox(langue("MsgFicheCrsImp"), ui::vbInformation, QStringLiteral("Info"));
+    else
+        Unload();
+}
+
+void Location::EnregistreFiche(qint16 fermeture) {
+    const FicheSaisie fiche = saisieFenetre(*this);
     const auto base = common::mainDatabase();
     verifieNombres(*base, fiche);
     if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 1);
     {
-        ui::Hourglass sablier(fenetre);
+        ui::Hourglass sablier(*this);
         const double montant = encaisseMaintenant(fiche);
         const bool paiement = montant != 0;
 
@@ -119,7 +119,7 @@ void EnregistreFiche(Location& fenetre, qint16 fermeture) {
         if (GlbClientRec == 1)
             choix.client = choixClientNouvelle(*base, fiche, codeEnregistrement(fiche.Text7));
         if (GlbHistoriqueEnc == 1 && (paiement || GlbHistoriqueTotal == 1)) {
-            if (GlbHistoriqueTotal == 1) fenetre.ComboVendeur->setText(GlbVendeurFiche);
+            if (GlbHistoriqueTotal == 1) ComboVendeur->setText(GlbVendeurFiche);
             choix.historique = vendeurHistorique(fiche, choix.vendeur);
         }
         const bool nomComplet = !fiche.Text1.isEmpty() && !fiche.text2.isEmpty();
@@ -133,7 +133,7 @@ void EnregistreFiche(Location& fenetre, qint16 fermeture) {
         GlbCleLocation = stockee.cle;
         if (stockee.nouveauClient > 0) {
             ui::MsgBox(langue("MsgClientEnr"), ui::vbInformation, QStringLiteral("Info"));
-            fenetre.TextNumClient->setText(QString::number(stockee.nouveauClient));
+            TextNumClient->setText(QString::number(stockee.nouveauClient));
         }
 
         // The till reads this window while it opens: it opens once at most, the window loaded.
@@ -145,7 +145,5 @@ void EnregistreFiche(Location& fenetre, qint16 fermeture) {
             TiroirQuittance();
         }
     }
-    finSauvegarde(fenetre, fermeture);
+    finSauvegarde(fermeture);
 }
-
-} // namespace rental

@@ -11,8 +11,6 @@
 
 #include <stdexcept>
 
-class Location;
-
 namespace rental {
 
 // What the save of a new record settled with the clerk before storing anything, so that no
@@ -62,15 +60,5 @@ public:
 
 // Refuses (Refus) a header whose number a field cannot hold, before anything is asked or stored.
 void verifieNombres(db::Database& base, const FicheSaisie& fiche);
-
-// The end of a save: the window closed (fermeture 0), or left open after saying that the record
-// is stored.
-void finSauvegarde(Location& fenetre, qint16 fermeture);
-
-// F9 and Shift+F9 of a new record: the trace file, the questions (client, seller, open credit),
-// the record stored in one transaction, then the till or the automatic cash-in's drawer, and
-// the window closed (fermeture 0) or left open after a message. A failure stores nothing and
-// leaves the record on screen.
-void EnregistreFiche(Location& fenetre, qint16 fermeture);
 
 } // namespace rental

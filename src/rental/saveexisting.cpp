@@ -89,15 +89,19 @@ qint32 stockeFicheExistante(db::Database& base, const FicheSaisie& fiche, qint32
     return stocke(base, fiche, cle, choix);
 }
 
-void MetAJourFiche(Location& fenetre, qint16 fermeture) {
-    const FicheSaisie fiche = saisieFenetre(fenetre);
+} // namespace rental
+
+using namespace rental;
+
+void Location::MetAJourFiche(qint16 fermeture) {
+    const FicheSaisie fiche = saisieFenetre(*this);
     const auto base = common::mainDatabase();
     // Refused before any question or the till, and again inside the save's transaction.
     verifieNombres(*base, fiche);
     verifieInchangee(*base, fiche, GlbCleLocation);
     if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 0);
     {
-        ui::Hourglass sablier(fenetre);
+        ui::Hourglass sablier(*this);
         const bool paiement = encaisseMaintenant(fiche) != 0;
 
         ChoixExistante choix;
@@ -121,10 +125,8 @@ void MetAJourFiche(Location& fenetre, qint16 fermeture) {
 
         const qint32 nouveauClient = stockeFicheExistante(*base, fiche, GlbCleLocation, choix);
         GlbCleEmploye = NumeroApresBarre(fiche.ComboEmploye);
-        if (nouveauClient > 0) fenetre.TextNumClient->setText(QString::number(nouveauClient));
+        if (nouveauClient > 0) TextNumClient->setText(QString::number(nouveauClient));
         if (choix.quittance) TiroirQuittance();
     }
-    finSauvegarde(fenetre, fermeture);
+    finSauvegarde(fermeture);
 }
-
-} // namespace rental

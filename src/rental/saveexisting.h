@@ -8,8 +8,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class Location;
-
 namespace rental {
 
 // What the save of a stored record settled before storing anything: the questions, the till
@@ -34,13 +32,5 @@ struct ChoixExistante {
 // date instead of adding another. Returns its key, else 0.
 qint32 stockeFicheExistante(db::Database& base, const FicheSaisie& fiche, qint32 cle,
                             const ChoixExistante& choix);
-
-// F9 and Shift+F9 of a stored record, opened to change it or to return articles: the refusals
-// above, told before anything is asked; the trace file, the seller, the till (it opens once at
-// most, for a chosen open credit or a payment, and the client row is then left alone), the
-// automatic cash-in's message, the archiving questions, the record stored in one transaction,
-// the cash drawer, and the window closed (fermeture 0) or left open after a message. A failure
-// stores nothing and leaves the record on screen.
-void MetAJourFiche(Location& fenetre, qint16 fermeture);
 
 } // namespace rental

@@ -2,7 +2,6 @@
 #include "tariff.h"
 
 #include "common/querycondition.h"
-#include "rental/articleentry.h"
 
 #include <ostream>
 #include <utility>

@@ -150,7 +150,7 @@ TEST_F(BarcodeImport, WithoutTheReaderTheButtonDoesNothing) {
     GlbBarMan = 0;
     Location& window = record();
     EXPECT_FALSE(window.Barman->isVisible());
-    ImportBarMan(window);
+    window.ImportBarMan();
     EXPECT_EQ(window.Grid1->Rows(), 1);
     EXPECT_FALSE(QFile::exists(scanFile()));
 }

@@ -1,7 +1,5 @@
 #include "tariff.h"
 
-#include "rental/cards.h"
-
 #include <ostream>
 #include <tuple>
 #include <utility>
@@ -136,9 +134,9 @@ TEST_F(Cards, AnUnreadableCardDatabaseIsShownAndTheLinesStay) {
 
 TEST_F(Cards, AShortArticleNumberIsPassedOver) {
     Location& window = record();
-    AjouteArticle(window, "S1");
+    window.AjouteArticle("S1");
     EXPECT_EQ(window.Grid1->Rows(), 1);
-    AjouteArticle(window, "C200");
+    window.AjouteArticle("C200");
     EXPECT_EQ(lines(window), (std::vector<QStringList>{{"C200", Du, "3", "30.00"}, Vide}));
 }
 
