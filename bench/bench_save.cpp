@@ -3,8 +3,8 @@
 // a season's shop.
 #include "benchshop.h"
 #include "installation.h"
-#include "rawwrite.h"
 #include "ratio.h"
+#include "rawwrite.h"
 
 #include "common/globals.h"
 #include "platform/db/recordset.h"
@@ -29,11 +29,11 @@ double bestPerSecond = 0;
 
 rental::FicheSaisie fiche(int n) {
     rental::FicheSaisie f;
-    f.Text1 = QStringLiteral("Muster%1").arg(n);
-    f.text2 = QStringLiteral("Hans");
-    f.Text3 = QStringLiteral("Bahnhofstrasse 1");
-    f.Text4 = QStringLiteral("3920");
-    f.Text5 = QStringLiteral("Zermatt");
+    f.client.Nom = QStringLiteral("Muster%1").arg(n);
+    f.client.Prenom = QStringLiteral("Hans");
+    f.client.Adresse = QStringLiteral("Bahnhofstrasse 1");
+    f.client.Npa = QStringLiteral("3920");
+    f.client.Localite = QStringLiteral("Zermatt");
     f.TextNumClient = QStringLiteral("Rien");
     f.ComboEmploye = QStringLiteral("(Aucun) \\0");
     f.MaskedEditDateD = QStringLiteral("05.03.2024");

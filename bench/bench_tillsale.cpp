@@ -76,8 +76,8 @@ till::Vente sale() {
     v.LabelPourcent = QStringLiteral("0");
     v.TypePaiement = QStringLiteral("Paiement comptant");
     v.ClePret = QStringLiteral("0");
-    v.client.Nom = QStringLiteral("Benchmark");
-    v.client.Prenom = QStringLiteral("Vente");
+    v.client.bloc.Nom = QStringLiteral("Benchmark");
+    v.client.bloc.Prenom = QStringLiteral("Vente");
     v.client.Adresse = QStringLiteral("Bahnhofstrasse 1");
     v.client.Npa = QStringLiteral("3920");
     v.client.Localite = QStringLiteral("Zermatt");

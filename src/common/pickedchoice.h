@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/clientblock.h"
+
 #include <QString>
 
-#include <array>
 #include <functional>
 
 // What the hotel and client pick lists hand to the window that opened them. The lists belong
@@ -16,20 +17,10 @@ struct PickedHotel {
     bool MontantNull = false; // rentals of the hotel's guests are free
 };
 
-// The client chosen in the client list, each field as the copy writes it: texts as stored
-// ("" for an empty field), whole numbers as their digits, Rabais "0" and CAClient "0.00" when
-// empty, CAClient as "#0.00".
+// The client chosen in the client list: its row as the list reads it, and its key.
 struct PickedClient {
+    common::BlocClient client;
     QString Cle; // the key as the list shows it
-    QString Titre, Nom, Prenom, Adresse, Adresse2, Adresse3, Npa, Localite, Telephon, Identite,
-        Pays;
-    std::array<QString, 4> Prenoms; // Prenom1 to Prenom4
-    std::array<QString, 4> Poids;   // Poids1 to Poids4
-    std::array<QString, 4> Sem;     // Sem1 to Sem4
-    QString NumCarteCredit, DateEcheance, Rabais, CAClient;
-    // The billing address.
-    QString FacTitre, FacNom, FacPrenom, FacAdresse1, FacAdresse2, FacAdresse3, FacNpa, FacLocalite,
-        FacPays;
 };
 
 struct PickTargets {

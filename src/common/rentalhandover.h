@@ -1,36 +1,24 @@
 #pragma once
 
+#include "common/clientblock.h"
+
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 // What the till takes over from the rental record window open under it, when the rental window
-// hands a record's cash-in to the till: the controls' texts as they stand, saved or not, under
-// the rental window's control names.
+// hands a record's cash-in to the till: the record as the window shows it, saved or not.
 struct RentalHandOver {
-    // Client block.
-    QString TextNumClient;
-    QString ComboTitre;
-    QString Text1;
-    QString text2;
-    QString Text3;
-    QString Text22;
-    QString Text23;
-    QString Text4;
-    QString Text5;
-    QString Text6;
-    QString Text7;
-    QString Combo1;
-    QString TextCarteCredit;
-    QString TextEcheance;
+    common::BlocClient client;
+    QString NumClient; // the key of the client's row, as the window shows it
 
-    // Amounts: the discount in per cent, the amount cashed on the record and the part of it cashed
-    // before the record was opened; the payment type.
-    QString Text13;
-    QString Text14;
-    QString Text19;
-    QString Combo5;
+    // The record's discount in per cent, the amount cashed on the record and the part of it
+    // cashed before the record was opened; the payment type.
+    QString Rabais;
+    QString Encaissement;
+    QString EncaisseAvant;
+    QString TypePaiement;
 };
 
 // The rental window's side of the hand-over, filled by the rental library when the program

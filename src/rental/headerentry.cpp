@@ -125,7 +125,7 @@ void Location::Combo1_KeyDown(int& KeyCode, int Shift) {
         listeClients(requeteClientNom(Text1->Text()));
     } else if (KeyCode == ui::vbKeyF7) {
         // A new row whatever the window's client key, which keeps its value.
-        FicheSaisie fiche = saisieFenetre(*this);
+        FicheSaisie fiche = saisieFenetre();
         fiche.TextNumClient.clear();
         ModifieInfoClient(*common::mainDatabase(), fiche);
         ui::MsgBox(langue("MsgClientEnr"), ui::vbInformation, QStringLiteral("Info"));
@@ -184,27 +184,7 @@ void Location::verifieDate(const ui::MaskEdit* champ, const char* message) {
 
 void Location::CopieClient(const PickedClient& c) {
     TextNumClient->setText(c.Cle);
-    ComboTitre->setText(c.Titre);
-    Text1->setText(c.Nom);
-    text2->setText(c.Prenom);
-    Text3->setText(c.Adresse);
-    Text4->setText(c.Npa);
-    Text5->setText(c.Localite);
-    Text6->setText(c.Telephon);
-    Text7->setText(c.Identite);
-    Combo1->setText(c.Pays);
-    for (int i = 0; i < 4; ++i)
-        PrenomInfo[i]->setText(c.Prenoms[i]);
-    for (int i = 0; i < 4; ++i)
-        Poids[i]->setText(c.Poids[i]);
-    for (int i = 0; i < 4; ++i)
-        Semelle[i]->setText(c.Sem[i]);
-    TextCarteCredit->setText(c.NumCarteCredit);
-    TextEcheance->setText(c.DateEcheance);
-    Text22->setText(c.Adresse2);
-    Text23->setText(c.Adresse3);
-    TextRabais->setText(c.Rabais);
-    TextCAClient->setText(c.CAClient);
+    common::montreClient(controlesClient(), c.client, common::ToutClient);
 }
 
 void Location::CopieHotel(const PickedHotel& hotel) {

@@ -27,7 +27,7 @@ QHash<int, VenteArticle> ventesAArchiver(db::Database& base, const FicheSaisie& 
         const bool test = c[ColTest] == GlbOui;
         if (auto vente = ArchiveArticleVendu(base, c[ColArticle], test ? 0 : montant,
                                              joursCellule(c[ColJours]), test ? montant : 0,
-                                             fiche.Text1, fiche.text2))
+                                             fiche.client.Nom, fiche.client.Prenom))
             ventes.insert(row, *vente);
     }
     return ventes;

@@ -322,7 +322,7 @@ void Location::Form_Load() {
     Text11->setText(configuration(GlbTypeLoc != 0 ? "AssuranceSais" : "Assurance"));
     ComboEmploye->setText(configuration("Vendeur"));
     common::setMainText(common::MainText::Status, KeyHelp);
-    if (GlbModeLocation == 0 || GlbModeLocation == 3) rental::ChargeFiche(*this);
+    if (GlbModeLocation == 0 || GlbModeLocation == 3) ChargeFiche();
     if (const QDate d = rental::dateCellule(MaskedEditDateD->Text()); d.isValid())
         Label10->setText(NomJourSemaine(d));
     if (const QDate f = rental::dateCellule(MaskedEditDateF->Text()); f.isValid())

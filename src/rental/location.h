@@ -173,6 +173,21 @@ public:
 
     // Fills the window with a client or a hotel picked in a list.
     void CopieClient(const PickedClient& client);
+    // The controls of the client block, with the field each shows.
+    std::array<common::ControleClient, 27> controlesClient() const;
+
+    // The window read once when the clerk saves, with the clock's moment.
+    rental::FicheSaisie saisieFenetre() const;
+
+    // The record GlbCleLocation into the header, by the header's binding and the client block,
+    // the client row's name, address, discount and turnover over the record's, then its lines
+    // and totals; the record as loaded kept for the save. No row: the window keeps its
+    // defaults.
+    void ChargeFiche();
+    // The lines of GlbCleLocation into the grid, in the order GlbListeDetailLoc chooses, each
+    // article cell coloured by its sheets, then one prepared empty line, which ends current at
+    // its Jours cell.
+    void ChargeLignes();
     void CopieHotel(const PickedHotel& hotel);
 
     // Shows a period in the date fields, their weekday names and the days field.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/clientblock.h"
 #include "rental/recordrow.h"
 
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <array>
 #include <span>
 
 class Location;
@@ -30,10 +30,9 @@ struct EtatFiche {
 // saves read the window once into it, so that what they store no longer depends on the window,
 // and the storing runs without one (two workstations, a killed save, the benchmark).
 struct FicheSaisie {
-    // Client block.
-    QString ComboTitre, Text1, text2, Text3, Text22, Text23, Text4, Text5, Combo1, Text6, Text7;
-    QString TextCarteCredit, TextEcheance, TextEmail, TextNumClient;
-    std::array<QString, 4> PrenomInfo, Poids, Semelle;
+    // Client block, its e-mail address and the key of its row.
+    common::BlocClient client;
+    QString TextEmail, TextNumClient;
     // Hotel, category, staff, period, payment and comment.
     QString Text9, Combo2, ComboEmploye, ComboVendeur, MaskedEditDateD, MaskedEditDateF, Combo5,
         Text15;
@@ -57,9 +56,6 @@ struct FicheSaisie {
     EtatFiche chargee;
 };
 
-// The window read once when the clerk saves, with the clock's moment.
-FicheSaisie saisieFenetre(const Location& fenetre);
-
 // --- The header's binding --------------------------------------------------------------------
 
 // A control of the window and the place of its text in the snapshot (a box's value as text).
@@ -75,8 +71,7 @@ enum Regle : unsigned {
     Ecrit = 0,             // both saves write the text as it stands, or its value
     CoupeNouvelle = 1,     // the new save cuts the text to the field's width
     NouvelleSeulement = 2, // the save of a stored record keeps what is stored
-    BlocClient = 4,        // the client row of the record gives it on load, over the record's
-    CoupeToujours = 8,     // both saves cut it, the window taking more than the field holds
+    CoupeToujours = 4,     // both saves cut it, the window taking more than the field holds
 };
 
 // A field of the header row (table Location), the control that shows it, their conversion pair
@@ -88,7 +83,8 @@ struct LiaisonEntete {
     unsigned regles = Ecrit;
 };
 
-// Every header field a control shows, in the order the load fills them.
+// Every header field a control shows, in the order the load fills them; the client block is
+// the block's own (common/clientblock.h).
 std::span<const LiaisonEntete> liaisonsEntete();
 
 // What this opening of the record cashed: the value of Text14 less that of Text19. It may be

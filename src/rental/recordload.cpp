@@ -61,15 +61,9 @@ void lignePreparee(Location& fenetre, int row) {
     grille.setTextMatrix(row, ColJours, QString::number(debut.daysTo(fin) + 1));
 }
 
-// The header's fields from a row, by the binding: those that carry all of `regles`.
-void chargeEntete(Location& fenetre, db::Recordset& ligne, unsigned regles) {
-    for (const LiaisonEntete& liaison : liaisonsEntete())
-        if (liaison.conversion.charge && (liaison.regles & regles) == regles)
-            liaison.controle.montre(fenetre, liaison.conversion.charge(ligne.value(liaison.champ)));
-}
-
-// The client row replaces the header's name and address; a number without row becomes "0".
-// The record keeps its own card, country and family block.
+// The client row replaces the header's name and address, and gives the client's discount and
+// turnover; a number without row becomes "0". The record keeps its own card, country and family
+// block.
 void chargeClient(Location& fenetre) {
     const double numero = common::valeurTexte(fenetre.TextNumClient->text());
     if (!(numero > 0)) return;
@@ -79,9 +73,8 @@ void chargeClient(Location& fenetre) {
         fenetre.TextNumClient->setText(QStringLiteral("0"));
         return;
     }
-    chargeEntete(fenetre, client, BlocClient);
-    fenetre.TextRabais->setText(common::texteNombre(client.value("Rabais")));
-    fenetre.TextCAClient->setText(common::texteMontant(client.value("CAClient")));
+    common::montreClient(fenetre.controlesClient(), common::lisClient(client),
+                         common::Coordonnees | common::Conditions);
 }
 
 void marqueCredit(Location& fenetre) {
@@ -140,57 +133,6 @@ QString requeteCredit(const QString& nom, const QString& prenom) {
                           "or (totalFrs-TotalAcompte) < -.01)");
 }
 
-void ChargeLignes(Location& fenetre) {
-    ui::FlexGrid& grille = *fenetre.Grid1;
-    db::Recordset lignes = baseFiche()->openRecordset(requeteLignes());
-    SansRedessin sansRedessin(grille);
-    int row = 0;
-    // The rows are made afresh, so that no text or colour of the lines shown before stays.
-    for (; !lignes.eof(); lignes.moveNext(), ++row) {
-        if (row == 0) grille.setRows(0);
-        grille.setRows(row + 1);
-        chargeLigne(grille, row, lignes);
-    }
-    if (row == 0) grille.setRows(0);
-    grille.setRows(row + 1);
-    lignePreparee(fenetre, row);
-    grille.setRow(row);
-    grille.setCol(ColJours);
-}
-
-void ChargeFiche(Location& fenetre) {
-    const auto base = baseFiche();
-    db::Recordset fiche = base->openRecordset(
-        QStringLiteral("Select * From Location where Cle = ") + common::texteSigne(GlbCleLocation));
-    if (fiche.eof()) return;
-    const QString numero = common::texteSigne(fiche.value("Cle").toDouble());
-    fenetre.LabelNumFiche->setText(numero);
-    fenetre.setWindowTitle(numero + QStringLiteral(" F9 Enregistrer et imprimer"));
-    GlbCleEmploye = static_cast<qint16>(fiche.value("Employe").toInt());
-    ficheOuverte(fiche);
-    fenetre.chargee = etatFiche(*base, GlbCleLocation);
-
-    chargeEntete(fenetre, fiche, Ecrit);
-    if (GlbCleEmploye != 0)
-        fenetre.AfficheEmploye();
-    else
-        fenetre.ComboEmploye->setText(QStringLiteral("(Aucun) / 0 "));
-    typePaiement(*fenetre.Combo5, fiche["TypePaiement"].text());
-    chargeClient(fenetre);
-    marqueCredit(fenetre);
-
-    fenetre.Text19->setText(fenetre.Text14->Text());
-    const QDate debut = fiche.value("DateD").toDateTime().date();
-    const QDate fin = fiche.value("DateF").toDateTime().date();
-    if (debut.isValid()) fenetre.Label10->setText(NomJourSemaine(debut));
-    if (fin.isValid()) fenetre.Label11->setText(NomJourSemaine(fin));
-    const qint64 jours = debut.isValid() && fin.isValid() ? debut.daysTo(fin) + 1 : 0;
-    fenetre.Label9->setText(QString::number(jours > 0 ? jours : 0));
-
-    ChargeLignes(fenetre);
-    fenetre.CalculeTotauxFiche();
-}
-
 EtatFiche etatFiche(db::Database& base, qint32 cle) {
     EtatFiche etat;
     const auto champs = [](db::Recordset& ligne) {
@@ -214,3 +156,60 @@ EtatFiche etatFiche(db::Database& base, qint32 cle) {
 }
 
 } // namespace rental
+
+void Location::ChargeLignes() {
+    using namespace rental;
+    ui::FlexGrid& grille = *Grid1;
+    db::Recordset lignes = baseFiche()->openRecordset(requeteLignes());
+    SansRedessin sansRedessin(grille);
+    int row = 0;
+    // The rows are made afresh, so that no text or colour of the lines shown before stays.
+    for (; !lignes.eof(); lignes.moveNext(), ++row) {
+        if (row == 0) grille.setRows(0);
+        grille.setRows(row + 1);
+        chargeLigne(grille, row, lignes);
+    }
+    if (row == 0) grille.setRows(0);
+    grille.setRows(row + 1);
+    lignePreparee(*this, row);
+    grille.setRow(row);
+    grille.setCol(ColJours);
+}
+
+void Location::ChargeFiche() {
+    using namespace rental;
+    const auto base = baseFiche();
+    db::Recordset fiche = base->openRecordset(
+        QStringLiteral("Select * From Location where Cle = ") + common::texteSigne(GlbCleLocation));
+    if (fiche.eof()) return;
+    const QString numero = common::texteSigne(fiche.value("Cle").toDouble());
+    LabelNumFiche->setText(numero);
+    setWindowTitle(numero + QStringLiteral(" F9 Enregistrer et imprimer"));
+    GlbCleEmploye = static_cast<qint16>(fiche.value("Employe").toInt());
+    ficheOuverte(fiche);
+    chargee = etatFiche(*base, GlbCleLocation);
+
+    for (const LiaisonEntete& liaison : liaisonsEntete())
+        if (liaison.conversion.charge)
+            liaison.controle.montre(*this, liaison.conversion.charge(fiche.value(liaison.champ)));
+    common::montreClient(controlesClient(), common::lisLocation(fiche),
+                         common::Coordonnees | common::PaysCarte | common::Famille);
+    if (GlbCleEmploye != 0)
+        AfficheEmploye();
+    else
+        ComboEmploye->setText(QStringLiteral("(Aucun) / 0 "));
+    typePaiement(*Combo5, fiche["TypePaiement"].text());
+    chargeClient(*this);
+    marqueCredit(*this);
+
+    Text19->setText(Text14->Text());
+    const QDate debut = fiche.value("DateD").toDateTime().date();
+    const QDate fin = fiche.value("DateF").toDateTime().date();
+    if (debut.isValid()) Label10->setText(NomJourSemaine(debut));
+    if (fin.isValid()) Label11->setText(NomJourSemaine(fin));
+    const qint64 jours = debut.isValid() && fin.isValid() ? debut.daysTo(fin) + 1 : 0;
+    Label9->setText(QString::number(jours > 0 ? jours : 0));
+
+    ChargeLignes();
+    CalculeTotauxFiche();
+}

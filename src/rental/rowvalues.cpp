@@ -25,6 +25,9 @@ void ecritEntete(db::Recordset& r, const FicheSaisie& f, bool nouvelle) {
         else
             r[liaison.champ] = liaison.conversion.stocke(texte);
     }
+    common::ecritLocation(r, f.client,
+                          nouvelle ? common::EcritureLocation::Nouvelle
+                                   : common::EcritureLocation::Existante);
     r["NbreArtL"] = CompteArticles(f.lignes);
     r["NbreArtR"] = CompteArticlesRendus(f.lignes);
     r["DateModification"] = QDateTime(f.moment.date(), QTime());
@@ -43,9 +46,11 @@ void ecritEnteteExistante(db::Recordset& r, const FicheSaisie& f) {
 
 QString refusNombres(db::Database& base, const FicheSaisie& f) {
     const db::TableDef location = base.tableDef(QStringLiteral("Location"));
-    for (const LiaisonEntete& liaison : liaisonsEntete()) {
-        const int i = location.indexOf(QLatin1String(liaison.champ));
-        if (!liaison.conversion.stocke || i < 0) continue;
+    // The text of a field when its value is beyond the field's whole-number range.
+    const auto refus = [&location](const char* nom, const common::Conversion& conversion,
+                                   const QString& texte) -> QString {
+        const int i = location.indexOf(QLatin1String(nom));
+        if (!conversion.stocke || i < 0) return {};
         const db::FieldDef& champ = location.fields[i];
         double plus = 0;
         if (champ.type == db::dbInteger)
@@ -53,17 +58,23 @@ QString refusNombres(db::Database& base, const FicheSaisie& f) {
         else if (champ.type == db::dbLong)
             plus = std::numeric_limits<qint32>::max();
         else
-            continue;
-        const QString texte = liaison.controle.saisi(f);
-        const double valeur = std::nearbyint(liaison.conversion.stocke(texte).toDouble());
-        if (valeur > plus || valeur < -plus - 1)
-            return QCoreApplication::translate("rental",
-                                               "The value %1 of %2 is beyond what the record can "
-                                               "hold (%3 to %4): nothing was saved.")
-                .arg(texte.trimmed(), champ.name)
-                .arg(-plus - 1, 0, 'f', 0)
-                .arg(plus, 0, 'f', 0);
-    }
+            return {};
+        const double valeur = std::nearbyint(conversion.stocke(texte).toDouble());
+        if (valeur <= plus && valeur >= -plus - 1) return {};
+        return QCoreApplication::translate("rental",
+                                           "The value %1 of %2 is beyond what the record can hold "
+                                           "(%3 to %4): nothing was saved.")
+            .arg(texte.trimmed(), champ.name)
+            .arg(-plus - 1, 0, 'f', 0)
+            .arg(plus, 0, 'f', 0);
+    };
+    for (const LiaisonEntete& liaison : liaisonsEntete())
+        if (QString message = refus(liaison.champ, liaison.conversion, liaison.controle.saisi(f));
+            !message.isEmpty())
+            return message;
+    for (const common::NombreLocation& nombre : common::nombresLocation(f.client))
+        if (QString message = refus(nombre.champ, common::Nombre, nombre.texte); !message.isEmpty())
+            return message;
     return {};
 }
 

@@ -105,7 +105,7 @@ void Location::finSauvegarde(qint16 fermeture) {
 }
 
 void Location::EnregistreFiche(qint16 fermeture) {
-    const FicheSaisie fiche = saisieFenetre(*this);
+    const FicheSaisie fiche = saisieFenetre();
     const auto base = common::mainDatabase();
     verifieNombres(*base, fiche);
     if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 1);
@@ -117,14 +117,16 @@ void Location::EnregistreFiche(qint16 fermeture) {
         // Every question comes before the transaction, which holds every workstation's writes.
         ChoixNouvelle choix;
         if (GlbClientRec == 1)
-            choix.client = choixClientNouvelle(*base, fiche, codeEnregistrement(fiche.Text7));
+            choix.client =
+                choixClientNouvelle(*base, fiche, codeEnregistrement(fiche.client.Identite));
         if (GlbHistoriqueEnc == 1 && (paiement || GlbHistoriqueTotal == 1)) {
             if (GlbHistoriqueTotal == 1) ComboVendeur->setText(GlbVendeurFiche);
             choix.historique = vendeurHistorique(fiche, choix.vendeur);
         }
-        const bool nomComplet = !fiche.Text1.isEmpty() && !fiche.text2.isEmpty();
+        const bool nomComplet = !fiche.client.Nom.isEmpty() && !fiche.client.Prenom.isEmpty();
         const bool caisse = GlbOptionCaisse == 1 && GlbEncaisLocAuto == 1;
-        const qint32 credit = caisse && nomComplet ? ChoixCredit(fiche.Text1, fiche.text2) : 0;
+        const qint32 credit =
+            caisse && nomComplet ? ChoixCredit(fiche.client.Nom, fiche.client.Prenom) : 0;
         choix.quittance = GlbOptionCaisse == 1 && GlbEncaisLocAuto == 2 && paiement;
         choix.cumul = GlbEncUnivers == 1 && paiement;
 

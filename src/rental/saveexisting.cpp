@@ -94,7 +94,7 @@ qint32 stockeFicheExistante(db::Database& base, const FicheSaisie& fiche, qint32
 using namespace rental;
 
 void Location::MetAJourFiche(qint16 fermeture) {
-    const FicheSaisie fiche = saisieFenetre(*this);
+    const FicheSaisie fiche = saisieFenetre();
     const auto base = common::mainDatabase();
     // Refused before any question or the till, and again inside the save's transaction.
     verifieNombres(*base, fiche);
@@ -111,8 +111,8 @@ void Location::MetAJourFiche(qint16 fermeture) {
         bool caisseOuverte = false;
         if (GlbOptionCaisse == 1 && GlbEncaisLocAuto == 1) {
             qint32 credit = 0;
-            if (!fiche.Text1.isEmpty() && !fiche.text2.isEmpty())
-                credit = GlbClePret = ChoixCredit(fiche.Text1, fiche.text2);
+            if (!fiche.client.Nom.isEmpty() && !fiche.client.Prenom.isEmpty())
+                credit = GlbClePret = ChoixCredit(fiche.client.Nom, fiche.client.Prenom);
             caisseOuverte = credit > 0 || paiement;
             if (caisseOuverte) ouvreCaisse();
         }
@@ -120,7 +120,7 @@ void Location::MetAJourFiche(qint16 fermeture) {
         if (choix.quittance) ui::MsgBox(common::resourceText(551), ui::vbOKOnly);
         choix.ventes = ventesAArchiver(*base, fiche);
         choix.client = !caisseOuverte &&
-                       (GlbEnrClientIdentite == 1 ? !fiche.Text7.isEmpty()
+                       (GlbEnrClientIdentite == 1 ? !fiche.client.Identite.isEmpty()
                                                   : common::valeurTexte(fiche.TextNumClient) > 0);
 
         const qint32 nouveauClient = stockeFicheExistante(*base, fiche, GlbCleLocation, choix);

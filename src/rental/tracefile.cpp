@@ -14,11 +14,26 @@ namespace rental {
 
 QString EcritSuiviFiche(const FicheSaisie& f, qint16 nouvelle) {
     QString entete;
-    for (const QString* valeur :
-         {&f.Text1,           &f.text2,        &f.Text3,  &f.Text22,          &f.Text23,
-          &f.Text4,           &f.Text5,        &f.Combo1, &f.Text6,           &f.Text7,
-          &f.TextCarteCredit, &f.TextEcheance, &f.Text9,  &f.MaskedEditDateD, &f.MaskedEditDateF,
-          &f.Combo5,          &f.Text11,       &f.Text12, &f.Text13,          &f.Text14})
+    for (const QString* valeur : {&f.client.Nom,
+                                  &f.client.Prenom,
+                                  &f.client.Adresse,
+                                  &f.client.Adresse2,
+                                  &f.client.Adresse3,
+                                  &f.client.Npa,
+                                  &f.client.Localite,
+                                  &f.client.Pays,
+                                  &f.client.Telephone,
+                                  &f.client.Identite,
+                                  &f.client.NumCarteCredit,
+                                  &f.client.DateEcheance,
+                                  &f.Text9,
+                                  &f.MaskedEditDateD,
+                                  &f.MaskedEditDateF,
+                                  &f.Combo5,
+                                  &f.Text11,
+                                  &f.Text12,
+                                  &f.Text13,
+                                  &f.Text14})
         entete += *valeur + u';';
     const QString chemin =
         GlbEmplacementProgramme + QStringLiteral("\\Historique\\Fiche ") +

@@ -1,7 +1,6 @@
 #include "rentallists/locclient.h"
 
 #include "common/globals.h"
-#include "common/helpers.h"
 #include "common/pickedchoice.h"
 #include "common/settings.h"
 #include "platform/basic/conversion.h"
@@ -50,48 +49,6 @@ void LocClient::Form_Load() {
     }
 }
 
-PickedClient LocClient::clientChoisi(db::Recordset& client, const QString& cle) {
-    const auto texte = [&client](const char* champ) {
-        return client.field(QLatin1String(champ)).text();
-    };
-    PickedClient choisi;
-    choisi.Cle = cle;
-    choisi.Titre = texte("Titre");
-    choisi.Nom = texte("Nom");
-    choisi.Prenom = texte("Prenom");
-    choisi.Adresse = texte("Adresse");
-    choisi.Adresse2 = texte("Adresse2");
-    choisi.Adresse3 = texte("Adresse3");
-    choisi.Npa = texte("Npa");
-    choisi.Localite = texte("Localite");
-    choisi.Telephon = texte("Telephon");
-    choisi.Identite = texte("Identite");
-    choisi.Pays = texte("Pays");
-    for (int i = 0; i < 4; ++i) {
-        const QString n = QString::number(i + 1);
-        choisi.Prenoms[i] = client.field(QStringLiteral("Prenom") + n).text();
-        choisi.Poids[i] = client.field(QStringLiteral("Poids") + n).text();
-        choisi.Sem[i] = client.field(QStringLiteral("Sem") + n).text();
-    }
-    choisi.NumCarteCredit = texte("NumCarteCredit");
-    choisi.DateEcheance = texte("DateEcheance");
-    const db::Field rabais = client.field("Rabais");
-    choisi.Rabais = rabais.isNull() ? QStringLiteral("0") : rabais.text();
-    for (auto [champ, valeur] : {std::pair{"FacTitre", &choisi.FacTitre},
-                                 {"FacNom", &choisi.FacNom},
-                                 {"FacPrenom", &choisi.FacPrenom},
-                                 {"FacAdresse1", &choisi.FacAdresse1},
-                                 {"FacAdresse2", &choisi.FacAdresse2},
-                                 {"FacAdresse3", &choisi.FacAdresse3},
-                                 {"FacNpa", &choisi.FacNpa},
-                                 {"FacLocalite", &choisi.FacLocalite},
-                                 {"FacPays", &choisi.FacPays}})
-        *valeur = texte(champ);
-    const db::Field ca = client.field("CAClient");
-    choisi.CAClient = FormatMontant(ca.isNull() ? 0.0 : ca.value().toDouble());
-    return choisi;
-}
-
 void LocClient::Grid1_KeyDown(int& KeyCode) {
     if (KeyCode == ui::vbKeyEscape) {
         Unload();
@@ -106,7 +63,7 @@ void LocClient::Grid1_KeyDown(int& KeyCode) {
         QStringLiteral("Select * from Client where Cle = ") + basic::Str(numero));
     // A client deleted at another workstation since the list was read: nothing to copy.
     if (client.eof()) return;
-    const PickedClient choisi = clientChoisi(client, cle);
+    const PickedClient choisi{common::lisClient(client), cle};
     if (GlbAppelClient == 1 && pickTargets().CaisseClient) pickTargets().CaisseClient(choisi);
     if (GlbAppelClient == 2 && pickTargets().LocationClient) pickTargets().LocationClient(choisi);
     Unload();

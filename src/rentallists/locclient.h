@@ -3,11 +3,6 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 
-struct PickedClient;
-namespace db {
-class Recordset;
-}
-
 // The client pick list: the clients of the query GlbRequeteClient, read from the client-search
 // database when the settings name one, else from the main database. Enter on a client reads
 // its whole row again from the same database and hands it to the window GlbAppelClient names;
@@ -19,9 +14,6 @@ public:
     // Columns: 0 the key (hidden), 1 to 6 name, first name, address, postal code, locality and
     // identity. Row 0 holds the captions.
     ui::FlexGrid* Grid1 = new ui::FlexGrid(this, "Grid1");
-
-    // A client row as the list hands it over.
-    static PickedClient clientChoisi(db::Recordset& client, const QString& cle);
 
 protected:
     void Form_Load() override;

@@ -333,20 +333,9 @@ void Caisse::TraduitLibelles() {
 }
 
 void Caisse::RepriseLocation(const RentalHandOver& location) {
-    TextNumClient->setText(location.TextNumClient);
-    ComboTitre->setText(location.ComboTitre);
-    Text1->setText(location.Text1);
-    Text2->setText(location.text2);
-    Text3->setText(location.Text3);
-    TxtAdresse2->setText(location.Text22);
-    TxtAdresse3->setText(location.Text23);
-    Text4->setText(location.Text4);
-    Text5->setText(location.Text5);
-    Text6->setText(location.Text6);
-    NumCarteCredit->setText(location.TextCarteCredit);
-    TxtDateEcheance->setText(location.TextEcheance);
-    Text7->setText(location.Text7);
-    Combo1->setText(location.Combo1);
+    TextNumClient->setText(location.NumClient);
+    common::montreClient(controlesClient(), location.client,
+                         common::Coordonnees | common::PaysCarte);
 
     // The line carries the record number as its buyer, under the department of the rental kind.
     TextAcheteur->setText(QString::number(GlbCleLocation));
@@ -357,8 +346,8 @@ void Caisse::RepriseLocation(const RentalHandOver& location) {
     TypeRayon->setText(type);
 
     // The amount cashed now, and the price it was before the record's discount.
-    const double amount = basic::Val(location.Text14) - basic::Val(location.Text19);
-    const double d = basic::Val(location.Text13);
+    const double amount = basic::Val(location.Encaissement) - basic::Val(location.EncaisseAvant);
+    const double d = basic::Val(location.Rabais);
     if (d > 0) {
         const double f = 1 - d / 100;
         if (f > 0) Montant->setText(montant(Arrondi5Centimes(amount / f)));
@@ -371,7 +360,7 @@ void Caisse::RepriseLocation(const RentalHandOver& location) {
     }
 
     for (int i = 0; i < TypePaiement->ListCount(); ++i) {
-        if (TypePaiement->List(i) != location.Combo5) continue;
+        if (TypePaiement->List(i) != location.TypePaiement) continue;
         TypePaiement->setText(TypePaiement->List(i));
         LabelPourcent->setText(montant(basic::Val(FraisCaisse->List(i))));
         fraisCaisse(basic::Val(LabelPourcent->text()));

@@ -216,6 +216,8 @@ public:
     void EnregistreModifieClient();
     // The client block as it stands.
     till::ClientCaisse clientSaisi() const;
+    // The controls of the client block and its billing address, with the field each shows.
+    std::array<common::ControleClient, 24> controlesClient() const;
 
     // Records the sale of the window: `Portee` 1 every line, 2 only the last (a deposit line
     // just appended), `MontantTexte` the deposit's amount shown as the receipt's total,

@@ -35,25 +35,8 @@ const QString AliasPret = QStringLiteral("BasePret");
 void ecritCaisseClient(db::Database& base, const Vente& v) {
     db::Recordset client = base.openRecordset(QStringLiteral("CaisseClient"));
     client.addNew();
-    const ClientCaisse& c = v.client;
-    const std::pair<const char*, QString> champs[] = {
-        {"Titre", common::debutTexte(c.Titre, 25)},
-        {"Nom", c.Nom},
-        {"Prenom", c.Prenom},
-        {"Adresse", c.Adresse},
-        {"Adresse2", common::debutTexte(c.Adresse2, 25)},
-        {"Adresse3", common::debutTexte(c.Adresse3, 25)},
-        {"Npa", c.Npa},
-        {"Localite", c.Localite},
-        {"Telephone", c.Telephone},
-        {"Identite", c.Identite},
-        {"Pays", c.Pays},
-        {"NumCarteCredit", c.NumCarteCredit},
-        {"DateEcheance", c.DateEcheance},
-        {"TypePaiement", v.TypePaiement},
-    };
-    for (const auto& [champ, valeur] : champs)
-        common::texteCoupe(client[champ], valeur);
+    common::ecritCaisseClient(client, v.client.bloc);
+    common::texteCoupe(client["TypePaiement"], v.TypePaiement);
     client["Date"] = v.moment.date();
     client["Heure"] = v.moment;
     client["EncaissementTotal"] = basic::Val(v.ValeurEncaisse);
@@ -92,8 +75,8 @@ Quittance quittance(const Vente& v) {
             t.DetailArticle, t.ListDesc, t.ListNet,
             basic::Format(common::lireLigne(t.DetailArticle).total, QStringLiteral("#0.00"))};
     }
-    q.nom = v.client.Nom;
-    q.prenom = v.client.Prenom;
+    q.nom = v.client.bloc.Nom;
+    q.prenom = v.client.bloc.Prenom;
     q.facture = v.NumFacture;
     q.totalNet = v.TotalNet;
     q.totalRabais = v.TotalRabais;
@@ -158,7 +141,8 @@ QList<common::LigneCaisse> journalVente(const Vente& v) {
 VenteStockee stockeVente(db::Database& base, const Vente& v, const ChoixVente& choix) {
     const QList<LigneStock> stock = lignesStock(v);
     const qint32 pret = v.Portee == 1 ? qint32(basic::Val(v.ClePret)) : 0;
-    const bool nomme = v.Portee == 1 && !v.client.Nom.isEmpty() && !v.client.Prenom.isEmpty();
+    const bool nomme =
+        v.Portee == 1 && !v.client.bloc.Nom.isEmpty() && !v.client.bloc.Prenom.isEmpty();
     VenteStockee stockee;
     // The other files join the transaction only when attached before it begins.
     std::optional<db::Attachment> credit;
@@ -172,8 +156,8 @@ VenteStockee stockeVente(db::Database& base, const Vente& v, const ChoixVente& c
     }
     if (choix.client) {
         ClientCaisse client = v.client;
-        stockee.chiffreAffaires = basic::Val(client.CAClient) + basic::Val(v.TotalAEncaisser);
-        client.CAClient = basic::CStr(stockee.chiffreAffaires);
+        stockee.chiffreAffaires = basic::Val(client.bloc.CAClient) + basic::Val(v.TotalAEncaisser);
+        client.bloc.CAClient = basic::CStr(stockee.chiffreAffaires);
         stockee.client = EnregistreModifieClient(base, client);
     }
     db::Recordset rows = base.openRecordset(QStringLiteral("Caisse"));

@@ -111,31 +111,36 @@ void Caisse::chercheClient(bool depuisNom) {
     if (openers().LocClient) openers().LocClient();
 }
 
+std::array<common::ControleClient, 24> Caisse::controlesClient() const {
+    using C = common::ChampClient;
+    return {{{C::Titre, ComboTitre},
+             {C::Nom, Text1},
+             {C::Prenom, Text2},
+             {C::Adresse, Text3},
+             {C::Adresse2, TxtAdresse2},
+             {C::Adresse3, TxtAdresse3},
+             {C::Npa, Text4},
+             {C::Localite, Text5},
+             {C::Telephone, Text6},
+             {C::Identite, Text7},
+             {C::Rabais, TextRabais},
+             {C::NumCarteCredit, NumCarteCredit},
+             {C::DateEcheance, TxtDateEcheance},
+             {C::Pays, Combo1},
+             {C::FacTitre, ComboFacTitre},
+             {C::FacNom, TxtFacNom},
+             {C::FacPrenom, TxtFacPrenom},
+             {C::FacAdresse1, TxtFacAdresse},
+             {C::FacAdresse2, TxtFacAdresse2},
+             {C::FacAdresse3, TxtFacAdresse3},
+             {C::FacNpa, TxtFacNpa},
+             {C::FacLocalite, TxtFacLocalite},
+             {C::FacPays, ComboTxtFacPays},
+             {C::CAClient, TextCAClient}}};
+}
+
 void Caisse::CopieClient(const PickedClient& c) {
-    ComboTitre->setText(c.Titre);
-    Text1->setText(c.Nom);
-    Text2->setText(c.Prenom);
-    Text3->setText(c.Adresse);
-    TxtAdresse2->setText(c.Adresse2);
-    TxtAdresse3->setText(c.Adresse3);
-    Text4->setText(c.Npa);
-    Text5->setText(c.Localite);
-    Text6->setText(c.Telephon);
-    Text7->setText(c.Identite);
-    TextRabais->setText(c.Rabais);
-    NumCarteCredit->setText(c.NumCarteCredit);
-    TxtDateEcheance->setText(c.DateEcheance);
-    Combo1->setText(c.Pays);
-    ComboFacTitre->setText(c.FacTitre);
-    TxtFacNom->setText(c.FacNom);
-    TxtFacPrenom->setText(c.FacPrenom);
-    TxtFacAdresse->setText(c.FacAdresse1);
-    TxtFacAdresse2->setText(c.FacAdresse2);
-    TxtFacAdresse3->setText(c.FacAdresse3);
-    TxtFacNpa->setText(c.FacNpa);
-    TxtFacLocalite->setText(c.FacLocalite);
-    ComboTxtFacPays->setText(c.FacPays);
-    TextCAClient->setText(c.CAClient);
+    common::montreClient(controlesClient(), c.client, common::ToutClient);
     // The key last: a known client from here on.
     TextNumClient->setText(c.Cle);
 }

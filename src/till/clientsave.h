@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/clientblock.h"
 #include "platform/db/database.h"
 
 #include <QString>
@@ -8,15 +9,11 @@
 // The till's client block stored as a `Client` row.
 namespace till {
 
-// The client block as the clerk left it, texts as typed.
+// The client block as the clerk left it, texts as typed, and the key of a known client's row
+// (above 0 when there is one).
 struct ClientCaisse {
-    QString Titre, Nom, Prenom, Adresse, Adresse2, Adresse3, Npa, Localite, Telephone, Identite,
-        Pays, NumCarteCredit, DateEcheance;
-    QString Rabais;   // the client's discount %, read as a number when stored
-    QString CAClient; // the client's turnover, likewise
-    QString FacTitre, FacNom, FacPrenom, FacAdresse1, FacAdresse2, FacAdresse3, FacNpa, FacLocalite,
-        FacPays;
-    QString NumClient; // the key of a known client's row; above 0 when there is one
+    common::BlocClient bloc;
+    QString NumClient;
 };
 
 // Why the block cannot be stored (the discount beyond its 16-bit field), as a message; empty

@@ -309,11 +309,11 @@ TEST_F(Header, F6WithoutAnyNameOpensNoList) {
 TEST_F(Header, ChosenClientFillsTheBlockAndAnotherNameMovesOnToTheHotel) {
     PickedClient client;
     client.Cle = "12";
-    client.Nom = "Durand";
-    client.Prenom = "Jo";
-    client.Poids = {"70", "", "", ""};
-    client.Rabais = "0";
-    client.CAClient = "12.50";
+    client.client.Nom = "Durand";
+    client.client.Prenom = "Jo";
+    client.client.Poids = {"70", "", "", ""};
+    client.client.Rabais = "0";
+    client.client.CAClient = "12.50";
     std::optional<PickedClient> pick;
     openers().LocClient = [&pick] {
         if (pick) pickTargets().LocationClient(*pick);

@@ -448,7 +448,7 @@ TEST_F(Loading, LinesComeInTheChosenOrderAndAReloadLeavesNothingOfTheLinesBefore
     } cases[] = {{0, "321"}, {1, "123"}, {2, "321"}, {3, "213"}, {7, "123"}};
     for (const auto& c : cases) {
         GlbListeDetailLoc = c.setting;
-        ChargeLignes(w);
+        w.ChargeLignes();
         QString order;
         for (int row = 0; row < 3; ++row)
             order += cell(w, row, ColArticle);
@@ -464,13 +464,13 @@ TEST_F(Loading, LinesComeInTheChosenOrderAndAReloadLeavesNothingOfTheLinesBefore
     // After the deletion of every line, the first row is the empty line alone, without the
     // text or colour of the line that stood there.
     GlbListeDetailLoc = 1;
-    ChargeLignes(w);
+    w.ChargeLignes();
     ASSERT_EQ(colour(w, 0, ColArticle), CouleurMontage);
     for (db::Recordset lines =
              main->openRecordset(QStringLiteral("Select * from DetaiLoc where CleLoc = 3"));
          !lines.eof(); lines.moveNext())
         lines.remove();
-    ChargeLignes(w);
+    w.ChargeLignes();
     EXPECT_EQ(w.Grid1->Rows(), 1);
     for (int col : {ColArticle, ColLoueur, ColCleDetail, ColFicheMontage})
         EXPECT_EQ(cell(w, 0, col), QString()) << col;

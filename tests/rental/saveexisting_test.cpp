@@ -165,7 +165,7 @@ TEST_F(SaveExisting, ARecordChangedByAnotherWorkstationIsRefusedAndNothingIsLost
     Location& a = open(0, 1);
     a.Grid1->setTextMatrix(0, ColRendu, GlbOui);
     a.Grid1->setTextMatrix(3, ColArticle, QStringLiteral("A4"));
-    const FicheSaisie premiere = saisieFenetre(a);
+    const FicheSaisie premiere = a.saisieFenetre();
     press(a.Grid1, Qt::Key_Escape);
     ASSERT_FALSE(ui::loadedForm(QStringLiteral("Location")));
 

@@ -24,8 +24,8 @@ protected:
 // A record as the storing gets it, without a window: `lignes` lines, each renter the name.
 FicheSaisie fichePlate(const QString& nom, int lignes) {
     FicheSaisie f;
-    f.Text1 = nom;
-    f.text2 = QStringLiteral("Anne");
+    f.client.Nom = nom;
+    f.client.Prenom = QStringLiteral("Anne");
     f.TextNumClient = QStringLiteral("Rien");
     f.ComboEmploye = QStringLiteral("(Aucun) \\0");
     f.MaskedEditDateD = QStringLiteral("05.03.2024");

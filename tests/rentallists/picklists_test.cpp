@@ -151,21 +151,21 @@ TEST_F(PickLists, ClientListCopiesTheWholeRowFromTheSearchDatabase) {
     QTest::keyClick(list.Grid1, Qt::Key_Return);
     ASSERT_TRUE(client);
     EXPECT_EQ(client->Cle, QString::number(dupuis));
-    EXPECT_EQ(client->Nom, "Dupuis");
-    EXPECT_EQ(client->Adresse2, "Chalet Dupuis");
-    EXPECT_EQ(client->Rabais, "0");
-    EXPECT_EQ(client->CAClient, "0.00");
-    EXPECT_EQ(client->Poids[0], "");
+    EXPECT_EQ(client->client.Nom, "Dupuis");
+    EXPECT_EQ(client->client.Adresse2, "Chalet Dupuis");
+    EXPECT_EQ(client->client.Rabais, "0");
+    EXPECT_EQ(client->client.CAClient, "0.00");
+    EXPECT_EQ(client->client.Poids[0], "");
 
     client.reset();
     LocClient& again = show<LocClient>();
     QTest::keyClick(again.Grid1, Qt::Key_Down);
     QTest::keyClick(again.Grid1, Qt::Key_Return);
     ASSERT_TRUE(client);
-    EXPECT_EQ(client->Nom, "Dupont");
-    EXPECT_EQ(client->Rabais, "10");
-    EXPECT_EQ(client->CAClient, "12.50");
-    EXPECT_EQ(client->Poids[0], "72");
+    EXPECT_EQ(client->client.Nom, "Dupont");
+    EXPECT_EQ(client->client.Rabais, "10");
+    EXPECT_EQ(client->client.CAClient, "12.50");
+    EXPECT_EQ(client->client.Poids[0], "72");
 }
 
 // Every client, a list longer than a block of rows: each row is what the whole read of its
@@ -212,7 +212,7 @@ TEST_F(PickLists, OneClientIsCurrentAtOnce) {
     EXPECT_EQ(list.Grid1->Row(), 1);
     QTest::keyClick(list.Grid1, Qt::Key_Return);
     ASSERT_TRUE(client);
-    EXPECT_EQ(client->Nom, "Mc\"Coy");
+    EXPECT_EQ(client->client.Nom, "Mc\"Coy");
 }
 
 TEST_F(PickLists, AnEmptyQueryListsNothingAndEscapeCopiesNothing) {

@@ -71,9 +71,9 @@ protected:
         v.LabelPourcent = QStringLiteral("0");
         v.TypePaiement = QStringLiteral("Comptant");
         v.ClePret = QString::number(pret);
-        v.client.Nom = QStringLiteral("Muster");
-        v.client.Prenom = QStringLiteral("Hans");
-        v.client.CAClient = QStringLiteral("100");
+        v.client.bloc.Nom = QStringLiteral("Muster");
+        v.client.bloc.Prenom = QStringLiteral("Hans");
+        v.client.bloc.CAClient = QStringLiteral("100");
         v.client.NumClient = QString::number(client);
         return v;
     }
