@@ -26,6 +26,7 @@ protected:
 // --- Enter in the name field: a typed name or a card swipe ---------------------------------------
 
 struct SwipeCase {
+    const char* name;
     const char* text;
     const char* prenomBefore;
     // The card number, country, name, first name and expiry afterwards.
@@ -61,53 +62,60 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Typed names: two characters stay, more keep their letters; a "^" up to position 12
         // is a letter too.
-        SwipeCase{"L2", "", "before", "BEFORE", "L2", "", "before"},
-        SwipeCase{"Le Gall-2", "", "before", "BEFORE", "LeGall", "", "before"},
-        SwipeCase{"Müller 3a", "", "before", "BEFORE", "Müllera", "", "before"},
-        SwipeCase{"B1234567890^NOM^2501", "", "before", "BEFORE", "B^NOM^", "", "before"},
+        SwipeCase{"two characters stay", "L2", "", "before", "BEFORE", "L2", "", "before"},
+        SwipeCase{"a typed name keeps its letters", "Le Gall-2", "", "before", "BEFORE", "LeGall",
+                  "", "before"},
+        SwipeCase{"a typed name with an umlaut", "Müller 3a", "", "before", "BEFORE", "Müllera", "",
+                  "before"},
+        SwipeCase{"a caret up to position twelve is a letter", "B1234567890^NOM^2501", "", "before",
+                  "BEFORE", "B^NOM^", "", "before"},
         // A swipe from the thirteenth position on.
-        SwipeCase{"B12345678901^NOM^2501", "eva", "B12345678901^", "", "Nom", "Eva", "01-25"},
-        SwipeCase{"%B4910000000000000^NOM/PRENOM^2706?", "", "B4910000000000000^", "ALLEMAGNE",
-                  "Nom", "Prenom", "06-27"},
-        SwipeCase{"B4910000000000000^NOM/PRENOM^2706?", "", "B4910000000000000^", "ALLEMAGNE",
-                  "Nom", "Prenom", "06-27"},
+        SwipeCase{"a swipe from position thirteen", "B12345678901^NOM^2501", "eva", "B12345678901^",
+                  "", "Nom", "Eva", "01-25"},
+        SwipeCase{"a swipe with its start character", "%B4910000000000000^NOM/PRENOM^2706?", "",
+                  "B4910000000000000^", "ALLEMAGNE", "Nom", "Prenom", "06-27"},
+        SwipeCase{"a swipe without start character", "B4910000000000000^NOM/PRENOM^2706?", "",
+                  "B4910000000000000^", "ALLEMAGNE", "Nom", "Prenom", "06-27"},
         // A start character above code 110 goes too; a lower-case format letter stays.
-        SwipeCase{"~B4910000000000000^NOM/PRENOM^2706", "", "B4910000000000000^", "ALLEMAGNE",
-                  "Nom", "Prenom", "06-27"},
-        SwipeCase{"b4910000000000000^nom/prenom^2706", "", "b4910000000000000^", "ALLEMAGNE", "Nom",
-                  "Prenom", "06-27"},
+        SwipeCase{"a start character above code 110", "~B4910000000000000^NOM/PRENOM^2706", "",
+                  "B4910000000000000^", "ALLEMAGNE", "Nom", "Prenom", "06-27"},
+        SwipeCase{"a lower case format letter", "b4910000000000000^nom/prenom^2706", "",
+                  "b4910000000000000^", "ALLEMAGNE", "Nom", "Prenom", "06-27"},
         // Each prefix length, and "B3758" read by its four characters.
-        SwipeCase{"%B5130000000000000^A/B^2706", "", "B5130000000000000^", "FRANCE", "A", "B",
-                  "06-27"},
-        SwipeCase{"%B3741000000000000^A/B^2706", "", "B3741000000000000^", "BELGIQUE", "A", "B",
-                  "06-27"},
-        SwipeCase{"%B4556000000000000^A/B^2706", "", "B4556000000000000^", "ALLEMAGNE", "A", "B",
-                  "06-27"},
-        SwipeCase{"%B5404400000000000^A/B^2706", "", "B5404400000000000^", "SUISSE", "A", "B",
-                  "06-27"},
-        SwipeCase{"%B5413300000000000^A/B^2706", "", "B5413300000000000^", "HOLLANDE", "A", "B",
-                  "06-27"},
-        SwipeCase{"%B3758000000000000^A/B^2706", "", "B3758000000000000^", "HOLLANDE", "A", "B",
-                  "06-27"},
-        SwipeCase{"%B6000000000000000^A/B^2706", "", "B6000000000000000^", "", "A", "B", "06-27"},
+        SwipeCase{"prefix 5130 France", "%B5130000000000000^A/B^2706", "", "B5130000000000000^",
+                  "FRANCE", "A", "B", "06-27"},
+        SwipeCase{"prefix 3741 Belgium", "%B3741000000000000^A/B^2706", "", "B3741000000000000^",
+                  "BELGIQUE", "A", "B", "06-27"},
+        SwipeCase{"prefix 4556 Germany", "%B4556000000000000^A/B^2706", "", "B4556000000000000^",
+                  "ALLEMAGNE", "A", "B", "06-27"},
+        SwipeCase{"prefix 54044 Switzerland", "%B5404400000000000^A/B^2706", "",
+                  "B5404400000000000^", "SUISSE", "A", "B", "06-27"},
+        SwipeCase{"prefix 54133 Netherlands", "%B5413300000000000^A/B^2706", "",
+                  "B5413300000000000^", "HOLLANDE", "A", "B", "06-27"},
+        SwipeCase{"prefix 3758 read by four characters", "%B3758000000000000^A/B^2706", "",
+                  "B3758000000000000^", "HOLLANDE", "A", "B", "06-27"},
+        SwipeCase{"an unknown prefix", "%B6000000000000000^A/B^2706", "", "B6000000000000000^", "",
+                  "A", "B", "06-27"},
         // Holders: one blank, two blanks (the name keeps its blank), none.
-        SwipeCase{"%B4910000000000000^NOM PRENOM^2706", "", "B4910000000000000^", "ALLEMAGNE",
-                  "Nom", "Prenom", "06-27"},
-        SwipeCase{"%B4910000000000000^NOM DE FAMILLE^2706", "", "B4910000000000000^", "ALLEMAGNE",
-                  "Nom De ", "Famille", "06-27"},
-        SwipeCase{"%B4910000000000000^DUPONT ET DURAND/JEAN-LUC^2706", "", "B4910000000000000^",
-                  "ALLEMAGNE", "Dupont et Durand", "Jean-Luc", "06-27"},
-        SwipeCase{"%B4910000000000000^NOM^2706", "jean", "B4910000000000000^", "ALLEMAGNE", "Nom",
-                  "Jean", "06-27"},
+        SwipeCase{"a holder with one blank", "%B4910000000000000^NOM PRENOM^2706", "",
+                  "B4910000000000000^", "ALLEMAGNE", "Nom", "Prenom", "06-27"},
+        SwipeCase{"a holder with two blanks", "%B4910000000000000^NOM DE FAMILLE^2706", "",
+                  "B4910000000000000^", "ALLEMAGNE", "Nom De ", "Famille", "06-27"},
+        SwipeCase{"a holder with a slash", "%B4910000000000000^DUPONT ET DURAND/JEAN-LUC^2706", "",
+                  "B4910000000000000^", "ALLEMAGNE", "Dupont et Durand", "Jean-Luc", "06-27"},
+        SwipeCase{"a holder without first name keeps the typed one", "%B4910000000000000^NOM^2706",
+                  "jean", "B4910000000000000^", "ALLEMAGNE", "Nom", "Jean", "06-27"},
         // 15 digits: the number keeps its separator; beyond 17 characters it is cut.
-        SwipeCase{"%B491000000000000^A/B^2706", "", "B491000000000000^", "ALLEMAGNE", "A", "B",
-                  "06-27"},
-        SwipeCase{"B49100000000000000000^LEE/AMY^3001", "", "B4910000000000000", "ALLEMAGNE", "Lee",
+        SwipeCase{"fifteen digits keep the separator", "%B491000000000000^A/B^2706", "",
+                  "B491000000000000^", "ALLEMAGNE", "A", "B", "06-27"},
+        SwipeCase{"a number beyond seventeen characters is cut",
+                  "B49100000000000000000^LEE/AMY^3001", "", "B4910000000000000", "ALLEMAGNE", "Lee",
                   "Amy", "01-30"},
         // No second separator: only the card number and the country.
-        SwipeCase{"%B4910000000000000^MULLER HANS", "Eva", "B4910000000000000^", "ALLEMAGNE",
-                  "%B4910000000000000^MULLER HANS", "Eva", "before"}),
-    [](const auto& info) { return tilltest::caseNumber(info); });
+        SwipeCase{"no second separator", "%B4910000000000000^MULLER HANS", "Eva",
+                  "B4910000000000000^", "ALLEMAGNE", "%B4910000000000000^MULLER HANS", "Eva",
+                  "before"}),
+    testsupport::CaseNames());
 
 // --- F12 and the caption
 // --------------------------------------------------------------------------
@@ -310,6 +318,7 @@ TEST_F(ClientBlock, TheNameRangeUsesTheNameIndex) {
 // ---------------------------------------------------------------------------------
 
 struct PostalCase {
+    const char* name;
     const char* typed;
     QStringList localities; // the list afterwards
     const char* locality;   // the one shown
@@ -342,18 +351,19 @@ TEST_P(PostalCode, LeavingTheFieldLooksUpItsLocalities) {
 
 INSTANTIATE_TEST_SUITE_P(
     Till, PostalCode,
-    ::testing::Values(PostalCase{"1000", {"Lausanne"}, "Lausanne", "SUISSE"},
-                      PostalCase{"9658", {"Wildhaus"}, "Wildhaus", "SUISSE"},
-                      PostalCase{"3960", {"Corin", "Sierre"}, "Corin", "SUISSE"},
-                      PostalCase{"1950 x", {"Sion"}, "Sion", "SUISSE"},
+    ::testing::Values(PostalCase{"the lowest code", "1000", {"Lausanne"}, "Lausanne", "SUISSE"},
+                      PostalCase{"the highest code", "9658", {"Wildhaus"}, "Wildhaus", "SUISSE"},
+                      PostalCase{
+                          "two localities sorted", "3960", {"Corin", "Sierre"}, "Corin", "SUISSE"},
+                      PostalCase{"a code followed by text", "1950 x", {"Sion"}, "Sion", "SUISSE"},
                       // In the range without localities: the list empties, the country stays.
-                      PostalCase{"3961", {}, "", "FRANCE"},
+                      PostalCase{"no locality in the range", "3961", {}, "", "FRANCE"},
                       // Outside the range, or no number: nothing changes.
-                      PostalCase{"999", {"Before"}, "Before", "FRANCE"},
-                      PostalCase{"9659", {"Before"}, "Before", "FRANCE"},
-                      PostalCase{"x1950", {"Before"}, "Before", "FRANCE"},
-                      PostalCase{"", {"Before"}, "Before", "FRANCE"}),
-    [](const auto& info) { return tilltest::caseNumber(info); });
+                      PostalCase{"below the range", "999", {"Before"}, "Before", "FRANCE"},
+                      PostalCase{"above the range", "9659", {"Before"}, "Before", "FRANCE"},
+                      PostalCase{"no leading number", "x1950", {"Before"}, "Before", "FRANCE"},
+                      PostalCase{"empty", "", {"Before"}, "Before", "FRANCE"}),
+    testsupport::CaseNames());
 
 // --- F7 in the country field
 // ----------------------------------------------------------------------

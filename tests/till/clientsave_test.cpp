@@ -1,5 +1,7 @@
 #include "till.h"
 
+#include "support/casename.h"
+
 #include "platform/basic/conversion.h"
 
 #include <sqlite3.h>
@@ -99,7 +101,12 @@ INSTANTIATE_TEST_SUITE_P(Till, IdentityRule,
                                            RuleCase{1, true, true, RuleCase::Edited},
                                            RuleCase{1, false, false, RuleCase::None},
                                            RuleCase{1, false, true, RuleCase::Added}),
-                         [](const auto& info) { return tilltest::caseNumber(info); });
+                         [](const auto& info) {
+                             const RuleCase& c = info.param;
+                             return std::string(c.setting ? "ByIdentity" : "ByNumber") +
+                                    (c.known ? "Known" : "New") +
+                                    (c.identity ? "WithIdentity" : "WithoutIdentity");
+                         });
 
 TEST_F(ClientSave, WritesEveryFieldOfTheBlockCutToItsWidth) {
     GlbEnrClientIdentite = 1;
@@ -173,6 +180,7 @@ TEST_F(ClientSave, AKnownClientWhoseRowIsGoneWritesNothing) {
 
 // The discount is a 16-bit field: beyond it the block is refused before anything is written.
 struct DiscountCase {
+    const char* name;
     const char* text;
     bool accepted;
 };
@@ -194,10 +202,13 @@ TEST_P(Discount, IsCheckedBeforeTheSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Till, Discount,
-    ::testing::Values(DiscountCase{"", true}, DiscountCase{"15", true}, DiscountCase{"32767", true},
-                      DiscountCase{"-32768", true}, DiscountCase{"32767.6", false},
-                      DiscountCase{"40000", false}, DiscountCase{"-40000", false}),
-    [](const auto& info) { return tilltest::caseNumber(info); });
+    ::testing::Values(DiscountCase{"empty", "", true}, DiscountCase{"fifteen", "15", true},
+                      DiscountCase{"the largest", "32767", true},
+                      DiscountCase{"the smallest", "-32768", true},
+                      DiscountCase{"rounded beyond the largest", "32767.6", false},
+                      DiscountCase{"above the range", "40000", false},
+                      DiscountCase{"below the range", "-40000", false}),
+    testsupport::CaseNames());
 
 // Inside the checkout's transaction the save is a savepoint: the checkout's rollback takes it
 // back too.

@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The till number as the settings hold it, and the caption's part for it.
 struct TillNumberCase {
+    const char* name;
     const char* setting;
     const char* shown;
 };
@@ -95,12 +96,13 @@ TEST_P(TillNumber, ShowsInTheCaptionAsANumber) {
         << till.windowTitle().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Till, TillNumber,
-                         ::testing::Values(TillNumberCase{"3", " 3"},
-                                           TillNumberCase{"12 caisse", " 12"},
-                                           TillNumberCase{"", " 0"}, TillNumberCase{"deux", " 0"},
-                                           TillNumberCase{"-2", "-2"}),
-                         [](const auto& info) { return tilltest::caseNumber(info); });
+INSTANTIATE_TEST_SUITE_P(
+    Till, TillNumber,
+    ::testing::Values(TillNumberCase{"a number", "3", " 3"},
+                      TillNumberCase{"a number followed by text", "12 caisse", " 12"},
+                      TillNumberCase{"empty", "", " 0"}, TillNumberCase{"a word", "deux", " 0"},
+                      TillNumberCase{"negative", "-2", "-2"}),
+    testsupport::CaseNames());
 
 // The shop's own captions of the record and credit buttons need two characters.
 TEST_F(Load, ShopCaptionsOfTheButtons) {
@@ -133,6 +135,7 @@ TEST_F(Load, NullFieldsKeepTheParallelListsAligned) {
 
 // The default payment type by its number in the list.
 struct DefaultPaymentCase {
+    const char* name;
     qint16 number;
     const char* payment;
     const char* percent;
@@ -149,11 +152,12 @@ TEST_P(DefaultPayment, ByItsNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Till, DefaultPayment,
-                         ::testing::Values(DefaultPaymentCase{0, "Comptant", "0.00"},
-                                           DefaultPaymentCase{1, "Carte", "3.00"},
-                                           DefaultPaymentCase{2, "", ""},
-                                           DefaultPaymentCase{-1, "", ""}),
-                         [](const auto& info) { return tilltest::caseNumber(info); });
+                         ::testing::Values(DefaultPaymentCase{"the first", 0, "Comptant", "0.00"},
+                                           DefaultPaymentCase{"the second with its surcharge", 1,
+                                                              "Carte", "3.00"},
+                                           DefaultPaymentCase{"beyond the list", 2, "", ""},
+                                           DefaultPaymentCase{"negative", -1, "", ""}),
+                         testsupport::CaseNames());
 
 // The window in each language, with a sale line and every caption whole.
 class Screens : public Load, public ::testing::WithParamInterface<qint16> {};

@@ -101,9 +101,4 @@ protected:
     }
 };
 
-// Names the cases of a table by their place in it.
-inline std::string caseNumber(const ::testing::TestParamInfo<auto>& info) {
-    return "Case" + std::to_string(info.index);
-}
-
 } // namespace tilltest

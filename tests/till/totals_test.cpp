@@ -1,5 +1,7 @@
 #include "till.h"
 
+#include "support/casename.h"
+
 namespace {
 
 class Totals : public tilltest::Installed {
@@ -286,6 +288,7 @@ TEST_F(Totals, TypedDepositAddsToTheSlipsStoredDeposits) {
 
 // The line total follows every change of the discount, with the quantity rounded half to even.
 struct LineTotalCase {
+    const char* name;
     const char* price;
     const char* quantity;
     const char* discount;
@@ -303,15 +306,16 @@ TEST_P(LineTotal, FollowsTheDiscount) {
     EXPECT_EQ(till.Encaisse->Text(), QLatin1String(c.total));
 }
 
-INSTANTIATE_TEST_SUITE_P(Till, LineTotal,
-                         ::testing::Values(LineTotalCase{"40", "2", "15", "68.00"},
-                                           LineTotalCase{"40", "2", "1", "79.20"},
-                                           LineTotalCase{"9.95", "3", "10", "26.85"},
-                                           LineTotalCase{"10", "1", "100", ".00"},
-                                           LineTotalCase{"10", "1", "120", "-2.00"},
-                                           LineTotalCase{"10", "2.5", "0", "20.00"},
-                                           LineTotalCase{"10", "3.5", "0", "40.00"},
-                                           LineTotalCase{"x", "1", "5", ".00"}),
-                         [](const auto& info) { return tilltest::caseNumber(info); });
+INSTANTIATE_TEST_SUITE_P(
+    Till, LineTotal,
+    ::testing::Values(LineTotalCase{"fifteen percent off two", "40", "2", "15", "68.00"},
+                      LineTotalCase{"one percent off two", "40", "2", "1", "79.20"},
+                      LineTotalCase{"ten percent off three with cents", "9.95", "3", "10", "26.85"},
+                      LineTotalCase{"the whole price off", "10", "1", "100", ".00"},
+                      LineTotalCase{"more than the price off", "10", "1", "120", "-2.00"},
+                      LineTotalCase{"half a piece rounded down to even", "10", "2.5", "0", "20.00"},
+                      LineTotalCase{"half a piece rounded up to even", "10", "3.5", "0", "40.00"},
+                      LineTotalCase{"a price that is no number", "x", "1", "5", ".00"}),
+    testsupport::CaseNames());
 
 } // namespace
