@@ -9,13 +9,12 @@
 #include "platform/sys/paths.h"
 #include "support/qtprint.h"
 #include "support/tillprinters.h"
+#include "support/writefailures.h"
 #include "till/checkout.h"
 #include "till/receipt.h"
 #include "till/stockunits.h"
 
 #include <QFile>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -391,23 +390,22 @@ TEST_F(Checkout, RowOfANamedClientWithItsTextsCut) {
 }
 
 // The record button adds the sale to the known client's turnover and saves the client with
-// the sale; nothing recorded leaves the client's row and the block as they were.
+// the sale; nothing recorded leaves the client's row and the block as they were (a failed write
+// too: see EachFailedWriteLeavesEveryFileAsItWas).
 TEST_F(Checkout, TurnoverRaisedOnlyWithTheSale) {
     const struct {
         const char* name;
         bool lines;
         const char* clePret;
         const char* rabais;
-        const char* failure; // a trigger that refuses the journal's rows
         const char* message; // answered, or none asked
         int answer;
         double turnover;
     } cases[] = {
-        {"recorded", true, "", "5", nullptr, nullptr, 0, 112.5},
-        {"empty sale", false, "", "5", nullptr, "Aucun article", ui::vbOK, 100},
-        {"slip not settled", true, "4", "5", nullptr, "solder ce crédit", ui::vbNo, 100},
-        {"failed write", true, "", "5", "BEFORE INSERT ON Caisse", "disque plein", ui::vbOK, 100},
-        {"discount refused", true, "", "99999", nullptr, "rabais du client", ui::vbOK, 100},
+        {"recorded", true, "", "5", nullptr, 0, 112.5},
+        {"empty sale", false, "", "5", "Aucun article", ui::vbOK, 100},
+        {"slip not settled", true, "4", "5", "solder ce crédit", ui::vbNo, 100},
+        {"discount refused", true, "", "99999", "rabais du client", ui::vbOK, 100},
     };
     GlbTicketAuto = 1;
     for (const auto& c : cases) {
@@ -418,15 +416,6 @@ TEST_F(Checkout, TurnoverRaisedOnlyWithTheSale) {
         client["Nom"] = QStringLiteral("Muster");
         client["CAClient"] = 100.0;
         client.update();
-        if (c.failure) {
-            sqlite3* raw = nullptr;
-            ASSERT_EQ(sqlite3_open(common::mainDatabase()->path().toUtf8().constData(), &raw),
-                      SQLITE_OK);
-            const QByteArray trigger = QByteArray("CREATE TRIGGER plein ") + c.failure +
-                                       " BEGIN SELECT RAISE(ABORT, 'disque plein'); END";
-            ASSERT_EQ(sqlite3_exec(raw, trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-            sqlite3_close(raw);
-        }
         ui::resetForms();
         Caisse& till = this->till();
         if (c.lines) ligne(till, "1", "Ski service", "12.50", "0");
@@ -637,60 +626,54 @@ TEST_F(Checkout, LongReceiptInSeveralDocuments) {
 
 // --- A failure ------------------------------------------------------------------------------
 
-// The last row of the checkout cannot be written: the main, stock and credit files stay as
-// they were byte for byte, nothing is printed, and the window stays open with its lines.
-TEST_F(Checkout, AFailureLeavesEveryFileAsItWas) {
-    StockInstalled::addRow("Stock", {{"numero", 101234567}, {"numMagasin", 3}, {"Stock1", 5}});
-    StockInstalled::addRow(
-        "DetailStock",
-        {{"Proprietaire", 101234567}, {"NoTaille", 2}, {"numMagasin", 3}, {"Stock", 5}, {"QV", 0}});
-    const auto credit = db::Database::open(sys::toLinuxPath(GlbBasePret));
-    db::Recordset slip = credit->openRecordset(QStringLiteral("PretClient"));
-    slip.addNew();
-    const qint32 cle = slip["Cle"].value().toInt();
-    slip["Actif"] = true;
-    slip.update();
-    // The disk refuses the named client's row, the last one the checkout writes.
-    const QString main = common::mainDatabase()->path();
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(main.toUtf8().constData(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw,
-                           "CREATE TRIGGER plein BEFORE INSERT ON CaisseClient BEGIN SELECT "
-                           "RAISE(ABORT, 'disque plein'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(raw);
-
-    Caisse& till = this->till();
-    ligne(till, "1", "Ski service", "12.50", "0");
-    ligne(till, "1", "Chaussures", "120", "0", CodeStock);
-    till.Text1->setText(QStringLiteral("Muster"));
-    till.Text2->setText(QStringLiteral("Hans"));
-    till.ClePret->setText(QString::number(cle));
-    const QString fichiers[] = {main, sys::toLinuxPath(GlbBaseDonneeStock),
-                                sys::toLinuxPath(GlbBasePret)};
-    QList<QByteArray> avant;
-    for (const QString& f : fichiers) {
-        QFile fichier(f);
-        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-        avant << fichier.readAll();
-    }
-    dialogs.answer(QStringLiteral("disque plein"), ui::vbOK);
-    ctrlE(till);
-
-    EXPECT_TRUE(dialogs.unused().isEmpty());
-    EXPECT_TRUE(dialogs.shown().first().text.contains("n'a pas été enregistrée"));
-    for (int i = 0; i < 3; ++i) {
-        QFile fichier(fichiers[i]);
-        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(fichier.readAll() == avant[i]) << fichiers[i].toStdString();
-    }
-    EXPECT_TRUE(impression().isEmpty());
-    EXPECT_TRUE(
-        StockInstalled::bytes(till::fichierVentesStock(QStringLiteral("05.03.2024"))).isEmpty());
-    EXPECT_TRUE(imprimante().endsWith("Location.log"));
-    ASSERT_TRUE(ouverte());
-    EXPECT_EQ(till.DetailArticle->ListCount(), 2);
+// Each write of the checkout fails in turn: every file stays as it was byte for byte, nothing is
+// printed, and the window stays open with its lines and the known client's turnover as it was.
+// (A stock article's units are written after the sale's transaction: Sale tests them.)
+TEST_F(Checkout, EachFailedWriteLeavesEveryFileAsItWas) {
+    GlbTicketAuto = 1;
+    db::Recordset client = common::mainDatabase()->openRecordset(QStringLiteral("Client"));
+    client.addNew();
+    const QString cle = client["Cle"].text();
+    client["Nom"] = QStringLiteral("Muster");
+    client["CAClient"] = 100.0;
+    client.update();
+    dialogs.answerEvery(testsupport::WriteFailureText, ui::vbOK);
+    int failures = 0;
+    const int writes = testsupport::failEachWrite(
+        // The printer settings that the first checkout writes are not the sale's.
+        {common::mainDatabase()->path()}, {common::mainDatabase()->path(), root.path("Caisse.log")},
+        [&] {
+            ui::resetForms();
+            Caisse& till = this->till();
+            ligne(till, "1", "Ski service", "12.50", "0");
+            ligne(till, "2", "Ski service", "20", "10");
+            till.TextNumClient->setText(cle);
+            till.Text1->setText(QStringLiteral("Muster"));
+            till.Text2->setText(QStringLiteral("Hans"));
+            till.TextCAClient->setText(QStringLiteral("100"));
+            enregistrer(till);
+        },
+        [&] {
+            ++failures;
+            EXPECT_EQ(dialogs.count(QStringLiteral("n'a pas été enregistrée")), failures);
+            EXPECT_TRUE(imprimante().endsWith("Location.log"));
+            ASSERT_TRUE(ouverte());
+            const auto& till = *dynamic_cast<Caisse*>(ui::loadedForm(QStringLiteral("Caisse")));
+            EXPECT_EQ(till.DetailArticle->ListCount(), 2);
+            EXPECT_EQ(till.TextCAClient->Text(), "100");
+            EXPECT_EQ(till.TextNumClient->Text(), cle);
+        });
+    // The client, the journal's two rows, the named client's row, and the counters of the new rows.
+    EXPECT_EQ(writes, 6);
+    EXPECT_FALSE(ouverte());
+    EXPECT_EQ(nombre(QStringLiteral("Select count(*) from Caisse")), 2);
+    EXPECT_EQ(nombre(QStringLiteral("Select count(*) from CaisseClient")), 1);
+    EXPECT_EQ(common::mainDatabase()
+                  ->openRecordset(QStringLiteral("Select CAClient from Client"))
+                  .value(0)
+                  .toDouble(),
+              100 + 12.5 + 36);
+    EXPECT_TRUE(impression().contains("Quittance"));
 }
 
 } // namespace

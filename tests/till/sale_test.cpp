@@ -5,6 +5,7 @@
 
 #include "platform/basic/error.h"
 #include "platform/sys/paths.h"
+#include "support/writefailures.h"
 #include "till/checkout.h"
 #include "till/stockunits.h"
 
@@ -115,16 +116,6 @@ protected:
         return base().openRecordset(requete).value(0).toLongLong();
     }
 
-    // A trigger on a table of one of the files that refuses its rows.
-    static void refuse(const QString& fichier, const char* quand) {
-        sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(fichier.toUtf8().constData(), &raw), SQLITE_OK);
-        const QByteArray trigger = QByteArray("CREATE TRIGGER plein ") + quand +
-                                   " BEGIN SELECT RAISE(ABORT, 'disque plein'); END";
-        ASSERT_EQ(sqlite3_exec(raw, trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(raw);
-    }
-
     qint32 pret = 0;
     qint32 client = 0;
 };
@@ -132,37 +123,31 @@ protected:
 // Whichever write of the sale fails, every file stays as it was and nothing waits for the
 // sold-units file.
 TEST_F(Sale, AFailureAtEachWriteLeavesEveryFileAsItWas) {
-    const struct {
-        const char* fichier; // main, stock, credit
-        const char* quand;
-    } cases[] = {
-        {"main", "BEFORE UPDATE ON Client"},       {"main", "BEFORE INSERT ON Caisse"},
-        {"credit", "BEFORE UPDATE ON PretClient"}, {"stock", "BEFORE UPDATE ON Stock"},
-        {"stock", "BEFORE UPDATE ON DetailStock"}, {"main", "BEFORE INSERT ON VenteStockAttente"},
-        {"main", "BEFORE INSERT ON CaisseClient"},
-    };
     till::ChoixVente choix;
     choix.client = true;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.quand);
-        const QString fichier = QLatin1String(c.fichier) == "main" ? base().path()
-                                : QLatin1String(c.fichier) == "stock"
-                                    ? sys::toLinuxPath(GlbBaseDonneeStock)
-                                    : sys::toLinuxPath(GlbBasePret);
-        refuse(fichier, c.quand);
-        const QList<QByteArray> avant = fichiers();
-        EXPECT_THROW(till::stockeVente(base(), vente(), choix), basic::Error);
-        till::ecritVentesEnAttente(base());
-        const QList<QByteArray> apres = fichiers();
-        for (int i = 0; i < avant.size(); ++i)
-            EXPECT_TRUE(apres[i] == avant[i]) << i;
-        sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(fichier.toUtf8().constData(), &raw), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(raw, "DROP TRIGGER plein", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(raw);
-    }
-    // Without a failure every one of them is written.
-    const till::VenteStockee stockee = till::stockeVente(base(), vente(), choix);
+    till::VenteStockee stockee;
+    bool refused = false;
+    const int writes = testsupport::failEachWrite(
+        {base().path(), sys::toLinuxPath(GlbBaseDonneeStock), sys::toLinuxPath(GlbBasePret)},
+        {root.path()},
+        [&] {
+            refused = false;
+            try {
+                stockee = till::stockeVente(base(), vente(), choix);
+            } catch (const basic::Error&) {
+                refused = true;
+            }
+        },
+        [&] {
+            EXPECT_TRUE(refused);
+            till::ecritVentesEnAttente(base());
+            EXPECT_TRUE(
+                StockInstalled::bytes(till::fichierVentesStock(QStringLiteral("05.03.2024")))
+                    .isEmpty());
+        });
+    // The client, the journal's two rows, the slip, the stock's two rows, the two waiting
+    // units, the client row of the sale, and the counters of the new rows.
+    EXPECT_EQ(writes, 12);
     EXPECT_EQ(stockee.client, client);
     EXPECT_EQ(stockee.chiffreAffaires, 232.5);
     EXPECT_EQ(nombre(QStringLiteral("Select count(*) from Caisse")), 2);
