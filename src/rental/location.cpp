@@ -96,6 +96,12 @@ Location::Location() : Form(QStringLiteral("Location")) {
     for (ui::TextBox* prenom : PrenomInfo)
         prenom->setMaxLength(100);
     TextCAClient->setEnabled(false);
+    // The computed totals are figures to read, not to type into.
+    for (ui::Label* total :
+         {TotalBrut, TotalAssurance, TotalRabais, MontantNonEncaisse, TotalTest}) {
+        total->setText(QStringLiteral("0.00"));
+        total->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
     Label18->setStyleSheet(QStringLiteral("color: red"));
     LabelCredit->setStyleSheet(QStringLiteral("color: red"));
     for (QWidget* hidden : std::initializer_list<QWidget*>{

@@ -102,7 +102,7 @@ public:
     ui::Label* Label12 = new ui::Label(Panel3D4, "Label12");
     ui::FlexGrid* Grid1 = new ui::FlexGrid(Panel3D4, "Grid1");
 
-    // Amounts and totals.
+    // Amounts and totals; the computed totals are labels, only the amount to cash is a box.
     ui::Frame* Frame1 = new ui::Frame(this, "Frame1");
     ui::Label* Label20 = new ui::Label(Frame1, "Label20");
     ui::TextBox* Text11 = new ui::TextBox(Frame1, "Text11");
@@ -122,15 +122,15 @@ public:
     ui::Label* Label15 = new ui::Label(Frame1, "Label15");
     ui::Label* Label18 = new ui::Label(Frame1, "Label18");
     ui::Label* Label30 = new ui::Label(Frame1, "Label30");
-    ui::TextBox* TotalBrut = new ui::TextBox(Frame1, "TotalBrut");
+    ui::Label* TotalBrut = new ui::Label(Frame1, "TotalBrut");
     ui::Label* Label29 = new ui::Label(Frame1, "Label29");
-    ui::TextBox* TotalAssurance = new ui::TextBox(Frame1, "TotalAssurance");
+    ui::Label* TotalAssurance = new ui::Label(Frame1, "TotalAssurance");
     ui::Label* Label28 = new ui::Label(Frame1, "Label28");
-    ui::TextBox* TotalRabais = new ui::TextBox(Frame1, "TotalRabais");
+    ui::Label* TotalRabais = new ui::Label(Frame1, "TotalRabais");
     ui::Label* Label33 = new ui::Label(Frame1, "Label33");
-    ui::TextBox* MontantNonEncaisse = new ui::TextBox(Frame1, "MontantNonEncaisse");
+    ui::Label* MontantNonEncaisse = new ui::Label(Frame1, "MontantNonEncaisse");
     ui::Label* Label38 = new ui::Label(Frame1, "Label38", "Total en test");
-    ui::TextBox* TotalTest = new ui::TextBox(Frame1, "TotalTest");
+    ui::Label* TotalTest = new ui::Label(Frame1, "TotalTest");
     // The record's number of lines when it was loaded.
     ui::TextBox* Text16 = new ui::TextBox(this, "Text16");
 

@@ -190,11 +190,11 @@ TEST_F(Loading, EveryValueTakesItsPlaceInEachMode) {
             {w.Text18->Text(), "50.00"},
             // The totals of the lines below, at 8 %: gross 100, insurance 12.50 by the line's
             // category, discount 7 %, test 40, cash discount 1.50.
-            {w.TotalBrut->Text(), "100.00"},
-            {w.TotalAssurance->Text(), "12.50"},
-            {w.TotalRabais->Text(), "7.00"},
-            {w.TotalTest->Text(), "40.00"},
-            {w.MontantNonEncaisse->Text(), "72.50"},
+            {w.TotalBrut->text(), "100.00"},
+            {w.TotalAssurance->text(), "12.50"},
+            {w.TotalRabais->text(), "7.00"},
+            {w.TotalTest->text(), "40.00"},
+            {w.MontantNonEncaisse->text(), "72.50"},
             {w.Text17->Text(), "64.00"},
             {w.Label18->text(), "51.50"},
         };

@@ -116,9 +116,9 @@ TEST_F(Totals, FiguresToTheCent) {
             EXPECT_EQ(grid.TextMatrix(row, ColMontantAss), QLatin1String(c.lines[row].insurance));
             EXPECT_EQ(grid.TextMatrix(row, ColTotal), QLatin1String(c.lines[row].total));
         }
-        const QString shown[] = {w.TotalBrut->Text(),   w.TotalAssurance->Text(),
-                                 w.TotalRabais->Text(), w.MontantNonEncaisse->Text(),
-                                 w.TotalTest->Text(),   w.Text17->Text(),
+        const QString shown[] = {w.TotalBrut->text(),   w.TotalAssurance->text(),
+                                 w.TotalRabais->text(), w.MontantNonEncaisse->text(),
+                                 w.TotalTest->text(),   w.Text17->Text(),
                                  w.Label18->text()};
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(shown[i], QLatin1String(c.totals[i])) << i;
@@ -149,14 +149,35 @@ TEST_F(Totals, EachAmountFieldRecomputesAndTheAmountToCashRunsItOnceMore) {
     for (const auto& c : cases) {
         w.TotalBrut->setText(stale);
         c.field->setText(QLatin1String(c.text));
-        EXPECT_EQ(w.TotalBrut->Text() != stale, c.recomputes)
+        EXPECT_EQ(w.TotalBrut->text() != stale, c.recomputes)
             << c.field->objectName().toStdString() << " " << c.text;
         EXPECT_EQ(w.Text17->Text(), QLatin1String(c.toCash)) << c.text;
     }
     EXPECT_EQ(w.Label18->text(), QStringLiteral("69.50"));
     w.TotalBrut->setText(stale);
     w.Text15->setText(QStringLiteral("Casque"));
-    EXPECT_EQ(w.TotalBrut->Text(), stale);
+    EXPECT_EQ(w.TotalBrut->text(), stale);
+}
+
+TEST_F(Totals, TheComputedTotalsTakeNeitherTheFocusNorTyping) {
+    Location& w = open(1);
+    w.Grid1->setTextMatrix(0, ColMontant, QStringLiteral("100.00"));
+    w.Text13->setText(QStringLiteral("10"));
+    w.Text14->setFocus();
+    for (ui::Label* total :
+         {w.TotalBrut, w.TotalAssurance, w.TotalRabais, w.MontantNonEncaisse, w.TotalTest}) {
+        const QString shown = total->text();
+        QTest::mouseClick(total, Qt::LeftButton);
+        QTest::keyClicks(total, QStringLiteral("999"));
+        EXPECT_TRUE(w.Text14->hasFocus()) << total->objectName().toStdString();
+        EXPECT_EQ(total->text(), shown) << total->objectName().toStdString();
+    }
+    EXPECT_EQ(w.TotalBrut->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(w.Text17->Text(), QStringLiteral("90.00"));
+    // The amount to cash stays a box: what is typed there is put back by the totals.
+    w.Text17->setFocus();
+    QTest::keyClicks(w.Text17, QStringLiteral("9"));
+    EXPECT_EQ(w.Text17->Text(), QStringLiteral("90.00"));
 }
 
 TEST_F(Totals, EnterInThePaymentFieldAddsItToTheAmountCashed) {
