@@ -96,6 +96,11 @@ Location::Location() : Form(QStringLiteral("Location")) {
     for (ui::TextBox* prenom : PrenomInfo)
         prenom->setMaxLength(100);
     TextCAClient->setEnabled(false);
+    // The amounts of a new record, before any handler listens.
+    for (ui::TextBox* taux : {Text11, Text12, Text13})
+        taux->setText(QStringLiteral("0"));
+    for (ui::TextBox* montant : {Text18, Text17, Text19, Text14, Text20})
+        montant->setText(QStringLiteral("0.00"));
     // The computed totals are figures to read, not to type into.
     for (ui::Label* total :
          {TotalBrut, TotalAssurance, TotalRabais, MontantNonEncaisse, TotalTest}) {
@@ -322,8 +327,8 @@ void Location::Form_Load() {
 
     ChargeListes();
     if (GlbHistoriqueTotal == 1 && !archive()) questionVendeur();
-    Text17->setText(QStringLiteral("0.00"));
-    Label18->setText(QStringLiteral("0.00"));
+    // The design's zeros, added up once: the first line gets its figures.
+    CalculeTotauxFiche();
     Combo2->setText(configuration("Categorie"));
     Text11->setText(configuration(GlbTypeLoc != 0 ? "AssuranceSais" : "Assurance"));
     ComboEmploye->setText(configuration("Vendeur"));

@@ -125,6 +125,30 @@ TEST_F(Opening, PaymentTypesKeepTheirSurchargeWhereverTheSortPutsThem) {
     EXPECT_TRUE(dialogs.unused().isEmpty());
 }
 
+TEST_F(Opening, ANewRecordShowsItsAmountsAsZeros) {
+    set("Locconf.ini", "CONFIGURATION", "Assurance", QStringLiteral("0"));
+    Location& window = open(1);
+    const std::pair<QString, const char*> amounts[] = {{window.Text11->Text(), "0"},
+                                                       {window.Text12->Text(), "0"},
+                                                       {window.Text13->Text(), "0"},
+                                                       {window.Text18->Text(), "0.00"},
+                                                       {window.Text19->Text(), "0.00"},
+                                                       {window.Text17->Text(), "0.00"},
+                                                       {window.Text14->Text(), "0.00"},
+                                                       {window.Text20->Text(), "0.00"},
+                                                       {window.Label18->text(), "0.00"},
+                                                       {window.TotalBrut->text(), "0.00"},
+                                                       {window.TotalAssurance->text(), "0.00"},
+                                                       {window.TotalRabais->text(), "0.00"},
+                                                       {window.MontantNonEncaisse->text(), "0.00"},
+                                                       {window.TotalTest->text(), "0.00"}};
+    for (const auto& [shown, expected] : amounts)
+        EXPECT_EQ(shown, QLatin1String(expected)) << expected;
+    // The first line has its figures too.
+    EXPECT_EQ(window.Grid1->TextMatrix(0, ColMontantAss), QStringLiteral("0.00"));
+    EXPECT_EQ(window.Grid1->TextMatrix(0, ColTotal), QStringLiteral("0.00"));
+}
+
 TEST_F(Opening, TypingStopsAtEachFieldsLimit) {
     Location& window = open(1);
     const struct {
