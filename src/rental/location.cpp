@@ -129,6 +129,39 @@ Location::Location() : Form(QStringLiteral("Location")) {
     placeControls();
     wireEvents();
     wireAmounts();
+    // As the window reads: the header's three blocks from left to right, each from top to
+    // bottom (the family box stands over the middle one when shown), then the lines, the
+    // amounts, the side buttons.
+    setFocusOrder({ComboTitre,      Text1,
+                   text2,           Text3,
+                   Text22,          Text23,
+                   Text4,           Text5,
+                   Text6,           Text7,
+                   Combo1,          TextEmail,
+                   Text9,           Combo2,
+                   ComboEmploye,    TextCarteCredit,
+                   TextEcheance,    Combo5,
+                   CheckLocMN,      CheckTypeLoc,
+                   CheckZapping,    CheckPasArchiver,
+                   TextRabais,      TextCAClient,
+                   PrenomInfo[0],   Poids[0],
+                   Semelle[0],      PrenomInfo[1],
+                   Poids[1],        Semelle[1],
+                   PrenomInfo[2],   Poids[2],
+                   Semelle[2],      PrenomInfo[3],
+                   Poids[3],        Semelle[3],
+                   Command2,        MaskedEditDateD,
+                   MaskedEditDateF, Label9,
+                   Text15,          TextNumClient,
+                   Grid1,           Text11,
+                   Text12,          Text13,
+                   Text18,          Text19,
+                   Text17,          Text14,
+                   Text20,          Command3,
+                   Command3d1,      Command4,
+                   Command7,        Barman,
+                   Command5,        Command6,
+                   Command8,        Command1});
 }
 
 void Location::placeControls() {

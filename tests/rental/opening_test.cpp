@@ -125,6 +125,33 @@ TEST_F(Opening, PaymentTypesKeepTheirSurchargeWhereverTheSortPutsThem) {
     EXPECT_TRUE(dialogs.unused().isEmpty());
 }
 
+TEST_F(Opening, TabFollowsTheWindowAsItReads) {
+    Location& window = open(1);
+    window.ComboTitre->setFocus();
+    EXPECT_EQ(uitest::tabChain(), (QStringList{"ComboTitre",      "Text1",
+                                               "text2",           "Text3",
+                                               "Text22",          "Text23",
+                                               "Text4",           "Text5",
+                                               "Text6",           "Text7",
+                                               "Combo1",          "TextEmail",
+                                               "Text9",           "Combo2",
+                                               "ComboEmploye",    "TextCarteCredit",
+                                               "TextEcheance",    "Combo5",
+                                               "CheckLocMN",      "CheckTypeLoc",
+                                               "CheckZapping",    "CheckPasArchiver",
+                                               "TextRabais",      "MaskedEditDateD",
+                                               "MaskedEditDateF", "Label9",
+                                               "Text15",          "Grid1",
+                                               "Text11",          "Text12",
+                                               "Text13",          "Text18",
+                                               "Text19",          "Text17",
+                                               "Text14",          "Text20",
+                                               "Command3",        "Command3d1",
+                                               "Command4",        "Command7",
+                                               "Command5",        "Command6",
+                                               "Command8"}));
+}
+
 TEST_F(Opening, ANewRecordShowsItsAmountsAsZeros) {
     set("Locconf.ini", "CONFIGURATION", "Assurance", QStringLiteral("0"));
     Location& window = open(1);

@@ -28,4 +28,24 @@ inline void showActive(QWidget* window) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
+// The controls that Tab visits, by name, from the one with the focus until the focus comes back
+// to it: the window's whole Tab order as the clerk goes through it.
+inline QStringList tabChain() {
+    QWidget* const start = QApplication::focusWidget();
+    const auto name = [](QWidget* widget) {
+        while (widget && widget->objectName().isEmpty())
+            widget = widget->parentWidget();
+        return widget ? widget->objectName() : QStringLiteral("none");
+    };
+    QStringList names{name(start)};
+    // A chain that never comes back stops after more steps than any window has controls.
+    for (int step = 0; start && step < 200; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* const now = QApplication::focusWidget();
+        if (now == start) break;
+        names << name(now);
+    }
+    return names;
+}
+
 } // namespace uitest

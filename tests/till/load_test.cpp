@@ -181,6 +181,50 @@ TEST_P(Screens, TheTillShowsEveryCaptionWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Till, Screens, ::testing::Values(1, 2, 3), testsupport::LanguageNames());
 
+TEST_F(Load, TabFollowsTheWindowAsItReads) {
+    Caisse& till = this->till();
+    till.ComboTitre->setFocus();
+    EXPECT_EQ(uitest::tabChain(), (QStringList{"ComboTitre",
+                                               "Text1",
+                                               "Text2",
+                                               "Text3",
+                                               "TxtAdresse2",
+                                               "TxtAdresse3",
+                                               "Text4",
+                                               "Text5",
+                                               "Text6",
+                                               "Text7",
+                                               "Combo1",
+                                               "NumCarteCredit",
+                                               "TxtDateEcheance",
+                                               "TextRabais",
+                                               "TextCAClient",
+                                               "Command8",
+                                               "Element",
+                                               "ListeRubrique",
+                                               "Montant",
+                                               "Rabais",
+                                               "Encaisse",
+                                               "TextAcheteur",
+                                               "ComboDateEncaissement",
+                                               "DetailArticle",
+                                               "CheckDevise(0)",
+                                               "TypePaiement",
+                                               "MontantRecu",
+                                               "TextAcompte",
+                                               "ComboDateAcompte",
+                                               "NbreImpression",
+                                               "DateDerniereImpression",
+                                               "Command2",
+                                               "Command1",
+                                               "Command4",
+                                               "Command5",
+                                               "Command6",
+                                               "Command7",
+                                               "Command10",
+                                               "Command11"}));
+}
+
 TEST_F(Load, NoControlTurnsCyanOnFocus) {
     Caisse& till = this->till();
     for (QWidget* control : std::initializer_list<QWidget*>{till.Element, till.Montant, till.Text1,
