@@ -19,16 +19,9 @@ const QString Lecteur = QStringLiteral("c:\\Korbal\\Korbal.EXE c:\\Korbal\\confc
 // A reader with many scans takes its time to hand them over; one that hangs is stopped.
 constexpr int AttenteLecteurMs = 5 * 60 * 1000;
 
-// A step that finds no file says so and the import goes on with the next step; false then.
-template <class Step> bool etape(Step&& step) {
-    try {
-        step();
-        return true;
-    } catch (const basic::Error& error) {
-        if (error.number() != basic::err::FileNotFound) throw;
-        ui::MsgBox(QStringLiteral("Erreur de fichier"), ui::vbOKOnly);
-        return false;
-    }
+// A file that failed, named.
+void erreurFichier(const QString& nom) {
+    ui::MsgBox(QStringLiteral("Erreur de fichier : ") + nom, ui::vbOKOnly);
 }
 
 // Whether the code begins with a number as Val reads it, blanks aside.
@@ -60,21 +53,35 @@ using namespace rental;
 void Location::ImportBarMan() {
     if (GlbBarMan != 1) return;
     const QString fichier = sys::toLinuxPath(FichierScans);
-    etape([] { sys::removeFile(FichierScans); });
+    try {
+        sys::removeFile(FichierScans);
+    } catch (const basic::Error& error) {
+        // The first import, or one after a reader that wrote nothing: nothing to delete.
+        if (error.number() != basic::err::FileNotFound) throw;
+    }
     sys::ProgramEnd fin;
-    etape([&fin] {
+    try {
         fin = sys::runCommandLine(Lecteur,
                                   {QStringLiteral("[ReadData(0,FILE,") + FichierScans + u')' + u']',
                                    QStringLiteral("[Exit()]")},
                                   AttenteLecteurMs);
-    });
+    } catch (const basic::Error& error) {
+        // Said, and the import goes on: the scan file may still be there.
+        if (error.number() != basic::err::FileNotFound) throw;
+        erreurFichier(Lecteur.section(u' ', 0, 0));
+    }
     if (!fin.message.isEmpty()) {
         // A reader stopped halfway may have left part of its scans: none is taken.
         ui::MsgBox(fin.message, ui::vbOKOnly + ui::vbExclamation);
         return;
     }
     std::optional<basic::SeqReader> scans;
-    etape([&] { scans.emplace(fichier); });
+    try {
+        scans.emplace(fichier);
+    } catch (const basic::Error&) {
+        // The reader handed over no file, or one that cannot be read.
+        erreurFichier(FichierScans);
+    }
     while (scans && !scans->atEnd()) {
         if (const std::optional<QString> numero = numeroScan(scans->lineInput()))
             ligneArticle(*numero);

@@ -215,9 +215,10 @@ public:
     void AjouteArticle(const QString& numero);
 
     // Runs the portable bar-code reader and adds a line for each scan (rental/barcodeimport.h);
-    // the payment type takes the focus at the end. A missing file or program is "Erreur de
-    // fichier" and the import goes on; nothing happens unless the shop uses the reader
-    // (GlbBarMan 1).
+    // the payment type takes the focus at the end. A missing program, and a scan file that is
+    // missing or cannot be read after the reader ran, are "Erreur de fichier" naming the file,
+    // and the import goes on; no earlier scan file to delete is no error. Nothing happens unless
+    // the shop uses the reader (GlbBarMan 1).
     void ImportBarMan();
 
     // ComboEmploye's text for the employee GlbCleEmploye: "Prenom   Nom \Cle"; a key without row

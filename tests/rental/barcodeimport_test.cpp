@@ -96,14 +96,28 @@ TEST_F(BarcodeImport, EachScanOfTheReaderBecomesALine) {
                            "[Exit()]", ""}));
 }
 
+// The first import finds no earlier scan file to delete: nothing failed, nothing is said.
 TEST_F(BarcodeImport, AFreeRentalCostsNothing) {
     reader(QByteArray("1,1,100\\r\\n"));
-    dialogs.answer("Erreur de fichier", ui::vbOK); // no scan file yet
     Location& window = record();
     window.CheckLocMN->setValue(ui::vbChecked);
     window.Barman->click();
     EXPECT_EQ(articles(window), (QStringList{"100|2|0.00", "|2|"}));
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(BarcodeImport, AScanFileThatCannotBeReadIsSaidByName) {
+    const QString path =
+        root.write("c/korbal/korbal.exe", "#!/bin/sh\nmkdir \"$(dirname \"$0\")/../userdat/magasin/"
+                                          "location/Barman.bar\"\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+    dialogs.answer("Erreur de fichier : c:\\userdat\\magasin\\location\\Barman.bar", ui::vbOK);
+    Location& window = record();
+    window.Barman->click();
     EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(window.Grid1->Rows(), 1);
+    EXPECT_TRUE(window.Combo5->hasFocus());
 }
 
 struct MissingCase {
@@ -114,7 +128,8 @@ struct MissingCase {
 
 class MissingFile : public BarcodeImport, public ::testing::WithParamInterface<MissingCase> {};
 
-// The last scan file goes first; a missing program or scan file is said and the import goes on.
+// The last scan file goes first; a missing program or scan file is said by name and the import
+// goes on.
 TEST_P(MissingFile, IsSaidAndTheImportGoesOn) {
     if (GetParam().program) reader(std::nullopt);
     root.write("c/userdat/magasin/location/Barman.bar", "1,1,100\r\n");
@@ -122,6 +137,8 @@ TEST_P(MissingFile, IsSaidAndTheImportGoesOn) {
     Location& window = record();
     window.Barman->click();
     EXPECT_EQ(dialogs.count("Erreur de fichier"), GetParam().messages);
+    EXPECT_EQ(dialogs.count("Erreur de fichier : c:\\userdat\\magasin\\location\\Barman.bar"), 1);
+    EXPECT_EQ(dialogs.count("Erreur de fichier : c:\\Korbal\\Korbal.EXE"), GetParam().messages - 1);
     EXPECT_EQ(dialogs.shown().size(), GetParam().messages);
     EXPECT_EQ(window.Grid1->Rows(), 1) << "the last import's scans are not read again";
     EXPECT_FALSE(QFile::exists(scanFile()));
