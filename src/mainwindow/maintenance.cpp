@@ -17,6 +17,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/progress.h"
 
+#include <optional>
+
 namespace {
 
 QString profileText(const QString& file, const char* section, const char* key) {
@@ -55,9 +57,10 @@ QString compactionStepText(db::CompactionStep step) {
 } // namespace
 
 void basemnu_Click(MENU1& menu) {
-    const ui::Hourglass hourglass(menu);
     menu.Panel3D2->setText(common::resourceText(597));
     try {
+        // Down while the clerk reads a message, and before the catch shows one.
+        std::optional<ui::Hourglass> hourglass(std::in_place, menu);
         // The whole structure is read before the first line is printed, so that a database
         // that cannot be read leaves no half document on the printer.
         const QList<db::TableDef> tables = common::mainDatabase()->tableDefs();
@@ -68,7 +71,9 @@ void basemnu_Click(MENU1& menu) {
         printer.setFontSize(5);
         printer.Print(GlbBase);
         printer.Print();
+        hourglass.reset();
         ui::MsgBox(common::resourceText(598) + basic::Str(tables.size()));
+        hourglass.emplace(menu);
         for (const db::TableDef& table : tables) {
             if (table.name.startsWith(u"MSys")) continue;
             printer.Print();
@@ -133,9 +138,10 @@ void FunctionSauvegardeBase1() {
 }
 
 void MnuOptimise_Click(MENU1& menu) {
-    const ui::Hourglass hourglass(menu);
     menu.Panel3D2->setText(QStringLiteral("Base de donnée en cours d'optimisation"));
     try {
+        // Down before the catch shows its message.
+        const ui::Hourglass hourglass(menu);
         const QString file = sys::toLinuxPath(GlbBase);
         ui::Progress progress(QStringLiteral("Base de donnée en cours d'optimisation"),
                               db::CompactionSteps);

@@ -110,7 +110,6 @@ void Location::EnregistreFiche(qint16 fermeture) {
     verifieNombres(*base, fiche);
     if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 1);
     {
-        ui::Hourglass sablier(*this);
         const double montant = encaisseMaintenant(fiche);
         const bool paiement = montant != 0;
 
@@ -130,7 +129,12 @@ void Location::EnregistreFiche(qint16 fermeture) {
         choix.quittance = GlbOptionCaisse == 1 && GlbEncaisLocAuto == 2 && paiement;
         choix.cumul = GlbEncUnivers == 1 && paiement;
 
-        const FicheStockee stockee = stockeNouvelleFiche(*base, fiche, choix);
+        // The hourglass over the writing alone: the questions, messages and the till wait on
+        // the clerk.
+        const FicheStockee stockee = [&] {
+            const ui::Hourglass sablier(*this);
+            return stockeNouvelleFiche(*base, fiche, choix);
+        }();
         GlbCleEmploye = NumeroApresBarre(fiche.ComboEmploye);
         GlbCleLocation = stockee.cle;
         if (stockee.nouveauClient > 0) {

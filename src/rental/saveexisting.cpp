@@ -101,7 +101,6 @@ void Location::MetAJourFiche(qint16 fermeture) {
     verifieInchangee(*base, fiche, GlbCleLocation);
     if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 0);
     {
-        ui::Hourglass sablier(*this);
         const bool paiement = encaisseMaintenant(fiche) != 0;
 
         ChoixExistante choix;
@@ -123,7 +122,12 @@ void Location::MetAJourFiche(qint16 fermeture) {
                        (GlbEnrClientIdentite == 1 ? !fiche.client.Identite.isEmpty()
                                                   : common::valeurTexte(fiche.TextNumClient) > 0);
 
-        const qint32 nouveauClient = stockeFicheExistante(*base, fiche, GlbCleLocation, choix);
+        // The hourglass over the writing alone: the questions, messages and the till wait on
+        // the clerk.
+        const qint32 nouveauClient = [&] {
+            const ui::Hourglass sablier(*this);
+            return stockeFicheExistante(*base, fiche, GlbCleLocation, choix);
+        }();
         GlbCleEmploye = NumeroApresBarre(fiche.ComboEmploye);
         if (nouveauClient > 0) TextNumClient->setText(QString::number(nouveauClient));
         if (choix.quittance) TiroirQuittance();

@@ -269,7 +269,9 @@ bool locationSS::takeKeyFromKeyColumn() {
 
 void locationSS::showLocation(qint16 mode, std::optional<Occasion> occasion, const ListKind& kind) {
     GlbModeLocation = mode;
+    // The rental window asks its own questions: the hourglass is for the list's re-reading.
     openers().Location();
+    ui::Hourglass wait(*this);
     if (occasion) setQuery(*occasion, kind);
     RafraichitListeLocation();
     // Active again: laid out and coloured after the re-read.
@@ -278,45 +280,44 @@ void locationSS::showLocation(qint16 mode, std::optional<Occasion> occasion, con
 
 void locationSS::Editer_Click() {
     if (!openers().Location) return;
-    {
-        ui::Hourglass wait(*this);
-        takeKeyFromCurrentCell();
-        if (hasRecords() && GlbCleLocation > 0) showLocation(0, Occasion::Edited);
-    }
+    takeKeyFromCurrentCell();
+    if (hasRecords() && GlbCleLocation > 0) showLocation(0, Occasion::Edited);
     Grid1->setFocus();
 }
 
 void locationSS::Add_Click() {
     if (!openers().Location) return;
-    ui::Hourglass wait(*this);
     showLocation(1, Occasion::Added);
 }
 
 void locationSS::Restituer_Click() {
     if (!openers().Location) return;
-    ui::Hourglass wait(*this);
     if (hasRecords()) showLocation(3, Occasion::Added);
+}
+
+// The hourglass stands over the re-reading only, never over the search window, a question or
+// the archive chooser.
+void locationSS::rereadWaiting() {
+    ui::Hourglass wait(*this);
+    RafraichitListeLocation();
 }
 
 void locationSS::Find_Click() {
     if (!openers().RECHLOC) return;
-    {
-        ui::Hourglass wait(*this);
-        const QString before = GlbRequeteLocation;
-        openers().RECHLOC();
-        if (GlbRequeteLocation != before) {
-            RafraichitListeLocation();
-            // An empty archive list offers the search in another season archive, as long as
-            // the clerk says Yes.
-            while (GlbModeAppel == 50 && !hasRecords() && openers().SelectArchive &&
-                   ui::MsgBox(common::resourceText(524), ui::vbYesNo + ui::vbQuestion, QString()) ==
-                       ui::vbYes) {
-                openers().SelectArchive();
-                RafraichitListeLocation();
-            }
+    const QString before = GlbRequeteLocation;
+    openers().RECHLOC();
+    if (GlbRequeteLocation != before) {
+        rereadWaiting();
+        // An empty archive list offers the search in another season archive, as long as the
+        // clerk says Yes.
+        while (GlbModeAppel == 50 && !hasRecords() && openers().SelectArchive &&
+               ui::MsgBox(common::resourceText(524), ui::vbYesNo + ui::vbQuestion, QString()) ==
+                   ui::vbYes) {
+            openers().SelectArchive();
+            rereadWaiting();
         }
-        Form_Activate();
     }
+    Form_Activate();
     Grid1->setFocus();
 }
 
@@ -325,7 +326,6 @@ void locationSS::Grid1_DblClick() {
     takeKeyFromKeyColumn();
     if (!hasRecords()) return;
     common::setMainText(common::MainText::Status, QStringLiteral("Fonction d'édition"));
-    ui::Hourglass wait(*this);
     GlbModeLocation = 0;
     if (GlbCleLocation > 0) showLocation(0, Occasion::Edited);
 }
@@ -348,7 +348,6 @@ void locationSS::ToucheListeLocation(int KeyCode) {
     case ui::vbKeyF2:
     case ui::vbKeyReturn:
         if (rentalWindow) {
-            ui::Hourglass wait(*this);
             takeKeyFromKeyColumn();
             // The current lists' query, read from the archive in the archive list.
             ListKind kind = currentListKind();
@@ -359,7 +358,6 @@ void locationSS::ToucheListeLocation(int KeyCode) {
     case ui::vbKeyF3:
     case ui::vbKeyInsert:
         if (rentalWindow) {
-            ui::Hourglass wait(*this);
             common::setMainText(
                 common::MainText::Status,
                 QStringLiteral(" F6 Liste   F7 Sauver info.  F9 Encaissement  F10 Sauver loc."));
@@ -367,16 +365,12 @@ void locationSS::ToucheListeLocation(int KeyCode) {
         }
         break;
     case ui::vbKeyF4:
-        if (rentalWindow && hasRecords()) {
-            ui::Hourglass wait(*this);
-            showLocation(3, std::nullopt);
-        }
+        if (rentalWindow && hasRecords()) showLocation(3, std::nullopt);
         break;
     case ui::vbKeyF5:
         if (openers().RECHLOC) {
-            ui::Hourglass wait(*this);
             openers().RECHLOC();
-            RafraichitListeLocation();
+            rereadWaiting();
             Form_Activate();
         }
         break;

@@ -44,6 +44,8 @@ protected:
 
 private:
     void RafraichitListeLocation();
+    // RafraichitListeLocation under the hourglass.
+    void rereadWaiting();
     void ToucheListeLocation(int KeyCode);
     // Reads the list's current query again, as it is: a query of every field of Location by
     // its keys at once and the grid's fields in blocks as they are shown, any other whole.
@@ -55,7 +57,8 @@ private:
     void setQuery(rentallists::Occasion occasion, const rentallists::ListKind& kind);
     void setQuery(rentallists::Occasion occasion);
     // Opens the rental window in `mode`; once it has closed, builds the list's query of the
-    // occasion (none: the query stays), reads the list again and lays it out.
+    // occasion (none: the query stays), reads the list again and lays it out under the
+    // hourglass.
     void showLocation(qint16 mode, std::optional<rentallists::Occasion> occasion,
                       const rentallists::ListKind& kind = rentallists::currentListKind());
     // The record number of the current row, by the current cell or by column 1; false (and

@@ -144,8 +144,9 @@ TEST_F(Maintenance, StructurePrintListsEveryTableButTheCatalogueWithItsFields) {
         GlbLangue = c.langue;
         QFile::remove(log);
         watch.answer(c.count, ui::vbOK);
+        // The count waits on the clerk: the hourglass is down meanwhile.
         watch.whileShown = [&](const QString&) {
-            EXPECT_EQ(menu->MousePointer(), ui::vbHourglass);
+            EXPECT_EQ(menu->MousePointer(), ui::vbDefault);
             EXPECT_EQ(menu->Panel3D2->text(), c.status);
         };
 

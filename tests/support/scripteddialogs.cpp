@@ -2,6 +2,10 @@
 
 #include "support/connections.h"
 
+#include "platform/ui/form.h"
+
+#include <QApplication>
+
 namespace ui {
 
 namespace {
@@ -75,6 +79,13 @@ QStringList ScriptedDialogs::inputDefaults() const {
 const ScriptedDialogs::Entry* ScriptedDialogs::take(Kind kind, const QString& text) {
     if (testsupport::transactionOpen())
         fail_(kindName(kind) + " inside a transaction: \"" + text + "\"");
+    // Nor does a question come while a window says that it is busy.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* form = qobject_cast<const Form*>(window);
+        if (form && form->isVisible() && form->MousePointer() == vbHourglass)
+            fail_(kindName(kind) + " under the hourglass of " + form->objectName() + ": \"" + text +
+                  "\"");
+    }
     for (int i = 0; i < script_.size(); ++i) {
         const Entry& entry = script_[i];
         if (entry.kind != kind || entry.every) continue;

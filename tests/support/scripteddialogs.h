@@ -20,7 +20,8 @@ namespace ui {
 // answerEvery covers, is unexpected. Unexpected dialogs and answers that are not among the
 // dialog's buttons are reported to the failure handler; the dialog then gets Cancel where it
 // has one (else its first button), "" or no file. A dialog shown while a connection to a
-// database is inside a transaction is a fault too: a transaction never waits on a window.
+// database is inside a transaction is a fault too: a transaction never waits on a window; and
+// so is one shown while a window shows the hourglass.
 class ScriptedDialogs : public Dialogs {
 public:
     enum class Kind { Message, Input, File, Printer };
