@@ -2,12 +2,16 @@
 
 #include "platform/basic/error.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace print {
 
@@ -137,9 +141,14 @@ private:
         tell();
     }
 
-    // The clerk is told once the hourglass is down.
+    // The clerk is told once the hourglass is down, the program's and every window's.
     void tell() {
-        if (QGuiApplication::overrideCursor()) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        if (QGuiApplication::overrideCursor() ||
+            std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+                return window->isVisible() && window->testAttribute(Qt::WA_SetCursor) &&
+                       window->cursor().shape() == Qt::WaitCursor;
+            })) {
             timer_.start(PollMilliseconds);
             return;
         }

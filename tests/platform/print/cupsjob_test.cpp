@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QTest>
+#include <QWidget>
 
 using namespace print;
 
@@ -126,6 +127,19 @@ TEST(JobFollowing, AStoppedQueueIsToldInTheProgramsLanguageOnceTheHourglassIsDow
         EXPECT_EQ(followed.messages, QStringList{c.message});
     }
     translations::setLanguage("en");
+}
+
+// A window's own hourglass holds the message as well.
+TEST(JobFollowing, TheMessageWaitsForAWindowsHourglass) {
+    QWidget busy;
+    busy.setCursor(Qt::WaitCursor);
+    busy.show();
+    Followed followed(Disabled + job("job-queued"));
+    followed.receipt();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return followed.statuses.size() == 2; }));
+    EXPECT_TRUE(followed.messages.isEmpty());
+    busy.unsetCursor();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !followed.messages.isEmpty(); }));
 }
 
 } // namespace
