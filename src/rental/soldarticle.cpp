@@ -1,5 +1,6 @@
 #include "rental/soldarticle.h"
 
+#include "common/articlemove.h"
 #include "common/fieldtext.h"
 #include "common/language.h"
 #include "platform/basic/conversion.h"
@@ -44,10 +45,7 @@ void archiveArticle(db::Database& base, const VenteArticle& vente) {
     if (stock.eof()) return;
     db::Recordset archive = base.openRecordset(AliasArchiveArticles + QStringLiteral(".Article"));
     archive.addNew();
-    for (const char* champ : {"NumArticle", "Type", "Marque", "Modele", "Grandeur", "Couleur",
-                              "CatPrix", "NumSerie", "Fixation", "ValAchat", "ValVente",
-                              "PrixVenteSki", "PrixVenteFix", "EtatArticle", "MiseEnService"})
-        archive[champ] = stock[champ].value();
+    common::copieArticle(stock, archive);
     archive["JoursLoc"] = ouZero(stock["JoursLoc"]) + vente.jours;
     archive["Montantrap"] = ouZero(stock["Montantrap"]) + vente.revenu;
     archive["MontantTest"] = ouZero(stock["MontantTest"]) + vente.revenuTest;
