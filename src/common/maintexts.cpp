@@ -19,6 +19,10 @@ QString mainText(MainText which) {
     return display() ? display()->shownMainText(which) : QString();
 }
 
+bool managementUnlocked() {
+    return display() && display()->isManagementUnlocked();
+}
+
 MainTextDisplay::MainTextDisplay() {
     display() = this;
 }

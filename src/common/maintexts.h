@@ -12,6 +12,10 @@ enum class MainText { Status, Panel, Caption };
 void setMainText(MainText which, const QString& text);
 // The text the main window shows there, or "" without a main window.
 QString mainText(MainText which);
+// Whether the main window's management lock is open (its item MotPasse checked); closed without
+// a main window. Windows that the lock guards ask it here, since they may not include the main
+// window.
+bool managementUnlocked();
 
 // The main window shows the texts while it lives: it installs itself when it is made and leaves
 // when it goes.
@@ -19,6 +23,7 @@ class MainTextDisplay {
 public:
     virtual void showMainText(MainText which, const QString& text) = 0;
     virtual QString shownMainText(MainText which) const = 0;
+    virtual bool isManagementUnlocked() const { return false; }
 
 protected:
     MainTextDisplay();

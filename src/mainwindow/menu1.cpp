@@ -605,6 +605,10 @@ std::array<ui::MenuItem*, 19> MENU1::managementMenus() const {
             MnuAssurance};
 }
 
+bool MENU1::isManagementUnlocked() const {
+    return MotPasse->isChecked();
+}
+
 void MENU1::closeManagementLock() {
     MotPasse->setChecked(false);
     for (ui::MenuItem* item : managementMenus())

@@ -9,13 +9,15 @@
 
 // The main window: the start-up of the program runs in its Load event, and it stays open for
 // the whole run with the menus and buttons that open every other window, the status labels
-// and caption that the other windows write through common::setMainText, and the clock.
+// and caption that the other windows write through common::setMainText, the management lock
+// that they ask through common::managementUnlocked, and the clock.
 class MENU1 : public ui::Form, public common::MainTextDisplay {
 public:
     MENU1();
 
     void showMainText(common::MainText which, const QString& text) override;
     QString shownMainText(common::MainText which) const override;
+    bool isManagementUnlocked() const override;
 
     // Top band with the title and the version.
     ui::Shape* Shape1 = new ui::Shape(this, "Shape1");
