@@ -104,11 +104,20 @@ QString texteChamp(const QVariant& champ) {
 QVariant texteTel(const QString& texte) {
     return texte;
 }
+QVariant sansBlancs(const QString& texte) {
+    return basic::Trim(texte);
+}
 QVariant valeur(const QString& texte) {
     return valeurTexte(texte);
 }
 QString nombre(const QVariant& champ) {
     return texteNombre(champ);
+}
+QString nombreOuVide(const QVariant& champ) {
+    return texteNombre(champ, {});
+}
+QString nombreArrondi(const QVariant& champ) {
+    return basic::Format(champ.isNull() ? 0 : champ.toDouble(), QStringLiteral("#0"));
 }
 QString signe(const QVariant& champ) {
     return texteSigneCoupe(champ);
@@ -138,7 +147,10 @@ QVariant nonCochee(const QString& texte) {
 } // namespace
 
 const Conversion Texte{texteChamp, texteTel};
+const Conversion TexteSansBlancs{texteChamp, sansBlancs};
 const Conversion Nombre{nombre, valeur};
+const Conversion NombreOuVide{nombreOuVide, valeur};
+const Conversion NombreArrondi{nombreArrondi, valeur};
 const Conversion Signe{signe, valeur};
 const Conversion Montant{montant, valeur};
 const Conversion MontantOuVide{montantOuVide, valeur};

@@ -64,8 +64,14 @@ struct Conversion {
 
 // The text as it stands (empty for Null).
 extern const Conversion Texte;
+// The text as it stands (empty for Null) / the text without its surrounding blanks.
+extern const Conversion TexteSansBlancs;
 // The plain number text, "0" for Null / the value of the text.
 extern const Conversion Nombre;
+// The plain number text, empty for Null / the value of the text.
+extern const Conversion NombreOuVide;
+// The number rounded to a whole one ("#0"), "0" for Null / the value of the text.
+extern const Conversion NombreArrondi;
 // The signed number text without its blank / the value of the text.
 extern const Conversion Signe;
 // The amount text, "0.00" for Null / the value of the text.

@@ -483,4 +483,19 @@
         <translation>Die verkauften Artikel sind noch nicht alle in der Datei des Lagerprogramms: %1</translation>
     </message>
 </context>
+<context>
+    <name>common</name>
+    <message>
+        <source>%1 holds at most %2 characters: &quot;%3&quot; is longer. Nothing was saved.</source>
+        <translation>%1 fasst höchstens %2 Zeichen: «%3» ist länger. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The value %1 of %2 is beyond what the record can hold (%3 to %4): nothing was saved.</source>
+        <translation>Der Wert %1 von %2 liegt ausserhalb dessen, was der Datensatz speichern kann (%3 bis %4): nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date for %2: nothing was saved.</source>
+        <translation>«%1» ist kein Datum für %2: nichts wurde gespeichert.</translation>
+    </message>
+</context>
 </TS>

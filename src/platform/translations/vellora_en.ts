@@ -483,4 +483,19 @@
         <translation>The units sold are not all in the stock program's file yet: %1</translation>
     </message>
 </context>
+<context>
+    <name>common</name>
+    <message>
+        <source>%1 holds at most %2 characters: &quot;%3&quot; is longer. Nothing was saved.</source>
+        <translation>%1 holds at most %2 characters: &quot;%3&quot; is longer. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>The value %1 of %2 is beyond what the record can hold (%3 to %4): nothing was saved.</source>
+        <translation>The value %1 of %2 is beyond what the record can hold (%3 to %4): nothing was saved.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date for %2: nothing was saved.</source>
+        <translation>&quot;%1&quot; is not a date for %2: nothing was saved.</translation>
+    </message>
+</context>
 </TS>

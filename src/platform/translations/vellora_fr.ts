@@ -483,4 +483,19 @@
         <translation>Les articles vendus ne sont pas encore tous dans le fichier du programme de stock : %1</translation>
     </message>
 </context>
+<context>
+    <name>common</name>
+    <message>
+        <source>%1 holds at most %2 characters: &quot;%3&quot; is longer. Nothing was saved.</source>
+        <translation>%1 contient au plus %2 caractères : « %3 » est plus long. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The value %1 of %2 is beyond what the record can hold (%3 to %4): nothing was saved.</source>
+        <translation>La valeur %1 de %2 dépasse ce que la fiche peut contenir (%3 à %4) : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date for %2: nothing was saved.</source>
+        <translation>« %1 » n&apos;est pas une date pour %2 : rien n&apos;a été enregistré.</translation>
+    </message>
+</context>
 </TS>

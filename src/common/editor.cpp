@@ -1,0 +1,95 @@
+#include "common/editor.h"
+
+#include "common/fieldtext.h"
+#include "platform/basic/datetime.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/maskedit.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <limits>
+
+namespace common {
+
+QString texteControle(const QWidget* controle) {
+    // A masked field before the text box it is: its Text is the masked one.
+    if (auto* c = qobject_cast<const ui::MaskEdit*>(controle)) return c->Text();
+    if (auto* c = qobject_cast<const ui::TextBox*>(controle)) return c->Text();
+    if (auto* c = qobject_cast<const ui::ComboBox*>(controle)) return c->Text();
+    if (auto* c = qobject_cast<const ui::CheckBox*>(controle)) return QString::number(c->Value());
+    Q_UNREACHABLE();
+}
+
+void montreTexte(QWidget* controle, const QString& texte) {
+    if (auto* c = qobject_cast<ui::MaskEdit*>(controle))
+        c->setText(texte);
+    else if (auto* c = qobject_cast<ui::TextBox*>(controle))
+        c->setText(texte);
+    else if (auto* c = qobject_cast<ui::ComboBox*>(controle))
+        c->setText(texte);
+    else if (auto* c = qobject_cast<ui::CheckBox*>(controle))
+        c->setValue(texte.toInt());
+    else
+        Q_UNREACHABLE();
+}
+
+void chargeChamp(QWidget* controle, const Conversion& conversion, const QVariant& valeur) {
+    montreTexte(controle, conversion.charge(valeur));
+}
+
+void stockeChamp(db::Field champ, const Conversion& conversion, unsigned regles,
+                 const QString& texte) {
+    if ((regles & SiDate) && !basic::IsDate(texte)) return;
+    const QVariant valeur = conversion.stocke(texte);
+    if (champ.type() == db::dbDate && valeur.toString().trimmed().isEmpty())
+        champ = QVariant(); // an empty date box holds no date
+    else if (regles & CoupeLargeur)
+        texteCoupe(champ, valeur.toString());
+    else
+        champ = valeur;
+}
+
+QString refusChamp(const db::FieldDef& champ, const Conversion& conversion, unsigned regles,
+                   const QString& texte) {
+    if (regles & (SiDate | CoupeLargeur)) return {};
+    const QVariant valeur = conversion.stocke(texte);
+    switch (champ.type) {
+    case db::dbText:
+        if (champ.size > 0 && valeur.toString().size() > champ.size)
+            return QCoreApplication::translate(
+                       "common", "%1 holds at most %2 characters: \"%3\" is longer. Nothing was "
+                                 "saved.")
+                .arg(champ.name)
+                .arg(champ.size)
+                .arg(valeur.toString());
+        break;
+    case db::dbInteger:
+    case db::dbLong: {
+        const double plus = champ.type == db::dbInteger ? std::numeric_limits<qint16>::max()
+                                                        : std::numeric_limits<qint32>::max();
+        const double arrondi = std::nearbyint(valeur.toDouble());
+        if (arrondi > plus || arrondi < -plus - 1)
+            return QCoreApplication::translate("common", "The value %1 of %2 is beyond what the "
+                                                         "record can hold (%3 to %4): nothing "
+                                                         "was saved.")
+                .arg(texte.trimmed(), champ.name)
+                .arg(-plus - 1, 0, 'f', 0)
+                .arg(plus, 0, 'f', 0);
+        break;
+    }
+    case db::dbDate: {
+        const QString date = valeur.toString().trimmed();
+        if (!date.isEmpty() && !basic::IsDate(date))
+            return QCoreApplication::translate("common",
+                                               "\"%1\" is not a date for %2: nothing was saved.")
+                .arg(date, champ.name);
+        break;
+    }
+    default:
+        break;
+    }
+    return {};
+}
+
+} // namespace common

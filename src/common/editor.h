@@ -1,0 +1,102 @@
+#pragma once
+
+#include "common/binding.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+
+#include <span>
+
+class QWidget;
+
+// What every master-data editor shares: its three modes, the binding table of its record (each
+// field with the control that shows it and their conversion pair, declared once) and the loops
+// over that table that fill the window from a row, read the window into a snapshot, check the
+// snapshot against the table and write it into a row.
+namespace common {
+
+// The modes the caller puts into the editor's mode global.
+constexpr qint16 ModeModification = 0;
+constexpr qint16 ModeAjout = 1;
+constexpr qint16 ModeSuppression = 2;
+
+// The record as the window holds it when the clerk saves: each field's control text (a box's
+// value as text), by field name. The storage writes it without the window.
+using Saisie = QHash<QString, QString>;
+
+// How a field is written, beyond its conversion pair.
+enum RegleChamp : unsigned {
+    Tel = 0,
+    CoupeLargeur = 1, // cut to the field's width, where the window takes more than it holds
+    SiDate = 2,       // written only when the text is a date; otherwise the field keeps its value
+    Annexe = 4,       // a part of the record that the editor shows and writes only at times
+};
+
+// A field of the record, the control of `Form` that shows it, their conversion pair and rules.
+template <class Form> struct Liaison {
+    const char* champ;
+    QWidget* (*controle)(Form& form);
+    const Conversion& conversion;
+    unsigned regles = Tel;
+};
+
+// The control `membre` of its form, for a binding table: controle<&ArticleED::Text1>.
+template <auto membre, class Form> QWidget* controle(Form& form) {
+    return form.*membre;
+}
+
+// The text a control shows (a check box's value as text), and the text put into it.
+QString texteControle(const QWidget* controle);
+void montreTexte(QWidget* controle, const QString& texte);
+
+// One field of a row into its control, and one text of a snapshot into its field.
+void chargeChamp(QWidget* controle, const Conversion& conversion, const QVariant& valeur);
+void stockeChamp(db::Field champ, const Conversion& conversion, unsigned regles,
+                 const QString& texte);
+// Why the text cannot be stored in the field as it stands ("" when it can): a text longer than
+// the field that is not cut, a whole number beyond the field, a text that is not a date.
+QString refusChamp(const db::FieldDef& champ, const Conversion& conversion, unsigned regles,
+                   const QString& texte);
+
+// The loops over a binding table; the Annexe fields take part only `avecAnnexe`.
+template <class Form>
+void chargeLiaisons(Form& form, std::span<const Liaison<Form>> liaisons, const db::Recordset& r,
+                    bool avecAnnexe) {
+    for (const Liaison<Form>& l : liaisons)
+        if (avecAnnexe || !(l.regles & Annexe))
+            chargeChamp(l.controle(form), l.conversion, r.value(l.champ));
+}
+
+template <class Form> Saisie saisieLiaisons(Form& form, std::span<const Liaison<Form>> liaisons) {
+    Saisie saisie;
+    for (const Liaison<Form>& l : liaisons)
+        saisie.insert(QLatin1String(l.champ), texteControle(l.controle(form)));
+    return saisie;
+}
+
+template <class Form>
+QString refusLiaisons(const db::TableDef& table, std::span<const Liaison<Form>> liaisons,
+                      const Saisie& saisie, bool avecAnnexe) {
+    for (const Liaison<Form>& l : liaisons) {
+        const int i = table.indexOf(QLatin1String(l.champ));
+        if (i < 0 || (!avecAnnexe && (l.regles & Annexe))) continue;
+        const QString refus = refusChamp(table.fields[i], l.conversion, l.regles,
+                                         saisie.value(QLatin1String(l.champ)));
+        if (!refus.isEmpty()) return refus;
+    }
+    return {};
+}
+
+// Writes the snapshot into the row being added or edited, in the table's order.
+template <class Form>
+void stockeLiaisons(db::Recordset& r, std::span<const Liaison<Form>> liaisons, const Saisie& saisie,
+                    bool avecAnnexe) {
+    for (const Liaison<Form>& l : liaisons)
+        if (avecAnnexe || !(l.regles & Annexe))
+            stockeChamp(r[l.champ], l.conversion, l.regles, saisie.value(QLatin1String(l.champ)));
+}
+
+} // namespace common
