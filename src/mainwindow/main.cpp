@@ -2,6 +2,7 @@
 #include "mainwindow/lock.h"
 #include "mainwindow/menu1.h"
 #include "mainwindow/registration.h"
+#include "masterdata/registration.h"
 #include "rental/registration.h"
 #include "rentallists/registration.h"
 #include "till/registration.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     registerRentalOpeners();
     registerRentalListsOpeners();
     registerTillOpeners();
+    registerMasterDataOpeners();
 
     MENU1& menu = ui::form<MENU1>();
     if (!menu.isLoaded()) return 1; // the start-up said why

@@ -498,4 +498,11 @@
         <translation>«%1» ist kein Datum für %2: nichts wurde gespeichert.</translation>
     </message>
 </context>
+<context>
+    <name>masterdata</name>
+    <message>
+        <source>Another workstation has deleted this article since it was shown: nothing was saved.</source>
+        <translation>Ein anderer Arbeitsplatz hat diesen Artikel seit der Anzeige gelöscht: nichts wurde gespeichert.</translation>
+    </message>
+</context>
 </TS>

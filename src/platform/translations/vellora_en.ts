@@ -498,4 +498,11 @@
         <translation>&quot;%1&quot; is not a date for %2: nothing was saved.</translation>
     </message>
 </context>
+<context>
+    <name>masterdata</name>
+    <message>
+        <source>Another workstation has deleted this article since it was shown: nothing was saved.</source>
+        <translation>Another workstation has deleted this article since it was shown: nothing was saved.</translation>
+    </message>
+</context>
 </TS>

@@ -498,4 +498,11 @@
         <translation>« %1 » n&apos;est pas une date pour %2 : rien n&apos;a été enregistré.</translation>
     </message>
 </context>
+<context>
+    <name>masterdata</name>
+    <message>
+        <source>Another workstation has deleted this article since it was shown: nothing was saved.</source>
+        <translation>Un autre poste a supprimé cet article depuis son affichage : rien n&apos;a été enregistré.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,286 @@
+#include "masterdata/articleed.h"
+
+#include "common/binding.h"
+#include "common/editor.h"
+#include "common/globals.h"
+#include "common/language.h"
+#include "common/maintexts.h"
+#include "common/settings.h"
+#include "masterdata/articlestore.h"
+#include "platform/basic/datetime.h"
+#include "platform/basic/strings.h"
+#include "platform/db/database.h"
+#include "platform/db/query/translator.h"
+#include "platform/db/recordset.h"
+#include "platform/sys/paths.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
+
+#include <QCoreApplication>
+
+#include <initializer_list>
+
+namespace {
+
+// The design, in twips: two columns of labelled boxes, the sale frame and the buttons below.
+constexpr int RowHeight = 300;
+constexpr int RowStep = 360;
+constexpr int LeftLabel = 120, LeftLabelWidth = 1680, LeftBox = 1860, LeftBoxWidth = 2400;
+constexpr int RightLabel = 4440, RightLabelWidth = 2280, RightBox = 6780, RightBoxWidth = 1500;
+constexpr int DesignWidth = RightBox + RightBoxWidth + 120;
+constexpr int FrameTop = 120 + 11 * RowStep + 60;
+constexpr int FrameHeight = 3 * RowStep + 300;
+constexpr int ButtonsTop = FrameTop + FrameHeight + 120;
+constexpr int ButtonWidth = 1500, ButtonHeight = 375;
+constexpr int DesignHeight = ButtonsTop + ButtonHeight + 120;
+
+// The most characters a number box takes.
+constexpr int NumberBoxLength = 20;
+
+int rowTop(int row) {
+    return 120 + row * RowStep;
+}
+
+void placeRow(QWidget* label, QWidget* box, int row, bool right) {
+    ui::placeTwips(label, right ? RightLabel : LeftLabel, rowTop(row),
+                   right ? RightLabelWidth : LeftLabelWidth, RowHeight);
+    ui::placeTwips(box, right ? RightBox : LeftBox, rowTop(row),
+                   right ? RightBoxWidth : LeftBoxWidth, RowHeight);
+}
+
+} // namespace
+
+ArticleED::ArticleED() : Form(QStringLiteral("ArticleED")) {
+    setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8));
+    setWindowTitle(QStringLiteral("h"));
+    MiseEnService->setMask(QStringLiteral("##.##.####"));
+    MaskedGrandeur->setFormat(QStringLiteral("###0"));
+    for (ui::ComboBox* trie : {Combo2, Text4, ListeEtat})
+        trie->setSorted(true);
+    for (ui::TextBox* nombre :
+         {MaskedValAchat, PrixVenteSki, PrixVenteFix, MaskedValVente, locSaisFr, LocSaisPr,
+          JoursLoca, MontantRapporte, MontantTest, DateVenteText})
+        nombre->setMaxLength(NumberBoxLength);
+    Command3->setToolTip(
+        QStringLiteral("Création a partir d'un article existant. Modifiez le numéro d'ARTICLE"));
+    for (QWidget* cache : std::initializer_list<QWidget*>{Command1, Command2, Text2, HScroll1})
+        cache->setVisible(false);
+
+    // Only these boxes turn cyan with the focus.
+    setFocusColours(false);
+    for (ui::Control* colore : std::initializer_list<ui::Control*>{
+             Text1, Combo1, Combo2, Combo3, Text4, Text6, Text8, Text9, ListeEtat, MaskedGrandeur,
+             MaskedValAchat, MaskedValVente, PrixVenteSki, PrixVenteFix, MiseEnService})
+        colore->setFocusColour(true);
+    // Only these send their keys to the key handler.
+    for (ui::Control* touches : std::initializer_list<ui::Control*>{
+             Text1, Combo1, Combo2, Text4, MaskedGrandeur, Text6, Combo3, Text8, Text9, ListeEtat,
+             MaskedValAchat, PrixVenteSki, PrixVenteFix, MaskedValVente, locSaisFr, LocSaisPr,
+             VentePrixText, DateVenteText, REmarquesVenteText})
+        touches->onKeyDown = [this](int& KeyCode, int) { ToucheArticleED(KeyCode); };
+    OK->onClick = [this] { OK_Click(); };
+    CANCEL->onClick = [this] { Unload(); };
+    Command3->onClick = [this] { Command3_Click(); };
+
+    placeControls();
+    setFocusOrder({Text1,
+                   Combo1,
+                   Combo2,
+                   Text4,
+                   MaskedGrandeur,
+                   Text6,
+                   Combo3,
+                   TxtCatMultiple,
+                   AutoMulti,
+                   Text8,
+                   Text9,
+                   MiseEnService,
+                   ListeEtat,
+                   MaskedValAchat,
+                   PrixVenteSki,
+                   PrixVenteFix,
+                   MaskedValVente,
+                   locSaisFr,
+                   LocSaisPr,
+                   JoursLoca,
+                   MontantRapporte,
+                   MontantTest,
+                   VentePrixText,
+                   DateVenteText,
+                   REmarquesVenteText,
+                   OK,
+                   CANCEL,
+                   Command3});
+}
+
+void ArticleED::placeControls() {
+    ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
+    const std::pair<QWidget*, QWidget*> gauche[] = {
+        {Label1, Text1},          {Label2, Combo1}, {Label3, Combo2}, {Label4, Text4},
+        {Label5, MaskedGrandeur}, {Label6, Text6},  {Label7, Combo3}, {Label8, TxtCatMultiple},
+        {Label9, Text8},          {Label10, Text9}};
+    for (int row = 0; row < int(std::size(gauche)); ++row)
+        placeRow(gauche[row].first, gauche[row].second, row, false);
+    // The box of the other categories leaves room for its "Auto" box.
+    ui::placeTwips(TxtCatMultiple, LeftBox, rowTop(7), LeftBoxWidth - 840, RowHeight);
+    ui::placeTwips(AutoMulti, LeftBox + LeftBoxWidth - 780, rowTop(7), 780, RowHeight);
+
+    const std::pair<QWidget*, QWidget*> droite[] = {
+        {Label11, MiseEnService},   {Label12, ListeEtat},    {Label13, MaskedValAchat},
+        {Label14, PrixVenteSki},    {Label15, PrixVenteFix}, {Label16, MaskedValVente},
+        {Label17, locSaisFr},       {Label18, LocSaisPr},    {Label19, JoursLoca},
+        {Label20, MontantRapporte}, {Label21, MontantTest}};
+    for (int row = 0; row < int(std::size(droite)); ++row)
+        placeRow(droite[row].first, droite[row].second, row, true);
+
+    ui::placeTwips(Panel3D1, 120, FrameTop, DesignWidth - 240, FrameHeight);
+    const std::pair<QWidget*, QWidget*> vente[] = {
+        {Label22, VentePrixText}, {Label23, DateVenteText}, {Label24, REmarquesVenteText}};
+    for (int row = 0; row < int(std::size(vente)); ++row) {
+        ui::placeTwips(vente[row].first, 120, 300 + row * RowStep, LeftLabelWidth, RowHeight);
+        ui::placeTwips(vente[row].second, LeftBox, 300 + row * RowStep,
+                       DesignWidth - 240 - LeftBox - 120, RowHeight);
+    }
+
+    int left = 120;
+    for (QWidget* bouton : {OK, CANCEL, Command3, Command1, Command2}) {
+        ui::placeTwips(bouton, left, ButtonsTop, ButtonWidth, ButtonHeight);
+        left += ButtonWidth + 120;
+    }
+}
+
+void ArticleED::setCaptions() {
+    const std::pair<QLabel*, int> labels[] = {
+        {Label1, 354},  {Label2, 355},  {Label3, 356},  {Label4, 357},  {Label5, 358},
+        {Label6, 359},  {Label7, 360},  {Label9, 361},  {Label10, 362}, {Label13, 363},
+        {Label16, 364}, {Label19, 365}, {Label20, 366}, {Label11, 309}, {Label12, 308},
+        {Label22, 306}, {Label23, 307}, {Label24, 305}};
+    for (const auto& [label, number] : labels)
+        label->setText(common::resourceText(number));
+    OK->setText(common::resourceText(328));
+    CANCEL->setText(common::resourceText(329));
+}
+
+void ArticleED::Form_Load() {
+    MiseEnService->setText(common::texteDate(basic::Date()));
+    OK->setEnabled(GlbCtrPassArt != 1 || common::managementUnlocked());
+    for (const char* etat : {"Actif", "Vendu", "Cassé", "Volé"})
+        ListeEtat->AddItem(QString::fromUtf8(etat));
+    ListeEtat->setText(QStringLiteral("Actif"));
+    Text9->setText(QStringLiteral("-"));
+    Panel3D1->setVisible(GlbModeAppel != 10);
+    setCaptions();
+
+    // The boxes of text fields take what their field holds.
+    const db::TableDef article = baseDuMode()->tableDef(QStringLiteral("Article"));
+    for (const auto& liaison : masterdata::liaisonsArticle()) {
+        const int i = article.indexOf(QLatin1String(liaison.champ));
+        auto* boite = qobject_cast<ui::TextBox*>(liaison.controle(*this));
+        if (i >= 0 && boite && !qobject_cast<ui::MaskEdit*>(boite) &&
+            article.fields[i].type == db::dbText)
+            boite->setMaxLength(article.fields[i].size);
+    }
+    Text2->setMaxLength(Text1->MaxLength());
+
+    mode_ = GlbModeArticle;
+    if (mode_ == common::ModeAjout) {
+        Text1->setText(GlbNumArticleNouveau);
+        GlbNumArticleNouveau.clear();
+        Command3->setVisible(false);
+    } else {
+        ChargeArticle();
+    }
+}
+
+std::shared_ptr<db::Database> ArticleED::baseDuMode() const {
+    return GlbModeAppel == 10 ? common::mainDatabase()
+                              : db::Database::open(sys::toLinuxPath(GlbBaseDonneearticle));
+}
+
+bool ArticleED::vente() const {
+    return GlbModeAppel == 20;
+}
+
+void ArticleED::ChargeArticle() {
+    const db::Recordset article = baseDuMode()->openRecordset(
+        QStringLiteral("Select * from Article where Cle = ") + QString::number(GlbCleArticle));
+    if (article.eof()) return;
+    common::chargeLiaisons(*this, masterdata::liaisonsArticle(), article, vente());
+}
+
+void ArticleED::OK_Click() {
+    if (Text1->Text().isEmpty() || Combo3->Text().isEmpty()) {
+        ui::MsgBox(common::resourceText(480), ui::vbExclamation);
+        return;
+    }
+    if (mode_ != common::ModeAjout) {
+        EnregistreArticle();
+    } else if (Text1->Text() != Text2->Text()) {
+        const QString numero = Text1->Text();
+        if (EnregistreArticle()) Text2->setText(numero);
+    } else {
+        ui::MsgBox(common::resourceText(72));
+    }
+}
+
+bool ArticleED::EnregistreArticle() {
+    const common::Saisie saisie = common::saisieLiaisons(*this, masterdata::liaisonsArticle());
+    // Number test, add and delete go to the live articles whatever the editor shows.
+    const auto base = mode_ == common::ModeModification ? baseDuMode() : common::mainDatabase();
+    const bool avecVente = mode_ == common::ModeModification && vente();
+    const QString refus =
+        masterdata::refusArticle(base->tableDef(QStringLiteral("Article")), saisie, avecVente);
+    if (!refus.isEmpty()) {
+        ui::MsgBox(refus, ui::vbExclamation);
+        return false;
+    }
+
+    masterdata::Issue issue = masterdata::Issue::Ecrit;
+    switch (mode_) {
+    case common::ModeAjout:
+        issue = masterdata::ajouteArticle(*base, saisie);
+        if (issue == masterdata::Issue::NumeroPris) {
+            ui::MsgBox(common::resourceText(85));
+        } else {
+            ui::MsgBox(common::resourceText(71));
+            Text1->setFocus();
+            GlbRequeteArticle =
+                QStringLiteral(" select * from Article where NumArticle = ") +
+                db::quoteText(basic::Trim(saisie.value(QStringLiteral("NumArticle"))));
+        }
+        if (GlbOperateur1 == 0) Unload();
+        return true;
+    case common::ModeModification:
+        issue = masterdata::modifieArticle(*base, GlbCleArticle, saisie, avecVente);
+        if (issue == masterdata::Issue::Ecrit)
+            GlbRequeteArticle = QStringLiteral(" select * from Article where  Cle = ") +
+                                QString::number(GlbCleArticle);
+        break;
+    default:
+        issue = masterdata::supprimeArticle(*base, GlbCleArticle);
+        break;
+    }
+    if (issue == masterdata::Issue::Disparu)
+        ui::MsgBox(QCoreApplication::translate("masterdata",
+                                               "Another workstation has deleted this article "
+                                               "since it was shown: nothing was saved."),
+                   ui::vbExclamation);
+    else
+        ui::MsgBox(common::resourceText(505));
+    return false;
+}
+
+void ArticleED::ToucheArticleED(int KeyCode) {
+    if (KeyCode == ui::vbKeyEscape)
+        Unload();
+    else if (KeyCode == ui::vbKeyF9 && OK->isEnabled())
+        OK_Click();
+}
+
+void ArticleED::Command3_Click() {
+    Command1->setVisible(false);
+    Command2->setVisible(false);
+    mode_ = common::ModeAjout;
+    GlbModeArticle = common::ModeAjout;
+    GlbOperateur1 = 1;
+}

@@ -1,0 +1,98 @@
+#include "masterdata/articlestore.h"
+
+#include "masterdata/articleed.h"
+#include "platform/basic/strings.h"
+#include "platform/db/query/translator.h"
+#include "platform/db/recordset.h"
+
+namespace masterdata {
+
+namespace {
+
+using L = ArticleED;
+using common::controle;
+
+db::Recordset articleParCle(db::Database& base, qint32 cle) {
+    return base.openRecordset(QStringLiteral("Select * from Article where Cle = ") +
+                              QString::number(cle));
+}
+
+} // namespace
+
+std::span<const common::Liaison<ArticleED>> liaisonsArticle() {
+    using namespace common;
+    static const Liaison<ArticleED> liaisons[] = {
+        {"NumArticle", controle<&L::Text1>, TexteSansBlancs},
+        {"Type", controle<&L::Combo1>, Texte, CoupeLargeur},
+        {"marque", controle<&L::Combo2>, Texte, CoupeLargeur},
+        {"Modele", controle<&L::Text4>, Texte},
+        {"Grandeur", controle<&L::MaskedGrandeur>, Nombre},
+        {"Couleur", controle<&L::Text6>, Texte},
+        // The category list's entries read "A : name": the letter is the first character.
+        {"CatPrix", controle<&L::Combo3>, TexteSansBlancs, CoupeLargeur},
+        {"NumSerie", controle<&L::Text8>, Texte},
+        {"Fixation", controle<&L::Text9>, Texte},
+        {"ValAchat", controle<&L::MaskedValAchat>, Montant},
+        {"ValVente", controle<&L::MaskedValVente>, Montant},
+        {"PrixVenteSki", controle<&L::PrixVenteSki>, Montant},
+        {"PrixVenteFix", controle<&L::PrixVenteFix>, Montant},
+        {"JoursLoc", controle<&L::JoursLoca>, NombreOuVide},
+        {"Montantrap", controle<&L::MontantRapporte>, Montant},
+        {"MontantTest", controle<&L::MontantTest>, Montant},
+        {"EtatArticle", controle<&L::ListeEtat>, Texte, CoupeLargeur},
+        {"MultiCategorie", controle<&L::TxtCatMultiple>, Texte},
+        {"AutoMulti", controle<&L::AutoMulti>, Case},
+        {"PrixLocSaisFrs", controle<&L::locSaisFr>, Montant},
+        {"PrixLocSaisPourcents", controle<&L::LocSaisPr>, NombreArrondi},
+        {"MiseEnService", controle<&L::MiseEnService>, Date, SiDate},
+        {"VentePrix", controle<&L::VentePrixText>, Texte, Annexe},
+        {"VenteDate", controle<&L::DateVenteText>, Date, Annexe},
+        {"VenteRemarques", controle<&L::REmarquesVenteText>, Texte, Annexe},
+    };
+    return liaisons;
+}
+
+QString refusArticle(const db::TableDef& article, const common::Saisie& saisie, bool vente) {
+    return common::refusLiaisons(article, liaisonsArticle(), saisie, vente);
+}
+
+bool NumArticleLibre(db::Database& base, const QString& numero) {
+    return base
+        .openRecordset(QStringLiteral("Select Type from Article where NumArticle = ") +
+                       db::quoteText(basic::Trim(numero)))
+        .eof();
+}
+
+Issue ajouteArticle(db::Database& base, const common::Saisie& saisie) {
+    db::Transaction transaction(base);
+    if (!NumArticleLibre(base, saisie.value(QStringLiteral("NumArticle"))))
+        return Issue::NumeroPris;
+    db::Recordset article = base.openRecordset(QStringLiteral("Article"));
+    article.addNew();
+    common::stockeLiaisons(article, liaisonsArticle(), saisie, false);
+    article.update();
+    transaction.commit();
+    return Issue::Ecrit;
+}
+
+Issue modifieArticle(db::Database& base, qint32 cle, const common::Saisie& saisie, bool vente) {
+    db::Transaction transaction(base);
+    db::Recordset article = articleParCle(base, cle);
+    if (article.eof()) return Issue::Disparu;
+    article.edit();
+    common::stockeLiaisons(article, liaisonsArticle(), saisie, vente);
+    article.update();
+    transaction.commit();
+    return Issue::Ecrit;
+}
+
+Issue supprimeArticle(db::Database& base, qint32 cle) {
+    db::Transaction transaction(base);
+    db::Recordset article = articleParCle(base, cle);
+    if (article.eof()) return Issue::Disparu;
+    article.remove();
+    transaction.commit();
+    return Issue::Ecrit;
+}
+
+} // namespace masterdata

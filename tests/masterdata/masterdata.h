@@ -1,0 +1,73 @@
+#pragma once
+
+#include "common/globals.h"
+#include "common/settings.h"
+#include "masterdata/articleed.h"
+#include "masterdata/registration.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/sys/paths.h"
+#include "support/window.h"
+
+#include <utility>
+#include <vector>
+
+namespace masterdatatest {
+
+using Champs = std::vector<std::pair<const char*, QVariant>>;
+
+// The article archive of the installation.
+inline std::shared_ptr<db::Database> archive() {
+    return db::Database::open(sys::toLinuxPath(GlbBaseDonneearticle));
+}
+
+// A row of `base`'s Article table with those fields, and its key.
+inline qint32 article(const Champs& champs, db::Database& base = *common::mainDatabase()) {
+    db::Recordset row = base.openRecordset(QStringLiteral("Article"));
+    row.addNew();
+    for (const auto& [champ, valeur] : champs)
+        row[QLatin1String(champ)] = valeur;
+    const qint32 cle = row["Cle"].value().toInt();
+    row.update();
+    return cle;
+}
+
+// The articles of a file, each as its fields joined by "|", in the order of their keys.
+inline QStringList articles(std::initializer_list<const char*> champs,
+                            db::Database& base = *common::mainDatabase()) {
+    QStringList lignes;
+    for (db::Recordset r = base.openRecordset(QStringLiteral("Select * from Article order by Cle"));
+         !r.eof(); r.moveNext()) {
+        QStringList valeurs;
+        for (const char* champ : champs)
+            valeurs << r[QLatin1String(champ)].text();
+        lignes << valeurs.join(u'|');
+    }
+    return lignes;
+}
+
+// The editor's cases: an installation with its settings read as the start-up reads them, the
+// master-data openers, live articles, and an editor that stays open after an add.
+class Editor : public testsupport::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        registerMasterDataOpeners();
+        GlbModeAppel = 10;
+        GlbOperateur1 = 1;
+    }
+
+    // The editor loaded and shown in a mode on the article of key `cle`, active.
+    static ArticleED& open(qint16 mode, qint32 cle = 0) {
+        GlbModeArticle = mode;
+        GlbCleArticle = cle;
+        ArticleED& window = ui::form<ArticleED>();
+        window.Show();
+        uitest::showActive(&window);
+        return window;
+    }
+
+    static bool isOpen() { return ui::loadedForm(QStringLiteral("ArticleED")) != nullptr; }
+};
+
+} // namespace masterdatatest
