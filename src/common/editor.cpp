@@ -34,6 +34,19 @@ void montreTexte(QWidget* controle, const QString& texte) {
         Q_UNREACHABLE();
 }
 
+QVariantList valeursLigne(const db::Recordset& r) {
+    QVariantList valeurs;
+    for (int i = 0; i < r.fieldCount(); ++i)
+        valeurs << r.value(i);
+    return valeurs;
+}
+
+void largeurChamp(QWidget* controle, const db::FieldDef& champ) {
+    auto* boite = qobject_cast<ui::TextBox*>(controle);
+    if (boite && !qobject_cast<ui::MaskEdit*>(boite) && champ.type == db::dbText)
+        boite->setMaxLength(champ.size);
+}
+
 void chargeChamp(QWidget* controle, const Conversion& conversion, const QVariant& valeur) {
     montreTexte(controle, conversion.charge(valeur));
 }

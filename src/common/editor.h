@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include <span>
@@ -61,7 +62,21 @@ void stockeChamp(db::Field champ, const Conversion& conversion, unsigned regles,
 QString refusChamp(const db::FieldDef& champ, const Conversion& conversion, unsigned regles,
                    const QString& texte);
 
+// Every field of the current row, to tell later whether another workstation changed it.
+QVariantList valeursLigne(const db::Recordset& r);
+
+// A text box (not a masked one) bound to a text field takes at most the field's width.
+void largeurChamp(QWidget* controle, const db::FieldDef& champ);
+
 // The loops over a binding table; the Annexe fields take part only `avecAnnexe`.
+template <class Form>
+void largeursLiaisons(Form& form, std::span<const Liaison<Form>> liaisons,
+                      const db::TableDef& table) {
+    for (const Liaison<Form>& l : liaisons)
+        if (const int i = table.indexOf(QLatin1String(l.champ)); i >= 0)
+            largeurChamp(l.controle(form), table.fields[i]);
+}
+
 template <class Form>
 void chargeLiaisons(Form& form, std::span<const Liaison<Form>> liaisons, const db::Recordset& r,
                     bool avecAnnexe) {
