@@ -78,7 +78,7 @@ ArticleED::ArticleED() : Form(QStringLiteral("ArticleED")) {
              MaskedValAchat, PrixVenteSki, PrixVenteFix, MaskedValVente, locSaisFr, LocSaisPr,
              VentePrixText, DateVenteText, REmarquesVenteText})
         touches->onKeyDown = [this](int& KeyCode, int) { ToucheArticleED(KeyCode); };
-    OK->onClick = [this] { OK_Click(); };
+    OK->onClick = [this] { unOK.run([this] { OK_Click(); }); };
     CANCEL->onClick = [this] { Unload(); };
     Command3->onClick = [this] { Command3_Click(); };
 
@@ -172,14 +172,8 @@ void ArticleED::Form_Load() {
     setCaptions();
 
     // The boxes of text fields take what their field holds.
-    const db::TableDef article = baseDuMode()->tableDef(QStringLiteral("Article"));
-    for (const auto& liaison : masterdata::liaisonsArticle()) {
-        const int i = article.indexOf(QLatin1String(liaison.champ));
-        auto* boite = qobject_cast<ui::TextBox*>(liaison.controle(*this));
-        if (i >= 0 && boite && !qobject_cast<ui::MaskEdit*>(boite) &&
-            article.fields[i].type == db::dbText)
-            boite->setMaxLength(article.fields[i].size);
-    }
+    common::largeursLiaisons(*this, masterdata::liaisonsArticle(),
+                             baseDuMode()->tableDef(QStringLiteral("Article")));
     Text2->setMaxLength(Text1->MaxLength());
 
     mode_ = GlbModeArticle;
@@ -205,21 +199,22 @@ void ArticleED::ChargeArticle() {
     const db::Recordset article = baseDuMode()->openRecordset(
         QStringLiteral("Select * from Article where Cle = ") + QString::number(GlbCleArticle));
     if (article.eof()) return;
+    montree_ = common::valeursLigne(article);
     common::chargeLiaisons(*this, masterdata::liaisonsArticle(), article, vente());
 }
 
 void ArticleED::OK_Click() {
-    if (Text1->Text().isEmpty() || Combo3->Text().isEmpty()) {
+    const QString numero = Text1->Text();
+    switch (masterdata::decisionOK(numero, Combo3->Text(), mode_, Text2->Text())) {
+    case masterdata::DecisionOK::Incomplet:
         ui::MsgBox(common::resourceText(480), ui::vbExclamation);
-        return;
-    }
-    if (mode_ != common::ModeAjout) {
-        EnregistreArticle();
-    } else if (Text1->Text() != Text2->Text()) {
-        const QString numero = Text1->Text();
-        if (EnregistreArticle()) Text2->setText(numero);
-    } else {
+        break;
+    case masterdata::DecisionOK::DejaAjoute:
         ui::MsgBox(common::resourceText(72));
+        break;
+    case masterdata::DecisionOK::Enregistre:
+        if (EnregistreArticle() && mode_ == common::ModeAjout) Text2->setText(numero);
+        break;
     }
 }
 
@@ -251,19 +246,22 @@ bool ArticleED::EnregistreArticle() {
         if (GlbOperateur1 == 0) Unload();
         return true;
     case common::ModeModification:
-        issue = masterdata::modifieArticle(*base, GlbCleArticle, saisie, avecVente);
-        if (issue == masterdata::Issue::Ecrit)
+        issue = masterdata::modifieArticle(*base, GlbCleArticle, montree_, saisie, avecVente);
+        if (issue == masterdata::Issue::Ecrit) {
             GlbRequeteArticle = QStringLiteral(" select * from Article where  Cle = ") +
                                 QString::number(GlbCleArticle);
+            ChargeArticle(); // as stored, which the next save compares with
+        }
         break;
     default:
-        issue = masterdata::supprimeArticle(*base, GlbCleArticle);
+        issue = masterdata::supprimeArticle(*base, GlbCleArticle,
+                                            GlbModeAppel == 10 ? montree_ : QVariantList());
         break;
     }
-    if (issue == masterdata::Issue::Disparu)
+    if (issue == masterdata::Issue::Change)
         ui::MsgBox(QCoreApplication::translate("masterdata",
-                                               "Another workstation has deleted this article "
-                                               "since it was shown: nothing was saved."),
+                                               "Another workstation has changed or deleted this "
+                                               "article since it was shown: nothing was saved."),
                    ui::vbExclamation);
     else
         ui::MsgBox(common::resourceText(505));
@@ -274,7 +272,7 @@ void ArticleED::ToucheArticleED(int KeyCode) {
     if (KeyCode == ui::vbKeyEscape)
         Unload();
     else if (KeyCode == ui::vbKeyF9 && OK->isEnabled())
-        OK_Click();
+        unOK.run([this] { OK_Click(); });
 }
 
 void ArticleED::Command3_Click() {

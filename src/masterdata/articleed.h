@@ -4,7 +4,9 @@
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/maskedit.h"
+#include "platform/ui/onepress.h"
 
+#include <QVariantList>
 #include <QtGlobal>
 
 #include <memory>
@@ -109,4 +111,7 @@ private:
     bool vente() const;
 
     qint16 mode_ = 0;
+    // The fields of the article as shown, which a save finds unchanged or refuses.
+    QVariantList montree_;
+    ui::OnePress unOK;
 };

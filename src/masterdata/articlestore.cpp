@@ -17,6 +17,11 @@ db::Recordset articleParCle(db::Database& base, qint32 cle) {
                               QString::number(cle));
 }
 
+// Whether the row is there and as the editor showed it.
+bool commeMontree(const db::Recordset& article, const QVariantList& montree) {
+    return !article.eof() && common::valeursLigne(article) == montree;
+}
+
 } // namespace
 
 std::span<const common::Liaison<ArticleED>> liaisonsArticle() {
@@ -52,6 +57,13 @@ std::span<const common::Liaison<ArticleED>> liaisonsArticle() {
     return liaisons;
 }
 
+DecisionOK decisionOK(const QString& numero, const QString& categorie, qint16 mode,
+                      const QString& dernierAjout) {
+    if (numero.isEmpty() || categorie.isEmpty()) return DecisionOK::Incomplet;
+    if (mode == common::ModeAjout && numero == dernierAjout) return DecisionOK::DejaAjoute;
+    return DecisionOK::Enregistre;
+}
+
 QString refusArticle(const db::TableDef& article, const common::Saisie& saisie, bool vente) {
     return common::refusLiaisons(article, liaisonsArticle(), saisie, vente);
 }
@@ -75,10 +87,11 @@ Issue ajouteArticle(db::Database& base, const common::Saisie& saisie) {
     return Issue::Ecrit;
 }
 
-Issue modifieArticle(db::Database& base, qint32 cle, const common::Saisie& saisie, bool vente) {
+Issue modifieArticle(db::Database& base, qint32 cle, const QVariantList& montree,
+                     const common::Saisie& saisie, bool vente) {
     db::Transaction transaction(base);
     db::Recordset article = articleParCle(base, cle);
-    if (article.eof()) return Issue::Disparu;
+    if (!commeMontree(article, montree)) return Issue::Change;
     article.edit();
     common::stockeLiaisons(article, liaisonsArticle(), saisie, vente);
     article.update();
@@ -86,10 +99,11 @@ Issue modifieArticle(db::Database& base, qint32 cle, const common::Saisie& saisi
     return Issue::Ecrit;
 }
 
-Issue supprimeArticle(db::Database& base, qint32 cle) {
+Issue supprimeArticle(db::Database& base, qint32 cle, const QVariantList& montree) {
     db::Transaction transaction(base);
     db::Recordset article = articleParCle(base, cle);
-    if (article.eof()) return Issue::Disparu;
+    if (article.eof() || (!montree.isEmpty() && !commeMontree(article, montree)))
+        return Issue::Change;
     article.remove();
     transaction.commit();
     return Issue::Ecrit;

@@ -16,6 +16,13 @@ namespace masterdata {
 // them; the sale fields of the archive are the Annexe part.
 std::span<const common::Liaison<ArticleED>> liaisonsArticle();
 
+// What OK does, given the texts of the number and the category, the mode and the number last
+// added in this opening: refuses an empty number or category, refuses to add the number just
+// added (the texts compared as they are), or saves.
+enum class DecisionOK { Incomplet, DejaAjoute, Enregistre };
+DecisionOK decisionOK(const QString& numero, const QString& categorie, qint16 mode,
+                      const QString& dernierAjout);
+
 // Why the article cannot be stored as the clerk typed it in a table laid out as `article`
 // ("" when it can): a model or binding longer than its field, a size or day count beyond its
 // field, a sale date that is not a date (the sale fields only `vente`).
@@ -25,7 +32,8 @@ QString refusArticle(const db::TableDef& article, const common::Saisie& saisie, 
 enum class Issue {
     Ecrit,
     NumeroPris, // an add whose number a live article has: nothing written
-    Disparu,    // the row was deleted at another workstation since it was shown: nothing written
+    Change,     // the row was changed or deleted at another workstation since it was shown: nothing
+                // written
 };
 
 // True when no article of the file has that number, as the number is stored (trimmed).
@@ -35,9 +43,12 @@ bool NumArticleLibre(db::Database& base, const QString& numero);
 // transaction, so that two workstations cannot add the same number at once. The sale fields are
 // never written.
 Issue ajouteArticle(db::Database& base, const common::Saisie& saisie);
-// The row of key `cle` rewritten, the number included; its sale fields only `vente`.
-Issue modifieArticle(db::Database& base, qint32 cle, const common::Saisie& saisie, bool vente);
-// The row of key `cle` deleted, whatever rental lines name its number.
-Issue supprimeArticle(db::Database& base, qint32 cle);
+// The row of key `cle` rewritten, the number included; its sale fields only `vente`. `montree`
+// holds the row's fields as the editor showed them (common::valeursLigne).
+Issue modifieArticle(db::Database& base, qint32 cle, const QVariantList& montree,
+                     const common::Saisie& saisie, bool vente);
+// The row of key `cle` deleted, whatever rental lines name its number; `montree` as above, or
+// empty when the editor showed the row from another file.
+Issue supprimeArticle(db::Database& base, qint32 cle, const QVariantList& montree);
 
 } // namespace masterdata

@@ -55,7 +55,7 @@ TEST_P(OkPressed, ShowsItsMessageWritesTheRowAndClosesOrStays) {
     window.Text1->setText(QString::fromUtf8(c.numero));
     window.Combo3->setText(QString::fromUtf8(c.categorie));
     for (int i = 0; i < c.presses; ++i)
-        click(window.OK);
+        ok(window);
 
     QStringList shown;
     for (const auto& dialog : dialogs.shown())
@@ -233,7 +233,7 @@ TEST_F(Editor, AnAddWritesEveryBoxAsItsFieldHoldsIt) {
     window.Text4->setText(QStringLiteral("Hero"));
     window.Combo3->setText(QStringLiteral("A : Adultes"));
     window.AutoMulti->setValue(ui::vbChecked);
-    click(window.OK);
+    ok(window);
 
     EXPECT_EQ(articles({"NumArticle",   "Type",           "marque",
                         "Modele",       "Grandeur",       "Couleur",
@@ -252,7 +252,7 @@ TEST_F(Editor, AnAddWritesEveryBoxAsItsFieldHoldsIt) {
     window.locSaisFr->setText(QStringLiteral("121.5"));
     window.AutoMulti->setValue(ui::vbUnchecked);
     dialogs.answer(Ajoute, ui::vbOK);
-    click(window.OK);
+    ok(window);
     EXPECT_EQ(articles({"NumArticle", "MiseEnService", "PrixLocSaisFrs", "AutoMulti"}).last(),
               QStringLiteral("S10||122|0"));
 }
@@ -317,7 +317,7 @@ TEST_F(Editor, AnArchivedArticleWritesItsSaleInTheArchiveOnly) {
     window.DateVenteText->setText(QStringLiteral("02.04.2023"));
     window.REmarquesVenteText->setText(QStringLiteral("Durand"));
     dialogs.answer(Modifie, ui::vbOK);
-    click(window.OK);
+    ok(window);
     const std::initializer_list<const char*> vente{"NumArticle", "Modele", "VentePrix", "VenteDate",
                                                    "VenteRemarques"};
     EXPECT_EQ(articles(vente, *archives), QStringList{"V1|Hero Elite|175|02.04.2023|Durand"});
@@ -332,7 +332,7 @@ TEST_F(Editor, AnArchivedArticleWritesItsSaleInTheArchiveOnly) {
     EXPECT_EQ(GlbOperateur1, 1);
     window.Text1->setText(QStringLiteral("V2"));
     dialogs.answer(Ajoute, ui::vbOK);
-    click(window.OK);
+    ok(window);
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(articles({"NumArticle", "Modele", "CatPrix"}),
               (QStringList{"V1|Live|B", "V2|Hero Elite|A"}));
@@ -350,7 +350,7 @@ TEST_F(Editor, FromTheExchangeTheSaleFrameShowsEmptyAndIsNotSaved) {
     window.Combo3->setText(QStringLiteral("A"));
     window.DateVenteText->setText(QStringLiteral("no date"));
     dialogs.answer(Ajoute, ui::vbOK);
-    click(window.OK);
+    ok(window);
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(articles({"NumArticle"}), QStringList{"X1"});
     EXPECT_EQ(articles({"NumArticle"}, *archive()), QStringList());
@@ -386,7 +386,7 @@ TEST_P(RefusedBox, GivesAMessageAndWritesNothing) {
         common::montreTexte(c.boite(window), QString::fromUtf8(c.texte));
         if (mode == 0 || c.appel == 10) {
             dialogs.answer(QString::fromUtf8(c.texte), ui::vbOK);
-            click(window.OK);
+            ok(window);
             EXPECT_TRUE(isOpen());
             EXPECT_TRUE(dialogs.shown().last().text.contains(QLatin1String(c.champ)));
             EXPECT_EQ(dialogs.shown().last().buttons, ui::vbOKOnly + ui::vbExclamation);
@@ -412,18 +412,45 @@ INSTANTIATE_TEST_SUITE_P(
                               "VenteDate"}),
     testsupport::CaseNames());
 
-TEST_F(Editor, AnArticleDeletedMeanwhileIsToldAndNothingIsWritten) {
-    for (const qint16 mode : {0, 2}) {
-        const qint32 cle = article({{"NumArticle", "D1"}, {"CatPrix", "A"}});
-        ArticleED& window = open(mode, cle);
-        common::mainDatabase()->openRecordset(QStringLiteral("Select * from Article")).remove();
-        dialogs.answer(QStringLiteral("Un autre poste a supprimé cet article"), ui::vbOK);
-        click(window.OK);
-        EXPECT_TRUE(isOpen());
-        EXPECT_EQ(articles({"NumArticle"}), QStringList());
-        window.Unload();
+TEST_F(Editor, AnArticleChangedOrDeletedMeanwhileIsToldAndNothingIsWritten) {
+    // Saved twice in one opening: the second save finds the row as the first left it.
+    const qint32 cle = article({{"NumArticle", "D0"}, {"CatPrix", "A"}});
+    ArticleED& window = open(0, cle);
+    dialogs.answerEvery(Modifie, ui::vbOK);
+    for (const char* modele : {"Laser", "Laser SC"}) {
+        window.Text4->setText(QLatin1String(modele));
+        ok(window);
     }
-    EXPECT_EQ(dialogs.count(Modifie), 0);
+    EXPECT_EQ(articles({"NumArticle", "Modele"}), QStringList{"D0|Laser SC"});
+    window.Unload();
+    common::mainDatabase()->openRecordset(QStringLiteral("Article")).remove();
+
+    for (const qint16 mode : {0, 2}) {
+        for (const bool supprime : {false, true}) {
+            const qint32 cle = article({{"NumArticle", "D1"}, {"CatPrix", "A"}});
+            ArticleED& window = open(mode, cle);
+            window.Text4->setText(QStringLiteral("Neuf"));
+            db::Recordset ailleurs =
+                common::mainDatabase()->openRecordset(QStringLiteral("Article"));
+            if (supprime) {
+                ailleurs.remove();
+            } else {
+                ailleurs.edit();
+                ailleurs["Modele"] = QStringLiteral("Autre");
+                ailleurs.update();
+            }
+            dialogs.answer(QStringLiteral("Un autre poste a modifié ou supprimé cet article"),
+                           ui::vbOK);
+            ok(window);
+            EXPECT_TRUE(isOpen());
+            EXPECT_EQ(articles({"NumArticle", "Modele"}),
+                      supprime ? QStringList() : QStringList{"D1|Autre"});
+            window.Unload();
+            if (!supprime)
+                common::mainDatabase()->openRecordset(QStringLiteral("Article")).remove();
+        }
+    }
+    EXPECT_EQ(dialogs.count(Modifie), 2);
 }
 
 // The main window's management lock as the editor asks it.
@@ -453,8 +480,12 @@ TEST_F(Editor, F9SavesAsOkDoesAndOnlyWhileTheLockIsOpen) {
     ouverte.Text1->setText(QStringLiteral("F1"));
     dialogs.answer(SansCategorie, ui::vbOK).answer(Ajoute, ui::vbOK).answer(DejaAjoute, ui::vbOK);
     press(ouverte.Combo2, Qt::Key_F9);
+    QCoreApplication::processEvents();
     ouverte.Combo3->setText(QStringLiteral("A"));
     press(ouverte.Combo3, Qt::Key_F9);
+    // A second key before the first press is done with counts for nothing.
+    press(ouverte.Combo3, Qt::Key_F9);
+    QCoreApplication::processEvents();
     press(ouverte.Text1, Qt::Key_F9);
     EXPECT_EQ(articles({"NumArticle"}), QStringList{"F1"});
     EXPECT_TRUE(dialogs.unused().isEmpty());

@@ -67,6 +67,12 @@ protected:
         return window;
     }
 
+    // OK clicked, and the events it queued delivered, as before the clerk's next press.
+    static void ok(ArticleED& window) {
+        click(window.OK);
+        QCoreApplication::processEvents();
+    }
+
     static bool isOpen() { return ui::loadedForm(QStringLiteral("ArticleED")) != nullptr; }
 };
 

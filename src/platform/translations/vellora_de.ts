@@ -501,8 +501,8 @@
 <context>
     <name>masterdata</name>
     <message>
-        <source>Another workstation has deleted this article since it was shown: nothing was saved.</source>
-        <translation>Ein anderer Arbeitsplatz hat diesen Artikel seit der Anzeige gelöscht: nichts wurde gespeichert.</translation>
+        <source>Another workstation has changed or deleted this article since it was shown: nothing was saved.</source>
+        <translation>Ein anderer Arbeitsplatz hat diesen Artikel seit der Anzeige geändert oder gelöscht: nichts wurde gespeichert.</translation>
     </message>
 </context>
 </TS>

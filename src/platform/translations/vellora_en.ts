@@ -501,8 +501,8 @@
 <context>
     <name>masterdata</name>
     <message>
-        <source>Another workstation has deleted this article since it was shown: nothing was saved.</source>
-        <translation>Another workstation has deleted this article since it was shown: nothing was saved.</translation>
+        <source>Another workstation has changed or deleted this article since it was shown: nothing was saved.</source>
+        <translation>Another workstation has changed or deleted this article since it was shown: nothing was saved.</translation>
     </message>
 </context>
 </TS>

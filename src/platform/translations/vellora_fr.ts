@@ -501,8 +501,8 @@
 <context>
     <name>masterdata</name>
     <message>
-        <source>Another workstation has deleted this article since it was shown: nothing was saved.</source>
-        <translation>Un autre poste a supprimé cet article depuis son affichage : rien n&apos;a été enregistré.</translation>
+        <source>Another workstation has changed or deleted this article since it was shown: nothing was saved.</source>
+        <translation>Un autre poste a modifié ou supprimé cet article depuis son affichage : rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 </TS>
