@@ -4,7 +4,6 @@
 #include "common/helpers.h"
 #include "common/sheetkey.h"
 #include "platform/basic/conversion.h"
-#include "platform/basic/strings.h"
 #include "rental/lines.h"
 
 namespace rental {
@@ -51,9 +50,6 @@ QVariant inverse(const QString& cellule) {
 QVariant jours(const QString& cellule) {
     return common::entierTexte(cellule);
 }
-QVariant sansBlancs(const QString& cellule) {
-    return basic::Trim(cellule);
-}
 QVariant cleFiche(const QString& cellule) {
     return common::cleFicheDepuisTexte(cellule);
 }
@@ -66,9 +62,6 @@ QVariant numeroClient(const QString& texte) {
 QVariant employe(const QString& texte) {
     return NumeroApresBarre(texte);
 }
-QString cleLigne(const QVariant& champ) {
-    return common::texteNombre(champ, {});
-}
 
 } // namespace
 
@@ -80,9 +73,8 @@ const common::Conversion CelluleOui{celluleOui, oui};
 const common::Conversion CelluleRendu{celluleOui, rendu};
 const common::Conversion CelluleInversee{celluleInversee, inverse};
 const common::Conversion Jours{common::Nombre.charge, jours};
-const common::Conversion TexteSansBlancs{common::Texte.charge, sansBlancs};
 const common::Conversion CleFiche{common::texteCleFiche, cleFiche};
-const common::Conversion CleLigne{cleLigne, nullptr};
+const common::Conversion CleLigne{common::NombreOuVide.charge, nullptr};
 
 std::span<const LiaisonLigne> liaisonsLigne() {
     static const LiaisonLigne liaisons[] = {
@@ -103,7 +95,7 @@ std::span<const LiaisonLigne> liaisonsLigne() {
         {ColMontant, "Montant", common::Montant},
         {ColCleDetail, "CleDetailLoc", CleLigne},
         {ColTest, "Test", CelluleOui},
-        {ColCatAss, "CatAss", TexteSansBlancs},
+        {ColCatAss, "CatAss", common::TexteSansBlancs},
         {ColMontantCatAss, "MontantCatAss", common::MontantOuVide},
         {ColFicheMontage, "DateFiche", CleFiche},
         {ColFicheCours, "DateFicheCours", CleFiche},

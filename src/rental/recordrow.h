@@ -37,13 +37,12 @@ extern const common::Conversion EntreeListe;
 // A count of the lines: its plain number text / counted by the saves from the lines.
 extern const common::Conversion Compte;
 // The line's cells: the yes text when true / true for the yes text (Test), or for "Ya" too
-// (Rendu); the flags stored inverted; the whole number of days; the insurance category
-// trimmed; the key of a sheet; the line's own key, which only the database writes.
+// (Rendu); the flags stored inverted; the whole number of days; the key of a sheet; the line's own
+// key, which only the database writes.
 extern const common::Conversion CelluleOui;
 extern const common::Conversion CelluleRendu;
 extern const common::Conversion CelluleInversee;
 extern const common::Conversion Jours;
-extern const common::Conversion TexteSansBlancs;
 extern const common::Conversion CleFiche;
 extern const common::Conversion CleLigne;
 
