@@ -225,20 +225,51 @@ QString GetPrivateProfileString(const QString& section, const QString& key,
     return upToNul(value).left(ReadArea - 1);
 }
 
-bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
-                               const QString& file) {
-    const QString sectionName = trimBlanks(upToNul(section));
-    const QString keyName = trimBlanks(upToNul(key));
-    const QString text = upToNul(value);
+namespace {
+
+// Sets one key in the file kept in memory; false, with nothing changed, for names or a value that
+// would break the file's layout.
+bool setKey(IniFile& ini, const ProfileEntry& entry) {
+    const QString sectionName = trimBlanks(upToNul(entry.section));
+    const QString keyName = trimBlanks(upToNul(entry.key));
+    const QString text = upToNul(entry.value);
     if (sectionName.isEmpty() || keyName.isEmpty() || sectionName.contains(u']') ||
         keyName.contains(u'=') || keyName.startsWith(u'[') || keyName.startsWith(u';') ||
         hasLineBreak(sectionName) || hasLineBreak(keyName) || hasLineBreak(text))
         return false;
 
+    const Found found = find(parseAll(ini), sectionName, keyName);
+    const QByteArray newline = ini.newline();
+    if (found.keyLine >= 0) {
+        QByteArray& line = ini.lines[found.keyLine];
+        line = line.left(line.indexOf('=') + 1) + ini.encode(text) + lineEnd(line);
+    } else {
+        const QByteArray entryLine = ini.encode(keyName + u'=' + text) + newline;
+        if (found.sectionEnd >= 0) {
+            QByteArray& last = ini.lines[found.sectionEnd];
+            if (lineEnd(last).isEmpty()) last += newline;
+            ini.lines.insert(found.sectionEnd + 1, entryLine);
+        } else {
+            if (!ini.lines.isEmpty() && lineEnd(ini.lines.last()).isEmpty())
+                ini.lines.last() += newline;
+            ini.lines.append(ini.encode(u'[' + sectionName + u']') + newline);
+            ini.lines.append(entryLine);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& file) {
+    return WritePrivateProfileStrings({{section, key, value}}, file);
+}
+
+bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file) {
     QString path;
     try {
         path = settingsPath(file);
-        if (isBareName(file)) QDir().mkpath(sys::toLinuxPath(sys::GetWindowsDirectory()));
     } catch (const basic::Error&) {
         return false;
     }
@@ -248,31 +279,18 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
         if (!current) return false;
         ini = *current;
     }
+    for (const ProfileEntry& entry : entries)
+        if (!setKey(ini, entry)) return false;
 
-    const Found found = find(parseAll(ini), sectionName, keyName);
-    const QByteArray newline = ini.newline();
-    if (found.keyLine >= 0) {
-        QByteArray& line = ini.lines[found.keyLine];
-        line = line.left(line.indexOf('=') + 1) + ini.encode(text) + lineEnd(line);
-    } else {
-        const QByteArray entry = ini.encode(keyName + u'=' + text) + newline;
-        if (found.sectionEnd >= 0) {
-            QByteArray& last = ini.lines[found.sectionEnd];
-            if (lineEnd(last).isEmpty()) last += newline;
-            ini.lines.insert(found.sectionEnd + 1, entry);
-        } else {
-            if (!ini.lines.isEmpty() && lineEnd(ini.lines.last()).isEmpty())
-                ini.lines.last() += newline;
-            ini.lines.append(ini.encode(u'[' + sectionName + u']') + newline);
-            ini.lines.append(entry);
-        }
-    }
-
+    if (isBareName(file)) QDir().mkpath(sys::toLinuxPath(sys::GetWindowsDirectory()));
     // A short write reports no error of its own: without the full count the old file stays.
+    // Unbuffered, so that the count is the disk's: a buffered write of a small file would only
+    // fail in the commit's flush, which then still puts the cut file in place.
     const QByteArray bytes = ini.bytes();
     QSaveFile out(path);
     cache().remove(path);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+           out.write(bytes) == bytes.size() && out.commit();
 }
 
 } // namespace profile

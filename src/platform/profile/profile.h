@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace profile {
@@ -32,5 +33,17 @@ QString GetPrivateProfileString(const QString& section, const QString& key,
 // or "[" or ";" at its start, a line break anywhere.
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file);
+
+// One key's value, for a write of several keys at once.
+struct ProfileEntry {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Sets every key of `entries`, in their order, as WritePrivateProfileString sets one, in one
+// replacement of the file: the file holds all of them or, when any is refused or the file cannot
+// be written, none (it stays as it was).
+bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file);
 
 } // namespace profile

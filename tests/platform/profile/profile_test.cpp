@@ -192,6 +192,36 @@ TEST_F(Profile, AFailedWriteLeavesTheOldFile) {
               QStringList{"set.ini"});
 }
 
+// Several keys go in with one replacement of the file, each as the one-key write puts it; one
+// refused key, or a file that cannot be written, leaves the file as it was.
+TEST_F(Profile, WritesSeveralKeysAtOnceOrNone) {
+    const QByteArray before = "; kept\r\n[A]\r\nx=1\r\n[PRINTERS]\r\nP=a.pdf\r\n";
+    root.write("c/userdat/set.ini", before);
+    const QList<profile::ProfileEntry> refused[] = {
+        {{"A", "x", "2"}, {"A", "y=z", "3"}},
+        {{"A", "x", "2"}, {"B", "y", "3\r\n[ADDON]"}},
+    };
+    for (const auto& entries : refused) {
+        EXPECT_FALSE(profile::WritePrivateProfileStrings(entries, "c:\\userdat\\set.ini"));
+        EXPECT_EQ(root.read("c/userdat/set.ini"), before);
+    }
+    // A small file as a large one: the write fails on the disk, not on the way.
+    for (const int length : {100, 100000}) {
+        testsupport::FileSizeLimit limit(before.size() + length / 2);
+        EXPECT_FALSE(profile::WritePrivateProfileStrings(
+            {{"A", "x", "2"}, {"A", "y", QString(length, 'y')}}, "c:\\userdat\\set.ini"));
+    }
+    EXPECT_EQ(root.read("c/userdat/set.ini"), before);
+
+    EXPECT_TRUE(profile::WritePrivateProfileStrings(
+        {{"a", "X", "2"}, {"A", "y", "3"}, {"B", "z", ""}, {"A", "y", "4"}},
+        "c:\\userdat\\set.ini"));
+    EXPECT_EQ(root.read("c/userdat/set.ini"),
+              "; kept\r\n[A]\r\nx=2\r\ny=4\r\n[PRINTERS]\r\nP=a.pdf\r\n[B]\r\nz=\r\n");
+    EXPECT_EQ(QDir(root.path("c/userdat")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"set.ini"});
+}
+
 } // namespace
 
 // Reads are served from the parsed file while it is unchanged; a change by another program, even
