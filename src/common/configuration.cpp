@@ -6,43 +6,154 @@
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 
-#include <QVariant>
+#include <algorithm>
+
+namespace common {
 
 namespace {
 
-double numberOr0(db::Recordset& rs, const QString& field) {
-    const QVariant value = rs.value(field);
-    return value.isNull() ? 0 : value.toDouble();
+using enum CopieConfiguration;
+
+// The twelve slot copies, in the order of the slot fields.
+const std::array<qint16*, 12> copiesCreneaux = {
+    &GlbCollAdAMdeb,      &GlbCollAdAMfin,      &GlbCollAdPMdeb,      &GlbCollAdPMfin,
+    &GlbCollKidAMdeb,     &GlbCollKidAMfin,     &GlbCollKidPMdeb,     &GlbCollKidPMfin,
+    &GlbCollMiniKidAMdeb, &GlbCollMiniKidAMfin, &GlbCollMiniKidPMdeb, &GlbCollMiniKidPMfin,
+};
+
+QVariant valeur(const Configuration& c, const ChampConfiguration& champ) {
+    const auto i = size_t(champ.element);
+    switch (champ.copie) {
+    case Cours:
+        return c.cours[i];
+    case Nom:
+        return c.noms[i];
+    case Titre:
+        return c.titres[i];
+    case Remarque:
+        return c.remarques[i];
+    case Creneau:
+        return c.creneaux[i];
+    case Aucune:
+        break;
+    }
+    return {};
 }
 
-QString textOr(db::Recordset& rs, const QString& field, const QString& ifNull) {
-    const QVariant value = rs.value(field);
-    return value.isNull() ? ifNull : value.toString();
-}
-
-void loadConfiguration(db::Recordset& rs) {
-    GlbCoursDevise[0] = numberOr0(rs, QStringLiteral("Euro"));
-    for (int k = 1; k <= 6; ++k)
-        GlbCoursDevise[k] = numberOr0(rs, QStringLiteral("Crs%1").arg(k));
-    for (int k = 0; k <= 6; ++k)
-        GlbNomDevise[k] = textOr(rs, QStringLiteral("Devise%1").arg(k), QStringLiteral("-"));
-    for (int k = 0; k < 3; ++k)
-        GlbTextCommentCap[k] = textOr(rs, QStringLiteral("TextCommentCap%1").arg(k + 1), {});
-    for (int k = 0; k < 9; ++k)
-        GlbTextComment[k] = textOr(rs, QStringLiteral("TextComment%1").arg(k + 1), {});
-
-    const std::pair<const char*, qint16*> slotFields[] = {
-        {"CollAdAMdeb", &GlbCollAdAMdeb},           {"CollAdAMfin", &GlbCollAdAMfin},
-        {"CollAdPMdeb", &GlbCollAdPMdeb},           {"CollAdPMfin", &GlbCollAdPMfin},
-        {"CollKidAMdeb", &GlbCollKidAMdeb},         {"CollKidAMfin", &GlbCollKidAMfin},
-        {"CollKidPMdeb", &GlbCollKidPMdeb},         {"CollKidPMfin", &GlbCollKidPMfin},
-        {"CollMiniKidAMdeb", &GlbCollMiniKidAMdeb}, {"CollMiniKidAMfin", &GlbCollMiniKidAMfin},
-        {"CollMiniKidPMdeb", &GlbCollMiniKidPMdeb}, {"CollMiniKidPMfin", &GlbCollMiniKidPMfin},
-    };
+void pose(Configuration& c, const ChampConfiguration& champ, const QVariant& v) {
+    const auto i = size_t(champ.element);
+    switch (champ.copie) {
+    case Cours:
+        c.cours[i] = v.toDouble();
+        break;
+    case Nom:
+        c.noms[i] = v.toString();
+        break;
+    case Titre:
+        c.titres[i] = v.toString();
+        break;
+    case Remarque:
+        c.remarques[i] = v.toString();
+        break;
     // The slot fields are 16-bit whole numbers in the database itself.
-    for (const auto& [field, global] : slotFields)
-        *global = qint16(numberOr0(rs, QString::fromLatin1(field)));
+    case Creneau:
+        c.creneaux[i] = qint16(v.toDouble());
+        break;
+    case Aucune:
+        break;
+    }
 }
+
+} // namespace
+
+std::span<const ChampConfiguration> champsConfiguration() {
+    const QVariant zero = 0;
+    const QVariant tiret = QStringLiteral("-");
+    const QVariant vide = QString();
+    static const ChampConfiguration champs[] = {
+        {"Euro", Cours, 0, zero, true},
+        {"Crs1", Cours, 1, zero, true},
+        {"Devise1", Nom, 1, tiret, true},
+        {"Crs2", Cours, 2, zero, true},
+        {"Devise2", Nom, 2, tiret, true},
+        {"Crs3", Cours, 3, zero, true},
+        {"Devise3", Nom, 3, tiret, true},
+        {"Crs4", Cours, 4, zero, true},
+        {"Devise4", Nom, 4, tiret, true},
+        {"Crs5", Cours, 5, zero, true},
+        {"Devise5", Nom, 5, tiret, true},
+        {"Crs6", Cours, 6, zero, false},
+        {"Devise6", Nom, 6, tiret, false},
+        {"Devise0", Nom, 0, tiret, true},
+        {"Heure", Aucune, 0, {}, false},
+        {"TextCommentCap1", Titre, 0, vide, true},
+        {"TextCommentCap2", Titre, 1, vide, true},
+        {"TextCommentCap3", Titre, 2, vide, true},
+        {"TextComment1", Remarque, 0, vide, true},
+        {"TextComment2", Remarque, 1, vide, true},
+        {"TextComment3", Remarque, 2, vide, true},
+        {"CollAdAMdeb", Creneau, 0, zero, true},
+        {"CollAdAMfin", Creneau, 1, zero, true},
+        {"CollAdPMdeb", Creneau, 2, zero, true},
+        {"CollAdPMfin", Creneau, 3, zero, true},
+        {"CollKidAMdeb", Creneau, 4, zero, true},
+        {"CollKidAMfin", Creneau, 5, zero, true},
+        {"CollKidPMdeb", Creneau, 6, zero, true},
+        {"CollKidPMfin", Creneau, 7, zero, true},
+        {"CollMiniKidAMdeb", Creneau, 8, zero, true},
+        {"CollMiniKidAMfin", Creneau, 9, zero, true},
+        {"CollMiniKidPMdeb", Creneau, 10, zero, true},
+        {"CollMiniKidPMfin", Creneau, 11, zero, true},
+        {"TextComment4", Remarque, 3, vide, true},
+        {"TextComment5", Remarque, 4, vide, true},
+        {"TextComment6", Remarque, 5, vide, true},
+        {"TextComment7", Remarque, 6, vide, true},
+        {"TextComment8", Remarque, 7, vide, true},
+        {"TextComment9", Remarque, 8, vide, true},
+    };
+    return champs;
+}
+
+Configuration copiesConfiguration() {
+    Configuration c;
+    std::copy_n(GlbCoursDevise.begin(), c.cours.size(), c.cours.begin());
+    std::copy_n(GlbNomDevise.begin(), c.noms.size(), c.noms.begin());
+    std::copy_n(GlbTextCommentCap.begin(), c.titres.size(), c.titres.begin());
+    std::copy_n(GlbTextComment.begin(), c.remarques.size(), c.remarques.begin());
+    for (size_t i = 0; i < c.creneaux.size(); ++i)
+        c.creneaux[i] = *copiesCreneaux[i];
+    return c;
+}
+
+void poseCopiesConfiguration(const Configuration& c) {
+    std::copy(c.cours.begin(), c.cours.end(), GlbCoursDevise.begin());
+    std::copy(c.noms.begin(), c.noms.end(), GlbNomDevise.begin());
+    std::copy(c.titres.begin(), c.titres.end(), GlbTextCommentCap.begin());
+    std::copy(c.remarques.begin(), c.remarques.end(), GlbTextComment.begin());
+    for (size_t i = 0; i < c.creneaux.size(); ++i)
+        *copiesCreneaux[i] = c.creneaux[i];
+}
+
+QHash<QString, int> largeursConfiguration(db::Database& archive) {
+    QHash<QString, int> largeurs;
+    for (const db::FieldDef& field : archive.tableDef(QStringLiteral("Configuration")).fields)
+        if (field.type == db::dbText) largeurs.insert(field.name.toLower(), field.size);
+    return largeurs;
+}
+
+const ChampConfiguration* champTropLong(const Configuration& valeurs,
+                                        const QHash<QString, int>& largeurs) {
+    for (const ChampConfiguration& champ : champsConfiguration()) {
+        const int largeur = largeurs.value(QString::fromLatin1(champ.champ).toLower());
+        if (champ.ecrit && largeur > 0 && valeur(valeurs, champ).toString().size() > largeur)
+            return &champ;
+    }
+    return nullptr;
+}
+
+} // namespace common
+
+namespace {
 
 void loadDepartmentTypes(db::Recordset& rs) {
     for (; !rs.eof(); rs.moveNext()) {
@@ -50,8 +161,9 @@ void loadDepartmentTypes(db::Recordset& rs) {
         // More types than the usual 30: the list grows, the numbers keep their meaning.
         if (GlbTypeArticle.size() <= GlbNbreTypeArticle)
             GlbTypeArticle.resize(GlbNbreTypeArticle + 1);
+        const QVariant description = rs.value(QStringLiteral("Description"));
         GlbTypeArticle[GlbNbreTypeArticle] =
-            textOr(rs, QStringLiteral("Description"), QStringLiteral("-"));
+            description.isNull() ? QStringLiteral("-") : description.toString();
     }
 }
 
@@ -62,10 +174,18 @@ void ChargeConfiguration(const std::function<void(const QString&)>& message) {
         const auto database = db::Database::open(sys::toLinuxPath(GlbBaseDonneearticle));
 
         db::Recordset configuration = database->openRecordset(QStringLiteral("Configuration"));
-        if (configuration.eof())
+        if (configuration.eof()) {
             message(common::resourceText(599));
-        else
-            loadConfiguration(configuration); // only the first row counts
+        } else {
+            // Only the first row counts.
+            common::Configuration valeurs = common::copiesConfiguration();
+            for (const common::ChampConfiguration& champ : common::champsConfiguration()) {
+                if (champ.copie == common::CopieConfiguration::Aucune) continue;
+                const QVariant v = configuration.value(QString::fromLatin1(champ.champ));
+                common::pose(valeurs, champ, v.isNull() ? champ.siNul : v);
+            }
+            common::poseCopiesConfiguration(valeurs);
+        }
 
         db::Recordset types = database->openRecordset(QStringLiteral("TypeArticle"));
         if (types.eof())
@@ -76,4 +196,21 @@ void ChargeConfiguration(const std::function<void(const QString&)>& message) {
         throw basic::Error(e.number(),
                            GlbBaseDonneearticle + QStringLiteral(" : ") + e.description());
     }
+}
+
+void EnregistreConfiguration(db::Database& archive, const common::Configuration& valeurs) {
+    db::Recordset row = archive.openRecordset(QStringLiteral("Configuration"));
+    if (row.eof())
+        row.addNew(); // nothing else creates the row that the start-up asks the shop to fill in
+    else
+        row.edit();
+    common::Configuration copies = common::copiesConfiguration();
+    for (const common::ChampConfiguration& champ : common::champsConfiguration()) {
+        if (!champ.ecrit) continue;
+        const QVariant v = common::valeur(valeurs, champ);
+        row[QString::fromLatin1(champ.champ)] = v;
+        common::pose(copies, champ, v);
+    }
+    row.update();
+    common::poseCopiesConfiguration(copies);
 }
