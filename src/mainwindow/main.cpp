@@ -5,6 +5,7 @@
 #include "masterdata/registration.h"
 #include "rental/registration.h"
 #include "rentallists/registration.h"
+#include "settings/registration.h"
 #include "till/registration.h"
 
 #include "platform/ui/dialogs.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     registerRentalListsOpeners();
     registerTillOpeners();
     registerMasterDataOpeners();
+    registerSettingsOpeners();
 
     MENU1& menu = ui::form<MENU1>();
     if (!menu.isLoaded()) return 1; // the start-up said why

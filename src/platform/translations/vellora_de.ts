@@ -455,6 +455,33 @@
     </message>
 </context>
 <context>
+    <name>settings</name>
+    <message>
+        <source>The till number &quot;%1&quot; is not a whole number from -32768 to 32767: nothing was saved.</source>
+        <translation>Die Kassennummer &quot;%1&quot; ist keine ganze Zahl von -32768 bis 32767: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an hour from 00:00 to 23:59: nothing was saved.</source>
+        <translation>%1: &quot;%2&quot; ist keine Uhrzeit von 00:00 bis 23:59: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The text of %1 is longer than the %2 characters the field holds: nothing was saved.</source>
+        <translation>Der Text von %1 ist länger als die %2 Zeichen, die das Feld fasst: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: nothing was saved.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was saved, but not the settings record (currencies, course remarks and times): %2</source>
+        <translation>Die Einstellungsdatei %1 wurde gespeichert, nicht aber der Einstellungssatz (Währungen, Kursbemerkungen und -zeiten): %2</translation>
+    </message>
+    <message>
+        <source>The settings database %1 cannot be opened: nothing was saved. %2</source>
+        <translation>Die Einstellungsdatenbank %1 kann nicht geöffnet werden: nichts wurde gespeichert. %2</translation>
+    </message>
+</context>
+<context>
     <name>sys</name>
     <message>
         <source>The program %1 did not end within %2 seconds: it was stopped.</source>

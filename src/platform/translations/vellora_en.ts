@@ -455,6 +455,33 @@
     </message>
 </context>
 <context>
+    <name>settings</name>
+    <message>
+        <source>The till number &quot;%1&quot; is not a whole number from -32768 to 32767: nothing was saved.</source>
+        <translation>The till number &quot;%1&quot; is not a whole number from -32768 to 32767: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an hour from 00:00 to 23:59: nothing was saved.</source>
+        <translation>%1: &quot;%2&quot; is not an hour from 00:00 to 23:59: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>The text of %1 is longer than the %2 characters the field holds: nothing was saved.</source>
+        <translation>The text of %1 is longer than the %2 characters the field holds: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: nothing was saved.</source>
+        <translation>The settings file %1 cannot be written: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was saved, but not the settings record (currencies, course remarks and times): %2</source>
+        <translation>The settings file %1 was saved, but not the settings record (currencies, course remarks and times): %2</translation>
+    </message>
+    <message>
+        <source>The settings database %1 cannot be opened: nothing was saved. %2</source>
+        <translation>The settings database %1 cannot be opened: nothing was saved. %2</translation>
+    </message>
+</context>
+<context>
     <name>sys</name>
     <message>
         <source>The program %1 did not end within %2 seconds: it was stopped.</source>

@@ -455,6 +455,33 @@
     </message>
 </context>
 <context>
+    <name>settings</name>
+    <message>
+        <source>The till number &quot;%1&quot; is not a whole number from -32768 to 32767: nothing was saved.</source>
+        <translation>Le numéro de caisse &quot;%1&quot; n&apos;est pas un nombre entier de -32768 à 32767 : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an hour from 00:00 to 23:59: nothing was saved.</source>
+        <translation>%1 : &quot;%2&quot; n&apos;est pas une heure de 00:00 à 23:59 : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The text of %1 is longer than the %2 characters the field holds: nothing was saved.</source>
+        <translation>Le texte de %1 dépasse les %2 caractères que le champ contient : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: nothing was saved.</source>
+        <translation>Le fichier de configuration %1 ne peut pas être écrit : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was saved, but not the settings record (currencies, course remarks and times): %2</source>
+        <translation>Le fichier de configuration %1 a été enregistré, mais pas la fiche de configuration (devises, remarques et horaires des cours) : %2</translation>
+    </message>
+    <message>
+        <source>The settings database %1 cannot be opened: nothing was saved. %2</source>
+        <translation>La base de données de configuration %1 ne peut pas être ouverte : rien n&apos;a été enregistré. %2</translation>
+    </message>
+</context>
+<context>
     <name>sys</name>
     <message>
         <source>The program %1 did not end within %2 seconds: it was stopped.</source>

@@ -1,0 +1,5 @@
+#pragma once
+
+// Fills the openers of the settings dialogs. The program calls it once at start, with every
+// other part's registration.
+void registerSettingsOpeners();
