@@ -31,9 +31,7 @@ protected:
 TEST_F(Creation, AnArticleCreatedFromARentalLineFillsTheLine) {
     GlbModeLocation = 1;
     GlbTypeLoc = 0;
-    Location& location = ui::form<Location>();
-    location.Show();
-    uitest::showActive(&location);
+    Location& location = uitest::shown<Location>();
     location.Grid1->setFocus();
     location.Grid1->setTextMatrix(0, rental::ColJours, QStringLiteral("2"));
     location.Grid1->setCol(rental::ColArticle);

@@ -61,10 +61,7 @@ protected:
     static ArticleED& open(qint16 mode, qint32 cle = 0) {
         GlbModeArticle = mode;
         GlbCleArticle = cle;
-        ArticleED& window = ui::form<ArticleED>();
-        window.Show();
-        uitest::showActive(&window);
-        return window;
+        return uitest::shown<ArticleED>();
     }
 
     // OK clicked, and the events it queued delivered, as before the clerk's next press.

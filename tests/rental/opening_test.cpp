@@ -3,6 +3,8 @@
 #include "common/maintexts.h"
 #include "common/openers.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 using namespace rental;
@@ -219,6 +221,25 @@ TEST_F(Opening, OpenFlagIsReleasedOnCloseOfTheMainDatabaseOnly) {
     press(archived.Command1, Qt::Key_Escape);
     EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location")));
     EXPECT_TRUE(flagged(cle));
+}
+
+// The open flag cannot be written (a full disk): the clerk is told and no window stays half
+// loaded over a record that no one holds.
+TEST_F(Opening, AnOpenFlagThatCannotBeWrittenIsToldAndOpensNothing) {
+    const qint32 cle = storedRecord(false);
+    GlbCleLocation = cle;
+    ASSERT_EQ(sqlite3_exec(common::mainDatabase()->handle(),
+                           "CREATE TRIGGER plein BEFORE UPDATE ON Location "
+                           "BEGIN SELECT RAISE(ABORT, 'disque plein'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    dialogs.answerEvery(QStringLiteral("disque plein"), ui::vbOK);
+    GlbModeLocation = 0;
+    EXPECT_THROW(uitest::shown<Location>(), std::runtime_error);
+    EXPECT_EQ(dialogs.shown().size(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location")));
+    EXPECT_FALSE(flagged(cle));
 }
 
 TEST_F(Opening, EveryModeTypesALineAndCloses) {

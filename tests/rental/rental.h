@@ -19,10 +19,7 @@ namespace rentaltest {
 inline Location& openLocation(qint16 mode, qint16 typeLoc = 0) {
     GlbModeLocation = mode;
     GlbTypeLoc = typeLoc;
-    Location& window = ui::form<Location>();
-    window.Show();
-    uitest::showActive(&window);
-    return window;
+    return uitest::shown<Location>();
 }
 
 // The rental window's cases: an installation with its settings read as the start-up reads

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace uitest {
 
 // Each case starts without forms and with scripted dialogs that fail the case on any
@@ -26,6 +28,17 @@ inline void showActive(QWidget* window) {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// The form loaded and shown as its opener shows it (without waiting for it to close), active. A
+// form whose load failed has shown its error and is gone: the case stops there rather than
+// touch it.
+template <class F> F& shown() {
+    F& window = ui::form<F>();
+    if (!window.isLoaded()) throw std::runtime_error("the window was dropped by its load");
+    window.Show();
+    showActive(&window);
+    return window;
 }
 
 // The controls that Tab visits, by name, from the one with the focus until the focus comes back

@@ -79,12 +79,7 @@ protected:
     }
 
     // The till loaded and shown as the opener shows it, but without waiting for it to close.
-    static Caisse& till() {
-        Caisse& window = ui::form<Caisse>();
-        window.Show();
-        uitest::showActive(&window);
-        return window;
-    }
+    static Caisse& till() { return uitest::shown<Caisse>(); }
 
     // The till opened by `open` (see WindowTest::whileOpen).
     static void whileOpen(const std::function<void()>& open,
