@@ -4,6 +4,7 @@
 #include "rental/linesrewrite.h"
 #include "rental/recordload.h"
 #include "rental/saveexisting.h"
+#include "support/writefailures.h"
 
 #include <QFile>
 
@@ -398,6 +399,57 @@ TEST_F(SaveExisting, LinesAreRewrittenByKeyInEveryCase) {
         EXPECT_EQ(ligne(cles[2])["Article"].text(), "A3"); // not in the grid: left alone
         EXPECT_EQ(count(QStringLiteral("Select count(*) from DetaiLoc where Article = 'B2'")), 1);
     }
+}
+
+// A stored record changed and saved, with each write of the save failing in turn: the main
+// file and the article archive stay as they were (the record flagged open while the window
+// keeps it), the window shows the message, and the run without a failure stores the change,
+// moves the sold article and releases the record.
+TEST_F(SaveExisting, AStoredRecordIsStoredAllOrNothing) {
+    const QList<qint32> cles = storedRecord();
+    ajoute(QStringLiteral("Article"), {{"NumArticle", "A1"}, {"JoursLoc", 4}});
+    GlbArticleVenduAuto = 1;
+    GlbHistoriqueEnc = 1;
+    dialogs.answerEvery(testsupport::WriteFailureText, ui::vbOK);
+    int failures = 0;
+    Location* w = nullptr;
+    testsupport::WriteLoop loop;
+    loop.databases = {common::mainDatabase()->path(), articleArchive()->path()};
+    loop.watched = {root.path()};
+    loop.transactionWritesOnly = true;
+    loop.prepare = [&] {
+        ui::resetForms();
+        db::Recordset r = fiche();
+        r.edit();
+        r["FicheOuverte"] = false;
+        r.update();
+        w = &open(0, 1);
+        w->Grid1->setTextMatrix(0, ColVend, GlbOui);
+        w->Grid1->setTextMatrix(1, ColRendu, GlbOui);
+        w->ComboVendeur->setText(QStringLiteral("Roth Paul"));
+        w->Text14->setText(QStringLiteral("15"));
+        dialogs.answer(QStringLiteral("archiver l'article : A1"), ui::vbYes)
+            .type(QStringLiteral("Pour quel prix de vente"), QStringLiteral("120"))
+            .type(QStringLiteral("Avez-vous une remarque"), QStringLiteral("Vendu"));
+    };
+    loop.save = [&] { f9(*w); };
+    loop.afterFailure = [&] {
+        ++failures;
+        EXPECT_TRUE(ui::loadedForm(QStringLiteral("Location")));
+        EXPECT_EQ(dialogs.count(testsupport::WriteFailureText), failures);
+    };
+    const int writes = testsupport::failEachWrite(loop);
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location")));
+    EXPECT_GE(writes, 7); // the record, three lines, the article moved, the payment history
+    EXPECT_EQ(ligne(cles[1])["Rendu"].value(), true);
+    EXPECT_EQ(count(QStringLiteral("Select count(*) from DetaiLoc where CleLoc = 5")), 3);
+    EXPECT_EQ(count(QStringLiteral("Select count(*) from HistoEnc")), 1);
+    EXPECT_EQ(count(QStringLiteral("Select count(*) from Article")), 0);
+    EXPECT_EQ(count(QStringLiteral("Select count(*) from Article"), *articleArchive()), 1);
+    db::Recordset r = fiche();
+    EXPECT_EQ(r["NbreArtR"].value().toInt(), 1);
+    EXPECT_EQ(r["FicheOuverte"].value(), false);
 }
 
 } // namespace

@@ -17,10 +17,14 @@ struct Count {
     int writes = 0;
     int failAt = 0;
     bool failed = false;
+    bool transactionWritesOnly = false;
 } count;
 
 void countWrite(sqlite3_context* context, int, sqlite3_value**) {
-    const bool fail = count.failAt > 0 && ++count.writes >= count.failAt;
+    const bool counted =
+        count.failAt > 0 && !(count.transactionWritesOnly &&
+                              sqlite3_get_autocommit(sqlite3_context_db_handle(context)));
+    const bool fail = counted && ++count.writes >= count.failAt;
     count.failed = count.failed || fail;
     sqlite3_result_int(context, fail);
 }
@@ -110,14 +114,19 @@ void registerWriteFailure(sqlite3* connection) {
 int failEachWrite(const QStringList& databases, const QStringList& watched,
                   const std::function<void()>& save, const std::function<void()>& afterFailure,
                   int limit) {
-    for (const QString& file : databases)
+    return failEachWrite(WriteLoop{databases, watched, {}, save, afterFailure, false, limit});
+}
+
+int failEachWrite(const WriteLoop& loop) {
+    for (const QString& file : loop.databases)
         placeTriggers(file, true);
     int writes = -1;
-    for (int n = 1; n <= limit && writes < 0; ++n) {
+    for (int n = 1; n <= loop.limit && writes < 0; ++n) {
         SCOPED_TRACE(QStringLiteral("write %1 fails").arg(n).toStdString());
-        const Snapshot before = snapshot(watched);
-        count = {0, n, false};
-        save();
+        if (loop.prepare) loop.prepare();
+        const Snapshot before = snapshot(loop.watched);
+        count = {0, n, false, loop.transactionWritesOnly};
+        loop.save();
         const bool failed = count.failed;
         const int made = count.writes;
         count = {};
@@ -126,11 +135,11 @@ int failEachWrite(const QStringList& databases, const QStringList& watched,
             EXPECT_EQ(writes, n - 1) << "the run that succeeded wrote another number of rows";
             break;
         }
-        expectSame(before, snapshot(watched));
-        if (afterFailure) afterFailure();
+        expectSame(before, snapshot(loop.watched));
+        if (loop.afterFailure) loop.afterFailure();
     }
-    EXPECT_GE(writes, 0) << "no run succeeded in " << limit;
-    for (const QString& file : databases)
+    EXPECT_GE(writes, 0) << "no run succeeded in " << loop.limit;
+    for (const QString& file : loop.databases)
         placeTriggers(file, false);
     return writes;
 }

@@ -42,6 +42,23 @@ int failEachWrite(const QStringList& databases, const QStringList& watched,
                   const std::function<void()>& save, const std::function<void()>& afterFailure = {},
                   int limit = 200);
 
+// The loop for a save that a window starts after an opening that writes too (a record flagged
+// open when it is loaded, released when the window closes after the save):
+//   - `prepare` runs before each run's snapshot with no write counted, and brings the files
+//     back to the start itself (the flag cleared, the window opened and typed into);
+//   - with `transactionWritesOnly`, a write outside BEGIN ... COMMIT neither counts nor fails,
+//     so the release after the save's commit is not taken for one of its writes.
+struct WriteLoop {
+    QStringList databases;
+    QStringList watched;
+    std::function<void()> prepare;
+    std::function<void()> save;
+    std::function<void()> afterFailure;
+    bool transactionWritesOnly = false;
+    int limit = 200;
+};
+int failEachWrite(const WriteLoop& loop);
+
 // Makes the loop's counting function known to a connection (the connection watch calls it for
 // every connection the process opens).
 void registerWriteFailure(sqlite3* connection);

@@ -65,6 +65,30 @@ TEST_F(WriteFailures, ReachEveryWriteAndStopAtTheSaveThatSucceeds) {
               0);
 }
 
+// A window's save between an opening and a closing that each write a row on their own: the
+// loop counts and fails only the three writes of the save's transaction.
+TEST_F(WriteFailures, CountOnlyTheWritesOfTheSavesTransactionWhenAsked) {
+    const auto flag = [&](const char* texte) {
+        db::Recordset ligne = database->openRecordset(QStringLiteral("Ligne"));
+        ligne.addNew();
+        ligne["Texte"] = QLatin1String(texte);
+        ligne.update();
+    };
+    testsupport::WriteLoop loop;
+    loop.databases = {database->path()};
+    loop.watched = {dir.path()};
+    loop.transactionWritesOnly = true;
+    loop.prepare = [&] { flag("ouvert"); };
+    loop.save = [&] {
+        save(true);
+        if (messages.isEmpty()) flag("ferme");
+    };
+    loop.afterFailure = [&] { messages.clear(); };
+    EXPECT_EQ(testsupport::failEachWrite(loop), 3);
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(database->openRecordset(QStringLiteral("Select count(*) from Ligne")).value(0), 8);
+}
+
 // A save that commits row by row leaves its first rows when a later one fails: the loop says so.
 TEST_F(WriteFailures, FindASaveThatLeavesHalfItsRows) {
     ::testing::TestPartResultArray faults;
