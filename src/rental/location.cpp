@@ -7,6 +7,7 @@
 #include "common/maintexts.h"
 #include "common/openers.h"
 #include "common/settings.h"
+#include "common/tilllists.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/format.h"
@@ -403,10 +404,9 @@ void Location::premiereLigne() {
 // The payment types of the till, each with its surcharge in per cent kept with its entry,
 // wherever the sorted list puts it.
 void Location::ChargeTypesPaiement() {
-    db::Recordset types = common::mainDatabase()->openRecordset(QStringLiteral("TypePaiement"));
-    for (; !types.eof(); types.moveNext()) {
-        Combo5->AddItem(types["TypePaiement"].text());
-        Combo5->setItemData(Combo5->NewIndex(), types.value("Pourcent").toDouble());
+    for (const common::TypePaiementLu& type : common::litTypesPaiement(*common::mainDatabase())) {
+        Combo5->AddItem(common::Texte.charge(type.TypePaiement));
+        Combo5->setItemData(Combo5->NewIndex(), type.Pourcent.toDouble());
     }
     Combo5->setText(Combo5->List(GlbNumTypePaiement));
     if (Combo5->ListCount() == 0) return;

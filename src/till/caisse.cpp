@@ -1,10 +1,13 @@
 #include "till/caisse.h"
 
+#include "common/binding.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
 #include "common/maintexts.h"
 #include "common/rentalhandover.h"
+#include "common/settings.h"
+#include "common/tilllists.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/format.h"
@@ -367,12 +370,9 @@ void Caisse::ChargeRayons() {
 }
 
 void Caisse::ChargeTypesPaiementCaisse() {
-    Data1.databaseName = sys::toLinuxPath(GlbBase);
-    Data1.recordSource = QStringLiteral("typePaiement");
-    Data1.refresh();
-    for (db::Recordset& rs = Data1.recordset(); !rs.eof(); rs.moveNext()) {
-        TypePaiement->AddItem(champ(rs, "TypePaiement"));
-        FraisCaisse->AddItem(champ(rs, "Pourcent", "#0.00"));
+    for (const common::TypePaiementLu& type : common::litTypesPaiement(*common::mainDatabase())) {
+        TypePaiement->AddItem(common::Texte.charge(type.TypePaiement));
+        FraisCaisse->AddItem(common::MontantOuVide.charge(type.Pourcent));
     }
     // A number beyond the list leaves both empty: no surcharge.
     TypePaiement->setText(TypePaiement->List(GlbNumTypePaiement));
