@@ -1,0 +1,232 @@
+#include "settings/rayons.h"
+
+#include "common/binding.h"
+#include "common/editor.h"
+#include "common/globals.h"
+#include "common/language.h"
+#include "common/settings.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
+
+#include <QCoreApplication>
+
+using settings::TableRayon;
+
+namespace {
+
+// The designs, in twips.
+constexpr int RowHeight = 300;
+constexpr int ButtonWidth = 1320, ButtonHeight = 375;
+constexpr int GridWidth = 4200, GridHeight = 3900;
+constexpr int ButtonLeft = 120 + GridWidth + 120;
+constexpr int LabelWidth = 2400, BoxLeft = 120 + LabelWidth + 120, BoxWidth = 2400;
+constexpr int EditorRowStep = 390;
+
+QString message(const char* texte) {
+    return QCoreApplication::translate("settings", texte);
+}
+
+void rowGone() {
+    ui::MsgBox(message("Another workstation has deleted this row since the list was shown: "
+                       "nothing was saved."),
+               ui::vbExclamation);
+}
+
+} // namespace
+
+Rayons::Rayons() : Form(QStringLiteral("Rayons")) {
+    setWindowTitle(QStringLiteral("Rayons"));
+    setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    Grid1->setSelectionMode(ui::flexSelectionByRow);
+
+    ui::placeTwips(this, 0, 0, ButtonLeft + ButtonWidth + 120, GridHeight + 240);
+    setFixedSize(size());
+    ui::placeTwips(Grid1, 120, 120, GridWidth, GridHeight);
+    int top = 120;
+    for (ui::CommandButton* bouton : {Command1, Command2, Command3}) {
+        ui::placeTwips(bouton, ButtonLeft, top, ButtonWidth, ButtonHeight);
+        top += ButtonHeight + 120;
+    }
+    ui::placeTwips(Command4, ButtonLeft, 120 + GridHeight - ButtonHeight, ButtonWidth,
+                   ButtonHeight);
+    setFocusOrder({Grid1, Command1, Command2, Command3, Command4});
+
+    for (ui::Control* touches :
+         std::initializer_list<ui::Control*>{Grid1, Command1, Command2, Command3, Command4})
+        touches->onKeyDown = [this](int& KeyCode, int) { ToucheGrille(KeyCode); };
+    Command1->onClick = [this] { action(common::ModeAjout, false); };
+    Command2->onClick = [this] { action(common::ModeModification, true); };
+    Grid1->onDblClick = [this] { action(common::ModeModification, true); };
+    Command3->onClick = [this] { action(common::ModeSuppression, true); };
+    Command4->onClick = [this] { Unload(); };
+}
+
+void Rayons::Form_Load() {
+    table_ = settings::tableAppel(GlbParametreAppel);
+    InitGrille();
+    RempliGrille();
+    const std::pair<ui::CommandButton*, int> captions[] = {
+        {Command1, 323}, {Command2, 325}, {Command3, 324}, {Command4, 322}};
+    for (const auto& [bouton, texte] : captions)
+        bouton->setText(common::resourceText(texte));
+}
+
+void Rayons::InitGrille() {
+    Grid1->setCols(3);
+    Grid1->setFixedRows(1);
+    Grid1->setFixedCols(0);
+    const int largeurs[] = {1, 2500, 1100};
+    for (int col = 0; col < 3; ++col)
+        Grid1->setColWidth(col, largeurs[col]);
+    const bool rayons = table_ == TableRayon::Rayon;
+    Grid1->setTextMatrix(0, 1,
+                         rayons ? QStringLiteral("Rayons") : QStringLiteral("Type de paiement"));
+    Grid1->setTextMatrix(0, 2, rayons ? QStringLiteral("Montant") : QStringLiteral("Pourcent"));
+}
+
+void Rayons::RempliGrille() {
+    const std::vector<settings::LigneRayon> lignes =
+        settings::lignesRayon(*common::mainDatabase(), table_);
+    Grid1->setRedraw(false);
+    Grid1->setRows(int(lignes.size()) + 1);
+    for (int n = 1; n <= int(lignes.size()); ++n) {
+        const settings::LigneRayon& ligne = lignes[size_t(n - 1)];
+        Grid1->setTextMatrix(n, 0, QString::number(ligne.cle));
+        Grid1->setTextMatrix(n, 1, ligne.nom);
+        Grid1->setTextMatrix(n, 2, ligne.montant);
+    }
+    Grid1->setRedraw(true);
+    Grid1->setCol(0);
+    if (!lignes.empty()) Grid1->setRow(1);
+}
+
+qint32 Rayons::cleCourante() const {
+    const int row = Grid1->Row();
+    if (row < 1 || row >= Grid1->Rows()) return 0;
+    return qint32(common::valeurTexte(Grid1->TextMatrix(row, 0)));
+}
+
+void Rayons::action(qint16 mode, bool surLigne) {
+    const qint32 cle = cleCourante();
+    if (surLigne) {
+        if (cle <= 0) return;
+        GlbCleRayon = cle;
+    }
+    GlbModeRayon = mode;
+    ui::form<RayonEd>().Show(ui::vbModal);
+    RempliGrille();
+}
+
+void Rayons::ToucheGrille(int KeyCode) {
+    switch (KeyCode) {
+    case ui::vbKeyF2:
+        action(common::ModeModification, true);
+        break;
+    case ui::vbKeyF3:
+        action(common::ModeAjout, true);
+        break;
+    case ui::vbKeyF4:
+        action(common::ModeSuppression, true);
+        break;
+    case ui::vbKeyEscape:
+        Unload();
+        break;
+    default:
+        break;
+    }
+}
+
+RayonEd::RayonEd() : Form(QStringLiteral("RayonEd")) {
+    setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    TextCompte->setMaxLength(20);
+
+    const std::pair<QWidget*, QWidget*> rangs[] = {
+        {Label1, Nom}, {Label2, Montant}, {Label3, ListeTypeRay}, {Label4, TextCompte}};
+    int top = 120;
+    for (const auto& [label, boite] : rangs) {
+        ui::placeTwips(label, 120, top + 30, LabelWidth, RowHeight - 30);
+        ui::placeTwips(boite, BoxLeft, top, BoxWidth, RowHeight);
+        top += EditorRowStep;
+    }
+    ui::placeTwips(XCompta, BoxLeft, top, BoxWidth, RowHeight);
+    top += EditorRowStep + 120;
+    ui::placeTwips(Command1, BoxLeft + BoxWidth - 2 * ButtonWidth - 120, top, ButtonWidth,
+                   ButtonHeight);
+    ui::placeTwips(Command2, BoxLeft + BoxWidth - ButtonWidth, top, ButtonWidth, ButtonHeight);
+    ui::placeTwips(this, 0, 0, BoxLeft + BoxWidth + 120, top + ButtonHeight + 120);
+    setFixedSize(size());
+    setFocusOrder({Nom, Montant, ListeTypeRay, TextCompte, XCompta, Command1, Command2});
+
+    Command1->onClick = [this] { unOK_.run([this] { Command1_Click(); }); };
+    Command2->onClick = [this] { Unload(); };
+}
+
+void RayonEd::Form_Load() {
+    table_ = settings::tableAppel(GlbParametreAppel);
+    mode_ = GlbModeRayon;
+    cle_ = GlbCleRayon;
+
+    const QStringList types = settings::entreesTypesRayon();
+    for (const QString& entree : types)
+        ListeTypeRay->AddItem(entree);
+    ListeTypeRay->setText(types.value(0));
+
+    if (table_ == TableRayon::Rayon) {
+        setWindowTitle(QString());
+        Label1->setText(common::resourceText(231));
+        Label2->setText(common::resourceText(232));
+        Command1->setText(common::resourceText(328));
+        Command2->setText(common::resourceText(329));
+        for (QWidget* cache : std::initializer_list<QWidget*>{Label4, TextCompte, XCompta})
+            cache->setVisible(false);
+    } else {
+        setWindowTitle(QStringLiteral("Type de paiement"));
+        Label1->setText(QStringLiteral("Type de paiement"));
+        Label2->setText(QStringLiteral("Frais caisse (ex : 3.75)"));
+        for (QWidget* cache : std::initializer_list<QWidget*>{Label3, ListeTypeRay})
+            cache->setVisible(false);
+    }
+    // The name box takes what its field holds.
+    common::largeursLiaisons(*this, settings::liaisonsRayon(table_),
+                             common::mainDatabase()->tableDef(settings::nomTable(table_)));
+
+    if (mode_ != common::ModeAjout && !ChargeEnregistrement()) {
+        rowGone();
+        Unload();
+    }
+}
+
+bool RayonEd::ChargeEnregistrement() {
+    const std::shared_ptr<db::Database> base = common::mainDatabase();
+    const db::Recordset rs = settings::rayonParCle(*base, table_, cle_);
+    if (rs.eof()) return false;
+    common::chargeLiaisons(*this, settings::liaisonsRayon(table_), rs, false);
+    return true;
+}
+
+void RayonEd::Command1_Click() {
+    const std::shared_ptr<db::Database> base = common::mainDatabase();
+    if (mode_ == common::ModeSuppression) {
+        if (settings::supprimeRayon(*base, table_, cle_) == settings::IssueRayon::Absent) rowGone();
+        Unload();
+        return;
+    }
+    if (mode_ == common::ModeAjout && Nom->Text().isEmpty()) return;
+    const common::Saisie saisie = common::saisieLiaisons(*this, settings::liaisonsRayon(table_));
+    const QString refus =
+        settings::refusRayon(base->tableDef(settings::nomTable(table_)), table_, saisie);
+    if (!refus.isEmpty()) {
+        ui::MsgBox(refus, ui::vbExclamation);
+        return;
+    }
+    if (mode_ == common::ModeAjout)
+        settings::ajouteRayon(*base, table_, saisie);
+    else if (settings::modifieRayon(*base, table_, cle_, saisie) == settings::IssueRayon::Absent)
+        rowGone();
+    Unload();
+}

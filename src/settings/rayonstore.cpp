@@ -1,0 +1,142 @@
+#include "settings/rayonstore.h"
+
+#include "common/binding.h"
+#include "common/globals.h"
+#include "common/tilllists.h"
+#include "platform/basic/format.h"
+#include "platform/db/recordset.h"
+#include "settings/rayons.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <limits>
+
+namespace settings {
+
+namespace {
+
+using E = RayonEd;
+using common::controle;
+
+QString montantGroupe(const QVariant& champ) {
+    return champ.isNull() ? QString()
+                          : basic::Format(champ.toDouble(), QStringLiteral("#,###,##0.00"));
+}
+QVariant sansGroupes(const QString& texte) {
+    return common::valeurTexte(QString(texte).remove(u','));
+}
+
+// The entry of the type's number; a Null type is the first entry, a number that names no type
+// shows alone, so that a save keeps it.
+QString entreeType(const QVariant& champ) {
+    const QStringList entrees = entreesTypesRayon();
+    if (champ.isNull()) return entrees.value(0);
+    const int type = champ.toInt();
+    return type >= 1 && type <= entrees.size() ? entrees[type - 1] : QString::number(type);
+}
+QVariant numeroEntree(const QString& texte) {
+    return common::valeurTexte(texte);
+}
+const common::Conversion EntreeType{entreeType, numeroEntree};
+
+} // namespace
+
+const common::Conversion MontantGroupe{montantGroupe, sansGroupes};
+
+TableRayon tableAppel(qint16 parametre) {
+    return parametre == 1 ? TableRayon::Rayon : TableRayon::TypePaiement;
+}
+
+QString nomTable(TableRayon table) {
+    return table == TableRayon::Rayon ? QStringLiteral("Rayon") : QStringLiteral("TypePaiement");
+}
+
+std::vector<LigneRayon> lignesRayon(db::Database& base, TableRayon table) {
+    std::vector<LigneRayon> lignes;
+    if (table == TableRayon::Rayon) {
+        for (const common::RayonLu& rayon : common::litRayons(base))
+            lignes.push_back({rayon.Cle, common::Texte.charge(rayon.Rayons),
+                              MontantGroupe.charge(rayon.MontantDefaut)});
+    } else {
+        for (const common::TypePaiementLu& type : common::litTypesPaiement(base))
+            lignes.push_back({type.Cle, common::Texte.charge(type.TypePaiement),
+                              common::MontantOuVide.charge(type.Pourcent)});
+    }
+    return lignes;
+}
+
+QStringList entreesTypesRayon() {
+    QStringList entrees;
+    for (int i = 1; i <= GlbNbreTypeArticle && i < GlbTypeArticle.size(); ++i)
+        entrees << QString::number(i) + QStringLiteral(". ") + GlbTypeArticle[i];
+    return entrees;
+}
+
+std::span<const common::Liaison<RayonEd>> liaisonsRayon(TableRayon table) {
+    using namespace common;
+    static const Liaison<RayonEd> rayon[] = {
+        {"Rayons", controle<&E::Nom>, Texte},
+        {"MontantDefaut", controle<&E::Montant>, MontantGroupe},
+        {"TypeRayon", controle<&E::ListeTypeRay>, EntreeType},
+    };
+    static const Liaison<RayonEd> typePaiement[] = {
+        {"TypePaiement", controle<&E::Nom>, Texte},
+        {"Pourcent", controle<&E::Montant>, MontantGroupe},
+        {"Xcompta", controle<&E::XCompta>, Nombre},
+        {"Compte", controle<&E::TextCompte>, NombreArrondi},
+    };
+    if (table == TableRayon::Rayon) return rayon;
+    return typePaiement;
+}
+
+QString refusRayon(const db::TableDef& def, TableRayon table, const common::Saisie& saisie) {
+    if (table == TableRayon::TypePaiement) {
+        // The field holds whole numbers of 16 bits: anything else would be stored as another
+        // number.
+        const QString texte = saisie.value(QStringLiteral("Compte"));
+        const double compte = common::valeurTexte(texte);
+        if (compte != std::floor(compte) || compte < std::numeric_limits<qint16>::min() ||
+            compte > std::numeric_limits<qint16>::max())
+            return QCoreApplication::translate("settings",
+                                               "N° Compte (1000): \"%1\" is not a whole number "
+                                               "from -32768 to 32767. Nothing was saved.")
+                .arg(texte.trimmed());
+    }
+    return common::refusLiaisons(def, liaisonsRayon(table), saisie, false);
+}
+
+db::Recordset rayonParCle(db::Database& base, TableRayon table, qint32 cle) {
+    return base.openRecordset(QStringLiteral("Select * from ") + nomTable(table) +
+                              QStringLiteral(" where  Cle = ") + QString::number(cle));
+}
+
+void ajouteRayon(db::Database& base, TableRayon table, const common::Saisie& saisie) {
+    db::Recordset rs = base.openRecordset(nomTable(table));
+    rs.addNew();
+    common::stockeLiaisons(rs, liaisonsRayon(table), saisie, false);
+    rs.update();
+}
+
+IssueRayon modifieRayon(db::Database& base, TableRayon table, qint32 cle,
+                        const common::Saisie& saisie) {
+    db::Transaction transaction(base);
+    db::Recordset rs = rayonParCle(base, table, cle);
+    if (rs.eof()) return IssueRayon::Absent;
+    rs.edit();
+    common::stockeLiaisons(rs, liaisonsRayon(table), saisie, false);
+    rs.update();
+    transaction.commit();
+    return IssueRayon::Ecrit;
+}
+
+IssueRayon supprimeRayon(db::Database& base, TableRayon table, qint32 cle) {
+    db::Transaction transaction(base);
+    db::Recordset rs = rayonParCle(base, table, cle);
+    if (rs.eof()) return IssueRayon::Absent;
+    rs.remove();
+    transaction.commit();
+    return IssueRayon::Ecrit;
+}
+
+} // namespace settings
