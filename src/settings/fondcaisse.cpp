@@ -1,0 +1,193 @@
+#include "settings/fondcaisse.h"
+
+#include "common/binding.h"
+#include "common/globals.h"
+#include "common/language.h"
+#include "common/settings.h"
+#include "platform/basic/conversion.h"
+#include "platform/basic/datetime.h"
+#include "platform/basic/error.h"
+#include "platform/basic/format.h"
+#include "platform/basic/seqfile.h"
+#include "platform/basic/serialdate.h"
+#include "platform/sys/paths.h"
+#include "platform/ui/boundgrid.h"
+#include "platform/ui/dialogs.h"
+#include "settings/fondcaissestore.h"
+
+#include <QCoreApplication>
+
+#include <optional>
+
+namespace {
+
+// The designs, in twips.
+constexpr int RowHeight = 300;
+constexpr int ButtonWidth = 1200, ButtonHeight = 375;
+constexpr int GridWidth = 5 * ButtonWidth + 4 * 120, GridHeight = 3000;
+
+const QString FichierExport = QStringLiteral("c:\\userdat\\magasin\\location\\FondCaisse.txt");
+
+QString message(const char* texte) {
+    return QCoreApplication::translate("settings", texte);
+}
+
+double aujourdhui() {
+    return basic::toSerial(basic::Date());
+}
+
+QString texteJour(double jour) {
+    return basic::Format(basic::fromSerial(jour), QStringLiteral("dd.MM.yyyy"));
+}
+
+// The day a date text names, or day 0 after the message that it names none.
+double jourSaisi(const QString& texte, int refus) {
+    if (basic::IsDate(texte)) return basic::toSerial(basic::DateValue(texte));
+    ui::MsgBox(common::resourceText(refus), ui::vbOKOnly);
+    return 0;
+}
+
+} // namespace
+
+FondCaisseSS::FondCaisseSS() : Form(QStringLiteral("FondCaisseSS")) {
+    setWindowTitle(QStringLiteral("Fond caisse"));
+    setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8));
+    ui::placeTwips(this, 0, 0, GridWidth + 240, GridHeight + ButtonHeight + 360);
+    setFixedSize(size());
+    ui::placeTwips(Grid1, 120, 120, GridWidth, GridHeight);
+    int left = 120;
+    for (ui::CommandButton* bouton : {Command1, Command2, Command3, Command4, Quitter}) {
+        ui::placeTwips(bouton, left, GridHeight + 240, ButtonWidth, ButtonHeight);
+        left += ButtonWidth + 120;
+    }
+    setFocusOrder({Grid1, Command1, Command2, Command3, Command4, Quitter});
+
+    Command1->onClick = [this] { Command1_Click(); };
+    Command2->onClick = [this] { Command2_Click(); };
+    Command3->onClick = [this] { Command3_Click(); };
+    Command4->onClick = [this] { Command4_Click(); };
+    Quitter->onClick = [this] { Unload(); };
+}
+
+void FondCaisseSS::Form_Load() {
+    const QString reponse =
+        ui::InputBox(common::resourceText(589), common::resourceText(590), QStringLiteral("1"));
+    const settings::ChoixCaisse choix = settings::choixCaisse(reponse);
+    if (choix.tropGrand)
+        ui::MsgBox(message("There is no till %1: till numbers go up to 32767. The list shows the "
+                           "floats of no till.")
+                       .arg(reponse.trimmed()),
+                   ui::vbExclamation);
+    caisse_ = choix.caisse;
+    if (caisse_ > 0) setWindowTitle(reponse);
+    remplit(aujourdhui() - 7, aujourdhui());
+}
+
+void FondCaisseSS::remplit(double d1, double d2) {
+    Data1.databaseName = sys::toLinuxPath(GlbBase);
+    Data1.recordSource = settings::requeteFondCaisse(d1, d2, caisse_);
+    Data1.refresh();
+    Grid1->setFixedCols(0);
+    ui::fillGrid(*Grid1, Data1.recordset());
+    const int largeurs[] = {2000, 1000, 1000};
+    for (int col = 0; col < 3; ++col)
+        Grid1->setColWidth(col, largeurs[col]);
+}
+
+void FondCaisseSS::Command1_Click() {
+    GlbModeFondCaisse = 1;
+    ui::form<FondCaisse>().Show(ui::vbModal);
+    remplit(aujourdhui() - 7, aujourdhui() + 1);
+}
+
+void FondCaisseSS::Command2_Click() {
+    const int row = Grid1->Row();
+    const QString texte = row >= 1 && row < Grid1->Rows() ? Grid1->TextMatrix(row, 0) : QString();
+    if (basic::IsDate(texte)) {
+        GlbDateFondCaisse = qint32(basic::toSerial(basic::DateValue(texte)));
+        GlbModeFondCaisse = 0;
+        ui::form<FondCaisse>().Show(ui::vbModal);
+    }
+    remplit(aujourdhui() - 7, aujourdhui() + 1);
+}
+
+void FondCaisseSS::Command3_Click() {
+    const QString titre = QStringLiteral("Fond Caisse");
+    const QString defaut = texteJour(aujourdhui());
+    const double d1 =
+        jourSaisi(ui::InputBox(QStringLiteral("De quelle date : "), titre, defaut), 531);
+    const double d2 =
+        jourSaisi(ui::InputBox(QStringLiteral("A quelle date : "), titre, defaut), 529);
+    remplit(d1, d2);
+}
+
+void FondCaisseSS::Command4_Click() {
+    try {
+        basic::SeqWriter fichier(sys::toLinuxPath(FichierExport));
+        for (int row = 0; row < Grid1->Rows(); ++row) {
+            QString ligne;
+            for (int col = 0; col < 3; ++col)
+                ligne += Grid1->TextMatrix(row, col) + u';';
+            fichier.print(ligne);
+        }
+        fichier.close();
+    } catch (const basic::Error& e) {
+        ui::MsgBox(message("%1 could not be written: %2").arg(FichierExport, e.description()),
+                   ui::vbExclamation);
+        return;
+    }
+    ui::MsgBox(common::resourceText(563) + QStringLiteral(": ") + FichierExport, ui::vbInformation,
+               QStringLiteral("Info"));
+}
+
+FondCaisse::FondCaisse() : Form(QStringLiteral("FondCaisse")) {
+    setWindowTitle(QStringLiteral("Fond de caisse"));
+    setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    constexpr int LabelWidth = 1500, BoxLeft = 120 + LabelWidth + 120, BoxWidth = 1500;
+    ui::placeTwips(Label1, 120, 150, LabelWidth, RowHeight - 30);
+    ui::placeTwips(TextRetire, BoxLeft, 120, BoxWidth, RowHeight);
+    ui::placeTwips(Label2, 120, 540, LabelWidth, RowHeight - 30);
+    ui::placeTwips(TextRestant, BoxLeft, 510, BoxWidth, RowHeight);
+    ui::placeTwips(Command2, 120, 1020, ButtonWidth + 240, ButtonHeight);
+    ui::placeTwips(Command1, BoxLeft + BoxWidth - ButtonWidth - 240, 1020, ButtonWidth + 240,
+                   ButtonHeight);
+    ui::placeTwips(this, 0, 0, BoxLeft + BoxWidth + 120, 1020 + ButtonHeight + 120);
+    setFixedSize(size());
+    for (ui::TextBox* boite : {TextRetire, TextRestant}) {
+        boite->setMaxLength(20);
+        boite->setText(QStringLiteral("0.00"));
+    }
+    setFocusOrder({TextRetire, TextRestant, Command2, Command1});
+
+    Command2->onClick = [this] { unePression_.run([this] { Command2_Click(); }); };
+    Command1->onClick = [this] { Unload(); };
+}
+
+void FondCaisse::Form_Load() {
+    mode_ = GlbModeFondCaisse;
+    caisse_ = ui::form<FondCaisseSS>().NumCaisse();
+    jour_ = GlbDateFondCaisse;
+    if (mode_ == 1) return;
+    if (const std::optional<settings::Fond> fond =
+            settings::litFond(*common::mainDatabase(), jour_, caisse_)) {
+        TextRetire->setText(basic::CStr(fond->retire));
+        TextRestant->setText(basic::CStr(fond->restant));
+    }
+}
+
+void FondCaisse::Command2_Click() {
+    const settings::Fond fond{common::valeurTexte(TextRetire->Text()),
+                              common::valeurTexte(TextRestant->Text())};
+    const std::shared_ptr<db::Database> base = common::mainDatabase();
+    if (mode_ == 1) {
+        const double jour = aujourdhui();
+        if (settings::ajouteFond(*base, jour, caisse_, fond) == settings::IssueFond::DejaRempli)
+            ui::MsgBox(common::resourceText(586) + texteJour(jour), ui::vbOKOnly);
+    } else if (settings::modifieFond(*base, jour_, caisse_, fond) == settings::IssueFond::Absent) {
+        ui::MsgBox(message("This float is no longer in the database: nothing was saved."),
+                   ui::vbExclamation);
+    }
+    Unload();
+}
