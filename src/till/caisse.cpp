@@ -49,12 +49,11 @@ QString jour(const QDate& date) {
     return basic::Format(QDateTime(date, QTime()), QStringLiteral("dd.MM.yyyy"));
 }
 
-// A field of the table as text: a Null gives the empty entry, so that the parallel lists keep
-// their indexes.
-QString champ(db::Recordset& rs, const char* field, const char* pattern = nullptr) {
-    const QVariant value = rs.value(QLatin1String(field));
+// A department's number as its list shows it: a Null gives the empty entry, so that the
+// parallel lists keep their indexes.
+QString nombre(const QVariant& value, const char* pattern) {
     if (value.isNull()) return {};
-    return pattern ? basic::Format(value.toDouble(), QLatin1String(pattern)) : value.toString();
+    return basic::Format(value.toDouble(), QLatin1String(pattern));
 }
 
 } // namespace
@@ -359,13 +358,10 @@ void Caisse::Form_Load() {
 }
 
 void Caisse::ChargeRayons() {
-    Data1.databaseName = sys::toLinuxPath(GlbBase);
-    Data1.recordSource = QStringLiteral("Rayon");
-    Data1.refresh();
-    for (db::Recordset& rs = Data1.recordset(); !rs.eof(); rs.moveNext()) {
-        ListeRubrique->AddItem(champ(rs, "Rayons"));
-        RubriquePrix->AddItem(champ(rs, "MontantDefaut", "0.00"));
-        RubriqueType->AddItem(champ(rs, "TypeRayon", "0"));
+    for (const common::RayonLu& rayon : common::litRayons(*common::mainDatabase())) {
+        ListeRubrique->AddItem(common::Texte.charge(rayon.Rayons));
+        RubriquePrix->AddItem(nombre(rayon.MontantDefaut, "0.00"));
+        RubriqueType->AddItem(nombre(rayon.TypeRayon, "0"));
     }
 }
 

@@ -187,7 +187,7 @@ public:
     ui::ComboBox* TxtFacLocalite = new ui::ComboBox(FrameAdresse, "TxtFacLocalite");
     ui::ComboBox* ComboTxtFacPays = new ui::ComboBox(FrameAdresse, "ComboTxtFacPays");
 
-    // Record-set handles; Data1 serves the departments and payment types.
+    // Record-set handles; Data1 serves the checkout's rental records.
     db::DataControl Data1;
     db::DataControl Data2;
     db::DataControl Data3;
