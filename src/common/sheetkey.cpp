@@ -1,6 +1,7 @@
 #include "common/sheetkey.h"
 
 #include "platform/basic/conversion.h"
+#include "platform/basic/serialdate.h"
 
 #include <QLocale>
 
@@ -14,6 +15,11 @@ QString texteCleFiche(const QVariant& champ) {
 
 double cleFicheDepuisTexte(const QString& cellule) {
     return basic::Val(cellule);
+}
+
+double nouvelleCleFiche(const QDateTime& maintenant, const std::function<bool(double)>& prise) {
+    for (QDateTime t = maintenant;; t = t.addSecs(1))
+        if (const double cle = basic::Val(basic::CStr(basic::toSerial(t))); !prise(cle)) return cle;
 }
 
 } // namespace common

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
+
+#include <functional>
 
 namespace common {
 
@@ -10,5 +13,9 @@ namespace common {
 // none), and the number is read back from that text.
 QString texteCleFiche(const QVariant& champ);
 double cleFicheDepuisTexte(const QString& cellule);
+
+// A new sheet's key: the date-time to the second, as its 15-digit text carries it, moved on by
+// a second while `prise` says the key belongs to another line already.
+double nouvelleCleFiche(const QDateTime& maintenant, const std::function<bool(double)>& prise);
 
 } // namespace common

@@ -6,6 +6,7 @@
 #include "common/language.h"
 #include "common/openers.h"
 #include "common/settings.h"
+#include "common/sheetkey.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/format.h"
@@ -118,10 +119,12 @@ void Location::Grid1_KeyDown(int& KeyCode, int Shift) {
         focusGrille();
         break;
     case ui::vbKeyF3:
-        ficheLigne(ColFicheCours, GlbDateFicheCours, openers().FicheCours);
+        ficheLigne(ColFicheCours, QStringLiteral("FichesCours"), GlbDateFicheCours,
+                   openers().FicheCours);
         break;
     case ui::vbKeyF6:
-        ficheLigne(ColFicheMontage, GlbDateFicheMontage, openers().FicheMontage);
+        ficheLigne(ColFicheMontage, QStringLiteral("FicheMontage"), GlbDateFicheMontage,
+                   openers().FicheMontage);
         break;
     case ui::vbKeyF4: {
         qint16 journalier = CheckTypeLoc->Value() != ui::vbUnchecked ? 1 : 0;
@@ -165,15 +168,24 @@ void Location::Grid1_KeyDown(int& KeyCode, int Shift) {
 }
 
 // F3 and F6: the course or mounting sheet of the line, under a key made now when it has none.
-void Location::ficheLigne(int colonne, double& cle, const std::function<void()>& ouvre) {
+// The key made is no other line's: two lines keyed in the same second (in this record, or at
+// two workstations) would share one sheet.
+void Location::ficheLigne(int colonne, const QString& table, double& cle,
+                          const std::function<void()>& ouvre) {
     if (!ouvre) return;
     const int row = Grid1->Row();
     Grid1->setCol(colonne);
-    cle = basic::Val(Grid1->Text());
+    cle = common::cleFicheDepuisTexte(Grid1->Text());
     if (!(cle > 0)) {
-        cle = basic::toSerial(basic::Now());
-        Grid1->setText(basic::Str(cle));
-        cle = basic::Val(Grid1->Text());
+        const QString requete = QStringLiteral("Select DateFiche from ") + table +
+                                QStringLiteral(" where DateFiche = ");
+        cle = common::nouvelleCleFiche(basic::Now(), [&](double prise) {
+            for (int autre = 0; autre < Grid1->Rows(); ++autre)
+                if (common::cleFicheDepuisTexte(Grid1->TextMatrix(autre, colonne)) == prise)
+                    return true;
+            return !baseOuverte().openRecordset(requete + common::texteCleFiche(prise)).eof();
+        });
+        Grid1->setText(common::texteCleFiche(cle));
     }
     ouvre();
     Grid1->setRow(row);

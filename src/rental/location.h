@@ -321,7 +321,8 @@ private:
     void etapeFermeture(int colonneSauvee);
     void repricing();
     void insuranceCategory();
-    void ficheLigne(int colonne, double& cle, const std::function<void()>& ouvre);
+    void ficheLigne(int colonne, const QString& table, double& cle,
+                    const std::function<void()>& ouvre);
     void enregistrement(int Shift, const QString& rienEncaisse);
     // F9 and Shift+F9 save once per press.
     ui::OnePress uneSauvegarde;
