@@ -1,6 +1,7 @@
 #include "rentallists/registration.h"
 
 #include "common/openers.h"
+#include "rentallists/fichemontage.h"
 #include "rentallists/locationss.h"
 #include "rentallists/locclient.h"
 #include "rentallists/lochotel.h"
@@ -11,4 +12,5 @@ void registerRentalListsOpeners() {
     openers().RECHLOC = [] { ui::form<RECHLOC>().Show(ui::vbModal); };
     openers().LocHotel = [] { ui::form<LocHotel>().Show(ui::vbModal); };
     openers().LocClient = [] { ui::form<LocClient>().Show(ui::vbModal); };
+    openers().FicheMontage = [] { ui::form<FicheMontage>().Show(ui::vbModal); };
 }
