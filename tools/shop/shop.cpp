@@ -2,6 +2,7 @@
 
 #include "shop/catalogue.h"
 
+#include "platform/basic/conversion.h"
 #include "platform/basic/error.h"
 #include "platform/basic/serialdate.h"
 #include "platform/db/maintenance.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -550,10 +552,29 @@ void Generator::writeRecords(db::Database& database, const std::vector<Record>& 
         }
         done(w);
     }
+    // A mounting sheet for every third ski line of the current season (the main database holds
+    // the sheets), keyed by the record's first day at 08:00 and one second more for each sheet
+    // of that day. Its values come from the line's place, not from the generator's sequence, so
+    // the other rows stay as they were.
+    struct Sheet {
+        double key;
+        int seed;
+        QString renter;
+    };
+    std::vector<Sheet> sheets;
+    std::map<QDate, int> sheetsOfDay;
     TableWriter w(database, QStringLiteral("DetaiLoc"));
     for (const Record& r : records) {
-        for (const Line& l : r.lines) {
+        for (int n = 0; n < int(r.lines.size()); ++n) {
+            const Line& l = r.lines[n];
             const Article& a = fleet_[l.article];
+            double sheetKey = 0;
+            if (keyOffset == 0 && a.type == Type::Ski && (r.key + n) % 3 == 0) {
+                const QDateTime at =
+                    basic::dateTime(r.start, QTime(8, 0)).addSecs(sheetsOfDay[r.start]++);
+                sheetKey = basic::Val(basic::CStr(basic::toSerial(at)));
+                sheets.push_back({sheetKey, r.key * 7 + n, l.renter});
+            }
             db::Recordset& row = w.add();
             row["CleLoc"] = r.key + keyOffset;
             row["Rendu"] = l.returned;
@@ -574,7 +595,7 @@ void Generator::writeRecords(db::Database& database, const std::vector<Record>& 
             row["Baton"] = !l.poles;
             row["Vendu"] = true;
             row["Assurance"] = !l.insured;
-            row["DateFiche"] = 0.0;
+            row["DateFiche"] = sheetKey;
             if (l.insurance > 0) {
                 row["CatAss"] = QLatin1String(category(a.category).insurance);
                 row["MontantCatAss"] = l.insurance;
@@ -586,6 +607,23 @@ void Generator::writeRecords(db::Database& database, const std::vector<Record>& 
         }
     }
     done(w);
+    if (sheets.empty()) return;
+    TableWriter f(database, QStringLiteral("FicheMontage"));
+    for (const Sheet& sheet : sheets) {
+        const int v = sheet.seed;
+        db::Recordset& row = f.add();
+        row["Prenom"] = sheet.renter;
+        row["Poids"] = 25 + v % 70;
+        row["Chaussures"] = QString::number(240 + v % 100);
+        row["Niveau"] = v % 3;
+        row["DateLivraison"] = basic::fromSerial(std::floor(sheet.key));
+        row["ImpressionReste"] = v % 2;
+        row["DateFiche"] = sheet.key;
+        row["Taille"] = 130 + v % 70;
+        row["Age"] = 8 + v % 60;
+        f.save();
+    }
+    done(f);
 }
 
 // A cash-in for every record paid, on its first day.
