@@ -3,6 +3,7 @@
 #include "common/openers.h"
 #include "common/pickedchoice.h"
 #include "platform/ui/form.h"
+#include "rental/linesaccess.h"
 #include "rental/location.h"
 #include "rental/tillhandover.h"
 
@@ -17,4 +18,5 @@ void registerRentalOpeners() {
         if (Location* fenetre = loaded()) fenetre->CopieClient(client);
     };
     registerTillHandOver();
+    registerLinesAccess();
 }

@@ -1,0 +1,6 @@
+#include "common/rentallines.h"
+
+RentalLinesSource& rentalLines() {
+    static RentalLinesSource source;
+    return source;
+}
