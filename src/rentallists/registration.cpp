@@ -1,11 +1,13 @@
 #include "rentallists/registration.h"
 
 #include "common/openers.h"
+#include "rentallists/confirmation.h"
 #include "rentallists/fichemontage.h"
 #include "rentallists/locationss.h"
 #include "rentallists/locclient.h"
 #include "rentallists/lochotel.h"
 #include "rentallists/rechloc.h"
+#include "rentallists/zapping.h"
 
 void registerRentalListsOpeners() {
     openers().locationSS = [] { ui::form<locationSS>().Show(ui::vbModal); };
@@ -13,4 +15,5 @@ void registerRentalListsOpeners() {
     openers().LocHotel = [] { ui::form<LocHotel>().Show(ui::vbModal); };
     openers().LocClient = [] { ui::form<LocClient>().Show(ui::vbModal); };
     openers().FicheMontage = [] { ui::form<FicheMontage>().Show(ui::vbModal); };
+    openers().Zapping = [] { Zapping::ouvre(); };
 }
