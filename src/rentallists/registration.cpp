@@ -16,4 +16,5 @@ void registerRentalListsOpeners() {
     openers().LocClient = [] { ui::form<LocClient>().Show(ui::vbModal); };
     openers().FicheMontage = [] { ui::form<FicheMontage>().Show(ui::vbModal); };
     openers().Zapping = [] { Zapping::ouvre(); };
+    openers().Confirmation = [] { ui::form<Confirmation>().Show(ui::vbModal); };
 }

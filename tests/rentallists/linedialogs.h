@@ -4,6 +4,7 @@
 
 #include "common/openers.h"
 #include "platform/basic/datetime.h"
+#include "rentallists/confirmation.h"
 #include "rentallists/registration.h"
 #include "rentallists/zapping.h"
 
