@@ -156,9 +156,9 @@ TEST_F(Confirm, TheDialogFollowsEachArticleTypedWhenTheSettingAsksForIt) {
 
 // --- Both dialogs in each language ---------------------------------------------------------
 
-class Screens : public LineDialogs, public ::testing::WithParamInterface<qint16> {};
+class LineDialogScreens : public LineDialogs, public ::testing::WithParamInterface<qint16> {};
 
-TEST_P(Screens, BothDialogsShowEveryCaptionWhole) {
+TEST_P(LineDialogScreens, BothDialogsShowEveryCaptionWhole) {
     common::selectLanguage(GetParam());
     AppliqueLangue([](const QString&, const QString&) {});
     at(12, QTime(10, 0));
@@ -179,7 +179,7 @@ TEST_P(Screens, BothDialogsShowEveryCaptionWhole) {
         });
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::Values(1, 2, 3),
+INSTANTIATE_TEST_SUITE_P(Languages, LineDialogScreens, ::testing::Values(1, 2, 3),
                          testsupport::LanguageNames());
 
 TEST_F(LineDialogs, TheCaptionsFollowTheLanguage) {

@@ -353,9 +353,9 @@ TEST_F(Sheet, TheCalculatorShowsOnlyItsBoxesAndWritesNothing) {
 }
 
 // The sheet in each language (1 French, 2 German, 3 English), attached and as the calculator.
-class Screens : public Sheet, public ::testing::WithParamInterface<qint16> {};
+class SheetScreens : public Sheet, public ::testing::WithParamInterface<qint16> {};
 
-TEST_P(Screens, TheSheetShowsEveryCaptionWhole) {
+TEST_P(SheetScreens, TheSheetShowsEveryCaptionWhole) {
     common::selectLanguage(GetParam());
     for (const qint16 valeurZ : {0, 1}) {
         GlbValeurZ = valeurZ;
@@ -372,7 +372,7 @@ TEST_P(Screens, TheSheetShowsEveryCaptionWhole) {
                            "You must enter a first name"}[GetParam()]));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Screens, ::testing::Values(1, 2, 3),
+INSTANTIATE_TEST_SUITE_P(Languages, SheetScreens, ::testing::Values(1, 2, 3),
                          testsupport::LanguageNames());
 
 } // namespace
