@@ -121,7 +121,10 @@ SeqWriter::SeqWriter(const QString& path, Mode mode)
     } else {
         file_ = std::make_unique<QFile>(path);
     }
-    const auto flags = mode == Mode::Output ? QIODevice::WriteOnly : QIODevice::Append;
+    // Output unbuffered, so that each write's count is the disk's: a buffered write of a small
+    // file would only fail in the commit's flush, which then still puts the cut file in place.
+    const auto flags =
+        mode == Mode::Output ? QIODevice::WriteOnly | QIODevice::Unbuffered : QIODevice::Append;
     if (!file_->open(flags)) throwFileError(path, file_->errorString());
 }
 
