@@ -45,6 +45,7 @@ struct Openers {
     Open ConfImp;             // print settings
     Open ImpressionFacture;   // invoice printing
     Open APROPOS;             // the About window
+    Open FormPassword;        // the password prompt of the management lock
 
     // Windows that the rental record window opens.
     Open Location;     // the rental record window, by GlbModeLocation and GlbCleLocation

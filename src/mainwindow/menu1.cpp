@@ -9,7 +9,6 @@
 #include "common/printing.h"
 #include "common/settings.h"
 #include "mainwindow/addons.h"
-#include "mainwindow/formpassword.h"
 #include "mainwindow/lock.h"
 #include "mainwindow/lookups.h"
 #include "mainwindow/maintenance.h"
@@ -337,7 +336,8 @@ void MENU1::wireCommands() {
     for (size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->onClick = [number = int(i) + 1] { startAddon(number); };
 
-    MotPasse->onClick = [this] { MotPasse_Click(); };
+    // The lock asks through the settings' prompt: without it the item stays greyed.
+    if (openers().FormPassword) MotPasse->onClick = [this] { MotPasse_Click(); };
     Francaismnu->onClick = [this] { selectLanguage(1); };
     Allemandmnu->onClick = [this] { selectLanguage(2); };
     AnglaisMnu->onClick = [this] { selectLanguage(3); };
@@ -625,7 +625,7 @@ void MENU1::MotPasse_Click() {
     // The prompt closed without "Ok" leaves the box as it was: its design text at first, then
     // empty, since each answer is cleared once read so that no password stays in a box that
     // any window reader can read.
-    ui::form<FormPassword>().Show(ui::vbModal);
+    openers().FormPassword();
     const QString answer = TextReponse->text();
     TextReponse->clear();
     switch (lock::whichPassword(answer)) {

@@ -1,6 +1,4 @@
-#include "mainwindow/formpassword.h"
-
-#include "mainwindow/menu1.h"
+#include "settings/formpassword.h"
 
 FormPassword::FormPassword() : Form(QStringLiteral("FormPassword")) {
     setWindowTitle(QStringLiteral("Password"));
@@ -17,8 +15,10 @@ FormPassword::FormPassword() : Form(QStringLiteral("FormPassword")) {
     Command1->onClick = [this] { Command1_Click(); };
 }
 
+// The main window is another part of the program: its hidden box is found by its name.
 void FormPassword::Command1_Click() {
-    if (auto* menu = dynamic_cast<MENU1*>(ui::loadedForm(QStringLiteral("MENU1"))))
-        menu->TextReponse->setText(Text1->text());
+    if (ui::Form* menu = ui::loadedForm(QStringLiteral("MENU1")))
+        if (auto* reponse = menu->findChild<ui::TextBox*>(QStringLiteral("TextReponse")))
+            reponse->setText(Text1->text());
     Unload();
 }

@@ -3,10 +3,12 @@
 #include "common/openers.h"
 #include "settings/configloc.h"
 #include "settings/fondcaisse.h"
+#include "settings/formpassword.h"
 #include "settings/rayons.h"
 
 void registerSettingsOpeners() {
     openers().ConfigLoc = [] { ui::form<ConfigLoc>().Show(ui::vbModal); };
     openers().Rayons = [] { ui::form<Rayons>().Show(ui::vbModal); };
     openers().FondCaisseSS = [] { ui::form<FondCaisseSS>().Show(ui::vbModal); };
+    openers().FormPassword = [] { ui::form<FormPassword>().Show(ui::vbModal); };
 }

@@ -7,7 +7,7 @@
 namespace mainwindowtest {
 
 // Every opener of the program.
-inline constexpr std::array<Openers::Open Openers::*, 50> AllOpeners{&Openers::locationSS,
+inline constexpr std::array<Openers::Open Openers::*, 51> AllOpeners{&Openers::locationSS,
                                                                      &Openers::statistiques,
                                                                      &Openers::Liste,
                                                                      &Openers::Rayons,
@@ -35,6 +35,7 @@ inline constexpr std::array<Openers::Open Openers::*, 50> AllOpeners{&Openers::l
                                                                      &Openers::ConfImp,
                                                                      &Openers::ImpressionFacture,
                                                                      &Openers::APROPOS,
+                                                                     &Openers::FormPassword,
                                                                      &Openers::Location,
                                                                      &Openers::FicheCours,
                                                                      &Openers::Zapping,

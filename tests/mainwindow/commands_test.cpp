@@ -387,8 +387,7 @@ INSTANTIATE_TEST_SUITE_P(Seasons, ArchiveStatistics, ::testing::ValuesIn(Archive
 class Greyed : public Installed {};
 
 TEST_F(Greyed, OnlyTheMainWindowsOwnCommandsAreLiveWithoutTheOtherParts) {
-    const QStringList live{"MotPasse",
-                           "basemnu",
+    const QStringList live{"basemnu",
                            "Sauvemnu",
                            "MnuOptimise",
                            "UpClientRech",

@@ -1,8 +1,9 @@
 #include "allopeners.h"
 #include "mainwindow.h"
 
-#include "mainwindow/formpassword.h"
 #include "mainwindow/lock.h"
+#include "settings/formpassword.h"
+#include "settings/registration.h"
 
 #include <QTimer>
 
@@ -88,6 +89,11 @@ const LockCase LockCases[] = {
 
 class Lock : public Installed, public ::testing::WithParamInterface<LockCase> {
 protected:
+    // The prompt is the settings' own.
+    void SetUp() override {
+        Installed::SetUp();
+        registerSettingsOpeners();
+    }
     // The locked menus have their windows, so that the lock alone decides.
     AllThere there;
 };
@@ -132,7 +138,21 @@ TEST_P(Lock, OpensWhatEachPasswordOpens) {
 INSTANTIATE_TEST_SUITE_P(Passwords, Lock, ::testing::ValuesIn(LockCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class LockPrompt : public Installed {};
+class LockPrompt : public Installed {
+protected:
+    void SetUp() override {
+        Installed::SetUp();
+        registerSettingsOpeners();
+    }
+};
+
+// Without the settings' prompt the lock cannot ask: its item stays greyed.
+TEST_F(LockPrompt, IsGreyedWithoutThePrompt) {
+    openers().FormPassword = nullptr;
+    MENU1& menu = start();
+
+    EXPECT_FALSE(menu.MotPasse->isEnabled());
+}
 
 // Without their windows the menus stay greyed whatever the password: only the tick shows it.
 TEST_F(LockPrompt, OpensNoMenuWithoutItsWindow) {

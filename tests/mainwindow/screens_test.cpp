@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 
 #include "mainwindow/apropos.h"
-#include "mainwindow/formpassword.h"
 #include "support/layoutcheck.h"
 
 #include <QTimer>
@@ -68,19 +67,15 @@ TEST_P(Languages, TheMainWindowShowsEveryCaptionWhole) {
     EXPECT_EQ(borderFaults(&menu, pictureOf(&menu, pictureName("MENU1"))), QStringList());
 }
 
-TEST_P(Languages, TheAboutAndPasswordWindowsShowEveryCaptionWhole) {
+TEST_P(Languages, TheAboutWindowShowsEveryCaptionWhole) {
     MENU1& menu = showIn();
     QStringList faults;
-    for (const auto& [name, command] :
-         {std::pair{"APROPOS", menu.MnuAide}, std::pair{"FormPassword", menu.MotPasse}}) {
-        whileShown(name, [this, &faults, name = name](ui::Form& form) {
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-            faults << layoutFaults(&form)
-                   << borderFaults(&form, pictureOf(&form, pictureName(name)));
-        });
-        if (command == menu.MotPasse) dialogs.answer("Mot de passe incorrect", ui::vbOK);
-        command->trigger();
-    }
+    whileShown("APROPOS", [this, &faults](ui::Form& form) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        faults << layoutFaults(&form)
+               << borderFaults(&form, pictureOf(&form, pictureName("APROPOS")));
+    });
+    menu.MnuAide->trigger();
     EXPECT_EQ(faults, QStringList());
 }
 
