@@ -38,6 +38,18 @@ void SelectionneImprimante(const QString& device) {
     if (!name.isEmpty()) print::selectPrinter(name);
 }
 
+bool imprimanteConnue(const QString& device) {
+    const QString name = device.section(u',', 0, 0);
+    if (name.isEmpty()) return true;
+    for (const print::PrinterInfo& info : print::Printers())
+        if (info.DeviceName.contains(name)) return true;
+    for (int n = 1;; ++n) {
+        const QString added = printerSetting(QStringLiteral("Printer%1").arg(n));
+        if (added.isEmpty()) return false;
+        if (added.contains(name)) return true;
+    }
+}
+
 void common::readPrinterSettings() {
     for (int n = 1;; ++n) {
         const QString device = printerSetting(QStringLiteral("Printer%1").arg(n));

@@ -11,6 +11,11 @@
 // the printer name (letter case counts). No match, or an empty name, leaves the current printer.
 void SelectionneImprimante(const QString& device);
 
+// Whether a device string names a printer that SelectionneImprimante would find: one of the
+// Printers collection, or a device of the settings' PRINTERS section that joins it at the next
+// start. An empty name keeps the current printer and counts as found.
+bool imprimanteConnue(const QString& device);
+
 // The switch every print path makes first: the device string becomes the default printer
 // (win.ini, section windows, key device) and then the current printer.
 void BasculeImprimante(const QString& device);

@@ -1,30 +1,10 @@
 // The pick lists of the rental window's header, and the employee of a loaded record.
 #include "common/globals.h"
+#include "common/listfile.h"
 #include "common/settings.h"
-#include "platform/basic/error.h"
-#include "platform/basic/seqfile.h"
 #include "platform/db/recordset.h"
-#include "platform/sys/paths.h"
-#include "platform/ui/boundary.h"
 #include "rental/location.h"
 #include "rental/recordrow.h"
-
-namespace {
-
-// The items of a reference list of the program folder, each added to the list.
-template <class List> void chargeFichier(List& liste, const char* fichier) {
-    const QString chemin = GlbEmplacementProgramme + QLatin1Char('\\') + QLatin1String(fichier);
-    try {
-        basic::SeqReader lecture(sys::toLinuxPath(chemin));
-        while (!lecture.atEnd())
-            liste.AddItem(lecture.input());
-    } catch (const basic::Error& error) {
-        // The window still serves without the list; the message names the file.
-        ui::showUncaught(error);
-    }
-}
-
-} // namespace
 
 void Location::ChargeCategories() {
     db::Recordset categories = common::mainDatabase()->openRecordset(
@@ -48,11 +28,11 @@ void Location::ChargeEmployes() {
 }
 
 void Location::ChargePays() {
-    chargeFichier(*Combo1, "pays.dat");
+    chargeFichier(*Combo1, QStringLiteral("pays.dat"));
 }
 
 void Location::ChargePrenoms() {
-    chargeFichier(*text2, "prenom.dat");
+    chargeFichier(*text2, QStringLiteral("prenom.dat"));
 }
 
 void Location::ChargeListes() {

@@ -2,8 +2,10 @@
 
 #include "common/openers.h"
 #include "settings/configloc.h"
+#include "settings/confimp.h"
 #include "settings/fondcaisse.h"
 #include "settings/formpassword.h"
+#include "settings/listeed.h"
 #include "settings/rayons.h"
 
 void registerSettingsOpeners() {
@@ -11,4 +13,6 @@ void registerSettingsOpeners() {
     openers().Rayons = [] { ui::form<Rayons>().Show(ui::vbModal); };
     openers().FondCaisseSS = [] { ui::form<FondCaisseSS>().Show(ui::vbModal); };
     openers().FormPassword = [] { ui::form<FormPassword>().Show(ui::vbModal); };
+    openers().ConfImp = [] { ui::form<ConfImp>().Show(ui::vbModal); };
+    openers().Liste = [] { ui::form<Liste>().Show(ui::vbModal); };
 }

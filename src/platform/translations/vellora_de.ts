@@ -455,6 +455,33 @@
     </message>
 </context>
 <context>
+    <name>settingsfiles</name>
+    <message>
+        <source>No reference list has the number %1.</source>
+        <translation>Keine Referenzliste hat die Nummer %1.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; is refused: the readers of the list would not read it back as it stands (a comma splits it; a double quote first, blanks at its ends or a character the file cannot hold change it). Nothing was written.</source>
+        <translation>Der Eintrag &quot;%1&quot; wird abgelehnt: die Liste würde ihn nicht so zurücklesen, wie er steht (ein Komma teilt ihn; ein Anführungszeichen am Anfang, Leerzeichen an seinen Enden oder ein Zeichen, das die Datei nicht fassen kann, ändern ihn). Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>The list file %1 cannot be written: nothing was saved. %2</source>
+        <translation>Die Listendatei %1 kann nicht geschrieben werden: nichts wurde gespeichert. %2</translation>
+    </message>
+    <message>
+        <source>The print-text file %1 cannot be written: nothing was saved.</source>
+        <translation>Die Drucktextdatei %1 kann nicht geschrieben werden: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The print texts were saved in %1, but the settings file %2 cannot be written: the print settings were not saved.</source>
+        <translation>Die Drucktexte wurden in %1 gespeichert, aber die Einstellungsdatei %2 kann nicht geschrieben werden: die Druckeinstellungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>No printer answers to &quot;%1&quot;: it was saved, but printing will go to the printer in use until one of that name is installed.</source>
+        <translation>Kein Drucker antwortet auf &quot;%1&quot;: der Name wurde gespeichert, aber gedruckt wird auf dem aktuellen Drucker, bis einer dieses Namens installiert ist.</translation>
+    </message>
+</context>
+<context>
     <name>settings</name>
     <message>
         <source>The till number &quot;%1&quot; is not a whole number from -32768 to 32767: nothing was saved.</source>

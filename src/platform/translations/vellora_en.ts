@@ -455,6 +455,33 @@
     </message>
 </context>
 <context>
+    <name>settingsfiles</name>
+    <message>
+        <source>No reference list has the number %1.</source>
+        <translation>No reference list has the number %1.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; is refused: the readers of the list would not read it back as it stands (a comma splits it; a double quote first, blanks at its ends or a character the file cannot hold change it). Nothing was written.</source>
+        <translation>The entry &quot;%1&quot; is refused: the readers of the list would not read it back as it stands (a comma splits it; a double quote first, blanks at its ends or a character the file cannot hold change it). Nothing was written.</translation>
+    </message>
+    <message>
+        <source>The list file %1 cannot be written: nothing was saved. %2</source>
+        <translation>The list file %1 cannot be written: nothing was saved. %2</translation>
+    </message>
+    <message>
+        <source>The print-text file %1 cannot be written: nothing was saved.</source>
+        <translation>The print-text file %1 cannot be written: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>The print texts were saved in %1, but the settings file %2 cannot be written: the print settings were not saved.</source>
+        <translation>The print texts were saved in %1, but the settings file %2 cannot be written: the print settings were not saved.</translation>
+    </message>
+    <message>
+        <source>No printer answers to &quot;%1&quot;: it was saved, but printing will go to the printer in use until one of that name is installed.</source>
+        <translation>No printer answers to &quot;%1&quot;: it was saved, but printing will go to the printer in use until one of that name is installed.</translation>
+    </message>
+</context>
+<context>
     <name>settings</name>
     <message>
         <source>The till number &quot;%1&quot; is not a whole number from -32768 to 32767: nothing was saved.</source>

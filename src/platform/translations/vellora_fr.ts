@@ -455,6 +455,33 @@
     </message>
 </context>
 <context>
+    <name>settingsfiles</name>
+    <message>
+        <source>No reference list has the number %1.</source>
+        <translation>Aucune liste de référence ne porte le numéro %1.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; is refused: the readers of the list would not read it back as it stands (a comma splits it; a double quote first, blanks at its ends or a character the file cannot hold change it). Nothing was written.</source>
+        <translation>L&apos;entrée &quot;%1&quot; est refusée : la liste ne la relirait pas telle quelle (une virgule la coupe en deux ; un guillemet au début, des blancs à ses bouts ou un caractère que le fichier ne peut contenir la changent). Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The list file %1 cannot be written: nothing was saved. %2</source>
+        <translation>Le fichier de liste %1 ne peut pas être écrit : rien n&apos;a été enregistré. %2</translation>
+    </message>
+    <message>
+        <source>The print-text file %1 cannot be written: nothing was saved.</source>
+        <translation>Le fichier des textes d&apos;impression %1 ne peut pas être écrit : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The print texts were saved in %1, but the settings file %2 cannot be written: the print settings were not saved.</source>
+        <translation>Les textes d&apos;impression ont été enregistrés dans %1, mais le fichier de configuration %2 ne peut pas être écrit : les réglages d&apos;impression n&apos;ont pas été enregistrés.</translation>
+    </message>
+    <message>
+        <source>No printer answers to &quot;%1&quot;: it was saved, but printing will go to the printer in use until one of that name is installed.</source>
+        <translation>Aucune imprimante ne répond à &quot;%1&quot; : le nom a été enregistré, mais l&apos;impression ira à l&apos;imprimante en cours tant qu&apos;aucune de ce nom n&apos;est installée.</translation>
+    </message>
+</context>
+<context>
     <name>settings</name>
     <message>
         <source>The till number &quot;%1&quot; is not a whole number from -32768 to 32767: nothing was saved.</source>
