@@ -1,5 +1,6 @@
 #include "rentallists/locationss.h"
 
+#include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "common/maintexts.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "rentallists/deletion.h"
-#include "rentallists/dialogstyle.h"
 #include "rentallists/export.h"
 
 #include <QGuiApplication>
@@ -94,7 +94,7 @@ int listHeight() {
 } // namespace
 
 locationSS::locationSS() : Form(QStringLiteral("locationSS")) {
-    rentallists::fixedGreyDialog(*this);
+    common::fixedGreyDialog(*this);
     // Only the rental search's fields take the focus colours in these lists.
     setFocusColours(false);
 

@@ -1,5 +1,6 @@
 #include "rentallists/rechloc.h"
 
+#include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "platform/basic/conversion.h"
@@ -11,7 +12,6 @@
 #include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
-#include "rentallists/dialogstyle.h"
 
 #include <optional>
 
@@ -45,7 +45,7 @@ QString startsWith(const QString& typed) {
 } // namespace
 
 RECHLOC::RECHLOC() : Form(QStringLiteral("RECHLOC")) {
-    rentallists::fixedGreyDialog(*this);
+    common::fixedGreyDialog(*this);
     setWindowTitle(QStringLiteral("Recherche"));
     // Only the name and article fields take the focus colours.
     setFocusColours(false);

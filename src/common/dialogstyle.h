@@ -6,9 +6,9 @@
 #include <QColor>
 #include <QPalette>
 
-namespace rentallists {
+namespace common {
 
-// The look of the windows of the rental lists: a grey dialog of fixed size with a title bar and
+// The look of the list and search windows: a grey dialog of fixed size with a title bar and
 // a close box, in the designs' font.
 inline void fixedGreyDialog(ui::Form& window) {
     window.setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8));
@@ -20,4 +20,4 @@ inline void fixedGreyDialog(ui::Form& window) {
     window.setPalette(grey);
 }
 
-} // namespace rentallists
+} // namespace common
