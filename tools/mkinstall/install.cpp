@@ -16,7 +16,9 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace install {
@@ -91,6 +93,75 @@ constexpr std::pair<const char*, updater::Kind> LocationDatabases[] = {
     {"BaseArticleZ", updater::Kind::RentalCards},
     {"BaseResArticle", updater::Kind::Reservation},
 };
+
+// The operator pictures of the search windows, 17 by 17 pixels, "#" black on white: equal; the
+// value that matching records exceed (greater than it); the value they stay below.
+struct OperatorPicture {
+    const char* name;
+    std::array<const char*, 17> drawing;
+};
+
+// clang-format off
+constexpr OperatorPicture OperatorPictures[] = {
+    {"EGAL.BMP", {
+        "                 ",
+        "                 ",
+        "                 ",
+        "                 ",
+        "                 ",
+        "   ###########   ",
+        "   ###########   ",
+        "                 ",
+        "                 ",
+        "                 ",
+        "   ###########   ",
+        "   ###########   ",
+        "                 ",
+        "                 ",
+        "                 ",
+        "                 ",
+        "                 ",
+    }},
+    {"PETIT.BMP", {
+        "                 ",
+        "                 ",
+        "    ##           ",
+        "    ####         ",
+        "      ####       ",
+        "        ####     ",
+        "          ####   ",
+        "           ####  ",
+        "            ###  ",
+        "           ####  ",
+        "          ####   ",
+        "        ####     ",
+        "      ####       ",
+        "    ####         ",
+        "    ##           ",
+        "                 ",
+        "                 ",
+    }},
+    {"GRAND.BMP", {
+        "                 ",
+        "                 ",
+        "           ##    ",
+        "         ####    ",
+        "       ####      ",
+        "     ####        ",
+        "   ####          ",
+        "  ####           ",
+        "  ###            ",
+        "  ####           ",
+        "   ####          ",
+        "     ####        ",
+        "       ####      ",
+        "         ####    ",
+        "           ##    ",
+        "                 ",
+        "                 ",
+    }},
+};
+// clang-format on
 
 class Layout {
 public:
@@ -252,6 +323,8 @@ QStringList Layout::run() {
                                                         QFile::ExeOwner | QFile::ExeGroup |
                                                         QFile::ExeOther);
     writeFile(programFolder_ + QStringLiteral("\\son\\quit.wav"), toneWave(440, 250));
+    for (const OperatorPicture& picture : OperatorPictures)
+        writeFile(programFolder_ + u'\\' + QLatin1String(picture.name), bitmap(picture.drawing));
 
     for (const DatabaseSetting& setting : SettingsDatabases)
         makeDatabase(setting.kind, profile::GetPrivateProfileString(QLatin1String(setting.section),
@@ -272,6 +345,35 @@ void appendLittleEndian(QByteArray& bytes, quint32 value, int size) {
 }
 
 } // namespace
+
+QByteArray bitmap(std::span<const char* const> drawing) {
+    const int height = int(drawing.size());
+    const int width = height ? int(std::strlen(drawing[0])) : 0;
+    const int rowBytes = (3 * width + 3) / 4 * 4; // rows are padded to four bytes
+    QByteArray pixels;
+    // Bottom row first, blue, green, red.
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x)
+            pixels.append(3, drawing[y][x] == '#' ? '\0' : '\xFF');
+        pixels.append(rowBytes - 3 * width, '\0');
+    }
+    QByteArray bmp("BM");
+    appendLittleEndian(bmp, 54 + pixels.size(), 4);
+    appendLittleEndian(bmp, 0, 4);  // reserved
+    appendLittleEndian(bmp, 54, 4); // where the pixels start
+    appendLittleEndian(bmp, 40, 4); // size of the information block
+    appendLittleEndian(bmp, width, 4);
+    appendLittleEndian(bmp, height, 4);
+    appendLittleEndian(bmp, 1, 2);  // planes
+    appendLittleEndian(bmp, 24, 2); // bits per pixel
+    appendLittleEndian(bmp, 0, 4);  // no compression
+    appendLittleEndian(bmp, pixels.size(), 4);
+    appendLittleEndian(bmp, 2835, 4); // 72 dots per inch, as pixels per metre
+    appendLittleEndian(bmp, 2835, 4);
+    appendLittleEndian(bmp, 0, 4); // colours: all of them
+    appendLittleEndian(bmp, 0, 4);
+    return bmp + pixels;
+}
 
 QStringList layOut(const QDate& today) {
     return Layout(today).run();
