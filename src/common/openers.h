@@ -56,6 +56,9 @@ struct Openers {
     Open LocClient;    // the client pick list, by GlbRequeteClient and GlbAppelClient
     Open LocHotel;     // the hotel pick list
 
+    // Windows that the availability criteria open.
+    Open ArticleRE; // the article search, which leaves its query in GlbRequeteArticle
+
     // Windows that the rental list opens.
     Open RECHLOC; // the rental search, which leaves its query in GlbRequeteLocation
 

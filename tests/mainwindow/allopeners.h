@@ -43,6 +43,7 @@ inline constexpr std::array<Openers::Open Openers::*, 51> AllOpeners{&Openers::l
                                                                      &Openers::ArticleED,
                                                                      &Openers::LocClient,
                                                                      &Openers::LocHotel,
+                                                                     &Openers::ArticleRE,
                                                                      &Openers::RECHLOC,
                                                                      &Openers::MNUARCHIVAGE,
                                                                      &Openers::MnuDernierTicket,

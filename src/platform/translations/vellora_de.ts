@@ -558,5 +558,13 @@
         <source>Another workstation has changed or deleted this article since it was shown: nothing was saved.</source>
         <translation>Ein anderer Arbeitsplatz hat diesen Artikel seit der Anzeige geändert oder gelöscht: nichts wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>«%1» ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <translation>«%1» ist kein Datum.</translation>
+    </message>
 </context>
 </TS>

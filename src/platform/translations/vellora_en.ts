@@ -558,5 +558,13 @@
         <source>Another workstation has changed or deleted this article since it was shown: nothing was saved.</source>
         <translation>Another workstation has changed or deleted this article since it was shown: nothing was saved.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>&quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <translation>&quot;%1&quot; is not a date.</translation>
+    </message>
 </context>
 </TS>

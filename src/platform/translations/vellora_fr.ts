@@ -558,5 +558,13 @@
         <source>Another workstation has changed or deleted this article since it was shown: nothing was saved.</source>
         <translation>Un autre poste a modifié ou supprimé cet article depuis son affichage : rien n&apos;a été enregistré.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>« %1 » n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <translation>« %1 » n&apos;est pas une date.</translation>
+    </message>
 </context>
 </TS>
