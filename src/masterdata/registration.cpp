@@ -3,8 +3,10 @@
 #include "common/openers.h"
 #include "masterdata/articleed.h"
 #include "masterdata/articlere.h"
+#include "masterdata/articless.h"
 
 void registerMasterDataOpeners() {
     openers().ArticleED = [] { ui::form<ArticleED>().Show(ui::vbModal); };
+    openers().ArticleSS = [] { ui::form<ArticleSS>().Show(ui::vbModal); };
     openers().ArticleRE = [] { ui::form<ArticleRE>().Show(ui::vbModal); };
 }

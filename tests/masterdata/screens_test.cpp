@@ -1,6 +1,8 @@
 #include "masterdata.h"
 #include "support/casename.h"
 
+#include "masterdata/articlere.h"
+#include "masterdata/articless.h"
 #include "support/layoutcheck.h"
 
 namespace {
@@ -21,6 +23,30 @@ TEST_P(Screens, TheEditorShowsEveryCaptionWhole) {
         EXPECT_EQ(uitest::layoutFaults(&window), QStringList()) << name.toStdString();
         EXPECT_EQ(uitest::borderFaults(&window, uitest::pictureOf(&window, name)), QStringList());
         window.Unload();
+    }
+}
+
+TEST_P(Screens, TheListAndTheSearchShowEveryCaptionWhole) {
+    common::selectLanguage(GetParam());
+    AppliqueLangue([](const QString&, const QString&) {});
+    for (const qint16 appel : {10, 20}) {
+        GlbModeAppel = appel;
+        const QString suffix = QStringLiteral("-%1-%2").arg(GetParam()).arg(appel);
+        ArticleSS& list = uitest::shown<ArticleSS>();
+        EXPECT_EQ(uitest::layoutFaults(&list), QStringList()) << suffix.toStdString();
+        uitest::pictureOf(&list, QStringLiteral("ArticleSS") + suffix);
+        list.Unload();
+        ArticleRE& search = uitest::shown<ArticleRE>();
+        // Every row in a range state, its second box shown.
+        for (ui::PictureBox* bouton :
+             {search.Picture2, search.Picture3, search.Picture4, search.Picture5, search.Picture6,
+              search.Picture7, search.Picture8, search.Picture9, search.Picture10,
+              search.Picture11})
+            for (int i = 0; i < 3; ++i)
+                QTest::mouseClick(bouton, Qt::LeftButton);
+        EXPECT_EQ(uitest::layoutFaults(&search), QStringList()) << suffix.toStdString();
+        uitest::pictureOf(&search, QStringLiteral("ArticleRE") + suffix);
+        search.Unload();
     }
 }
 

@@ -1,0 +1,102 @@
+#include "masterdata/articless.h"
+
+#include "common/dialogstyle.h"
+#include "common/globals.h"
+#include "common/language.h"
+#include "masterdata/articleed.h"
+#include "masterdata/articlere.h"
+#include "platform/sys/paths.h"
+#include "platform/ui/keys.h"
+
+#include <initializer_list>
+
+namespace {
+
+// The design, in twips: the grid at the top, two rows of buttons below it.
+constexpr int DesignWidth = 7800;
+constexpr int DesignHeight = 6960 - 405; // without the caption bar
+constexpr int GridWidth = 7695, GridHeight = 5715;
+constexpr int ButtonWidth = 1215, ButtonHeight = 375, ButtonStep = 1290;
+constexpr int UpperTop = GridHeight + 30, LowerTop = UpperTop + ButtonHeight + 30;
+constexpr int ArchiveHeight = 255;
+
+constexpr masterdata::Colonne Colonnes[] = {
+    {1},         {1000, 354}, {1500, 355}, {1500, 356}, {1500, 314}, {1000, 358}, {1},
+    {1500, 360}, {1},         {1},         {1},         {1},         {1},         {1},
+};
+
+} // namespace
+
+ArticleSS::ArticleSS()
+    : ListeMaitre(QStringLiteral("ArticleSS"),
+                  {GlbRequeteArticle, [](qint32 cle) { GlbCleArticle = cle; }, GlbModeArticle,
+                   [] { ui::form<ArticleED>().Show(ui::vbModal); },
+                   [] { ui::form<ArticleRE>().Show(ui::vbModal); }, Colonnes}) {
+    common::fixedGreyDialog(*this);
+    // No box of the list takes the focus colours.
+    setFocusColours(false);
+    Command3d1->onKeyDown = [this](int& KeyCode, int) { touche(KeyCode); };
+    // The export, the archiving and restoring, and the bulk windows are not part of the program
+    // yet: their buttons stay greyed.
+    for (QWidget* plus :
+         std::initializer_list<QWidget*>{Command3d1, Command1, Command3d4, Command3d3, Command3d2})
+        plus->setEnabled(false);
+    placeControls();
+    setFocusOrder({Grid1, Editer, Add, Del, Command3d1, Command1, Find, Command3d4, Command3d3,
+                   Command3d2, Annuler});
+}
+
+void ArticleSS::placeControls() {
+    ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
+    setFixedSize(size());
+    ui::placeTwips(Grid1, 0, 0, GridWidth, GridHeight);
+    int left = 0;
+    for (QWidget* haut : std::initializer_list<QWidget*>{Editer, Add, Del, Command3d1}) {
+        ui::placeTwips(haut, left, UpperTop, ButtonWidth, ButtonHeight);
+        left += ButtonStep;
+    }
+    ui::placeTwips(Command1, left, UpperTop, ButtonWidth, ArchiveHeight);
+    ui::placeTwips(LabelArchive, left, UpperTop + ArchiveHeight + 30, ButtonWidth, ArchiveHeight);
+    left = 0;
+    for (QWidget* bas : std::initializer_list<QWidget*>{Find, Command3d4, Command3d3, Command3d2}) {
+        ui::placeTwips(bas, left, LowerTop, ButtonWidth, ButtonHeight);
+        left += ButtonStep;
+    }
+    ui::placeTwips(Annuler, GridWidth - ButtonWidth, LowerTop, ButtonWidth, ButtonHeight);
+}
+
+void ArticleSS::Form_Load() {
+    for (QWidget* vivant :
+         std::initializer_list<QWidget*>{Editer, Add, Del, Command3d1, Command3d2})
+        vivant->setVisible(!archive());
+    Command3d4->setVisible(archive());
+    setWindowTitle(common::resourceText(448));
+    const std::pair<ui::CommandButton*, int> captions[] = {
+        {Command3d3, 313}, {Command3d1, 315}, {Command3d2, 312}};
+    for (const auto& [bouton, numero] : captions)
+        bouton->setText(common::resourceText(numero));
+    chargeListe();
+}
+
+void ArticleSS::Form_Activate() {
+    InitialiseListeArticle();
+    Grid1->setFocus();
+}
+
+bool ArticleSS::archive() const {
+    return GlbModeAppel == 20;
+}
+
+QString ArticleSS::base() const {
+    return sys::toLinuxPath(archive() ? GlbBaseDonneearticle : GlbBase);
+}
+
+void ArticleSS::ToucheListe(int KeyCode) {
+    if (archive() && KeyCode != ui::vbKeyEscape && KeyCode != ui::vbKeyF5) return;
+    ListeMaitre::ToucheListe(KeyCode);
+}
+
+void ArticleSS::Ajoute() {
+    GlbOperateur1 = 1;
+    ListeMaitre::Ajoute();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "masterdata/listemaitre.h"
+
+// The article list: the articles of GlbRequeteArticle, live ones from the main database while
+// GlbModeAppel is 10, archived and sold ones from the article archive while it is 20. From it the
+// article editor edits, adds and deletes the live articles and edits the archived ones with their
+// sale, and the article search chooses what is listed.
+class ArticleSS : public masterdata::ListeMaitre {
+public:
+    ArticleSS();
+
+    ui::CommandButton* Command3d1 = new ui::CommandButton(this, "Command3d1");
+    ui::CommandButton* Command1 = new ui::CommandButton(this, "Command1", "Archive List");
+    ui::Label* LabelArchive = new ui::Label(this, "LabelArchive", "-");
+    ui::CommandButton* Command3d4 = new ui::CommandButton(this, "Command3d4", "Désarchiv.");
+    ui::CommandButton* Command3d3 = new ui::CommandButton(this, "Command3d3");
+    ui::CommandButton* Command3d2 = new ui::CommandButton(this, "Command3d2");
+
+    // The grid's columns: 14, the key and the details hidden, the others captioned.
+    void InitialiseListeArticle() { Disposition(); }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    QString base() const override;
+    // The article list's keys: in archive mode only Esc and F5.
+    void ToucheListe(int KeyCode) override;
+    // An add from the list leaves the editor open for the next one.
+    void Ajoute() override;
+
+private:
+    bool archive() const;
+    void placeControls();
+};
