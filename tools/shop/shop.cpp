@@ -182,7 +182,11 @@ private:
         if (report_) report_(written);
     }
     void masterData(db::Database& main);
+    // One article's row of the fleet's kind at `index`, put in service in one of the three
+    // seasons from `bought`.
+    Article article(db::Recordset& row, int index, const QDate& bought);
     void articles(db::Database& main);
+    void soldArticles(db::Database& archive);
     void clients(db::Database& main);
     std::vector<Record> season(int index, qint32 firstKey);
     Line line(const Record& record, int article, const QString& renter);
@@ -295,53 +299,77 @@ void Generator::masterData(db::Database& main) {
     }
 }
 
+Article Generator::article(db::Recordset& row, int index, const QDate& bought) {
+    Article a;
+    a.number = articleNumber(index);
+    a.type = FleetMix[index % std::size(FleetMix)];
+    const FleetType& kind = FleetTypes[int(a.type)];
+    a.typeText = QLatin1String(kind.text);
+    const Model& m = random_.pick(kind.models);
+    a.brand = QString::fromUtf8(m.brand);
+    a.model = QString::fromUtf8(m.model);
+    a.size = kind.smallest + kind.step * random_.below(kind.sizes);
+    a.category = QLatin1String(kind.category);
+    double sale = kind.sale;
+    a.seasonPrice = kind.seasonPrice;
+    if (a.type == Type::Ski && a.size < 150) {
+        a.category = a.size >= 130 ? QStringLiteral("B") : QStringLiteral("C");
+        sale = 390;
+        a.seasonPrice = a.size >= 130 ? 180 : 130;
+    } else if (a.type == Type::Ski && random_.chance(10)) {
+        a.category = QStringLiteral("T"); // the test skis
+    }
+
+    row["NumArticle"] = a.number;
+    row["Type"] = a.typeText;
+    row["marque"] = a.brand;
+    row["Modele"] = a.model;
+    row["Grandeur"] = a.size;
+    row["Couleur"] = QString::fromUtf8(random_.pick<const char*>(Colours));
+    row["CatPrix"] = a.category;
+    row["NumSerie"] = QStringLiteral("SN%1").arg(random_.below(10000000), 7, 10, QLatin1Char('0'));
+    if (a.type == Type::Ski) {
+        row["Fixation"] = QString::fromUtf8(random_.pick<const char*>(Bindings));
+        row["PrixVenteFix"] = 190.0;
+    }
+    row["ValAchat"] = sale * 0.55;
+    row["ValVente"] = sale;
+    row["PrixVenteSki"] = sale;
+    row["MiseEnService"] = basic::dateTime(bought.addDays(365 * random_.below(3)));
+    row["EtatArticle"] = random_.chance(80) ? QStringLiteral("Bon") : QStringLiteral("Neuf");
+    row["PrixLocSaisFrs"] = static_cast<int>(a.seasonPrice);
+    return a;
+}
+
 void Generator::articles(db::Database& main) {
     const int count = plan_.season.articles;
     const QDate bought(seasonYear(plan_.today) - 2, 11, 15);
     TableWriter w(main, QStringLiteral("Article"));
     for (int i = 0; i < count; ++i) {
-        Article a;
-        a.number = articleNumber(i);
-        a.type = FleetMix[i % std::size(FleetMix)];
-        const FleetType& kind = FleetTypes[int(a.type)];
-        a.typeText = QLatin1String(kind.text);
-        const Model& m = random_.pick(kind.models);
-        a.brand = QString::fromUtf8(m.brand);
-        a.model = QString::fromUtf8(m.model);
-        a.size = kind.smallest + kind.step * random_.below(kind.sizes);
-        a.category = QLatin1String(kind.category);
-        double sale = kind.sale;
-        a.seasonPrice = kind.seasonPrice;
-        if (a.type == Type::Ski && a.size < 150) {
-            a.category = a.size >= 130 ? QStringLiteral("B") : QStringLiteral("C");
-            sale = 390;
-            a.seasonPrice = a.size >= 130 ? 180 : 130;
-        } else if (a.type == Type::Ski && random_.chance(10)) {
-            a.category = QStringLiteral("T"); // the test skis
-        }
-
-        db::Recordset& row = w.add();
-        row["NumArticle"] = a.number;
-        row["Type"] = a.typeText;
-        row["marque"] = a.brand;
-        row["Modele"] = a.model;
-        row["Grandeur"] = a.size;
-        row["Couleur"] = QString::fromUtf8(random_.pick<const char*>(Colours));
-        row["CatPrix"] = a.category;
-        row["NumSerie"] =
-            QStringLiteral("SN%1").arg(random_.below(10000000), 7, 10, QLatin1Char('0'));
-        if (a.type == Type::Ski) {
-            row["Fixation"] = QString::fromUtf8(random_.pick<const char*>(Bindings));
-            row["PrixVenteFix"] = 190.0;
-        }
-        row["ValAchat"] = sale * 0.55;
-        row["ValVente"] = sale;
-        row["PrixVenteSki"] = sale;
-        row["MiseEnService"] = basic::dateTime(bought.addDays(365 * random_.below(3)));
-        row["EtatArticle"] = random_.chance(80) ? QStringLiteral("Bon") : QStringLiteral("Neuf");
-        row["PrixLocSaisFrs"] = static_cast<int>(a.seasonPrice);
+        fleet_.push_back(article(w.add(), i, bought));
         w.save();
-        fleet_.push_back(std::move(a));
+    }
+    done(w);
+}
+
+// The rental articles of earlier fleets, sold at the end of a season to a client: numbers after
+// the fleet's, a sale price, date and the buyer in the sale remark.
+void Generator::soldArticles(db::Database& archive) {
+    const int count = plan_.season.archived;
+    const QDate bought(seasonYear(plan_.today) - 6, 11, 15);
+    TableWriter w(archive, QStringLiteral("Article"));
+    for (int i = 0; i < count; ++i) {
+        db::Recordset& row = w.add();
+        const Article a = article(row, plan_.season.articles + i, bought);
+        row["EtatArticle"] = QStringLiteral("Vendu");
+        row["VentePrix"] = QString::number(std::lround(row["ValVente"].value().toDouble() * 0.4));
+        row["VenteDate"] = basic::dateTime(
+            QDate(seasonYear(plan_.today) - random_.below(4), 5, random_.between(1, 30)));
+        if (!clients_.empty()) {
+            const Client& buyer = clients_[random_.below(int(clients_.size()))];
+            row["VenteRemarques"] = buyer.firstName + u' ' + buyer.surname;
+        }
+        w.save();
     }
     done(w);
 }
@@ -704,6 +732,7 @@ struct Files {
     QString main;
     QString archiveFolder;
     QString clientSearch;
+    QString articleArchive;
 };
 
 Files files() {
@@ -720,8 +749,11 @@ Files files() {
     const QString clientSearch = profile::GetPrivateProfileString(
         QStringLiteral("ARCHIVEARTICLE"), QStringLiteral("BaseClientRecherche"), {},
         QStringLiteral("LOCCONF.ini"));
+    const QString articleArchive = profile::GetPrivateProfileString(
+        QStringLiteral("ARCHIVEARTICLE"), QStringLiteral("BaseDonneearticle"), {},
+        QStringLiteral("LOCCONF.ini"));
     return {main, main.left(main.lastIndexOf(QLatin1Char('\\'))) + QStringLiteral("\\Archive\\"),
-            clientSearch};
+            clientSearch, articleArchive};
 }
 
 bool holdsRows(db::Database& database, const QString& table) {
@@ -737,6 +769,10 @@ void Generator::run() {
     };
     if (holdsRows(*main, QStringLiteral("Article")) || holdsRows(*main, QStringLiteral("Location")))
         refuse(where.main);
+    if (plan_.season.archived > 0 && !where.articleArchive.isEmpty() &&
+        holdsRows(*db::Database::open(sys::toLinuxPath(where.articleArchive)),
+                  QStringLiteral("Article")))
+        refuse(where.articleArchive);
     const int currentYear = seasonYear(plan_.today);
     QStringList archives;
     for (int s = 0; s + 1 < plan_.seasons; ++s) {
@@ -770,6 +806,12 @@ void Generator::run() {
     }
     history(*main);
     till(*main);
+    if (plan_.season.archived > 0) {
+        if (where.articleArchive.isEmpty())
+            throw basic::Error(basic::err::FileNotFound,
+                               QStringLiteral("No article archive in the installation's settings"));
+        soldArticles(*db::Database::open(sys::toLinuxPath(where.articleArchive)));
+    }
     if (!where.clientSearch.isEmpty()) clientSearchCopy(where.main, where.clientSearch);
 }
 
@@ -784,14 +826,14 @@ void Generator::clientSearchCopy(const QString& main, const QString& clientSearc
 } // namespace
 
 Counts seasonOf(int records) {
-    return {records, std::max(records / 4, 10), records * 5 / 2, 5 * records};
+    return {records, std::max(records / 4, 10), records * 5 / 2, 5 * records, records};
 }
 
 Plan demo(const QDate& today) {
     Plan plan;
     plan.seed = 2002;
     plan.seasons = 1;
-    plan.season = {24, 250, 40, 60};
+    plan.season = {24, 250, 40, 60, 30};
     plan.today = today;
     plan.recentDays = 4;
     return plan;

@@ -19,10 +19,12 @@ struct Counts {
     int articles = 0; // the rental fleet (the same articles every season)
     int clients = 0;  // clients added
     int tillRows = 0; // till journal rows
+    int archived = 0; // sold articles of earlier fleets, in the article archive
 };
 
 // A season of `records` rental records in the proportions of a busy shop: three lines a record,
-// an article for four records, two and a half clients and five till rows a record.
+// an article for four records, two and a half clients and five till rows a record, and as many
+// sold articles in the article archive as records.
 Counts seasonOf(int records);
 
 struct Plan {
@@ -51,12 +53,13 @@ struct Written {
 // Whether the installation under VELLORA_ROOT (laid out) holds no article and no rental record.
 bool isEmpty();
 
-// Writes the plan into the laid-out installation under VELLORA_ROOT, each table reported when
+// Writes the plan into the laid-out installation under VELLORA_ROOT (the sold articles into the
+// article archive of Locconf.ini, ARCHIVEARTICLE, BaseDonneearticle), each table reported when
 // its transaction commits, and ends by copying the main database to the client-search database
 // of the settings (Locconf.ini, ARCHIVEARTICLE, BaseClientRecherche), as the main window's
 // maintenance command does, so that the client searches find the shop's clients. An
-// installation whose main database or an earlier season's archive already holds rows is refused
-// (error 58) before anything is written.
+// installation whose main database, article archive or an earlier season's archive already holds
+// rows is refused (error 58) before anything is written.
 void fill(const Plan& plan, const std::function<void(const Written&)>& report = {});
 
 // The number of the article at position `index` (from 0) of the fleet.
