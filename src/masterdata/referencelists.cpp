@@ -1,29 +1,23 @@
 #include "masterdata/referencelists.h"
 
-#include "common/globals.h"
+#include "common/listfile.h"
 #include "common/settings.h"
 #include "platform/basic/error.h"
-#include "platform/basic/seqfile.h"
 #include "platform/db/database.h"
 #include "platform/db/query/translator.h"
 #include "platform/db/recordset.h"
-#include "platform/sys/paths.h"
 #include "platform/ui/boundary.h"
 #include "platform/ui/lists.h"
 
 namespace masterdata {
 
 QStringList listeFichier(const QString& fichier) {
-    QStringList items;
     try {
-        basic::SeqReader lecture(
-            sys::toLinuxPath(GlbEmplacementProgramme + QLatin1Char('\\') + fichier));
-        while (!lecture.atEnd())
-            items << lecture.input();
+        return entreesListe(fichier);
     } catch (const basic::Error& error) {
         if (error.number() != basic::err::FileNotFound) ui::showUncaught(error);
     }
-    return items;
+    return {};
 }
 
 void rempliListes(const QString& fichier, std::initializer_list<ui::ItemList*> listes) {

@@ -20,7 +20,7 @@ namespace masterdata {
 
 // The items of a reference list file of the program folder ("type.dat", "marques.dat"), in file
 // order, read item by item; none when the file is missing. Another failure to read it is shown,
-// and the items read before it are kept: the window serves without its list.
+// and the window serves without its list.
 QStringList listeFichier(const QString& fichier);
 
 // Adds each item of the file to each list.

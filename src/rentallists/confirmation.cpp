@@ -1,13 +1,13 @@
 #include "rentallists/confirmation.h"
 
 #include "common/binding.h"
+#include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
 #include "common/rentalline.h"
 #include "platform/basic/format.h"
 #include "platform/ui/keys.h"
-#include "rentallists/dialogstyle.h"
 
 using namespace common::ligne;
 
@@ -61,7 +61,7 @@ constexpr int ButtonHeight = 375;
 } // namespace
 
 Confirmation::Confirmation() : Form(QStringLiteral("Confirmation")) {
-    rentallists::fixedGreyDialog(*this);
+    common::fixedGreyDialog(*this);
     setWindowTitle(QString());
     int top = Margin;
     for (ui::CheckBox* box : {Check1, CheckBatons, CheckPaye}) {

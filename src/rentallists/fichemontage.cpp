@@ -1,6 +1,7 @@
 #include "rentallists/fichemontage.h"
 
 #include "common/binding.h"
+#include "common/dialogstyle.h"
 #include "common/editor.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -13,7 +14,6 @@
 #include "platform/basic/serialdate.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
-#include "rentallists/dialogstyle.h"
 #include "rentallists/mountsheet.h"
 
 #include <QCoreApplication>
@@ -47,7 +47,7 @@ QString langue(const char* key) {
 } // namespace
 
 FicheMontage::FicheMontage() : Form(QStringLiteral("FicheMontage")) {
-    rentallists::fixedGreyDialog(*this);
+    common::fixedGreyDialog(*this);
     setWindowTitle(QStringLiteral("Fiche de montage"));
     setFocusColours(false);
     MaskedEditDateD->setMask(QStringLiteral("##.##.####"));

@@ -1,6 +1,7 @@
 #include "rentallists/zapping.h"
 
 #include "common/binding.h"
+#include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "common/openers.h"
@@ -13,7 +14,6 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
-#include "rentallists/dialogstyle.h"
 #include "rentallists/echange.h"
 
 #include <QScopeGuard>
@@ -53,7 +53,7 @@ bool saison() {
 } // namespace
 
 Zapping::Zapping() : Form(QStringLiteral("Zapping")) {
-    rentallists::fixedGreyDialog(*this);
+    common::fixedGreyDialog(*this);
     setWindowTitle(QStringLiteral("Zapping"));
     placeControls();
     CategorieText->setMaxLength(1);
