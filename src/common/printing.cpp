@@ -76,6 +76,8 @@ void common::readPrinterSettings() {
 }
 
 void BasculeImprimante(const QString& device) {
+    // An empty setting names no printer: the workstation's default stays as it is too.
+    if (device.isEmpty()) return;
     const QString windows = QStringLiteral("windows");
     const QString key = QStringLiteral("device");
     const QString file = QStringLiteral("win.ini");
@@ -87,10 +89,12 @@ void BasculeImprimante(const QString& device) {
 
 void OuvreTiroirCaisse() {
     print::Printer& printer = print::printer();
+    // Without a receipt font the printer's own font comes back.
+    const QString police = GlbPoliceTicket.isEmpty() ? printer.FontName() : GlbPoliceTicket;
     printer.setFontSize(10);
     printer.setFontName(QStringLiteral("control"));
     printer.Print(QStringLiteral("B"));
-    printer.setFontName(GlbPoliceTicket);
+    printer.setFontName(police);
 }
 
 ImprimanteCaisse::ImprimanteCaisse(bool imprime) {

@@ -17,7 +17,8 @@ void SelectionneImprimante(const QString& device);
 bool imprimanteConnue(const QString& device);
 
 // The switch every print path makes first: the device string becomes the default printer
-// (win.ini, section windows, key device) and then the current printer.
+// (win.ini, section windows, key device) and then the current printer. An empty one switches
+// nothing.
 void BasculeImprimante(const QString& device);
 
 // The printers of the settings, LOCCONF.ini section PRINTERS, read at start-up:
@@ -35,7 +36,8 @@ void readPrinterSettings();
 }
 
 // Opens the cash drawer through the current (till) printer: "B" in the font "control", then
-// the receipt font GlbPoliceTicket again. The document must still be ended to send it.
+// the receipt font GlbPoliceTicket (the font it had, when that is empty). The document must still
+// be ended to send it.
 void OuvreTiroirCaisse();
 
 // The till printer current while it lives (GlbImprimanteCaisse), with the receipt font (when

@@ -46,7 +46,8 @@ TEST(Printing, BasculeImprimanteWritesTheDefaultAndSelectsByName) {
         {"Location.log", shop.rental, "Location.log"}, // no comma: the whole text is the name
         {"caisse.log,record,port", shop.rental, "caisse.log,record,port"}, // case counts
         {"Nowhere,winspool,LPT1:", shop.rental, "Nowhere,winspool,LPT1:"},
-        {"", shop.rental, ""}, // an empty setting keeps the current printer
+        // an empty setting keeps the current printer and the default one
+        {"", shop.rental, "Nowhere,winspool,LPT1:"},
     };
     for (const auto& c : cases) {
         BasculeImprimante(c.device);
@@ -76,6 +77,13 @@ TEST(Printing, OuvreTiroirCaisseSendsTheDrawerCommandAndRestoresTheFont) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(text.contains("command\tx=0\ty=0\tletter=B\tbytes=1B 70 00 19 FA")) << s(text);
+
+    // Without a receipt font the printer keeps the one it had.
+    GlbPoliceTicket.clear();
+    print::printer().setFontName(QStringLiteral("Arial"));
+    OuvreTiroirCaisse();
+    EXPECT_EQ(print::printer().FontName(), "Arial");
+    print::printer().EndDoc();
 }
 
 TEST(Printing, JoueSonWithoutTheFileIsSilent) {
