@@ -5,6 +5,7 @@
 #include "masterdata/registration.h"
 #include "rental/registration.h"
 #include "rentallists/registration.h"
+#include "reports/registration.h"
 #include "settings/registration.h"
 #include "till/registration.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     registerTillOpeners();
     registerMasterDataOpeners();
     registerSettingsOpeners();
+    registerReportsOpeners();
 
     MENU1& menu = ui::form<MENU1>();
     if (!menu.isLoaded()) return 1; // the start-up said why
