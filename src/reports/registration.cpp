@@ -1,10 +1,14 @@
 #include "reports/registration.h"
 
 #include "common/openers.h"
+#include "reports/tillfigures.h"
 #include "reports/tillresult.h"
 
 void registerReportsOpeners() {
     Openers& o = openers();
     o.MnuResultat = [] { ResultatCaisse(1); };
     o.MnuResultarperiode = [] { ResultatCaisse(2); };
+    o.MnuTotalCaisse = MnuTotalCaisse_Click;
+    o.MnuRecord = MnuRecord_Click;
+    o.MnuResPerProg = MnuResPerProg_Click;
 }
