@@ -1,6 +1,7 @@
 #include "reports/registration.h"
 
 #include "common/openers.h"
+#include "reports/lastreceipt.h"
 #include "reports/tillfigures.h"
 #include "reports/tillresult.h"
 
@@ -11,4 +12,5 @@ void registerReportsOpeners() {
     o.MnuTotalCaisse = MnuTotalCaisse_Click;
     o.MnuRecord = MnuRecord_Click;
     o.MnuResPerProg = MnuResPerProg_Click;
+    o.MnuDernierTicket = MnuDernierTicket_Click;
 }
