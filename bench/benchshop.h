@@ -11,17 +11,18 @@
 // The shop the rental benchmarks run on: an installation under a temporary VELLORA_ROOT with
 // one season of the generator's (20,000 records, 60,000 lines, 5,000 articles, 50,000 clients,
 // 100,000 till rows), as tools/mkshop makes it. Its articles are shop::articleNumber(0 ...
-// articles - 1).
-inline shop::Plan makeBenchShop(const QTemporaryDir& root, const QDate& today) {
+// articles - 1). The reports read `seasons` such seasons, the earlier ones archived.
+inline shop::Plan makeBenchShop(const QTemporaryDir& root, const QDate& today, int seasons = 1) {
     qputenv("VELLORA_ROOT", root.path().toLocal8Bit());
     shop::Plan plan;
     plan.season = shop::seasonOf(20000);
+    plan.seasons = seasons;
     plan.today = today;
     QElapsedTimer timer;
     timer.start();
     install::layOut(today);
     shop::fill(plan);
-    std::fprintf(stderr, "shop of %d records made in %.1f s\n", plan.season.records,
-                 timer.elapsed() / 1000.0);
+    std::fprintf(stderr, "shop of %d seasons of %d records made in %.1f s\n", plan.seasons,
+                 plan.season.records, timer.elapsed() / 1000.0);
     return plan;
 }
