@@ -29,6 +29,11 @@ function(vellora_add_test)
         target_precompile_headers(${T_NAME} REUSE_FROM vellora_testsupport)
     endif()
     target_compile_options(${T_NAME} PRIVATE -fpch-preprocess -Winvalid-pch)
+    # A test file's own code is small beside the headers and templates it instantiates: compiled
+    # eight files at a time they are paid once a batch (a fifth of the processor time). Each file
+    # keeps its local names in its own namespace, VELLORA_TEST_FILE, in place of an anonymous one.
+    set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8
+                                               UNITY_BUILD_UNIQUE_ID VELLORA_TEST_FILE)
     # A case's name is its table's name for it, never a dump of its parameter's bytes.
     gtest_discover_tests(${T_NAME}
         NO_PRETTY_VALUES

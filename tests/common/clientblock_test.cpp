@@ -11,7 +11,7 @@
 
 #include <functional>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using common::BlocClient;
 using common::ChampClient;
@@ -234,7 +234,7 @@ TEST_F(BlocClientTest, LongTextsAreCutToTheFieldsOfEachTable) {
     };
 
     const BlocClient client =
-        allerRetour({"Client", ::client(common::ToutClient), lisClient}, longs);
+        allerRetour({"Client", VELLORA_TEST_FILE::client(common::ToutClient), lisClient}, longs);
     const BlocClient caisse =
         allerRetour({"CaisseClient", common::ecritCaisseClient, lisCaisse}, longs);
     BlocClient courts = longs;
@@ -242,7 +242,7 @@ TEST_F(BlocClientTest, LongTextsAreCutToTheFieldsOfEachTable) {
         if (!t.location && common::partieClient(t.champ) != common::Facturation)
             common::texteClient(courts, t.champ) = QStringLiteral("court");
     const BlocClient location = allerRetour(
-        {"Location", ::location(common::EcritureLocation::Nouvelle), lisLocation}, courts);
+        {"Location", VELLORA_TEST_FILE::location(common::EcritureLocation::Nouvelle), lisLocation}, courts);
     for (const auto& t : textes) {
         attendu("Client", client, t.champ, QLatin1String(t.client), 300);
         if (t.caisse)

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 // An installation with a fresh article-archive database made by the updater's schema code
 // (department types seeded, Configuration empty), named in the settings as the shop names it.
@@ -50,7 +50,6 @@ const QString noConfiguration =
     QStringLiteral("Veuillez configurer le cours de l'euro et autres devises. SVP");
 const QString noTypes = QStringLiteral("Veuillez configurer les types d'articles");
 
-} // namespace
 
 TEST(Configuration, EmptySettingsRecordIsReportedAndTheSeededTypesLoad) {
     const Installation shop;
@@ -140,3 +139,5 @@ TEST(Configuration, AMissingDatabaseIsAnErrorNamingTheSetting) {
     }
     EXPECT_EQ(GlbNbreTypeArticle, 0);
 }
+
+} // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 // A value other than the given one, for each kind of global.
 qint16 changed(qint16 value) {
@@ -31,7 +31,6 @@ template <class T, std::size_t N> std::array<T, N> changed(std::array<T, N> valu
     return value;
 }
 
-} // namespace
 
 TEST(Globals, FixedLengthTextsKeepTheirWidthWhoeverWritesThem) {
     const FreshGlobals fresh;
@@ -80,3 +79,5 @@ TEST(Globals, ResetPutsBackEveryOne) {
 #include "common/globals.inc"
 #undef GLOBAL
 }
+
+} // namespace

@@ -17,7 +17,7 @@
 
 using namespace common;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 const QString section = QStringLiteral("CODELANGUE");
 const QString folder = QStringLiteral("c/userdat/magasin/location/");
@@ -43,7 +43,6 @@ QString delivered(const QString& name) {
     return QStringLiteral(VELLORA_RESOURCES "/") + name;
 }
 
-} // namespace
 
 TEST(Language, ResourceTextsByNumberWithTheFrenchInTheGaps) {
     const FreshLanguage fresh;
@@ -275,3 +274,5 @@ TEST(Language, TheDeliveredLanguageFilesHoldEveryKeyInEveryLanguage) {
     }
     EXPECT_GE(keys.size(), 121);
 }
+
+} // namespace

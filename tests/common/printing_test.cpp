@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 // Two recording printers whose names both contain "Caisse", the longer one listed first, and a
 // rental printer; a fresh printer list and installation for each test.
@@ -33,7 +33,6 @@ struct Shop : FreshGlobals {
     const QString rental = "record:" + root.path("Location.log");
 };
 
-} // namespace
 
 TEST(Printing, BasculeImprimanteWritesTheDefaultAndSelectsByName) {
     const Shop shop;
@@ -136,3 +135,5 @@ TEST(Printing, ThePrintersOfTheSettingsJoinTheCollection) {
     EXPECT_TRUE(root.read("c/userdat/Caisse.log").contains("letter=B\tbytes=1B 70 00 19 FA"));
     print::resetPrinters();
 }
+
+} // namespace

@@ -12,7 +12,7 @@
 
 using namespace common;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 // The settings files of an installation: the Windows folder's files by the names the shop
 // wrote them in, the database-location files in the program folder C:\VELLORA.
@@ -36,7 +36,6 @@ StartupSwitches readAll(bool testMode = false) {
     return switches;
 }
 
-} // namespace
 
 TEST(Settings, EachKindAndFixFromItsValueText) {
     const struct {
@@ -284,3 +283,5 @@ TEST(Settings, AMissingDatabaseLocationFileIsError53) {
         EXPECT_EQ(e.number(), basic::err::FileNotFound);
     }
 }
+
+} // namespace

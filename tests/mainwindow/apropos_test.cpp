@@ -7,7 +7,7 @@
 #include <optional>
 #include <ostream>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using mainwindowtest::Installed;
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <ostream>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using mainwindowtest::AllThere;
 using mainwindowtest::Installed;

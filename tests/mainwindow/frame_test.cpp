@@ -3,7 +3,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using mainwindowtest::Installed;
 
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, Quitting,
 
 } // namespace
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 struct MainTextCase {
     const char* name;

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 const QDate Today(2024, 3, 5);
 

@@ -2,7 +2,7 @@
 #include "platform/db/recordset.h"
 #include "support/installed.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using testsupport::Installed;
 

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <vector>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using mainwindowtest::AllThere;
 using mainwindowtest::Installed;

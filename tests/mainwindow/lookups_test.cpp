@@ -16,7 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 const QString Base = "c:\\userdat\\magasin\\location\\Locati.MDB";
 

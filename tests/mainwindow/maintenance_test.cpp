@@ -21,7 +21,7 @@
 #include <optional>
 #include <sqlite3.h>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 const QString Base = "c:\\userdat\\magasin\\location\\Locati.MDB";
 const QString Pret = "c:\\userdat\\magasin\\location\\Pret.MDB";

@@ -10,7 +10,7 @@
 #include <csignal>
 #include <ostream>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using mainwindowtest::Installed;
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using mainwindowtest::Installed;
 using uitest::borderFaults;

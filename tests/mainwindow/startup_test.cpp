@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QSet>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using mainwindowtest::Installed;
 

@@ -2,7 +2,7 @@
 
 #include "common/articlemove.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
 

@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
 

@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
 

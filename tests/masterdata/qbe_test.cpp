@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace masterdata::qbe;
 

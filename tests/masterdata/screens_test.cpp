@@ -5,7 +5,7 @@
 #include "masterdata/articless.h"
 #include "support/layoutcheck.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using rentaltest::tarif;
 

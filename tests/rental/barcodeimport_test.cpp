@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace rental;
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace rental;
 

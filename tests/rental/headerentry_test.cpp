@@ -11,7 +11,7 @@
 #include <ostream>
 #include <vector>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace rental;
 

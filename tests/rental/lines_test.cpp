@@ -2,7 +2,7 @@
 
 #include "common/openers.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace rental;
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using rentaltest::tarif;
 

@@ -6,7 +6,7 @@
 #include "rental/recordload.h"
 #include "rental/recordrow.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace rental;
 

@@ -3,7 +3,7 @@
 #include "common/sheetkey.h"
 #include "rental/recordrow.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace rental;
 

@@ -15,7 +15,7 @@
 
 #include <sqlite3.h>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace rental;
 

@@ -3,7 +3,7 @@
 
 #include "support/layoutcheck.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace rental;
 

@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace rental;
 

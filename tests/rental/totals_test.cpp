@@ -1,6 +1,6 @@
 #include "rental.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace rental;
 

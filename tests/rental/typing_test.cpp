@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace rental;
 using Cells = std::vector<std::pair<int, QString>>;

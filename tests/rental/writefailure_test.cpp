@@ -4,7 +4,7 @@
 
 #include "support/writefailures.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace rental;
 

@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <utility>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using rentallists::SupprimeRetourChariot;
 

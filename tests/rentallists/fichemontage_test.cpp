@@ -19,7 +19,7 @@
 
 #include <functional>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using rental::ColArticle;
 using rental::ColFicheMontage;

@@ -11,7 +11,7 @@
 #include <optional>
 #include <ostream>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using rentallists::ListKind;
 using rentallists::listQuery;

@@ -14,7 +14,7 @@
 #include <optional>
 #include <ostream>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 const QString Base = "c:\\userdat\\magasin\\location\\Locati.MDB";
 const QString Archive = "c:\\userdat\\magasin\\location\\Archive\\2023.mdb";

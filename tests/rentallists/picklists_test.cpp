@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 const QString Base = "c:\\userdat\\magasin\\location\\Locati.MDB";
 const QString Search = "c:\\userdat\\magasin\\location\\ClientRecherche.mdb";

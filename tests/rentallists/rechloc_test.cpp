@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using liststest::Archive;
 using liststest::Base;

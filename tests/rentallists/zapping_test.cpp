@@ -3,7 +3,7 @@
 #include "rentallists/echange.h"
 #include "support/casename.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace linestest;
 

@@ -1,7 +1,7 @@
 #include "platform/profile/profile.h"
 #include "reportsfixture.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 class LastReceipt : public reportstest::TillReports {};
 

@@ -1,7 +1,7 @@
 #include "common/maintexts.h"
 #include "reportsfixture.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using reportstest::Vente;
 

@@ -3,7 +3,7 @@
 #include "platform/profile/profile.h"
 #include "reportsfixture.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using reportstest::Vente;
 

@@ -11,7 +11,7 @@
 
 #include <QFontMetrics>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using testsupport::WindowTest;
 

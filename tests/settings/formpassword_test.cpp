@@ -4,7 +4,7 @@
 #include "support/layoutcheck.h"
 #include "support/window.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 class PasswordPrompt : public testsupport::WindowTest,
                        public ::testing::WithParamInterface<qint16> {};

@@ -8,7 +8,7 @@
 #include "support/layoutcheck.h"
 #include "support/window.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using testsupport::WindowTest;
 

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using testsupport::WindowTest;
 

@@ -16,7 +16,7 @@
 
 #include <QFile>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using tilltest::StockInstalled;
 

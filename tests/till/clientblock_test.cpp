@@ -10,7 +10,7 @@
 
 #include <sqlite3.h>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 class ClientBlock : public tilltest::Installed {
 protected:

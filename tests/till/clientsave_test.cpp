@@ -6,7 +6,7 @@
 
 #include <sqlite3.h>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 class ClientSave : public tilltest::Installed {
 protected:

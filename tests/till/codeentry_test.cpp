@@ -9,7 +9,7 @@ using namespace till;
 using Suite = SaisieRubrique::Suite;
 using Champ = SaisieRubrique::Champ;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 // Thirteen departments, so that positions of two digits exist.
 QStringList departements() {
@@ -73,7 +73,6 @@ const EntryCase EntryCases[] = {
 
 class DepartmentField : public ::testing::TestWithParam<EntryCase> {};
 
-} // namespace
 
 TEST_P(DepartmentField, EnterDecodesTheText) {
     const EntryCase& c = GetParam();
@@ -108,3 +107,5 @@ TEST(AllNumerique, TellsCodesFromNames) {
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(AllNumerique(QString::fromUtf8(text)), expected) << text;
 }
+
+} // namespace

@@ -1,6 +1,6 @@
 #include "till.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 class Keys : public tilltest::Installed {
 protected:

@@ -8,7 +8,7 @@
 
 #include <QScrollBar>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 QString jour(int jours) {
     return basic::Format(QDateTime(basic::Date().addDays(jours), QTime()),

@@ -12,7 +12,7 @@
 using namespace till;
 using tilltest::Values;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 struct LookupCase {
     const char* label;
@@ -76,7 +76,6 @@ class Lookup : public tilltest::StockInstalled, public ::testing::WithParamInter
 
 class LookupRow : public tilltest::StockInstalled {};
 
-} // namespace
 
 TEST_P(Lookup, DiscountAndLineTotal) {
     const LookupCase& c = GetParam();
@@ -151,3 +150,5 @@ TEST(Texts, EnglishScanWarningIsTheFrenchOne) {
     EXPECT_EQ(common::LoadResString(544),
               QStringLiteral("Attention le numéro n'est pas correct 13 chiffres"));
 }
+
+} // namespace

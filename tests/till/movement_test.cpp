@@ -10,7 +10,7 @@
 using namespace till;
 using tilltest::Values;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 const QVariant Null;
 
@@ -81,7 +81,6 @@ QVariantList detailRow(int magasin) {
         {"Stock", "mag1", "mag2", "mag3", "QV"});
 }
 
-} // namespace
 
 TEST_P(Movement, CountsOfTheArticleAndItsSize) {
     const MovementCase& c = GetParam();
@@ -177,3 +176,5 @@ TEST_F(MovementRun, ArticleWithoutStockRowIsNamed) {
     // Only the two units of the article that is there.
     EXPECT_EQ(unitsFile().size(), 36);
 }
+
+} // namespace

@@ -6,7 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 // The till opened from the main window or from the rental window, with its openers.
 class Opening : public tilltest::Installed {

@@ -13,12 +13,12 @@
 
 #include <sqlite3.h>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using tilltest::StockInstalled;
 
 // Article 101234567, size 2, of shop 3.
-constexpr char CodeStock[] = "310123456702";
+constexpr char CodeStockVente[] = "310123456702";
 
 class Sale : public tilltest::Installed {
 protected:
@@ -67,7 +67,7 @@ protected:
             return till::textesLigne(s, till::ColonneRabais::Valeur);
         };
         v.lignes << ligne("1", "Ski service", "12.50", "12.50", "0")
-                 << ligne("2", "Chaussures", "60.00", "120.00", CodeStock);
+                 << ligne("2", "Chaussures", "60.00", "120.00", CodeStockVente);
         v.TotalAEncaisser = v.ValeurEncaisse = QStringLiteral("132.50");
         v.LabelPourcent = QStringLiteral("0");
         v.TypePaiement = QStringLiteral("Comptant");

@@ -8,7 +8,7 @@
 
 using namespace till;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 TEST(AligneDroite, PadsToTheColumnAndLeavesLongerValues) {
     EXPECT_EQ(AligneDroite("5", 3), "   5");

@@ -2,7 +2,7 @@
 
 #include "support/casename.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 class Totals : public tilltest::Installed {
 protected:

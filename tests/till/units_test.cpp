@@ -18,7 +18,7 @@
 
 using namespace till;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 const QString Jour = QStringLiteral("05.03.2024");
 
@@ -37,7 +37,6 @@ protected:
     QString path() const { return sys::toLinuxPath(fichierVentesStock(Jour)); }
 };
 
-} // namespace
 
 TEST_F(Units, NameOfTheDayInTheImportFolder) {
     EXPECT_EQ(fichierVentesStock(Jour),
@@ -121,7 +120,6 @@ TEST_F(Units, TwoProcessesLoseNoRecord) {
             EXPECT_TRUE(articles.contains(k * 100000 + i)) << k << ' ' << i;
 }
 
-namespace {
 
 // A unit waiting in the database, with the header number kept before its writing began (none:
 // its writing never began).
@@ -136,7 +134,6 @@ void enAttente(db::Database& base, std::optional<qint32> avant) {
     u.update();
 }
 
-} // namespace
 
 // A waiting unit reaches its file once, wherever a stop left its writing: not begun, cut off
 // after its record, or after its header; another workstation's unit after it meanwhile.
@@ -233,3 +230,5 @@ TEST_F(Units, SalesKilledThenRestartedWriteEveryUnitOnce) {
             ASSERT_EQ(file.mid(12 * n, 12).toHex(), record(1, 4711, 3, 0).toHex());
     }
 }
+
+} // namespace

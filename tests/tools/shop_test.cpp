@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 const QDate Today(2024, 3, 5);
 const QString Main = "c/userdat/magasin/location/Locati.MDB";

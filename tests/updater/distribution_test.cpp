@@ -11,7 +11,7 @@
 using namespace updater;
 using updatertest::Recorder;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 const QString Delivery = "c/userdat/magasin/location/Update/";
 const QString Local = "c/userdat/magasin/location/";
@@ -50,7 +50,6 @@ QString copying(const QString& folder) {
            "\\Vellora";
 }
 
-} // namespace
 
 TEST_F(Distribution, TheListNamesItsFoldersAndABlankLineKeepsItsPlace) {
     EXPECT_EQ(installationFolders(), (QStringList{"c:\\userdat\\magasin\\location",
@@ -161,3 +160,5 @@ TEST_F(Distribution, AMissingListIsMadeForThisWorkstation) {
     EXPECT_EQ(root.read(Delivery + "chemin.txt"), "c:\\userdat\\magasin\\location\r\n");
     EXPECT_EQ(installationFolders(), QStringList{"c:\\userdat\\magasin\\location"});
 }
+
+} // namespace

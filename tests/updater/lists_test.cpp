@@ -13,7 +13,7 @@
 using namespace updater;
 using updatertest::Recorder;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 struct KindCase {
     const char* label;
@@ -179,7 +179,6 @@ void expectSameFields(const db::FieldDef& actual, const db::FieldDef& expected,
 
 class FreshFile : public ::testing::TestWithParam<KindCase> {};
 
-} // namespace
 
 TEST_P(FreshFile, UpgradeOfAnEmptyFileCreatesTheListedTablesFieldForField) {
     const KindCase& c = GetParam();
@@ -254,7 +253,6 @@ TEST_P(FreshFile, UpgradeOfAnEmptyFileCreatesTheListedTablesFieldForField) {
 INSTANTIATE_TEST_SUITE_P(Kinds, FreshFile, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.label); });
 
-namespace {
 
 // Entries of the lists that differ from the rule of their neighbours.
 struct Pin {
@@ -302,7 +300,6 @@ const Pin Pins[] = {
     {Kind::SeasonArchive, "DetaiLoc", "MontantLocVente", 23, db::dbDouble, 8, Fixed},
 };
 
-} // namespace
 
 TEST(FreshFile, IrregularEntriesStandWhereTheListsPutThem) {
     testsupport::TempDir dir;
@@ -319,3 +316,5 @@ TEST(FreshFile, IrregularEntriesStandWhereTheListsPutThem) {
         EXPECT_EQ(f.attributes, pin.attributes);
     }
 }
+
+} // namespace

@@ -11,7 +11,7 @@
 using namespace updater;
 using updatertest::Recorder;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 const QString Folder = "c:\\userdat\\magasin\\location\\Archive\\";
 
@@ -66,7 +66,6 @@ QString done(int year) {
     return "Mise à jour de la base de donnée (" + shown(year) + ") effectuée";
 }
 
-} // namespace
 
 TEST_F(SeasonArchives, MissingYearsFrom2012OnAreCreatedEmptyAndEveryYearIsUpgraded) {
     makeYears(1998, 2012);
@@ -184,3 +183,5 @@ TEST_F(SeasonArchives, ExisteFichierFindsFilesOnly) {
     for (const auto& c : cases)
         EXPECT_EQ(ExisteFichier(c.path), c.exists) << c.path.toStdString();
 }
+
+} // namespace

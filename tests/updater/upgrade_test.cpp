@@ -18,7 +18,7 @@ using updatertest::listedTable;
 using updatertest::prefixed;
 using updatertest::Recorder;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 QStringList mainTablesBut(const QString& present) {
     QStringList names;
@@ -41,7 +41,6 @@ void addUnlistedTables(db::Database& database) {
              {field("Texte", db::dbText, 20, false), field("Remarque", db::dbMemo, 10, false)}});
 }
 
-} // namespace
 
 TEST(ExistingFile, MainAddsMissingTablesAndFieldsAndSilentlyAllowsEmptyTexts) {
     testsupport::TempDir dir;
@@ -309,3 +308,5 @@ TEST(ExistingFile, OnlyTheVisitedSlotsOfAListAreCreated) {
         names << f.name;
     EXPECT_EQ(names, (QStringList{"Cle", "Nom", "Dernier"}));
 }
+
+} // namespace

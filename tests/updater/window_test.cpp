@@ -14,7 +14,7 @@
 
 using namespace updater;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 const QString Data = "c/userdat/magasin/location/";
 const QString Remote = "unc/caisse2/c/userdat/magasin/location/";

@@ -10,11 +10,10 @@
 
 using namespace basic;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-} // namespace
 
 TEST(Val, LeadingNumberOfAText) {
     struct Case {
@@ -178,3 +177,5 @@ TEST(Round, WholePartsRoundingAndSign) {
         EXPECT_EQ(errorOf([&] { Round(1.5, digits); }), err::InvalidCall) << digits;
     EXPECT_DOUBLE_EQ(Round(1.25, 22), 1.25);
 }
+
+} // namespace

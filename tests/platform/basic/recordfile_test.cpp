@@ -13,7 +13,7 @@
 
 using namespace basic;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 // The sold-units file: 12-byte records, record 1 a header holding the last record written.
 void appendUnit(const QString& path, qint16 shop, qint32 article, qint32 size) {
@@ -29,7 +29,6 @@ void appendUnit(const QString& path, qint16 shop, qint32 article, qint32 size) {
     f.put(n, unit.bytes());
 }
 
-} // namespace
 
 TEST(RecordFile, FixedLittleEndianRecords) {
     testsupport::TempDir dir;
@@ -102,3 +101,5 @@ TEST(RecordFile, LockIsSeenByOtherProcesses) {
     }
     EXPECT_EQ(holderSeenFromChild(), 0);
 }
+
+} // namespace

@@ -12,7 +12,7 @@
 
 using namespace basic;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -41,7 +41,6 @@ QStringList allItems(const QString& path) {
     return items;
 }
 
-} // namespace
 
 TEST(SeqFile, LineInputTakesEveryLineEnd) {
     testsupport::TempDir dir;
@@ -158,3 +157,5 @@ TEST(SeqFile, FailureHalfwayKeepsTheOldFile) {
     }
     EXPECT_EQ(readBytes(path), "old\r\n");
 }
+
+} // namespace

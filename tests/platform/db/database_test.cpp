@@ -16,7 +16,7 @@
 using namespace db;
 using dbtest::field;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 int openError(const QString& path, bool create) {
     try {
@@ -32,7 +32,6 @@ int rowCount(Database& database, const QString& query) {
     return database.openRecordset(query).field(0).value().toInt();
 }
 
-} // namespace
 
 TEST(Database, TableDefinitionsKeepTypeCodesSizesAndFlags) {
     testsupport::TempDir dir;
@@ -498,3 +497,5 @@ TEST(Database, IndexesBuiltInAnotherTextOrderAreBuiltAgain) {
     EXPECT_EQ(rowCount(*database, "Select count(*) from Client where Nom = 'eluard'"), 1);
     EXPECT_EQ(rowCount(*database, "Select count(*) from Client where Nom between 'A' and 'c'"), 2);
 }
+
+} // namespace

@@ -10,7 +10,7 @@
 
 using namespace db;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 // The text of the error `f` throws, with its number checked.
 std::string errorText(int number, const std::function<void()>& f) {

@@ -19,7 +19,7 @@
 
 using namespace db;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 // A client table of `rows` rows, then most of them deleted again: the file holds free pages
 // that a compaction gives back.
@@ -110,7 +110,6 @@ void expectSameSnapshot(const Snapshot& a, const Snapshot& b) {
     }
 }
 
-} // namespace
 
 TEST(CompactDatabase, ShrinksTheFileAndKeepsRowsDefinitionsAndCounters) {
     testsupport::TempDir dir;
@@ -332,3 +331,5 @@ TEST(CopyDatabase, RefusesAMissingSourceAndACopyOntoItself) {
               basic::err::InvalidCall);
     EXPECT_EQ(bytesOf(source), before);
 }
+
+} // namespace

@@ -14,7 +14,7 @@
 using namespace db;
 using dbtest::addClient;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 class RecordsetTest : public ::testing::Test {
 protected:
@@ -31,7 +31,6 @@ protected:
     std::shared_ptr<Database> database;
 };
 
-} // namespace
 
 TEST_F(RecordsetTest, NavigatesInInsertionOrderWithEofAndBof) {
     Recordset rs = database->openRecordset("Client");
@@ -228,7 +227,6 @@ TEST_F(RecordsetTest, DataControlOpensItsSourceOnRefresh) {
     EXPECT_EQ(data.recordset()["Nom"].text(), "zurbriggen");
 }
 
-namespace {
 
 // Another workstation: its own connection to the file.
 class OtherWorkstation {
@@ -270,7 +268,6 @@ const std::pair<const char*, std::function<void(Recordset&)>> writes[] = {
     {"delete", [](Recordset& rs) { rs.remove(); }},
 };
 
-} // namespace
 
 TEST_F(RecordsetTest, WriteToARowDeletedElsewhereIsAnErrorAndDropsTheRow) {
     for (const auto& [what, write] : writes) {
@@ -550,3 +547,5 @@ TEST_F(RecordsetTest, AQueryReadAgainAfterAFieldIsAppendedReadsItToo) {
     EXPECT_EQ(rs["Extra"].text(), "neu");
     EXPECT_EQ(rs["Nom"].text(), "Muster");
 }
+
+} // namespace

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 class WriteFailures : public ::testing::Test {
 protected:

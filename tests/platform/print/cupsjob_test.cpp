@@ -11,7 +11,7 @@
 
 using namespace print;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 // lp takes every job as TillRaw-7; lpstat, asked as the follower asks, answers `status`.
 QByteArray lpstat(const QByteArray& status) {

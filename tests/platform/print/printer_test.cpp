@@ -11,7 +11,7 @@
 
 using namespace print;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 // Record metrics: a character is 12 twips per point wide, a line 24 twips per point high;
 // "N cpi" characters 1440/N wide, lines 2880/N high.
@@ -61,7 +61,6 @@ void printSample(Printer& p, const QString& picture) {
     p.EndDoc();
 }
 
-} // namespace
 
 TEST(Printer, PositionRules) {
     const PositionCase cases[] = {
@@ -290,3 +289,5 @@ TEST(Printer, ALineThatWouldPassTheBottomStartsANewPage) {
     EXPECT_EQ(texts[149], "3:y=2160:150");
     EXPECT_EQ(texts[150], "4:y=0:last");
 }
+
+} // namespace

@@ -12,14 +12,13 @@
 
 using namespace print;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 struct Fresh {
     Fresh() { resetPrinters(); }
     ~Fresh() { resetPrinters(); }
 };
 
-} // namespace
 
 TEST(Printers, AddedDevicesFollowInOrderAndAreChosenByPartOfTheirName) {
     const Fresh fresh;
@@ -122,3 +121,5 @@ TEST(Printers, WithoutAPrinterEachDocumentIsANewPdfOfTheInstallation) {
     EXPECT_EQ(messages, QStringList{"No printer takes the device command B: it was skipped."});
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
 }
+
+} // namespace

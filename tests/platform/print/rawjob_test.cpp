@@ -16,7 +16,7 @@
 
 using namespace print;
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 // Keeps the events of the document with the fixed record metrics, as the Qt device keeps them
 // before a raw job.
@@ -40,7 +40,6 @@ QByteArray contents(const QString& file) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-} // namespace
 
 // Record metrics: "8 cpi" is 180 twips a character and 360 a line; the control font at size
 // 10 is 240 high.
@@ -143,7 +142,6 @@ TEST(CodePage, TextPrinterBytes) {
     EXPECT_THROW(setTextPrinter("TillRaw", {437, {}}), basic::Error);
 }
 
-namespace {
 
 // A queue set as a text printer, whose jobs a fake lp appends to "lp.data".
 struct TillRaw {
@@ -156,7 +154,6 @@ struct TillRaw {
     printtest::FakeCups cups;
 };
 
-} // namespace
 
 TEST(TextPrinter, AQueueWithoutDriverGetsItsLinesAsText) {
     const TillRaw till;
@@ -208,3 +205,5 @@ TEST(TextPrinter, ARefusedJobIsAMessageNamingThePrinterInTheProgramsLanguage) {
     }
     translations::setLanguage("en");
 }
+
+} // namespace

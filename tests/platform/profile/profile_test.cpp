@@ -1,7 +1,7 @@
 #include "platform/profile/profile.h"
 #include "support/installroot.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using profile::GetPrivateProfileString;
 using profile::WritePrivateProfileString;
@@ -222,7 +222,6 @@ TEST_F(Profile, WritesSeveralKeysAtOnceOrNone) {
               QStringList{"set.ini"});
 }
 
-} // namespace
 
 // Reads are served from the parsed file while it is unchanged; a change by another program, even
 // to the same size, is read again, and so is a file that appears in another letter case.
@@ -240,3 +239,5 @@ TEST(ProfileCache, SeesEveryChangeOnDisk) {
     root.write("c/userdat/SHOP.INI", "[A]\r\nKey=4\r\n");
     EXPECT_EQ(GetPrivateProfileString("A", "Key", "", file), "4");
 }
+
+} // namespace

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 class Files : public ::testing::Test {
 protected:

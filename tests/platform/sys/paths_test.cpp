@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 struct Mapping {
     const char* windows;

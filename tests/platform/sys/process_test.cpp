@@ -8,7 +8,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 class Process : public ::testing::Test {
 protected:

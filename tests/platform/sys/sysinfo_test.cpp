@@ -2,7 +2,7 @@
 #include "platform/sys/sound.h"
 #include "platform/sys/sysinfo.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 TEST(Battery, ReadsTheComputersBatteryFromThePowerSupplies) {
     const struct {

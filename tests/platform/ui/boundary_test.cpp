@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using uitest::UiTest;
 

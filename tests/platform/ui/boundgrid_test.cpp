@@ -12,7 +12,7 @@
 
 #include <numeric>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using dbtest::field;
 
@@ -52,7 +52,6 @@ QColor colourOf(const QString& amount, const QString& paid) {
     return paid == "True" ? QColor(255, 255, 255) : amount.startsWith('-') ? Qt::red : Qt::yellow;
 }
 
-} // namespace
 
 // The texts and colours read through the grid are those of a fill that writes every text at
 // once, whatever order the cells are first read in.
@@ -183,7 +182,6 @@ TEST_F(BoundGrid, ShowsFieldNamesThenOneRowPerRecord) {
     EXPECT_EQ(grid.TextMatrix(0, 1), "Nom");
 }
 
-namespace {
 
 // Every cell of a grid's rows, read through TextMatrix.
 std::vector<QStringList> cells(const ui::FlexGrid& grid, const std::vector<int>& order) {
@@ -208,7 +206,6 @@ class BlockList : public BoundGrid, public ::testing::WithParamInterface<Reading
 
 constexpr int BlockRecords = 3 * db::BlockRows::BlockSize + 40;
 
-} // namespace
 
 // A list read in blocks tells its rows before any is read, and however its rows are first
 // reached (scrolled to its end, read from the end as an export or a sort reads them, read
@@ -296,3 +293,5 @@ TEST_F(BoundGrid, ARecordDeletedBeforeItsBlockIsReadLeavesAnEmptyRow) {
     EXPECT_EQ(grid.Rows(), BlockRecords + 1);
     EXPECT_EQ(cells(grid, everyRow), expected);
 }
+
+} // namespace

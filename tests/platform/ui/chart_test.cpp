@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QLineSeries>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 TEST(Chart, HoldsOneSeriesOfLabelledValuesAndCopiesThemAsText) {
     ui::Chart chart(nullptr, "Graph1");

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using uitest::UiTest;
 

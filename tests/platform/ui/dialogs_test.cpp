@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace ui;
 
@@ -105,9 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonsCase{vbRetryCancel + vbExclamation, {vbRetry, vbCancel}}),
     [](const auto& info) { return "Buttons" + std::to_string(info.param.buttons); });
 
-} // namespace
 
-namespace {
 
 // The captions of the buttons of the box that `show` opens on screen, read once it is up;
 // the box is then answered with its first button, or cancelled.
@@ -128,7 +126,6 @@ QStringList buttonsOf(const std::function<void()>& show) {
     return captions;
 }
 
-} // namespace
 
 TEST(QtDialogsOnScreen, ButtonsSpeakTheProgramsLanguage) {
     const struct {
@@ -151,3 +148,5 @@ TEST(QtDialogsOnScreen, ButtonsSpeakTheProgramsLanguage) {
     }
     translations::setLanguage("en");
 }
+
+} // namespace

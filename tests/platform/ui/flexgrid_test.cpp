@@ -8,7 +8,7 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using ui::FlexGrid;
 using uitest::UiTest;

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using uitest::UiTest;
 

@@ -2,7 +2,7 @@
 #include "platform/ui/keys.h"
 #include "support/uitest.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using uitest::UiTest;
 

@@ -1,7 +1,7 @@
 #include "platform/ui/maskedit.h"
 #include "support/uitest.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using uitest::UiTest;
 

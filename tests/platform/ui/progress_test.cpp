@@ -6,7 +6,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace ui;
 

@@ -5,7 +5,7 @@
 #include "support/tempdir.h"
 #include "support/uitest.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using uitest::UiTest;
 

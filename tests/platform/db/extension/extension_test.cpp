@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 // The SQLite files below a folder, found by their header whatever their names.
 QStringList databasesBelow(const QString& folder) {
@@ -32,7 +32,6 @@ QString sqlite3(const QString& file, const QString& commands) {
     return QString::fromUtf8(process.readAll()).trimmed();
 }
 
-} // namespace
 
 // A shop's administrator checks and queries the files with the sqlite3 command and the
 // program's extension.
@@ -55,3 +54,5 @@ TEST(SqliteExtension, EveryDatabaseOfAFreshInstallationPassesTheIntegrityCheck) 
                                                 " vformat(1234.5, '#,###,##0.00'), vucase('é');"),
               "1|1,234.50|É");
 }
+
+} // namespace

@@ -11,7 +11,7 @@
 
 #include <random>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using db::translateCriteria;
 using db::translateQuery;
