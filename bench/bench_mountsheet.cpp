@@ -26,15 +26,19 @@
 
 namespace {
 
-// One F6: timed until the sheet has been shown and drawn, then closed outside the timing.
+// One F6: timed until the sheet has been shown and drawn, then closed outside the timing; -1
+// when F6 showed no sheet.
 double openSheet(Location& window) {
     QElapsedTimer timer;
-    double ms = 0;
+    double ms = -1;
     QTimer::singleShot(0, [&] {
         QCoreApplication::processEvents();
-        ms = timer.nsecsElapsed() / 1e6;
-        if (ui::Form* sheet = ui::loadedForm(QStringLiteral("FicheMontage"))) sheet->Unload();
+        if (ui::Form* sheet = ui::loadedForm(QStringLiteral("FicheMontage"))) {
+            ms = timer.nsecsElapsed() / 1e6;
+            sheet->Unload();
+        }
     });
+    window.Grid1->setFocus();
     timer.start();
     QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
     QApplication::sendEvent(window.Grid1, &f6);
@@ -83,8 +87,14 @@ int main(int argc, char** argv) {
     window.Grid1->setCol(rental::ColArticle);
 
     double fastest = 1e9;
-    for (int i = 0; i < 20; ++i)
-        fastest = std::min(fastest, openSheet(window));
+    for (int i = 0; i < 20; ++i) {
+        const double ms = openSheet(window);
+        if (ms < 0) {
+            std::fprintf(stderr, "bench_mountsheet: F6 showed no sheet\n");
+            return 1;
+        }
+        fastest = std::min(fastest, ms);
+    }
     char line[100];
     std::snprintf(line, sizeof line, "mountsheet ours/50ms = %.2f (%.1f ms, %zu sheets)",
                   fastest / 50, fastest, sheets);
