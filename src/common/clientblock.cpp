@@ -144,6 +144,11 @@ double valeurStockee(const QString& texte, Genre genre) {
     return genre == Genre::Entier ? valeurTexte(texte) : basic::Val(texte);
 }
 
+// A credit slip holds the checkout's fields and the billing address, under the same names.
+const char* nomPret(const Declaration& d) {
+    return d.partie == Facturation ? d.client : d.caisse;
+}
+
 } // namespace
 
 QString& texteClient(BlocClient& bloc, ChampClient champ) {
@@ -221,6 +226,25 @@ void ecritCaisseClient(db::Recordset& caisseClient, const BlocClient& bloc) {
         const QString& texte = texteDe(bloc, d);
         texteCoupe(caisseClient[d.caisse],
                    d.premiersCaisse ? debutTexte(texte, LongueurCaisse) : texte);
+    }
+}
+
+BlocClient lisPretClient(db::Recordset& pretClient) {
+    BlocClient bloc;
+    for (const Declaration& d : Champs)
+        if (const char* nom = nomPret(d))
+            texteDe(bloc, d) = texteLu(pretClient.field(nom), d.genre);
+    return bloc;
+}
+
+void ecritPretClient(db::Recordset& pretClient, const BlocClient& bloc) {
+    for (const Declaration& d : Champs) {
+        const char* nom = nomPret(d);
+        if (!nom) continue;
+        if (d.genre == Genre::Texte)
+            texteCoupe(pretClient[nom], texteDe(bloc, d));
+        else
+            pretClient[nom] = valeurStockee(texteDe(bloc, d), d.genre);
     }
 }
 

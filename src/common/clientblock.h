@@ -132,6 +132,15 @@ BlocClient lisCaisseClient(db::Recordset& caisseClient);
 // till's own address fields hold them. The discount is never written.
 void ecritCaisseClient(db::Recordset& caisseClient, const BlocClient& bloc);
 
+// --- PretClient --------------------------------------------------------------------------------
+
+// A credit slip's client: the checkout's fields (address, identity, card, discount) and the
+// billing address, texts as stored ("" for Null), the discount as its number ("0" for Null).
+BlocClient lisPretClient(db::Recordset& pretClient);
+// The same fields into a slip's row: texts cut to their fields, the discount as the value of its
+// text.
+void ecritPretClient(db::Recordset& pretClient, const BlocClient& bloc);
+
 // --- Windows ------------------------------------------------------------------------------------
 
 // A window's control of the block and the field it shows.

@@ -18,6 +18,8 @@ QString texteControle(const QWidget* controle) {
     if (auto* c = qobject_cast<const ui::TextBox*>(controle)) return c->Text();
     if (auto* c = qobject_cast<const ui::ComboBox*>(controle)) return c->Text();
     if (auto* c = qobject_cast<const ui::CheckBox*>(controle)) return QString::number(c->Value());
+    if (auto* c = qobject_cast<const ui::MultiLineTextBox*>(controle)) return c->Text();
+    if (auto* c = qobject_cast<const ui::Label*>(controle)) return c->text();
     Q_UNREACHABLE();
 }
 
@@ -30,6 +32,10 @@ void montreTexte(QWidget* controle, const QString& texte) {
         c->setText(texte);
     else if (auto* c = qobject_cast<ui::CheckBox*>(controle))
         c->setValue(texte.toInt());
+    else if (auto* c = qobject_cast<ui::MultiLineTextBox*>(controle))
+        c->setText(texte);
+    else if (auto* c = qobject_cast<ui::Label*>(controle))
+        c->setText(texte);
     else
         Q_UNREACHABLE();
 }

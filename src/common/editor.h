@@ -49,7 +49,8 @@ template <auto membre, class Form> QWidget* controle(Form& form) {
     return form.*membre;
 }
 
-// The text a control shows (a check box's value as text), and the text put into it.
+// The text a control shows (a check box's value as text, a label's caption), and the text put into
+// it.
 QString texteControle(const QWidget* controle);
 void montreTexte(QWidget* controle, const QString& texte);
 
