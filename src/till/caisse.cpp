@@ -297,6 +297,8 @@ void Caisse::wireEvents() {
 
     Command1->onClick = [this] { Unload(); };
     Command2->onClick = [this] { unePression.run([this] { Command2_Click(); }); };
+    Command10->onClick = [this] { Command10_Click(); };
+    Command11->onClick = [this] { Command11_Click(); };
     ComboDateEncaissement->onClick = [this] { TextDate->setText(ComboDateEncaissement->Text()); };
     TypePaiement->onClick = [this] { TypePaiement_Click(); };
     for (int i = 0; i < int(CheckDevise.size()); ++i)
@@ -318,6 +320,7 @@ void Caisse::wireEvents() {
 
 void Caisse::Form_Load() {
     const QDate today = basic::Date();
+    ChargeTexteImpression(0);
     Label32->setText({});
     ComboDateAcompte->Clear();
     for (int d = -35; d <= 10; ++d)
@@ -425,11 +428,6 @@ void Caisse::RepriseLocation(const RentalHandOver& location) {
         break;
     }
     CalculeTotauxCaisse();
-}
-
-void Caisse::RempliCaisseFiche() {
-    // Without credit slips to load, the sale is always recorded by the button.
-    Command2->setVisible(true);
 }
 
 void Caisse::Form_Activate() {

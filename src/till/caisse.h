@@ -8,6 +8,7 @@
 #include "platform/ui/onepress.h"
 #include "till/checkout.h"
 #include "till/clientsave.h"
+#include "till/creditslip.h"
 #include "till/salelines.h"
 
 #include <array>
@@ -240,6 +241,16 @@ public:
     // The country of a card-number text by its prefix, "" when unknown.
     QString PaysCarteCaisse(const QString& carte) const;
 
+    // The credit slip that GlbClePret names, shown as stored: its client (the client's own row
+    // when it still exists), billing address, totals, counters, comment and lines, with the
+    // invoice texts of its reminder level and the open-rental warning; "&Enregistrer" hidden
+    // while a slip is shown. With GlbClePret below 1 only "&Enregistrer" shows again. A slip
+    // that no longer exists is said, and the till goes on without one.
+    void RempliCaisseFiche();
+    // The warning that the person (name and first name, each a prefix) still has a rental
+    // record with an amount to cash.
+    void ControleClientLoc(const QString& nom, const QString& prenom);
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -264,7 +275,14 @@ private:
     void ChargeTypesPaiementCaisse();
     void TraduitLibelles();
     void RepriseLocation(const RentalHandOver& location);
-    void RempliCaisseFiche();
+
+    // The credit slip's side: its invoice texts for a reminder level, and the two panes that
+    // share the corner above the buttons (the comment and the invoice texts), one open at most.
+    void ChargeTexteImpression(double niveau);
+    void montrePret(const till::Pret& pret);
+    void sansPret();
+    void Command10_Click();
+    void Command11_Click();
 
     // Writes the surcharge of percentage p on the rounded total.
     void fraisCaisse(double p);
@@ -286,6 +304,8 @@ private:
     // Appends the entry row to the ten lists once it fits their columns and passes the line
     // check; the entry row is then ready for the next line, but for its quantity and focus.
     bool ajouteLigne(till::ColonneRabais colonne);
+    // One line's entries appended to the ten lists, at the same index.
+    void ajouteTextes(const till::TextesLigne& t);
     void defileFin();
     void alignerListes();
     void Montant_KeyDown(int KeyCode, int Shift);

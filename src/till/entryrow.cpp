@@ -67,6 +67,19 @@ till::SaisieLigne Caisse::saisieLigne() const {
             Description->Text(), ComboDateAcompte->Text()};
 }
 
+void Caisse::ajouteTextes(const till::TextesLigne& t) {
+    DetailArticle->AddItem(t.DetailArticle);
+    DetailTypeRayon->AddItem(t.DetailTypeRayon);
+    ListAcheteur->AddItem(t.ListAcheteur);
+    DetailArticle2->AddItem(t.DetailArticle2);
+    LstDate->AddItem(t.LstDate);
+    Listrabais->AddItem(t.Listrabais);
+    Totaux->AddItem(t.Totaux);
+    ListNet->AddItem(t.ListNet);
+    StockList->AddItem(t.StockList);
+    ListDesc->AddItem(t.ListDesc);
+}
+
 bool Caisse::ajouteLigne(till::ColonneRabais colonne) {
     if (const QString refus = till::refusColonnes(saisieLigne(), colonne); !refus.isEmpty()) {
         ui::MsgBox(refus, ui::vbExclamation);
@@ -80,17 +93,7 @@ bool Caisse::ajouteLigne(till::ColonneRabais colonne) {
     if (rubrique != ListeRubrique->Text()) ListeRubrique->setText(rubrique);
     if (!accepte) return false;
 
-    const till::TextesLigne t = till::textesLigne(saisieLigne(), colonne);
-    DetailArticle->AddItem(t.DetailArticle);
-    DetailTypeRayon->AddItem(t.DetailTypeRayon);
-    ListAcheteur->AddItem(t.ListAcheteur);
-    DetailArticle2->AddItem(t.DetailArticle2);
-    LstDate->AddItem(t.LstDate);
-    Listrabais->AddItem(t.Listrabais);
-    Totaux->AddItem(t.Totaux);
-    ListNet->AddItem(t.ListNet);
-    StockList->AddItem(t.StockList);
-    ListDesc->AddItem(t.ListDesc);
+    ajouteTextes(till::textesLigne(saisieLigne(), colonne));
     Description->setText({});
     CodeBar->setText({});
     CalculeTotauxCaisse();

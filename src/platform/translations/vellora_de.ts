@@ -536,6 +536,10 @@
         <source>The units sold are not all in the stock program&apos;s file yet: %1</source>
         <translation>Die verkauften Artikel sind noch nicht alle in der Datei des Lagerprogramms: %1</translation>
     </message>
+    <message>
+        <source>The credit slip %1 no longer exists: the till shows no slip.</source>
+        <translation>Der Kreditschein %1 existiert nicht mehr: die Kasse zeigt keinen Schein.</translation>
+    </message>
 </context>
 <context>
     <name>common</name>

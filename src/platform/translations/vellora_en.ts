@@ -536,6 +536,10 @@
         <source>The units sold are not all in the stock program&apos;s file yet: %1</source>
         <translation>The units sold are not all in the stock program's file yet: %1</translation>
     </message>
+    <message>
+        <source>The credit slip %1 no longer exists: the till shows no slip.</source>
+        <translation>The credit slip %1 no longer exists: the till shows no slip.</translation>
+    </message>
 </context>
 <context>
     <name>common</name>

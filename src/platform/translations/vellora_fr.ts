@@ -536,6 +536,10 @@
         <source>The units sold are not all in the stock program&apos;s file yet: %1</source>
         <translation>Les articles vendus ne sont pas encore tous dans le fichier du programme de stock : %1</translation>
     </message>
+    <message>
+        <source>The credit slip %1 no longer exists: the till shows no slip.</source>
+        <translation>La fiche de crédit %1 n&apos;existe plus : la caisse n&apos;affiche aucune fiche.</translation>
+    </message>
 </context>
 <context>
     <name>common</name>
