@@ -194,6 +194,7 @@ private:
     void writeRecords(db::Database& database, const std::vector<Record>& records, int keyOffset);
     void history(db::Database& main);
     void till(db::Database& main);
+    void creditSlip(db::Database& credit);
     void clientSearchCopy(const QString& main, const QString& clientSearch);
     // Braced initialisers draw in the order written, where function arguments might not.
     QDateTime at(const QDate& day) {
@@ -726,10 +727,101 @@ void Generator::till(db::Database& main) {
     done(w);
 }
 
+// A till line's text: quantity, the department in its width, unit price, discount % and line
+// total in their columns, as the till writes it.
+QString tillLine(int pieces, const QString& department, int width, double price, int discount,
+                 double total) {
+    const auto amount = [](double value) { return QString::number(value, 'f', 2); };
+    return QStringLiteral("%1 %2 %3%4 %5")
+        .arg(pieces, 2, 10, QLatin1Char('0'))
+        .arg(department.leftJustified(width, QLatin1Char(' '), true))
+        .arg(amount(price), 8)
+        .arg(discount, 4)
+        .arg(amount(total), 8);
+}
+
+// Goods taken on approval by the client of the last record, and a deposit paid on them: one
+// slip with its lines, in one transaction.
+void Generator::creditSlip(db::Database& credit) {
+    const Record& r = records_.back();
+    const Client& c = clients_[r.client];
+    const Place& p = Places[c.place];
+    struct Goods {
+        const Department& department;
+        const char* text;
+        int pieces;
+        double price;
+        int discount;
+    };
+    const Goods goods[] = {{Departments[0], "Ski de fond Classic", 1, 389, 10},
+                           {Departments[1], "Gants Thermo", 2, 45, 0}};
+    const double deposit = 100;
+    const QDate day = plan_.today.addDays(-3);
+
+    double net = 0, discounts = 0, sum = 0;
+    for (const Goods& g : goods) {
+        net += g.pieces * g.price;
+        sum += g.pieces * g.price * (100 - g.discount) / 100;
+    }
+    discounts = net - sum;
+
+    db::Transaction transaction(credit);
+    db::Recordset slip = credit.openRecordset(QStringLiteral("PretClient"));
+    slip.addNew();
+    const qint32 key = slip["Cle"].value().toInt();
+    slip["Titre"] = c.title;
+    slip["Nom"] = c.surname;
+    slip["Prenom"] = c.firstName;
+    slip["Adresse"] = c.address;
+    slip["Npa"] = QLatin1String(p.npa);
+    slip["Localite"] = QString::fromUtf8(p.locality);
+    slip["Telephone"] = c.telephone;
+    slip["Pays"] = QString::fromUtf8(p.country);
+    slip["NumeroClient"] = c.key;
+    slip["Commentaire"] = QStringLiteral("A choix, retour possible dans les 10 jours");
+    slip["NbreImpression"] = 0;
+    slip["Rabais"] = 0;
+    slip["Actif"] = true;
+    slip["TotalNet"] = net;
+    slip["TotalRabais"] = discounts;
+    slip["TotalFrs"] = sum;
+    slip["TotalEuro"] = sum;
+    slip["TotalAcompte"] = deposit;
+    slip.update();
+
+    // A deposit line has "Acompte" as its text and a blank as buyer and stock code.
+    db::Recordset lines = credit.openRecordset(QStringLiteral("DetailPretClient"));
+    const auto line = [&](const QString& text, double price, int pieces, int discount,
+                          const QString& buyer, const QString& stock, int type) {
+        const double total = pieces * price * (100 - discount) / 100;
+        lines.addNew();
+        lines["CleClient"] = key;
+        lines["DetailMarqMod"] = text;
+        lines["DetailPrixNet"] = QString::number(total, 'f', 2);
+        lines["DetailRabais"] = QString::number(pieces * price - total, 'f', 2);
+        lines["ListNet"] = QString::number(price, 'f', 2);
+        lines["ListStock"] = stock;
+        lines["DetailRubrique"] = tillLine(pieces, text, 20, price, discount, total);
+        lines["ListDate"] = basic::dateTime(day);
+        lines["DetailRubriqueLng"] = tillLine(pieces, text, 50, price, discount, total);
+        lines["Acheteur"] = buyer;
+        lines["TypeRayon"] = type;
+        lines.update();
+    };
+    for (const Goods& g : goods)
+        line(QString::fromUtf8(g.text), g.price, g.pieces, g.discount, c.firstName.left(15),
+             QString(), g.department.type);
+    line(QStringLiteral("Acompte"), deposit, 1, 0, QStringLiteral(" "), QStringLiteral(" "),
+         Departments[0].type);
+    transaction.commit();
+    if (report_) report_({QStringLiteral("PretClient"), sys::toWindowsPath(credit.path()), 1, 0});
+}
+
 // Where the installation keeps its databases: the main one of locati.ini, the season archives
 // in the folder "Archive" beside it, and the client-search copy of Locconf.ini (none when empty).
 struct Files {
     QString main;
+    QString credit;
     QString archiveFolder;
     QString clientSearch;
     QString articleArchive;
@@ -752,7 +844,11 @@ Files files() {
     const QString articleArchive = profile::GetPrivateProfileString(
         QStringLiteral("ARCHIVEARTICLE"), QStringLiteral("BaseDonneearticle"), {},
         QStringLiteral("LOCCONF.ini"));
-    return {main, main.left(main.lastIndexOf(QLatin1Char('\\'))) + QStringLiteral("\\Archive\\"),
+    const QString credit =
+        profile::GetPrivateProfileString(QStringLiteral("BASEDONNEE"), QStringLiteral("BasePret"),
+                                         {}, program + QStringLiteral("\\locati.ini"));
+    return {main, credit,
+            main.left(main.lastIndexOf(QLatin1Char('\\'))) + QStringLiteral("\\Archive\\"),
             clientSearch, articleArchive};
 }
 
@@ -812,6 +908,8 @@ void Generator::run() {
                                QStringLiteral("No article archive in the installation's settings"));
         soldArticles(*db::Database::open(sys::toLinuxPath(where.articleArchive)));
     }
+    if (plan_.creditSlip && !records_.empty())
+        creditSlip(*db::Database::open(sys::toLinuxPath(where.credit)));
     if (!where.clientSearch.isEmpty()) clientSearchCopy(where.main, where.clientSearch);
 }
 
@@ -836,6 +934,7 @@ Plan demo(const QDate& today) {
     plan.season = {24, 250, 40, 60, 30};
     plan.today = today;
     plan.recentDays = 4;
+    plan.creditSlip = true;
     return plan;
 }
 

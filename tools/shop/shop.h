@@ -35,10 +35,13 @@ struct Plan {
     // The current season's records start within these last days (0: from the season's first
     // day), so that a small shop's records show in the lists of today.
     int recentDays = 0;
+    // An open credit slip, with a deposit paid, for the client of the last record, so that the
+    // till can be tried on one.
+    bool creditSlip = false;
 };
 
-// The demo shop: a few dozen articles of each type, clients, and a few daily and season records
-// of the last days around `today`, some returned.
+// The demo shop: a few dozen articles of each type, clients, a few daily and season records of
+// the last days around `today`, some returned, and an open credit slip.
 Plan demo(const QDate& today);
 
 // One table written and committed, or the client-search copy made.
