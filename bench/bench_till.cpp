@@ -1,12 +1,17 @@
 // Opening the till window under the offscreen platform: its load (date and title lists,
 // departments, payment types, captions) and its first showing, the fastest of twenty openings
-// against 50 ms (nothing raw does the same work), in a season's shop made by the shop generator.
+// against 50 ms (nothing raw does the same work), in a season's shop made by the shop generator;
+// then the same opening on a credit slip of 30 lines of a known client, with the client's row
+// and the open-rental check over the season's records.
 #include "benchshop.h"
 #include "ratio.h"
 
 #include "common/globals.h"
 #include "common/language.h"
+#include "platform/db/recordset.h"
+#include "platform/sys/paths.h"
 #include "till/caisse.h"
+#include "till/creditslip.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,6 +47,28 @@ double fastestOpening() {
     return fastest;
 }
 
+// A slip of 30 lines, a deposit every fifth, for the shop's first client, written into the shop's
+// credit file; returns its key.
+qint32 writeSlip() {
+    db::Recordset client = db::Database::open(sys::toLinuxPath(GlbBase))
+                               ->openRecordset(QStringLiteral(
+                                   "Select Top 1 Cle, Nom, Prenom from Client order by Cle"));
+    till::Pret pret;
+    pret.client.Nom = client.value(1).toString();
+    pret.client.Prenom = client.value(2).toString();
+    pret.fiche = {{"TotalFrs", "2400.00"},
+                  {"TotalAcompte", "600.00"},
+                  {"NumeroClient", client.value(0).toString()}};
+    for (int i = 0; i < 30; ++i) {
+        const QString day = QStringLiteral("%1.02.2024").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+        pret.lignes << (i % 5 == 4 ? till::ligneAcompte(100, day, "1")
+                                   : till::textesLigne({"1", "Ventes ski", "100", "0", "100",
+                                                        pret.client.Prenom, "1", "", "Ski", day},
+                                                       till::ColonneRabais::Valeur));
+    }
+    return till::ajoutePret(*db::Database::open(sys::toLinuxPath(GlbBasePret)), pret);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +81,8 @@ int main(int argc, char** argv) {
     }
     makeBenchShop(root, QDate(2024, 3, 5));
     GlbBase = QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB");
+    GlbBasePret = QStringLiteral("c:\\userdat\\magasin\\location\\Pret.MDB");
+    GLBLOCCONF = QStringLiteral("LOCCONF.ini");
     GlbFichierLangue = FichierFrancais;
     GlbNumCaisse = QStringLiteral("1");
     for (int i = 0; i < 6; ++i) {
@@ -65,6 +94,11 @@ int main(int argc, char** argv) {
     const double ms = fastestOpening();
     char line[80];
     std::snprintf(line, sizeof line, "tillopen ours/50ms = %.2f (%.1f ms)", ms / 50, ms);
+    addFigure(line);
+
+    GlbClePret = writeSlip();
+    const double slip = fastestOpening();
+    std::snprintf(line, sizeof line, "tillslip ours/50ms = %.2f (%.1f ms)", slip / 50, slip);
     addFigure(line);
     return runAndPrintRatios(argc, argv);
 }
