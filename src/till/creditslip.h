@@ -36,9 +36,9 @@ struct Pret {
 // The slip `cle` and its lines; none when no row has that key (deleted at another workstation).
 std::optional<Pret> lisPret(db::Database& credit, qint32 cle);
 
-// A new slip, in force, with its lines, as one transaction; returns its key. Texts longer than
-// their fields are cut (a line's description to its 50 characters); the amounts of the lines are
-// written as they stand.
+// A new slip, in force, with its lines, as one transaction; returns its key. The client's texts
+// and the comment are cut to their fields, a line's description to its 50 characters; the other
+// texts of a line, which the till keeps within their fields, are written as they stand.
 qint32 ajoutePret(db::Database& credit, const Pret& pret);
 
 // The client row the slip is linked to, when `NumeroClient` names one that still exists.
