@@ -6,8 +6,12 @@
 #include "common/language.h"
 #include "common/maintexts.h"
 #include "common/settings.h"
+#include "masterdata/articless.h"
 #include "masterdata/articlestore.h"
+#include "masterdata/referencelists.h"
+#include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
+#include "platform/basic/format.h"
 #include "platform/basic/strings.h"
 #include "platform/db/database.h"
 #include "platform/db/query/translator.h"
@@ -78,9 +82,20 @@ ArticleED::ArticleED() : Form(QStringLiteral("ArticleED")) {
              MaskedValAchat, PrixVenteSki, PrixVenteFix, MaskedValVente, locSaisFr, LocSaisPr,
              VentePrixText, DateVenteText, REmarquesVenteText})
         touches->onKeyDown = [this](int& KeyCode, int) { ToucheArticleED(KeyCode); };
+    // Enter in the sale value proposes the sum of the two selling prices.
+    MaskedValVente->onKeyDown = [this](int& KeyCode, int) {
+        if (KeyCode == ui::vbKeyReturn)
+            MaskedValVente->setText(basic::Format(common::valeurTexte(PrixVenteSki->Text()) +
+                                                      common::valeurTexte(PrixVenteFix->Text()),
+                                                  QStringLiteral("0.00")));
+        ToucheArticleED(KeyCode);
+    };
+    Text4->onGotFocus = [this] { ChargeModeles(); };
     OK->onClick = [this] { unOK.run([this] { OK_Click(); }); };
     CANCEL->onClick = [this] { Unload(); };
     Command3->onClick = [this] { Command3_Click(); };
+    Command1->onClick = [this] { ArticlePrecedent(); };
+    Command2->onClick = [this] { ArticleSuivant(); };
 
     placeControls();
     setFocusOrder({Text1,
@@ -170,6 +185,10 @@ void ArticleED::Form_Load() {
     Text9->setText(QStringLiteral("-"));
     Panel3D1->setVisible(GlbModeAppel != 10);
     setCaptions();
+    masterdata::rempliListes(QStringLiteral("type.dat"), {Combo1});
+    masterdata::rempliListes(QStringLiteral("marques.dat"), {Combo2});
+    ChargeCategoriesPrix();
+    ChargeFixations();
 
     // The boxes of text fields take what their field holds.
     common::largeursLiaisons(*this, masterdata::liaisonsArticle(),
@@ -182,8 +201,60 @@ void ArticleED::Form_Load() {
         GlbNumArticleNouveau.clear();
         Command3->setVisible(false);
     } else {
+        if (mode_ == common::ModeModification && GlbModeAppel == 10) PrepareDefilement();
         ChargeArticle();
     }
+}
+
+void ArticleED::ChargeCategoriesPrix() {
+    // Every category, the insurance ones too: the list only proposes.
+    for (db::Recordset tarif = common::mainDatabase()->openRecordset(
+             QStringLiteral("Select CategoriePrix, nomcat From Tarif"));
+         !tarif.eof(); tarif.moveNext())
+        Combo3->AddItem(tarif["CategoriePrix"].text() + QStringLiteral(" : ") +
+                        tarif["nomcat"].text());
+}
+
+void ArticleED::ChargeFixations() {
+    for (db::Recordset fixation = common::mainDatabase()->openRecordset(
+             QStringLiteral("Select Fixation from article group by fixation"));
+         !fixation.eof(); fixation.moveNext())
+        Text9->AddItem(fixation["Fixation"].isNull() ? QStringLiteral("-")
+                                                     : fixation["Fixation"].text());
+}
+
+void ArticleED::ChargeModeles() {
+    masterdata::rempliModeles(*Text4, Combo2->Text());
+    Text4->setBackColor(ui::focusColour());
+}
+
+void ArticleED::PrepareDefilement() {
+    auto* liste = dynamic_cast<ArticleSS*>(ui::loadedForm(QStringLiteral("ArticleSS")));
+    if (!liste || liste->Grid1->Rows() < 2) return;
+    HScroll1->setRange(1, liste->Grid1->Rows() - 1);
+    HScroll1->setValue(liste->Grid1->Row());
+    Command1->setVisible(true);
+    Command2->setVisible(true);
+}
+
+void ArticleED::ArticlePrecedent() {
+    if (HScroll1->Value() > HScroll1->Min()) HScroll1->setValue(HScroll1->Value() - 1);
+    ArticleALaPosition();
+}
+
+void ArticleED::ArticleSuivant() {
+    if (HScroll1->Value() < HScroll1->Max()) HScroll1->setValue(HScroll1->Value() + 1);
+    ArticleALaPosition();
+}
+
+void ArticleED::ArticleALaPosition() {
+    auto* liste = dynamic_cast<ArticleSS*>(ui::loadedForm(QStringLiteral("ArticleSS")));
+    if (!liste) return;
+    ui::FlexGrid& grille = *liste->Grid1;
+    grille.setCol(0);
+    grille.setRow(HScroll1->Value());
+    GlbCleArticle = basic::CLng(basic::Val(grille.Text()));
+    ChargeArticle();
 }
 
 std::shared_ptr<db::Database> ArticleED::baseDuMode() const {

@@ -96,6 +96,10 @@ public:
     void ChargeArticle();
     // Esc closes the window without saving; F9 saves as OK does.
     void ToucheArticleED(int KeyCode);
+    // The previous or next article of the list window's grid shown, without saving; at either end
+    // the same one again.
+    void ArticlePrecedent();
+    void ArticleSuivant();
 
 protected:
     void Form_Load() override;
@@ -105,6 +109,13 @@ private:
     void setCaptions();
     void OK_Click();
     void Command3_Click();
+    void ChargeCategoriesPrix();
+    void ChargeFixations();
+    void ChargeModeles();
+    // Shown when a live article is edited from the list window.
+    void PrepareDefilement();
+    // The article of the list row at the position shown, that row made current in the list.
+    void ArticleALaPosition();
     // The database that holds the article shown: the main one for live articles, the archive
     // otherwise.
     std::shared_ptr<db::Database> baseDuMode() const;
