@@ -3,10 +3,18 @@
 #include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/language.h"
+#include "common/maintexts.h"
 #include "masterdata/articleed.h"
 #include "masterdata/articlere.h"
+#include "masterdata/articlestore.h"
+#include "platform/basic/conversion.h"
+#include "platform/basic/strings.h"
+#include "platform/db/database.h"
 #include "platform/sys/paths.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+
+#include <QCoreApplication>
 
 #include <initializer_list>
 
@@ -36,11 +44,12 @@ ArticleSS::ArticleSS()
     // No box of the list takes the focus colours.
     setFocusColours(false);
     Command3d1->onKeyDown = [this](int& KeyCode, int) { touche(KeyCode); };
-    // The export, the archiving and restoring, and the bulk windows are not part of the program
-    // yet: their buttons stay greyed.
+    // The archiving and restoring, and the bulk windows are not part of the program yet: their
+    // buttons stay greyed.
     for (QWidget* plus :
-         std::initializer_list<QWidget*>{Command3d1, Command1, Command3d4, Command3d3, Command3d2})
+         std::initializer_list<QWidget*>{Command3d1, Command1, Command3d4, Command3d2})
         plus->setEnabled(false);
+    Command3d3->onClick = [this] { ExportArticle(); };
     placeControls();
     setFocusOrder({Grid1, Editer, Add, Del, Command3d1, Command1, Find, Command3d4, Command3d3,
                    Command3d2, Annuler});
@@ -93,7 +102,39 @@ QString ArticleSS::base() const {
 
 void ArticleSS::ToucheListe(int KeyCode) {
     if (archive() && KeyCode != ui::vbKeyEscape && KeyCode != ui::vbKeyF5) return;
+    if (KeyCode == ui::vbKeyF6) {
+        common::setMainText(common::MainText::Status, QStringLiteral("Impression dans fichier"));
+        ExportArticle();
+        common::setMainText(common::MainText::Status, QString());
+        return;
+    }
     ListeMaitre::ToucheListe(KeyCode);
+}
+
+void ArticleSS::ExportArticle() {
+    if (GlbRequeteArticle.isEmpty()) return;
+    const QString fichier = GlbEmplacementProgramme + QStringLiteral("\\Article.txt");
+    qint32 lignes = 0;
+    {
+        ui::Hourglass sablier(*this);
+        common::setMainText(common::MainText::Panel, QStringLiteral("Nbre d'enr. : 0"));
+        lignes = masterdata::exporteArticles(*db::Database::open(base()), GlbRequeteArticle,
+                                             sys::toLinuxPath(fichier));
+        common::setMainText(common::MainText::Panel,
+                            QStringLiteral("Nbre d'enr. : ") + basic::Str(lignes));
+    }
+    if (lignes == 0) {
+        ui::MsgBox(QCoreApplication::translate("masterdata",
+                                               "No article is listed: nothing was exported."),
+                   ui::vbInformation, QString());
+    } else {
+        // The text names a fixed folder; the file is in the program folder.
+        QString texte = common::resourceText(70);
+        const qsizetype fixe = texte.indexOf(QStringLiteral("C:\\"), 0, Qt::CaseInsensitive);
+        if (fixe >= 0) texte.truncate(fixe);
+        ui::MsgBox(texte + fichier, ui::vbInformation, QString());
+    }
+    InitialiseListeArticle();
 }
 
 void ArticleSS::Ajoute() {

@@ -19,6 +19,9 @@ public:
 
     // The grid's columns: 14, the key and the details hidden, the others captioned.
     void InitialiseListeArticle() { Disposition(); }
+    // The listed articles written to Article.txt in the program folder, the count of lines shown
+    // on the main window.
+    void ExportArticle();
 
 protected:
     void Form_Load() override;

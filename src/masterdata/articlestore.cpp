@@ -1,6 +1,8 @@
 #include "masterdata/articlestore.h"
 
 #include "masterdata/articleed.h"
+#include "platform/basic/conversion.h"
+#include "platform/basic/seqfile.h"
 #include "platform/basic/strings.h"
 #include "platform/db/query/translator.h"
 #include "platform/db/recordset.h"
@@ -20,6 +22,11 @@ db::Recordset articleParCle(db::Database& base, qint32 cle) {
 // Whether the row is there and as the editor showed it.
 bool commeMontree(const db::Recordset& article, const QVariantList& montree) {
     return !article.eof() && common::valeursLigne(article) == montree;
+}
+
+// A number of the export: the plain form without its blank, "0" when empty.
+QString nombreExporte(const QVariant& valeur) {
+    return valeur.isNull() ? QStringLiteral("0") : basic::Trim(basic::Str(valeur.toDouble()));
 }
 
 } // namespace
@@ -107,6 +114,42 @@ Issue supprimeArticle(db::Database& base, qint32 cle, const QVariantList& montre
     article.remove();
     transaction.commit();
     return Issue::Ecrit;
+}
+
+qint32 exporteArticles(db::Database& base, const QString& requete, const QString& fichier) {
+    enum Genre { Texte, Nombre, Date };
+    static const std::pair<const char*, Genre> champs[] = {
+        {"NumArticle", Texte},    {"Type", Texte},         {"marque", Texte},
+        {"Modele", Texte},        {"Grandeur", Nombre},    {"Couleur", Texte},
+        {"CatPrix", Texte},       {"NumSerie", Texte},     {"Fixation", Texte},
+        {"ValAchat", Nombre},     {"ValVente", Nombre},    {"JoursLoc", Nombre},
+        {"Montantrap", Nombre},   {"MiseEnService", Date}, {"PrixVenteSki", Nombre},
+        {"PrixVenteFix", Nombre}, {"EtatArticle", Texte}};
+    db::Recordset article = base.openRecordset(requete);
+    if (article.eof()) return 0;
+    basic::SeqWriter fichierExport(fichier);
+    fichierExport.print(QStringLiteral(
+        "NumArticle;Type;Marque;Modele;Grandeur;Couleur;CatPrix;NumSerie;Fixation;ValAchat;"
+        "ValVente;JoursLoc;MontantRap;MisEnService;PrixVenteSki;PrixVenteFix;EtatArticle"));
+    qint32 lignes = 0;
+    for (; !article.eof(); article.moveNext()) {
+        QStringList valeurs;
+        for (const auto& [champ, genre] : champs) {
+            const QVariant valeur = article.value(champ);
+            if (genre == Nombre)
+                valeurs << nombreExporte(valeur);
+            else if (genre == Date)
+                valeurs << (valeur.isNull() ? QString() : basic::CStr(valeur.toDateTime()));
+            else if (valeur.toString().isEmpty() && champ == champs[0].first)
+                valeurs << QStringLiteral("0");
+            else
+                valeurs << valeur.toString();
+        }
+        fichierExport.print(valeurs.join(u';'));
+        ++lignes;
+    }
+    fichierExport.close();
+    return lignes;
 }
 
 } // namespace masterdata

@@ -51,4 +51,9 @@ Issue modifieArticle(db::Database& base, qint32 cle, const QVariantList& montree
 // empty when the editor showed the row from another file.
 Issue supprimeArticle(db::Database& base, qint32 cle, const QVariantList& montree);
 
+// The export of the articles of `requete` in `base` to the file `fichier` (a Linux path): a header
+// line, then one line of 17 fields separated by ";" for each row, in the query's order. No row
+// writes no file and leaves an earlier one as it was. The number of rows written.
+qint32 exporteArticles(db::Database& base, const QString& requete, const QString& fichier);
+
 } // namespace masterdata
