@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/language.h"
 #include "common/maintexts.h"
+#include "common/settings.h"
 #include "masterdata/articleed.h"
 #include "masterdata/articlere.h"
 #include "masterdata/articlestore.h"
@@ -13,6 +14,7 @@
 #include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/progress.h"
 
 #include <QCoreApplication>
 
@@ -44,12 +46,12 @@ ArticleSS::ArticleSS()
     // No box of the list takes the focus colours.
     setFocusColours(false);
     Command3d1->onKeyDown = [this](int& KeyCode, int) { touche(KeyCode); };
-    // The archiving and restoring, and the bulk windows are not part of the program yet: their
-    // buttons stay greyed.
-    for (QWidget* plus :
-         std::initializer_list<QWidget*>{Command3d1, Command1, Command3d4, Command3d2})
+    // The bulk windows are not part of the program yet: their buttons stay greyed.
+    for (QWidget* plus : std::initializer_list<QWidget*>{Command3d1, Command3d2})
         plus->setEnabled(false);
     Command3d3->onClick = [this] { ExportArticle(); };
+    Command1->onClick = [this] { ArchiveListeArticle(); };
+    Command3d4->onClick = [this] { DesarchiveArticle(); };
     placeControls();
     setFocusOrder({Grid1, Editer, Add, Del, Command3d1, Command1, Find, Command3d4, Command3d3,
                    Command3d2, Annuler});
@@ -140,4 +142,38 @@ void ArticleSS::ExportArticle() {
 void ArticleSS::Ajoute() {
     GlbOperateur1 = 1;
     ListeMaitre::Ajoute();
+}
+
+void ArticleSS::ArchiveListeArticle() {
+    if (ui::MsgBox(QStringLiteral("Etes-vous sur de vouloir archiver les articles présents dans "
+                                  "votre liste"),
+                   ui::vbYesNo + ui::vbQuestion, QStringLiteral("Archivage")) != ui::vbYes)
+        return;
+    {
+        ui::Progress progression(QStringLiteral("Archivage"));
+        masterdata::archiveArticles(*common::mainDatabase(), sys::toLinuxPath(GlbBaseDonneearticle),
+                                    GlbRequeteArticle, [this, &progression](const QString& numero) {
+                                        LabelArchive->setText(numero);
+                                        LabelArchive->repaint();
+                                        progression.step(numero);
+                                    });
+    }
+    Rafraichit();
+}
+
+void ArticleSS::DesarchiveArticle() {
+    if (Grid1->Row() == 0) return;
+    Grid1->setCol(0);
+    const qint32 cle = basic::CLng(basic::Val(Grid1->Text()));
+    const QString archive = sys::toLinuxPath(GlbBaseDonneearticle);
+    if (!masterdata::articleArchive(archive, cle)) {
+        ui::MsgBox(QCoreApplication::translate(
+                       "masterdata", "This article is no longer in the archive: nothing changed."),
+                   ui::vbExclamation);
+    } else {
+        // English has no notice of its own: the French one serves.
+        ui::MsgBox(basic::Str(cle) + common::resourceText(570));
+        masterdata::desarchiveArticle(*common::mainDatabase(), archive, cle);
+    }
+    Rafraichit();
 }

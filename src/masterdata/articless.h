@@ -22,6 +22,11 @@ public:
     // The listed articles written to Article.txt in the program folder, the count of lines shown
     // on the main window.
     void ExportArticle();
+    // After the question, the live articles of the list query moved into the archive, in both
+    // modes.
+    void ArchiveListeArticle();
+    // The archived article of the current row moved back among the live ones.
+    void DesarchiveArticle();
 
 protected:
     void Form_Load() override;

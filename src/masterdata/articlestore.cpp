@@ -1,7 +1,9 @@
 #include "masterdata/articlestore.h"
 
+#include "common/articlemove.h"
 #include "masterdata/articleed.h"
 #include "platform/basic/conversion.h"
+#include "platform/basic/datetime.h"
 #include "platform/basic/seqfile.h"
 #include "platform/basic/strings.h"
 #include "platform/db/query/translator.h"
@@ -23,6 +25,9 @@ db::Recordset articleParCle(db::Database& base, qint32 cle) {
 bool commeMontree(const db::Recordset& article, const QVariantList& montree) {
     return !article.eof() && common::valeursLigne(article) == montree;
 }
+
+// The alias of the article archive while an archiving or a restore runs.
+const QString Archive = QStringLiteral("archart");
 
 // A number of the export: the plain form without its blank, "0" when empty.
 QString nombreExporte(const QVariant& valeur) {
@@ -150,6 +155,48 @@ qint32 exporteArticles(db::Database& base, const QString& requete, const QString
     }
     fichierExport.close();
     return lignes;
+}
+
+qint32 archiveArticles(db::Database& base, const QString& archive, const QString& requete,
+                       const std::function<void(const QString& numero)>& chaque) {
+    // A file joins the transaction only when attached before it begins.
+    db::Attachment attachement(base, archive, Archive);
+    db::Transaction transaction(base);
+    db::Recordset archives = base.openRecordset(Archive + QStringLiteral(".Article"));
+    qint32 deplaces = 0;
+    for (db::Recordset vivant = base.openRecordset(requete); !vivant.eof(); vivant.moveNext()) {
+        chaque(vivant["NumArticle"].text());
+        archives.addNew();
+        common::copieArticle(vivant, archives);
+        archives["VentePrix"] = QStringLiteral("0.00");
+        archives["VenteDate"] = basic::Now();
+        archives["VenteRemarques"] = QStringLiteral("Archivage auto");
+        archives.update();
+        vivant.remove();
+        ++deplaces;
+    }
+    transaction.commit();
+    return deplaces;
+}
+
+bool articleArchive(const QString& archive, qint32 cle) {
+    return !articleParCle(*db::Database::open(archive), cle).eof();
+}
+
+bool desarchiveArticle(db::Database& base, const QString& archive, qint32 cle) {
+    db::Attachment attachement(base, archive, Archive);
+    db::Transaction transaction(base);
+    db::Recordset archivee =
+        base.openRecordset(QStringLiteral("Select * from ") + Archive +
+                           QStringLiteral(".Article where cle = ") + QString::number(cle));
+    if (archivee.eof()) return false;
+    db::Recordset vivant = base.openRecordset(QStringLiteral("Article"));
+    vivant.addNew();
+    common::copieArticle(archivee, vivant);
+    vivant.update();
+    archivee.remove();
+    transaction.commit();
+    return true;
 }
 
 } // namespace masterdata

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <span>
 
 class ArticleED;
@@ -55,5 +56,16 @@ Issue supprimeArticle(db::Database& base, qint32 cle, const QVariantList& montre
 // line, then one line of 17 fields separated by ";" for each row, in the query's order. No row
 // writes no file and leaves an earlier one as it was. The number of rows written.
 qint32 exporteArticles(db::Database& base, const QString& requete, const QString& fichier);
+
+// The live articles of `requete` in `base` moved into the article archive of `archive` (a Linux
+// path), marked as archived automatically, all or none; `chaque` is told each one's number
+// before it moves. The number moved.
+qint32 archiveArticles(db::Database& base, const QString& archive, const QString& requete,
+                       const std::function<void(const QString& numero)>& chaque);
+// The archived article of key `cle` moved back among the live ones of `base`; false, with
+// nothing changed, when the archive no longer holds it.
+bool desarchiveArticle(db::Database& base, const QString& archive, qint32 cle);
+// Whether the archive holds the article of key `cle`.
+bool articleArchive(const QString& archive, qint32 cle);
 
 } // namespace masterdata
