@@ -3,6 +3,8 @@
 #include "common/editor.h"
 #include "masterdata/articless.h"
 #include "platform/ui/keys.h"
+#include "support/casename.h"
+#include "support/layoutcheck.h"
 
 namespace {
 
@@ -134,5 +136,20 @@ TEST_F(ArticlePicks, NoSteppingForAnAddOrAnArchivedArticle) {
     ArticleED& archive = open(common::ModeModification, 1);
     EXPECT_FALSE(archive.Command2->isVisible());
 }
+
+// The editor with its stepping buttons in each language (1 French, 2 German, 3 English).
+class ArticlePicksScreens : public ArticlePicks, public ::testing::WithParamInterface<qint16> {};
+
+TEST_P(ArticlePicksScreens, TheSteppingButtonsShowWhole) {
+    common::selectLanguage(GetParam());
+    AppliqueLangue([](const QString&, const QString&) {});
+    ArticleED& window = depuisListe(2);
+    ASSERT_TRUE(window.Command2->isVisible());
+    EXPECT_EQ(uitest::layoutFaults(&window), QStringList());
+    uitest::pictureOf(&window, QStringLiteral("ArticleED-stepping-%1").arg(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ArticlePicksScreens, ::testing::Values(1, 2, 3),
+                         testsupport::LanguageNames());
 
 } // namespace
