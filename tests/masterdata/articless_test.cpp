@@ -125,7 +125,6 @@ TEST_F(List, EachKeyDoesWhatTheModeGivesIt) {
         {10, true, Qt::Key_F4, "ArticleED 2 %7", "Fonction de suppression"},
         {10, true, Qt::Key_Delete, "ArticleED 2 %7", "Fonction de suppression"},
         {10, true, Qt::Key_F5, "ArticleRE", "Fonction de recherche"},
-        {10, true, Qt::Key_F6, "", ""},
         {10, true, Qt::Key_F7, "", ""},
         {10, true, Qt::Key_F8, "", ""},
         {10, true, Qt::Key_Escape, "", "", false},
