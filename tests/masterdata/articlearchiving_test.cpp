@@ -5,7 +5,7 @@
 
 #include "platform/basic/datetime.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
 

@@ -7,7 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
 

@@ -6,7 +6,7 @@
 #include "support/casename.h"
 #include "support/layoutcheck.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
 
