@@ -21,6 +21,12 @@ void statut(const char* texte) {
 
 } // namespace
 
+bool demandeUneLigne(int KeyCode) {
+    for (int touche : {ui::vbKeyF2, ui::vbKeyReturn, ui::vbKeyF4, ui::vbKeyDelete})
+        if (KeyCode == touche) return true;
+    return false;
+}
+
 ListeMaitre::ListeMaitre(const QString& name, Entite entite)
     : Form(name), entite_(std::move(entite)) {
     Grid1->setFixedRows(1);

@@ -31,6 +31,9 @@ struct Entite {
     std::span<const Colonne> colonnes;
 };
 
+// Whether the key edits or deletes the current row, which needs a row listed.
+bool demandeUneLigne(int KeyCode);
+
 // The list window of a master-data entity: a grid over the entity's list query, from which the
 // clerk opens the entity's editor to edit, add or delete the current row and its search window to
 // choose what is listed; the list is read again when either closes. The window derived from it
@@ -51,8 +54,9 @@ public:
 
     // Reads the list query again into the grid (the header row alone for an empty query) and
     // lays the columns out. A query that the database refuses is told; the grid then holds its
-    // header row alone and the window stays open.
-    void Rafraichit();
+    // header row alone and the window stays open. A list that shows its rows in its own way
+    // reads them itself.
+    virtual void Rafraichit();
     // The columns: their count, widths and header texts.
     void Disposition();
 
