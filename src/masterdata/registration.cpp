@@ -5,10 +5,12 @@
 #include "masterdata/articlere.h"
 #include "masterdata/articless.h"
 #include "masterdata/categoriess.h"
+#include "masterdata/employess.h"
 
 void registerMasterDataOpeners() {
     openers().ArticleED = [] { ui::form<ArticleED>().Show(ui::vbModal); };
     openers().ArticleSS = [] { ui::form<ArticleSS>().Show(ui::vbModal); };
     openers().ArticleRE = [] { ui::form<ArticleRE>().Show(ui::vbModal); };
     openers().CategorieSS = [] { ui::form<CategorieSS>().Show(ui::vbModal); };
+    openers().EmployeSS = [] { ui::form<EmployeSS>().Show(ui::vbModal); };
 }

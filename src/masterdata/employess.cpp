@@ -1,0 +1,74 @@
+#include "masterdata/employess.h"
+
+#include "common/dialogstyle.h"
+#include "common/globals.h"
+#include "common/language.h"
+#include "masterdata/employeed.h"
+#include "platform/basic/conversion.h"
+#include "platform/sys/paths.h"
+#include "platform/ui/keys.h"
+
+#include <initializer_list>
+
+namespace {
+
+// The design, in twips: the grid filling the window, the buttons below it.
+constexpr int DesignWidth = 4500;
+constexpr int GridHeight = 3600;
+constexpr int ButtonWidth = 1335, ButtonHeight = 375, ButtonStep = 1455;
+constexpr int UpperTop = 60 + GridHeight + 60, LowerTop = UpperTop + ButtonHeight + 60;
+constexpr int DesignHeight = LowerTop + ButtonHeight + 60;
+
+constexpr masterdata::Colonne Colonnes[] = {{1}, {2100, 388}, {2100, 380}};
+
+} // namespace
+
+EmployeSS::EmployeSS()
+    : ListeMaitre(QStringLiteral("EmployeSS"),
+                  {GlbRequeteEmploye, [](qint32 cle) { GlbCleEmploye = qint16(cle); },
+                   GlbModeEmploye, [] { ui::form<EmployeED>().Show(ui::vbModal); }, [] {},
+                   Colonnes}) {
+    common::fixedGreyDialog(*this);
+    setFocusColours(false);
+    // The sellers have no search.
+    Find->setVisible(false);
+    placeControls();
+    setFocusOrder({Grid1, Editer, Add, Del, Annuler});
+}
+
+void EmployeSS::placeControls() {
+    ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
+    setFixedSize(size());
+    ui::placeTwips(Grid1, 60, 60, DesignWidth - 120, GridHeight);
+    int left = 60;
+    for (QWidget* bouton : std::initializer_list<QWidget*>{Editer, Add, Del}) {
+        ui::placeTwips(bouton, left, UpperTop, ButtonWidth, ButtonHeight);
+        left += ButtonStep;
+    }
+    ui::placeTwips(Annuler, DesignWidth - 60 - ButtonWidth, LowerTop, ButtonWidth, ButtonHeight);
+}
+
+void EmployeSS::Form_Load() {
+    setWindowTitle(common::resourceText(455));
+    chargeListe();
+    Annuler->setText(common::resourceText(322));
+}
+
+QString EmployeSS::base() const {
+    return sys::toLinuxPath(GlbBase);
+}
+
+void EmployeSS::ToucheListe(int KeyCode) {
+    if (KeyCode == ui::vbKeyF5 || KeyCode == ui::vbKeyF6) return;
+    // Edit and delete tell nothing while no seller is listed.
+    if (!aDesLignes() && masterdata::demandeUneLigne(KeyCode)) return;
+    ListeMaitre::ToucheListe(KeyCode);
+}
+
+void EmployeSS::Rafraichit() {
+    ListeMaitre::Rafraichit();
+    if (!aDesLignes()) return;
+    Grid1->setRow(1);
+    Grid1->setCol(0);
+    GlbCleEmploye = qint16(basic::CLng(basic::Val(Grid1->TextMatrix(1, 0))));
+}
