@@ -563,6 +563,18 @@
         <translation>Ein anderer Arbeitsplatz hat diesen Artikel seit der Anzeige geändert oder gelöscht: nichts wurde gespeichert.</translation>
     </message>
     <message>
+        <source>This category no longer exists: nothing was saved.</source>
+        <translation>Diese Kategorie gibt es nicht mehr: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>This seller no longer exists: nothing was saved.</source>
+        <translation>Diesen Verkäufer gibt es nicht mehr: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>No more sellers can be added: nothing was saved.</source>
+        <translation>Es können keine weiteren Verkäufer hinzugefügt werden: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>«%1» ist keine Zahl.</translation>
     </message>

@@ -563,6 +563,18 @@
         <translation>Another workstation has changed or deleted this article since it was shown: nothing was saved.</translation>
     </message>
     <message>
+        <source>This category no longer exists: nothing was saved.</source>
+        <translation>This category no longer exists: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>This seller no longer exists: nothing was saved.</source>
+        <translation>This seller no longer exists: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>No more sellers can be added: nothing was saved.</source>
+        <translation>No more sellers can be added: nothing was saved.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; is not a number.</translation>
     </message>

@@ -563,6 +563,18 @@
         <translation>Un autre poste a modifié ou supprimé cet article depuis son affichage : rien n&apos;a été enregistré.</translation>
     </message>
     <message>
+        <source>This category no longer exists: nothing was saved.</source>
+        <translation>Cette catégorie n&apos;existe plus : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>This seller no longer exists: nothing was saved.</source>
+        <translation>Ce vendeur n&apos;existe plus : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>No more sellers can be added: nothing was saved.</source>
+        <translation>Aucun autre vendeur ne peut être ajouté : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>« %1 » n&apos;est pas un nombre.</translation>
     </message>
