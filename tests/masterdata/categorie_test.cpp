@@ -146,7 +146,7 @@ TEST_F(CategorieTest, TheEditorLoadsShortestAmountsAndWritesThemByVal) {
     // A delete asks nothing; a key without row is told and nothing is written.
     click(editor(common::ModeSuppression, nulle).Ok);
     EXPECT_EQ(categories().size(), 5);
-    dialogs.answer(QStringLiteral("no longer exists"), ui::vbOK);
+    dialogs.answer(QStringLiteral("n'existe plus"), ui::vbOK);
     CategorieED& absente = editor(common::ModeModification, nulle);
     absente.Text1->setText(QStringLiteral("X"));
     click(absente.Ok);
