@@ -6,6 +6,7 @@
 #include "masterdata/articless.h"
 #include "masterdata/categoriess.h"
 #include "masterdata/employess.h"
+#include "masterdata/tarifss.h"
 
 void registerMasterDataOpeners() {
     openers().ArticleED = [] { ui::form<ArticleED>().Show(ui::vbModal); };
@@ -13,4 +14,5 @@ void registerMasterDataOpeners() {
     openers().ArticleRE = [] { ui::form<ArticleRE>().Show(ui::vbModal); };
     openers().CategorieSS = [] { ui::form<CategorieSS>().Show(ui::vbModal); };
     openers().EmployeSS = [] { ui::form<EmployeSS>().Show(ui::vbModal); };
+    openers().TarifSS = [] { ui::form<TarifSS>().Show(ui::vbModal); };
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "masterdata/listemaitre.h"
+
+// The tariff list: the rows of Tarif that GlbRequeteTarif selects, rental or insurance ones by
+// GlbTarifAssurance when it opens, each with its name, its letter and its 32 prices. From it the
+// tariff editor changes, adds and deletes a row, the tariff search chooses what is listed, and
+// the export writes the listed rows to Tarif.txt.
+class TarifSS : public masterdata::ListeMaitre {
+public:
+    TarifSS();
+
+    ui::CommandButton* Printing = new ui::CommandButton(this, "Printing");
+
+    // The grid read again from GlbRequeteTarif, the count on the main window, the first row
+    // current with its key in GlbCleTarif; the grid hidden while it fills and while it is empty.
+    void Rafraichit() override;
+    // The listed rows to Tarif.txt, then the message that names it.
+    void ExportTarif();
+
+protected:
+    void Form_Load() override;
+    void Form_Paint() override;
+    QString base() const override;
+    // The pattern's keys, and F6 the export.
+    void ToucheListe(int KeyCode) override;
+
+private:
+    void InitialiseColonnesTarif();
+};
