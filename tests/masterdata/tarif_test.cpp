@@ -11,7 +11,7 @@
 
 #include <QFile>
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
 
