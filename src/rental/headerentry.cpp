@@ -16,7 +16,7 @@
 #include "platform/ui/keys.h"
 #include "rental/cardswipe.h"
 #include "rental/clientrow.h"
-#include "rental/hotelkey.h"
+#include "common/hotelkey.h"
 #include "rental/lines.h"
 #include "rental/location.h"
 #include "rental/recordinput.h"
@@ -143,7 +143,7 @@ void Location::Text9_KeyDown(int& KeyCode, int Shift) {
         if (openers().LocHotel) openers().LocHotel();
         if (Text9->Text() != avant) Combo2->setFocus();
     } else if (KeyCode == ui::vbKeyF7) {
-        AjouteHotel(Text9->Text());
+        common::AjouteHotel(Text9->Text());
         ui::MsgBox(langue("MsgHotEnre"), ui::vbInformation, QStringLiteral("Info"));
     } else {
         ToucheFiche(KeyCode, Shift);

@@ -5,7 +5,7 @@
 #include "common/pickedchoice.h"
 #include "rental/cardswipe.h"
 #include "rental/headerentry.h"
-#include "rental/hotelkey.h"
+#include "common/hotelkey.h"
 
 #include <optional>
 #include <ostream>
@@ -391,7 +391,7 @@ TEST_F(Header, FirstFreeHotelKeyLooksAtEveryKey) {
         for (const std::optional<qint16>& cle : c.keys)
             addHotel(cle);
         GlbCleHotel = 0;
-        EXPECT_EQ(CleLibreHotel(), c.free) << c.name;
+        EXPECT_EQ(common::CleLibreHotel(), c.free) << c.name;
         EXPECT_EQ(GlbCleHotel, c.free) << c.name;
     }
 }

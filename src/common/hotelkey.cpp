@@ -1,20 +1,20 @@
-#include "rental/hotelkey.h"
+#include "common/hotelkey.h"
 
 #include "common/globals.h"
 #include "common/settings.h"
 #include "platform/basic/error.h"
+#include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
 #include <limits>
 #include <vector>
 
-namespace rental {
+namespace common {
 
 qint16 CleLibreHotel() {
     constexpr int Derniere = std::numeric_limits<qint16>::max();
     std::vector<bool> prise(Derniere + 1, false);
-    db::Recordset hotels =
-        common::mainDatabase()->openRecordset(QStringLiteral("Select Cle from Hotel"));
+    db::Recordset hotels = mainDatabase()->openRecordset(QStringLiteral("Select Cle from Hotel"));
     for (; !hotels.eof(); hotels.moveNext()) {
         const QVariant cle = hotels.value(0);
         if (cle.isNull()) continue;
@@ -32,15 +32,19 @@ qint16 CleLibreHotel() {
 }
 
 qint16 AjouteHotel(const QString& residence) {
+    // The key is chosen inside the write so that two workstations cannot both take it.
+    const auto base = mainDatabase();
+    db::Transaction transaction(*base);
     const qint16 cle = CleLibreHotel();
-    db::Recordset hotel = common::mainDatabase()->openRecordset(QStringLiteral("Hotel"));
+    db::Recordset hotel = base->openRecordset(QStringLiteral("Hotel"));
     hotel.addNew();
     hotel["Cle"] = cle;
     hotel["Residence"] = residence;
     for (const char* champ : {"Telephone", "Fax", "Adresse", "Npa", "Localite"})
         hotel[champ] = QStringLiteral("-");
     hotel.update();
+    transaction.commit();
     return cle;
 }
 
-} // namespace rental
+} // namespace common
