@@ -53,8 +53,11 @@ QString MajusculeNom(QString& nom, qint16 mode) {
         for (int i = 1; i <= last; ++i) {
             const QString c = Mid(name, i, 1);
             if (c != u" " && c != u"-") continue;
-            if (UCase(Mid(name, i + 1, 2)) != u"ET")
-                name = Left(name, i) + UCase(Mid(name, i + 1, 1)) + Mid(name, i + 2);
+            // Only the word "et" itself stays in lower case: "Saint-Etienne" keeps its capital.
+            const QString apres = Mid(name, i + 3, 1);
+            const bool et = UCase(Mid(name, i + 1, 2)) == u"ET" &&
+                            (apres.isEmpty() || apres == u" " || apres == u"-");
+            if (!et) name = Left(name, i) + UCase(Mid(name, i + 1, 1)) + Mid(name, i + 2);
             ++i; // the letter after a separator is never itself a separator
         }
     }

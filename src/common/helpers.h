@@ -20,8 +20,8 @@ QString EspaceCaracteres(const QString& text);
 QString CoupeAuNul(const QString& text);
 
 // The name in lower case with a capital first letter; with mode 1 also a capital after each
-// blank or "-", unless the two letters there read "et" ("dupont et durand" gives
-// "Dupont et Durand"). The caller's name holds the result too.
+// blank or "-", unless the word there is "et" ("dupont et durand" gives "Dupont et Durand",
+// "saint-etienne" gives "Saint-Etienne"). The caller's name holds the result too.
 QString MajusculeNom(QString& nom, qint16 mode);
 
 // An amount text as "#0.00" ("12.5" gives "12.50", " 3" gives "3.00"); a text that is no

@@ -46,7 +46,10 @@ TEST(Helpers, MajusculeNomCapitalisesAndWritesBack) {
         qint16 mode;
         QString result;
     } cases[] = {
-        {"JEAN-ETIENNE", 1, "Jean-etienne"},
+        {"JEAN-ETIENNE", 1, "Jean-Etienne"}, // only the word "et" stays in lower case
+        {"saint-etienne", 1, "Saint-Etienne"},
+        {"jean-pierre et fils", 1, "Jean-Pierre et Fils"},
+        {"dupont-et", 1, "Dupont-et"},
         {"jean  paul", 1, "Jean  paul"}, // the second blank is passed over as the letter
         {"de la tour", 1, "De La Tour"},
         {"dupont et durand", 1, "Dupont et Durand"},
