@@ -6,6 +6,7 @@
 #include "masterdata/articless.h"
 #include "masterdata/categoriess.h"
 #include "masterdata/employess.h"
+#include "masterdata/hotelss.h"
 #include "masterdata/tarifss.h"
 
 void registerMasterDataOpeners() {
@@ -15,4 +16,5 @@ void registerMasterDataOpeners() {
     openers().CategorieSS = [] { ui::form<CategorieSS>().Show(ui::vbModal); };
     openers().EmployeSS = [] { ui::form<EmployeSS>().Show(ui::vbModal); };
     openers().TarifSS = [] { ui::form<TarifSS>().Show(ui::vbModal); };
+    openers().HotelSS = [] { ui::form<HotelSS>().Show(ui::vbModal); };
 }

@@ -1,0 +1,81 @@
+#include "masterdata/hotelss.h"
+
+#include "common/dialogstyle.h"
+#include "common/globals.h"
+#include "common/language.h"
+#include "masterdata/hoteled.h"
+#include "masterdata/hotelre.h"
+#include "platform/sys/paths.h"
+
+#include <initializer_list>
+
+namespace {
+
+// The design, in twips: the grid at the top, four buttons under it, Printing and Annuler below.
+constexpr int GridWidth = 6405, GridHeight = 4215;
+constexpr int ButtonWidth = 1500, ButtonHeight = 375, ButtonStep = 1635;
+constexpr int UpperTop = GridHeight + 60, LowerTop = UpperTop + ButtonHeight + 60;
+constexpr int DesignWidth = GridWidth, DesignHeight = LowerTop + ButtonHeight + 60;
+
+constexpr masterdata::Colonne Colonnes[] = {
+    {1}, {1500, 370}, {1500, 371}, {1500, 374}, {1500, 375}};
+
+} // namespace
+
+HotelSS::HotelSS()
+    : ListeMaitre(QStringLiteral("HotelSS"),
+                  {GlbRequeteHotel, [](qint32 cle) { GlbCleHotel = static_cast<qint16>(cle); },
+                   GlbModeHotel, [] { ui::form<HotelED>().Show(ui::vbModal); },
+                   [] { ui::form<HotelRE>().Show(ui::vbModal); }, Colonnes}) {
+    common::fixedGreyDialog(*this);
+    setFocusColours(false);
+    Printing->onKeyDown = [this](int& KeyCode, int) { touche(KeyCode); };
+    Editer->onClick = [this] {
+        premiereLigneSiEntete();
+        Edite();
+    };
+    Del->onClick = [this] {
+        premiereLigneSiEntete();
+        Supprime();
+    };
+    placeControls();
+    setFocusOrder({Grid1, Editer, Add, Del, Find, Printing, Annuler});
+}
+
+void HotelSS::placeControls() {
+    ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
+    setFixedSize(size());
+    ui::placeTwips(Grid1, 0, 0, GridWidth, GridHeight);
+    int left = 0;
+    for (QWidget* haut : std::initializer_list<QWidget*>{Editer, Add, Del, Find}) {
+        ui::placeTwips(haut, left, UpperTop, ButtonWidth, ButtonHeight);
+        left += ButtonStep;
+    }
+    ui::placeTwips(Printing, 0, LowerTop, ButtonWidth, ButtonHeight);
+    ui::placeTwips(Annuler, GridWidth - ButtonWidth, LowerTop, ButtonWidth, ButtonHeight);
+}
+
+void HotelSS::Form_Load() {
+    setWindowTitle(common::resourceText(368));
+    chargeListe();
+    Annuler->setText(common::resourceText(322));
+    Printing->setText(common::resourceText(327));
+}
+
+void HotelSS::Form_Activate() {
+    InitialisationListeHotel();
+    Grid1->setFocus();
+}
+
+void HotelSS::InitialisationListeHotel() {
+    Disposition();
+    Grid1->setRow(0);
+}
+
+QString HotelSS::base() const {
+    return sys::toLinuxPath(GlbBase);
+}
+
+void HotelSS::premiereLigneSiEntete() {
+    if (aDesLignes() && Grid1->Row() == 0) Grid1->setRow(1);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "masterdata/listemaitre.h"
+
+// The list of hotels and chalets: the hotels of GlbRequeteHotel, the query it shares with the
+// rental window's hotel pick list. From it the hotel editor changes, adds and deletes a hotel and
+// the hotel search chooses what is listed.
+class HotelSS : public masterdata::ListeMaitre {
+public:
+    HotelSS();
+
+    // Printing has no function; its caption names F6, which has none either.
+    ui::CommandButton* Printing = new ui::CommandButton(this, "Printing");
+
+    // The grid's five columns, the header row current.
+    void InitialisationListeHotel();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    QString base() const override;
+
+private:
+    void placeControls();
+    // With the header row current, the buttons act on the first row's hotel, as the keys do.
+    void premiereLigneSiEntete();
+};
