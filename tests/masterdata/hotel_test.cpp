@@ -5,7 +5,7 @@
 #include "masterdata/hotelre.h"
 #include "masterdata/hotelss.h"
 
-namespace {
+namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
 
