@@ -177,17 +177,8 @@ void ArticleRE::Text4_GotFocus() {
 }
 
 void ArticleRE::RechercherArticle() {
-    switch (criteres_.recherche(GlbRequeteArticle, QStringLiteral("Select * From Article"))) {
-    case masterdata::qbe::Issue::Refusee:
-        break;
-    case masterdata::qbe::Issue::SansCondition:
-        ui::MsgBox(common::resourceText(458), ui::vbInformation);
-        break;
-    case masterdata::qbe::Issue::Condition:
-        GlbRequeteArticle += QStringLiteral(" order by NumArticle");
-        Unload();
-        break;
-    }
+    criteres_.rechercheEtFerme(GlbRequeteArticle, QStringLiteral("Select * From Article"),
+                               QStringLiteral(" order by NumArticle"), *this);
 }
 
 void ArticleRE::ToucheRechercheArticle(int KeyCode) {

@@ -72,14 +72,6 @@ void CategorieRE::Form_Load() {
 }
 
 void CategorieRE::RechercherCategorie() {
-    switch (criteres_.recherche(GlbRequeteCategorie, QStringLiteral("Select * From Categorie"))) {
-    case masterdata::qbe::Issue::Refusee:
-        break;
-    case masterdata::qbe::Issue::SansCondition:
-        ui::MsgBox(common::resourceText(458), ui::vbInformation);
-        break;
-    case masterdata::qbe::Issue::Condition:
-        Unload();
-        break;
-    }
+    criteres_.rechercheEtFerme(GlbRequeteCategorie, QStringLiteral("Select * From Categorie"), {},
+                               *this);
 }

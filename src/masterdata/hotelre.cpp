@@ -90,17 +90,8 @@ void HotelRE::Form_Load() {
 }
 
 void HotelRE::RechercherHotel() {
-    switch (criteres_.recherche(GlbRequeteHotel, QStringLiteral("Select * From Hotel"))) {
-    case masterdata::qbe::Issue::Refusee:
-        break;
-    case masterdata::qbe::Issue::SansCondition:
-        ui::MsgBox(common::resourceText(458), ui::vbInformation);
-        break;
-    case masterdata::qbe::Issue::Condition:
-        GlbRequeteHotel += QStringLiteral(" order by residence");
-        Unload();
-        break;
-    }
+    criteres_.rechercheEtFerme(GlbRequeteHotel, QStringLiteral("Select * From Hotel"),
+                               QStringLiteral(" order by residence"), *this);
 }
 
 void HotelRE::ToucheRechercheHotel(int KeyCode) {

@@ -1,6 +1,7 @@
 #include "masterdata/qbe.h"
 
 #include "common/globals.h"
+#include "common/language.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/error.h"
@@ -9,6 +10,7 @@
 #include "platform/sys/paths.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/maskedit.h"
 
@@ -165,6 +167,21 @@ Criteres::Conditions Criteres::conditions() const {
                                       : comparaison(ligne.genre, e, premier, second);
     }
     return resultat;
+}
+
+void Criteres::rechercheEtFerme(QString& requete, const QString& base, const QString& ordre,
+                                ui::Form& forme) const {
+    switch (recherche(requete, base)) {
+    case Issue::Refusee:
+        break;
+    case Issue::SansCondition:
+        ui::MsgBox(common::resourceText(458), ui::vbInformation);
+        break;
+    case Issue::Condition:
+        requete += ordre;
+        forme.Unload();
+        break;
+    }
 }
 
 Issue Criteres::recherche(QString& requete, const QString& base) const {

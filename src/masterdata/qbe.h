@@ -9,6 +9,7 @@ class QLabel;
 class QWidget;
 
 namespace ui {
+class Form;
 class PictureBox;
 } // namespace ui
 
@@ -111,6 +112,11 @@ public:
     // whose first box is empty adds nothing, nor does a range row whose second box is empty. A
     // value its kind refuses is told, and `requete` is left as it was.
     Issue recherche(QString& requete, const QString& base) const;
+    // The Ok of a search form that refuses an empty search: the search above; without a
+    // condition, text 458 and the form stays open; with one, `ordre` appended and the form
+    // closes.
+    void rechercheEtFerme(QString& requete, const QString& base, const QString& ordre,
+                          ui::Form& forme) const;
     // The conditions alone, for `base`; nothing and the refusal's message when a value is
     // refused.
     struct Conditions {
