@@ -29,6 +29,21 @@ void employeAbsent() {
 // What happened to a delete, told once its transaction is over.
 enum class Suppression { Faite, Liee, Absente };
 
+// Deletes the seller of key GlbCleEmploye unless a rental record names it: the check and the
+// delete in one transaction, so that no rental record names the seller in between.
+Suppression supprimeEmploye(db::Database& base) {
+    db::Transaction transaction(base);
+    if (!base.openRecordset(QStringLiteral("Select * From Location where Employe= ") +
+                            QString::number(GlbCleEmploye))
+             .eof())
+        return Suppression::Liee;
+    db::Recordset r = base.openRecordset(requeteCle());
+    if (r.eof()) return Suppression::Absente;
+    r.remove();
+    transaction.commit();
+    return Suppression::Faite;
+}
+
 } // namespace
 
 EmployeED::EmployeED() : Form(QStringLiteral("EmployeED")) {
@@ -108,22 +123,7 @@ void EmployeED::Ok_Click() {
         break;
     }
     case common::ModeSuppression: {
-        Suppression issue = Suppression::Faite;
-        {
-            // The check and the delete in one transaction, so that no rental record names the
-            // seller in between.
-            db::Transaction transaction(*base);
-            const QString cle = QString::number(GlbCleEmploye);
-            if (!base->openRecordset(QStringLiteral("Select * From Location where Employe= ") + cle)
-                     .eof()) {
-                issue = Suppression::Liee;
-            } else if (db::Recordset r = base->openRecordset(requeteCle()); r.eof()) {
-                issue = Suppression::Absente;
-            } else {
-                r.remove();
-            }
-            transaction.commit();
-        }
+        const Suppression issue = supprimeEmploye(*base);
         if (issue == Suppression::Liee)
             ui::MsgBox(QStringLiteral("La suppression est impossible sur cet élément car un lien "
                                       "existe avec une ou des autres tables. Pour préserver "

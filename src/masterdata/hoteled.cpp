@@ -53,6 +53,42 @@ void absent() {
                ui::vbExclamation);
 }
 
+// How a save of the editor ended; the message of a table whose keys are all taken in `plein`.
+enum class IssueHotel { Ecrit, Absent, Plein };
+
+// The entry stored by the editor's mode in one transaction: added under the first free key
+// (chosen inside it, so that no other workstation takes it in between), changed or deleted.
+IssueHotel stockeHotel(db::Database& base, qint16 mode, const common::Saisie& saisie,
+                       QString& plein) {
+    db::Transaction transaction(base);
+    if (mode == common::ModeAjout) {
+        try {
+            common::CleLibreHotel();
+        } catch (const basic::Error& erreur) {
+            plein = erreur.description();
+            return IssueHotel::Plein;
+        }
+    }
+    db::Recordset hotel = base.openRecordset(mode == common::ModeAjout ? QStringLiteral("Hotel")
+                                                                       : requeteCle(GlbCleHotel));
+    if (mode == common::ModeAjout) {
+        hotel.addNew();
+        hotel["Cle"] = GlbCleHotel;
+    } else if (hotel.eof()) {
+        return IssueHotel::Absent;
+    } else if (mode == common::ModeModification) {
+        hotel.edit();
+    }
+    if (mode == common::ModeSuppression) {
+        hotel.remove();
+    } else {
+        common::stockeLiaisons(hotel, std::span<const Liaison>(Liaisons), saisie, true);
+        hotel.update();
+    }
+    transaction.commit();
+    return IssueHotel::Ecrit;
+}
+
 } // namespace
 
 HotelED::HotelED() : Form(QStringLiteral("HotelED")) {
@@ -116,36 +152,17 @@ void HotelED::Ok_Click() {
         return;
     }
     const common::Saisie saisie = common::saisieLiaisons(*this, std::span<const Liaison>(Liaisons));
-    const auto base = common::mainDatabase();
-    db::Transaction transaction(*base);
-    if (mode == common::ModeAjout) {
-        try {
-            common::CleLibreHotel();
-        } catch (const basic::Error& plein) {
-            ui::MsgBox(plein.description(), ui::vbExclamation);
-            Unload();
-            return;
-        }
-    }
-    db::Recordset hotel = base->openRecordset(mode == common::ModeAjout ? QStringLiteral("Hotel")
-                                                                        : requeteCle(GlbCleHotel));
-    if (mode == common::ModeAjout) {
-        hotel.addNew();
-        hotel["Cle"] = GlbCleHotel;
-    } else if (hotel.eof()) {
+    QString plein;
+    switch (stockeHotel(*common::mainDatabase(), mode, saisie, plein)) {
+    case IssueHotel::Plein:
+        ui::MsgBox(plein, ui::vbExclamation);
+        break;
+    case IssueHotel::Absent:
         absent();
-        Unload();
-        return;
-    } else if (mode == common::ModeModification) {
-        hotel.edit();
+        break;
+    case IssueHotel::Ecrit:
+        if (mode != common::ModeSuppression) GlbRequeteHotel = requeteCle(GlbCleHotel);
+        break;
     }
-    if (mode == common::ModeSuppression) {
-        hotel.remove();
-    } else {
-        common::stockeLiaisons(hotel, std::span<const Liaison>(Liaisons), saisie, true);
-        hotel.update();
-    }
-    transaction.commit();
-    if (mode != common::ModeSuppression) GlbRequeteHotel = requeteCle(GlbCleHotel);
     Unload();
 }
