@@ -29,6 +29,12 @@ namespace {
 // One F6: timed until the sheet has been shown and drawn, then closed outside the timing; -1
 // when F6 showed no sheet.
 double openSheet(Location& window) {
+    // Keys reach a control's handler only through the focus widget of the active window.
+    window.activateWindow();
+    for (QElapsedTimer waited; QApplication::activeWindow() != &window && waited.elapsed() < 5000;)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    window.Grid1->setFocus();
+    if (!QApplication::focusWidget()) return -1;
     QElapsedTimer timer;
     double ms = -1;
     QTimer::singleShot(0, [&] {
@@ -38,10 +44,9 @@ double openSheet(Location& window) {
             sheet->Unload();
         }
     });
-    window.Grid1->setFocus();
     timer.start();
     QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
-    QApplication::sendEvent(window.Grid1, &f6);
+    QApplication::sendEvent(QApplication::focusWidget(), &f6);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return ms;
 }
