@@ -19,43 +19,18 @@
 #include "rentallists/locclient.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
 using namespace rentallistbench;
 
 int dailyRecords = 0;
-
-// The fastest of ten runs of `timed`, in milliseconds, each after `before` and followed by
-// `after`, neither of them timed.
-double fastest(const std::function<void()>& before, const std::function<void()>& timed,
-               const std::function<void()>& after) {
-    double best = 1e9;
-    for (int i = 0; i < 10; ++i) {
-        before();
-        QElapsedTimer timer;
-        timer.start();
-        timed();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-        after();
-    }
-    return best;
-}
-
-void addAgainst50ms(const char* name, double ms) {
-    char line[100];
-    std::snprintf(line, sizeof line, "%s ours/50ms = %.2f (%.1f ms)", name, ms / 50, ms);
-    addFigure(line);
-}
 
 void showList(qint16 typeLoc) {
     GlbTypeLoc = typeLoc;
@@ -116,26 +91,26 @@ int main(int argc, char** argv) {
     dailyRecords = openShop(root);
     basic::setClock(QDateTime(Today, QTime(10, 0)));
 
-    addAgainst50ms("dailylist", fastest(nothing, showDaily, closeList));
+    addAgainst50ms("dailylist", fastestRun(10, nothing, showDaily, closeList));
     // The season list of a shop that keeps its remembered query: every season record not
     // exchanged, as the main window sets it at start.
     GlbSaisonListe = 1;
     GlbRequeteLocSaison = QStringLiteral(
         "Select * from Location where typeLoc = True and ZappingFlag = 0 order by nom, prenom");
-    addAgainst50ms("seasonlist", fastest(nothing, showSeason, closeList));
+    addAgainst50ms("seasonlist", fastestRun(10, nothing, showSeason, closeList));
     showSeason();
     std::fprintf(stderr, "seasonlist: %d records\n", ui::form<locationSS>().Grid1->Rows() - 1);
     closeList();
     GlbSaisonListe = 0;
 
     openers().Location = [] {};
-    addAgainst50ms("closerecord", fastest(showDaily, closeRecord, closeList));
+    addAgainst50ms("closerecord", fastestRun(10, showDaily, closeRecord, closeList));
     openers().Location = nullptr;
 
     tripleClients();
     GlbRequeteClient = QStringLiteral("Select * from Client");
     GlbAppelClient = 2;
-    addAgainst50ms("clientpick", fastest(nothing, showClients, closeClients));
+    addAgainst50ms("clientpick", fastestRun(10, nothing, showClients, closeClients));
 
     return runAndPrintRatios(argc, argv);
 }

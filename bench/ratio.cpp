@@ -1,6 +1,7 @@
 #include "ratio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -86,4 +87,25 @@ int runAndPrintRatios(int argc, char** argv) {
     for (const std::string& line : figures())
         std::printf("%s\n", line.c_str());
     return 0;
+}
+
+double fastestRun(int runs, const std::function<void()>& before, const std::function<void()>& timed,
+                  const std::function<void()>& after) {
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        before();
+        const auto start = std::chrono::steady_clock::now();
+        timed();
+        best = std::min(best, std::chrono::duration<double, std::milli>(
+                                  std::chrono::steady_clock::now() - start)
+                                  .count());
+        after();
+    }
+    return best;
+}
+
+void addAgainst50ms(const std::string& name, double ms) {
+    char line[100];
+    std::snprintf(line, sizeof line, "%s ours/50ms = %.2f (%.1f ms)", name.c_str(), ms / 50, ms);
+    addFigure(line);
 }

@@ -15,6 +15,14 @@ void registerPair(const std::string& name, BenchmarkFunction ours, BenchmarkFunc
 // A figure measured outside the library, printed with the ratios ("memory ours/disk = X").
 void addFigure(const std::string& line);
 
+// The fastest of `runs` runs of `timed`, in milliseconds, each after `before` and followed by
+// `after`, neither of them timed.
+double fastestRun(int runs, const std::function<void()>& before, const std::function<void()>& timed,
+                  const std::function<void()>& after);
+
+// The figure "NAME ours/50ms = X (Y ms)": a step the clerk should never notice.
+void addAgainst50ms(const std::string& name, double ms);
+
 // Runs the registered pairs in turn (ours, raw, ours, raw …, three times unless
 // --benchmark_repetitions says otherwise), so that a busy machine slows both alike, and prints
 // for each pair the line "NAME ours/raw = X" of the fastest run of each (real time per
