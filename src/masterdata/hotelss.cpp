@@ -76,6 +76,21 @@ QString HotelSS::base() const {
     return sys::toLinuxPath(GlbBase);
 }
 
+void HotelSS::ToucheListe(int KeyCode) {
+    if (masterdata::demandeUneLigne(KeyCode)) {
+        // A key that needs a hotel does nothing at all while none is listed.
+        if (!aDesLignes()) return;
+        premiereLigneSiEntete();
+        CleCourante();
+    }
+    ListeMaitre::ToucheListe(KeyCode);
+}
+
+void HotelSS::EditeDepuisGrille() {
+    premiereLigneSiEntete();
+    ListeMaitre::EditeDepuisGrille();
+}
+
 void HotelSS::premiereLigneSiEntete() {
     if (aDesLignes() && Grid1->Row() == 0) Grid1->setRow(1);
 }

@@ -19,6 +19,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     QString base() const override;
+    void ToucheListe(int KeyCode) override;
+    void EditeDepuisGrille() override;
 
 private:
     void placeControls();
