@@ -8,8 +8,6 @@
 #include "masterdata/employess.h"
 #include "support/layoutcheck.h"
 
-#include <QTimer>
-
 namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
@@ -49,20 +47,13 @@ protected:
     }
     // What a key opened: "EmployeED mode key", closed at once; "" when nothing opened.
     static QString opened(const std::function<void()>& action) {
-        QString vu;
-        QTimer::singleShot(0, [&] {
-            if (ui::Form* window = ui::loadedForm(QStringLiteral("EmployeED"))) {
-                vu = QStringLiteral("EmployeED %1 %2").arg(GlbModeEmploye).arg(GlbCleEmploye);
-                window->Unload();
-            }
-        });
-        action();
-        QCoreApplication::processEvents();
-        if (QWidget* liste = ui::loadedForm(QStringLiteral("EmployeSS"))) {
-            liste->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(liste));
-        }
-        return vu;
+        return ouvertPar(
+            action,
+            {{"EmployeED",
+              [] {
+                  return QStringLiteral("EmployeED %1 %2").arg(GlbModeEmploye).arg(GlbCleEmploye);
+              }}},
+            "EmployeSS");
     }
 
     EmployeStatus status;
@@ -178,4 +169,4 @@ TEST_P(EmployeScreens, BothWindowsShowEveryCaptionWhole) {
 INSTANTIATE_TEST_SUITE_P(Languages, EmployeScreens, ::testing::Values(1, 2, 3),
                          testsupport::LanguageNames());
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

@@ -9,8 +9,6 @@
 #include "masterdata/hotelss.h"
 #include "support/layoutcheck.h"
 
-#include <QTimer>
-
 namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
@@ -49,23 +47,12 @@ protected:
     // What an action opened, closed at once without saving: "HotelED mode key", "HotelRE", or
     // "" when nothing opened.
     static QString opened(const std::function<void()>& action) {
-        QString vu;
-        QTimer::singleShot(0, [&] {
-            if (ui::Form* editeur = ui::loadedForm(QStringLiteral("HotelED"))) {
-                vu = QStringLiteral("HotelED %1 %2").arg(GlbModeHotel).arg(GlbCleHotel);
-                editeur->Unload();
-            } else if (ui::Form* recherche = ui::loadedForm(QStringLiteral("HotelRE"))) {
-                vu = QStringLiteral("HotelRE");
-                recherche->Unload();
-            }
-        });
-        action();
-        QCoreApplication::processEvents();
-        if (QWidget* liste = ui::loadedForm(QStringLiteral("HotelSS"))) {
-            liste->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(liste));
-        }
-        return vu;
+        return ouvertPar(
+            action,
+            {{"HotelED",
+              [] { return QStringLiteral("HotelED %1 %2").arg(GlbModeHotel).arg(GlbCleHotel); }},
+             {"HotelRE", [] { return QStringLiteral("HotelRE"); }}},
+            "HotelSS");
     }
     // The editor's Ok, its message answered when it says `message`.
     void ok(HotelED& editeur, const char* message = nullptr) {

@@ -9,6 +9,9 @@
 #include "platform/sys/paths.h"
 #include "support/window.h"
 
+#include <QTimer>
+
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -44,6 +47,35 @@ inline QStringList articles(std::initializer_list<const char*> champs,
         lignes << valeurs.join(u'|');
     }
     return lignes;
+}
+
+// A window a list may open, and what the cases read of it while it is open.
+struct Ouvrable {
+    const char* nom;
+    std::function<QString()> vu;
+};
+
+// What `action` opened of `fenetres` (the first one loaded), closed at once without saving, as
+// its `vu` says; "" when none opened. The list `liste` is then made active again, as it is once
+// the window it opened has closed.
+inline QString ouvertPar(const std::function<void()>& action, std::vector<Ouvrable> fenetres,
+                         const char* liste) {
+    QString vu;
+    QTimer::singleShot(0, [&] {
+        for (const Ouvrable& fenetre : fenetres)
+            if (ui::Form* ouverte = ui::loadedForm(QLatin1String(fenetre.nom))) {
+                vu = fenetre.vu();
+                ouverte->Unload();
+                return;
+            }
+    });
+    action();
+    QCoreApplication::processEvents();
+    if (QWidget* fenetre = ui::loadedForm(QLatin1String(liste))) {
+        fenetre->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenetre));
+    }
+    return vu;
 }
 
 // The editor's cases: an installation with its settings read as the start-up reads them, the

@@ -108,6 +108,71 @@ TEST_F(TarifWindows, TheListShowsTheKindItOpensForWithNullsAsZeroAndTheCount) {
     assurances.Unload();
 }
 
+struct TarifAction {
+    bool lignes;
+    const char* nom;
+    std::function<void(TarifSS&)> faire;
+    const char* ouvert;
+    const char* statut;
+};
+
+// Rows of keys 4 and 7, the second one current: the editor gets the current row's key, the
+// search nothing, and after either the first row's key is the list's again.
+TEST_F(TarifWindows, EachKeyButtonAndDoubleClickOpensWhatItNames) {
+    const auto f = [](Qt::Key k) { return [k](TarifSS& l) { QTest::keyClick(l.Grid1, k); }; };
+    using L = masterdata::ListeMaitre;
+    const auto b = [](ui::CommandButton* L::*bouton) {
+        return [bouton](TarifSS& l) { click(l.*bouton); };
+    };
+    const auto double_ = [](TarifSS& l) {
+        ui::FlexGrid& g = *l.Grid1;
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {},
+                           g.visualRect(g.model()->index(g.Row(), 1)).center());
+    };
+    const TarifAction cases[] = {
+        // An empty list hides its grid: only the buttons are there to press.
+        {false, "Editer", b(&L::Editer), "", ""},
+        {false, "Del", b(&L::Del), "", ""},
+        {false, "Add", b(&L::Add), "TarifED 1 1", ""},
+        {false, "Find", b(&L::Find), "TarifRE", ""},
+        {true, "F2", f(Qt::Key_F2), "TarifED 0 7", "Fonction d'édition"},
+        {true, "Enter", f(Qt::Key_Return), "TarifED 0 7", "Fonction d'édition"},
+        {true, "DoubleClick", double_, "TarifED 0 7", "Fonction d'édition"},
+        {true, "Editer", b(&L::Editer), "TarifED 0 7", ""},
+        {true, "F3", f(Qt::Key_F3), "TarifED 1 7", "Fonction d'ajout"},
+        {true, "Insert", f(Qt::Key_Insert), "TarifED 1 7", "Fonction d'ajout"},
+        {true, "Add", b(&L::Add), "TarifED 1 4", ""},
+        {true, "F4", f(Qt::Key_F4), "TarifED 2 7", "Fonction de suppression"},
+        {true, "Delete", f(Qt::Key_Delete), "TarifED 2 7", "Fonction de suppression"},
+        {true, "Del", b(&L::Del), "TarifED 2 7", ""},
+        {true, "F5", f(Qt::Key_F5), "TarifRE", "Fonction de recherche"},
+        {true, "Find", b(&L::Find), "TarifRE", ""},
+    };
+    GlbTarifAssurance = 0;
+    for (const TarifAction& c : cases) {
+        const std::string nom = c.nom + std::string(c.lignes ? " rows" : " empty");
+        if (c.lignes && tarifs({"Cle"}).isEmpty()) {
+            tarif({{"Cle", 4}, {"NomCat", "Skis"}, {"CategoriePrix", "A"}, {"CatAssurance", 0}});
+            tarif({{"Cle", 7}, {"NomCat", "Bottes"}, {"CategoriePrix", "B"}, {"CatAssurance", 0}});
+        }
+        status.status.clear();
+        TarifSS& liste = uitest::shown<TarifSS>();
+        if (c.lignes) liste.Grid1->setRow(2);
+        const QString vu = ouvertPar(
+            [&] { c.faire(liste); },
+            {{"TarifED",
+              [] { return QStringLiteral("TarifED %1 %2").arg(GlbModeTarif).arg(GlbCleTarif); }},
+             {"TarifRE", [] { return QStringLiteral("TarifRE"); }}},
+            "TarifSS");
+        EXPECT_EQ(vu, QString::fromUtf8(c.ouvert)) << nom;
+        EXPECT_EQ(status.status, QString::fromUtf8(c.statut)) << nom;
+        if (c.lignes && !vu.isEmpty()) {
+            EXPECT_EQ(GlbCleTarif, 4) << nom;
+        }
+        liste.Unload();
+    }
+}
+
 TEST_F(TarifWindows, AnEmptyListHidesItsGridAndKeepsTheKey) {
     GlbCleTarif = 9;
     GlbTarifAssurance = 1;
@@ -348,4 +413,4 @@ TEST_P(TarifScreens, TheThreeWindowsShowEveryCaptionWhole) {
 INSTANTIATE_TEST_SUITE_P(Languages, TarifScreens, ::testing::Values(1, 2, 3),
                          testsupport::LanguageNames());
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

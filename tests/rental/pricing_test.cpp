@@ -66,6 +66,31 @@ TEST_F(Pricing, TariffPriceOfTheDaysLessTheDaysAlreadyCharged) {
     EXPECT_TRUE(dialogs.shown().isEmpty()) << shownMessages().toStdString();
 }
 
+// The tariff row's own example: half day 15, one day 25, two 45, three 60, and 31 days 300;
+// with two rows of one letter the first one found prices, whatever the case of the letter.
+TEST_F(Pricing, TheWorkedExampleAndTheFirstRowOfALetter) {
+    QList<int> jours{15, 25, 45, 60};
+    while (jours.size() < 31)
+        jours << 0;
+    jours << 300;
+    tarif(QStringLiteral("W"), jours);
+    tarif(QStringLiteral("w"), {1, 1, 1, 1});
+    const struct {
+        const char* categorie;
+        qint16 jours, avant;
+        const char* prix;
+    } cases[] = {
+        {"W", 0, 0, "15.00"},   {"W", 2, 0, "45.00"},   {"W", 1, 2, "15.00"},  {"w", 1, 1, "20.00"},
+        {"W", 40, 0, "300.00"}, {"W", 31, 0, "300.00"}, {"W", 14, 31, "0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.categorie << ' ' << c.jours << " after " << c.avant);
+        EXPECT_EQ(
+            common::PrixTarif(QString::fromUtf8(c.categorie), c.jours, c.avant, false).montant,
+            QLatin1String(c.prix));
+    }
+}
+
 TEST_F(Pricing, InsuranceCategoryOfADailyLine) {
     tarif(QStringLiteral("A"), cumulatif(), QStringLiteral(" X "));
     tarif(QStringLiteral("B"), cumulatif());
@@ -156,4 +181,4 @@ TEST_F(Pricing, InstallationHasASeasonPriceList) {
     EXPECT_EQ(rental::PrixSaison(QStringLiteral("NONE")), QStringLiteral(" 120"));
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
