@@ -1,4 +1,5 @@
 #include "masterdata.h"
+#include "support/maintexts.h"
 
 #include "common/maintexts.h"
 #include "masterdata/articless.h"
@@ -10,16 +11,6 @@
 namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
-
-struct Panels : common::MainTextDisplay {
-    QString statut = QStringLiteral("avant"), panneau;
-    void showMainText(common::MainText which, const QString& text) override {
-        (which == common::MainText::Status ? statut : panneau) = text;
-    }
-    QString shownMainText(common::MainText which) const override {
-        return which == common::MainText::Status ? statut : panneau;
-    }
-};
 
 // The export of the listed articles to Article.txt in the program folder.
 class ArticleExport : public Editor {
@@ -35,7 +26,7 @@ protected:
         GlbRequeteArticle = requete;
         return uitest::shown<ArticleSS>();
     }
-    Panels panels;
+    testsupport::MainTexts panels;
 };
 
 TEST_F(ArticleExport, WritesTheHeaderAndSeventeenFieldsALineByteForByte) {
@@ -59,6 +50,7 @@ TEST_F(ArticleExport, WritesTheHeaderAndSeventeenFieldsALineByteForByte) {
     ArticleSS& window = liste(
         QStringLiteral("Select * from Article where NumArticle <> \"99\" order by NumArticle"));
     window.Grid1->setColWidth(1, 5);
+    panels.status = QStringLiteral("avant");
     click(window.Command3d3);
 
     const QByteArray attendu =
@@ -68,8 +60,8 @@ TEST_F(ArticleExport, WritesTheHeaderAndSeventeenFieldsALineByteForByte) {
         "13;;;;0;;;;;0;0;0;0;09.01.2025 14:05:07;0;0;\r\n"
         "14;;;;0;;;;;0;0;0;0;;0;0;\r\n";
     EXPECT_EQ(contenu(), attendu);
-    EXPECT_EQ(panels.panneau, QStringLiteral("Nbre d'enr. :  3"));
-    EXPECT_EQ(panels.statut, QStringLiteral("avant")); // the button leaves the status alone
+    EXPECT_EQ(panels.panel, QStringLiteral("Nbre d'enr. :  3"));
+    EXPECT_EQ(panels.status, QStringLiteral("avant")); // the button leaves the status alone
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Le nom du fichier crée est : ") +
                                            GlbEmplacementProgramme +
@@ -88,10 +80,11 @@ TEST_F(ArticleExport, NoRowKeepsTheEarlierFileAndSaysSoAndF6EmptiesTheStatus) {
     ASSERT_TRUE(avant.endsWith("12;;;;0;;;;;0;0;0;0;;0;0;\r\n"));
 
     GlbRequeteArticle = QStringLiteral("Select * from Article where NumArticle = \"none\"");
+    panels.status = QStringLiteral("avant");
     press(window.Grid1, Qt::Key_F6);
     EXPECT_EQ(contenu(), avant);
-    EXPECT_EQ(panels.statut, QString());
-    EXPECT_EQ(panels.panneau, QStringLiteral("Nbre d'enr. :  0"));
+    EXPECT_EQ(panels.status, QString());
+    EXPECT_EQ(panels.panel, QStringLiteral("Nbre d'enr. :  0"));
     EXPECT_TRUE(dialogs.unused().isEmpty());
 
     // An empty query does nothing at all.
@@ -100,4 +93,4 @@ TEST_F(ArticleExport, NoRowKeepsTheEarlierFileAndSaysSoAndF6EmptiesTheStatus) {
     EXPECT_EQ(dialogs.shown().size(), 2);
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

@@ -1,4 +1,5 @@
 #include "masterdata.h"
+#include "support/maintexts.h"
 
 #include "common/editor.h"
 #include "common/maintexts.h"
@@ -11,16 +12,6 @@ namespace VELLORA_TEST_FILE {
 using namespace masterdatatest;
 
 // The main window's status label, which the list writes its functions into.
-struct Status : common::MainTextDisplay {
-    QString texte;
-    void showMainText(common::MainText which, const QString& text) override {
-        if (which == common::MainText::Status) texte = text;
-    }
-    QString shownMainText(common::MainText which) const override {
-        return which == common::MainText::Status ? texte : QString();
-    }
-};
-
 class List : public Editor {
 protected:
     void SetUp() override {
@@ -63,7 +54,7 @@ protected:
         return vu;
     }
 
-    Status status;
+    testsupport::MainTexts status;
     qint32 cle7_ = 0;
     qint32 cle9_ = 0;
     qint32 cle500_ = 0; // archived
@@ -146,14 +137,14 @@ TEST_F(List, EachKeyDoesWhatTheModeGivesIt) {
     };
     for (const KeyCase& c : cases) {
         const QString nom = QStringLiteral("%1 %2 %3").arg(c.appel).arg(c.lignes).arg(c.touche);
-        status.texte.clear();
+        status.status.clear();
         GlbOperateur1 = 0;
         ArticleSS& window = list(c.appel, c.lignes ? Tous : QString());
         const QString ouvert = opened([&] { press(window.Grid1, c.touche); });
         EXPECT_EQ(ouvert, QString::fromUtf8(c.ouvert).replace(
                               "%7", QString::number(c.appel == 10 ? cle7_ : cle500_)))
             << nom.toStdString();
-        EXPECT_EQ(status.texte, QString::fromUtf8(c.statut)) << nom.toStdString();
+        EXPECT_EQ(status.status, QString::fromUtf8(c.statut)) << nom.toStdString();
         EXPECT_EQ(isOpen(), c.reste) << nom.toStdString();
         // An add from the list stays open for the next one.
         EXPECT_EQ(GlbOperateur1, ouvert.startsWith("ArticleED 1") ? 1 : 0) << nom.toStdString();
@@ -228,4 +219,4 @@ TEST_F(List, TheMainWindowsOpenerShowsTheList) {
     EXPECT_TRUE(static_cast<bool>(openers().ArticleRE));
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

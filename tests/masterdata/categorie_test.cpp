@@ -1,5 +1,6 @@
 #include "masterdata.h"
 #include "support/casename.h"
+#include "support/maintexts.h"
 
 #include "common/editor.h"
 #include "common/language.h"
@@ -16,19 +17,6 @@ namespace VELLORA_TEST_FILE {
 using namespace masterdatatest;
 
 // The main window's two labels, which the list writes its function and its count into.
-struct Labels : common::MainTextDisplay {
-    QString statut, compte;
-    void showMainText(common::MainText which, const QString& text) override {
-        if (which == common::MainText::Status) statut = text;
-        if (which == common::MainText::Panel) compte = text;
-    }
-    QString shownMainText(common::MainText which) const override {
-        return which == common::MainText::Status  ? statut
-               : which == common::MainText::Panel ? compte
-                                                  : QString();
-    }
-};
-
 class CategorieTest : public Editor {
 protected:
     // A category row, and its key.
@@ -59,7 +47,7 @@ protected:
         return uitest::shown<CategorieED>();
     }
 
-    Labels labels;
+    testsupport::MainTexts labels;
 };
 
 TEST_F(CategorieTest, TheAmountTextKeepsAtLeastTwoDecimals) {
@@ -75,7 +63,7 @@ TEST_F(CategorieTest, TheListShowsTheQueryCountsItAndMakesTheFirstRowCurrent) {
     CategorieSS& vide = uitest::shown<CategorieSS>();
     EXPECT_EQ(vide.windowTitle(), QStringLiteral("Categorie"));
     EXPECT_EQ(vide.Grid1->Rows(), 1);
-    EXPECT_EQ(labels.compte, QStringLiteral("No enr. :  0"));
+    EXPECT_EQ(labels.panel, QStringLiteral("No enr. :  0"));
     EXPECT_EQ(gridRows(*vide.Grid1, {0, 1, 2, 3}), QStringList{"|Nom|Rabais|Escompte"});
     EXPECT_EQ(vide.Annuler->text(), QStringLiteral("Annuler"));
     EXPECT_EQ(vide.Printing->text(), QStringLiteral("Impression F6"));
@@ -91,7 +79,7 @@ TEST_F(CategorieTest, TheListShowsTheQueryCountsItAndMakesTheFirstRowCurrent) {
     EXPECT_EQ(gridRows(*liste.Grid1, {1, 2, 3}, 1),
               (QStringList{"Hôtel|15.00|2.50", "Ecole|0.00|0.125", "Club|10.00|0.00",
                            "Guide|12.25|-5.00"}));
-    EXPECT_EQ(labels.compte, QStringLiteral("No enr. :  4"));
+    EXPECT_EQ(labels.panel, QStringLiteral("No enr. :  4"));
     EXPECT_EQ(liste.Grid1->Row(), 1);
     EXPECT_EQ(GlbCleCategorie, premiere);
     const int largeurs[] = {1, 2500, 1200, 1200};
@@ -102,13 +90,13 @@ TEST_F(CategorieTest, TheListShowsTheQueryCountsItAndMakesTheFirstRowCurrent) {
 
     // F6 only tells the print function; an empty query cuts the grid and leaves the rest.
     press(liste.Grid1, Qt::Key_F6);
-    EXPECT_EQ(labels.statut, QStringLiteral("Fonction d'impression"));
+    EXPECT_EQ(labels.status, QStringLiteral("Fonction d'impression"));
     EXPECT_TRUE(isOpen("CategorieSS"));
     GlbRequeteCategorie.clear();
     GlbCleCategorie = 77;
     liste.Rafraichit();
     EXPECT_EQ(liste.Grid1->Rows(), 1);
-    EXPECT_EQ(labels.compte, QStringLiteral("No enr. :  4"));
+    EXPECT_EQ(labels.panel, QStringLiteral("No enr. :  4"));
     EXPECT_EQ(GlbCleCategorie, 77);
     liste.Unload();
 }
@@ -241,7 +229,7 @@ TEST_F(CategorieTest, AnEmptySearchListsEveryCategoryAfterCancel) {
         click(w->Cancel);
     });
     press(liste.Grid1, Qt::Key_F5);
-    EXPECT_EQ(labels.statut, QStringLiteral("Fonction de recherche"));
+    EXPECT_EQ(labels.status, QStringLiteral("Fonction de recherche"));
     EXPECT_EQ(GlbRequeteCategorie, QStringLiteral("Select * From Categorie"));
     EXPECT_EQ(gridRows(*liste.Grid1, {1}, 1), (QStringList{"Club", "Guide"}));
     EXPECT_TRUE(dialogs.unused().isEmpty());
@@ -273,4 +261,4 @@ TEST_P(CategorieScreens, EveryWindowShowsEveryCaptionWhole) {
 INSTANTIATE_TEST_SUITE_P(Languages, CategorieScreens, ::testing::Values(1, 2, 3),
                          testsupport::LanguageNames());
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

@@ -1,5 +1,6 @@
 #include "masterdata.h"
 #include "support/casename.h"
+#include "support/maintexts.h"
 
 #include "common/editor.h"
 #include "common/maintexts.h"
@@ -454,16 +455,9 @@ TEST_F(Editor, AnArticleChangedOrDeletedMeanwhileIsToldAndNothingIsWritten) {
 }
 
 // The main window's management lock as the editor asks it.
-struct Lock : common::MainTextDisplay {
-    bool unlocked = false;
-    void showMainText(common::MainText, const QString&) override {}
-    QString shownMainText(common::MainText) const override { return {}; }
-    bool isManagementUnlocked() const override { return unlocked; }
-};
-
 TEST_F(Editor, F9SavesAsOkDoesAndOnlyWhileTheLockIsOpen) {
     GlbCtrPassArt = 1;
-    Lock lock;
+    testsupport::MainTexts lock;
     ArticleED& fermee = open(1);
     EXPECT_FALSE(fermee.OK->isEnabled());
     fermee.Text1->setText(QStringLiteral("F1"));
@@ -518,4 +512,4 @@ TEST_F(Editor, OnlyTheListedBoxesTakeTheFocusColour) {
     }
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

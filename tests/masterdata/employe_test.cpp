@@ -1,5 +1,6 @@
 #include "masterdata.h"
 #include "support/casename.h"
+#include "support/maintexts.h"
 
 #include "common/editor.h"
 #include "common/language.h"
@@ -11,16 +12,6 @@
 namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
-
-struct EmployeStatus : common::MainTextDisplay {
-    QString texte;
-    void showMainText(common::MainText which, const QString& text) override {
-        if (which == common::MainText::Status) texte = text;
-    }
-    QString shownMainText(common::MainText which) const override {
-        return which == common::MainText::Status ? texte : QString();
-    }
-};
 
 class EmployeTest : public Editor {
 protected:
@@ -56,7 +47,7 @@ protected:
             "EmployeSS");
     }
 
-    EmployeStatus status;
+    testsupport::MainTexts status;
 };
 
 struct EmployeKey {
@@ -87,14 +78,14 @@ TEST_F(EmployeTest, EachKeyDoesWhatTheActionTableGivesIt) {
             premier = employe("Rey", "Anne");
             employe("Mottier", "Luc");
         }
-        status.texte.clear();
+        status.status.clear();
         EmployeSS& liste = uitest::shown<EmployeSS>();
         EXPECT_EQ(liste.Grid1->Rows(), c.lignes ? 3 : 1);
         EXPECT_EQ(
             opened([&] { press(liste.Grid1, c.touche); }),
             QString::fromUtf8(c.ouvert).replace(QStringLiteral("%1"), QString::number(premier)))
             << c.touche;
-        EXPECT_EQ(status.texte, QString::fromUtf8(c.statut)) << c.touche;
+        EXPECT_EQ(status.status, QString::fromUtf8(c.statut)) << c.touche;
         EXPECT_EQ(GlbCleEmploye, c.lignes ? premier : 1) << c.touche;
         liste.Unload();
     }

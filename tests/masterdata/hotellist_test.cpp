@@ -1,5 +1,6 @@
 #include "masterdata.h"
 #include "support/casename.h"
+#include "support/maintexts.h"
 
 #include "common/editor.h"
 #include "common/language.h"
@@ -12,16 +13,6 @@
 namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
-
-struct HotelStatus : common::MainTextDisplay {
-    QString texte;
-    void showMainText(common::MainText which, const QString& text) override {
-        if (which == common::MainText::Status) texte = text;
-    }
-    QString shownMainText(common::MainText which) const override {
-        return which == common::MainText::Status ? texte : QString();
-    }
-};
 
 class HotelList : public Editor {
 protected:
@@ -62,7 +53,7 @@ protected:
         EXPECT_EQ(ui::loadedForm(QStringLiteral("HotelED")), nullptr);
     }
 
-    HotelStatus status;
+    testsupport::MainTexts status;
 };
 
 enum class Etat { Vide, Entete, Deuxieme };
@@ -137,12 +128,12 @@ TEST_F(HotelList, EachKeyButtonAndDoubleClickActsOnTheRowItNames) {
             hotel(5, "Bellevue");
             hotel(3, "Alpina");
         }
-        status.texte.clear();
+        status.status.clear();
         HotelSS& liste = uitest::shown<HotelSS>();
         ASSERT_EQ(liste.Grid1->Rows(), c.etat == Etat::Vide ? 1 : 3) << nom;
         liste.Grid1->setRow(c.etat == Etat::Deuxieme ? 2 : 0);
         EXPECT_EQ(opened([&] { c.faire(liste); }), QString::fromUtf8(c.ouvert)) << nom;
-        EXPECT_EQ(status.texte, QString::fromUtf8(c.statut)) << nom;
+        EXPECT_EQ(status.status, QString::fromUtf8(c.statut)) << nom;
         // Whatever the window did, the list was read again: the header row and the two hotels.
         EXPECT_EQ(liste.Grid1->Rows(), c.etat == Etat::Vide ? 1 : 3) << nom;
         liste.Unload();

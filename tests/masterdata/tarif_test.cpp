@@ -1,5 +1,6 @@
 #include "masterdata.h"
 #include "support/casename.h"
+#include "support/maintexts.h"
 
 #include "common/maintexts.h"
 #include "common/tariff.h"
@@ -14,17 +15,6 @@
 namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
-
-// The main window's two status labels, which the list writes into.
-struct TarifStatus : common::MainTextDisplay {
-    QString status, panel;
-    void showMainText(common::MainText which, const QString& text) override {
-        (which == common::MainText::Panel ? panel : status) = text;
-    }
-    QString shownMainText(common::MainText which) const override {
-        return which == common::MainText::Panel ? panel : status;
-    }
-};
 
 // A Tarif row with those fields.
 void tarif(const Champs& champs) {
@@ -71,7 +61,7 @@ protected:
     }
     static bool editorOpen() { return ui::loadedForm(QStringLiteral("TarifED")) != nullptr; }
 
-    TarifStatus status;
+    testsupport::MainTexts status;
 };
 
 // --- The list ----------------------------------------------------------------------------------
