@@ -1,6 +1,7 @@
 #include "reports/registration.h"
 
 #include "common/openers.h"
+#include "reports/exports.h"
 #include "reports/lastreceipt.h"
 #include "reports/tillfigures.h"
 #include "reports/tillresult.h"
@@ -13,4 +14,8 @@ void registerReportsOpeners() {
     o.MnuRecord = MnuRecord_Click;
     o.MnuResPerProg = MnuResPerProg_Click;
     o.MnuDernierTicket = MnuDernierTicket_Click;
+    o.ExportCredit = ExportCredit_Click;
+    o.MnListCartLoc = MnListCartLoc_Click;
+    o.ListeAdLocVente = ListeAdLocVente_Click;
+    o.MNUARTICLENONRENDU = MNUARTICLENONRENDU_Click;
 }
