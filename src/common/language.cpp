@@ -224,6 +224,10 @@ QString resourceText(int number) {
     return LoadResString(number + GlbLangue);
 }
 
+QString langue(const char* key) {
+    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(key));
+}
+
 std::span<const Caption> mainWindowCaptions() {
     return captions;
 }

@@ -45,6 +45,8 @@ namespace common {
 QString LoadResString(int id);
 // Resource text n in the current language: the entry n + GlbLangue.
 QString resourceText(int number);
+// The text of `key` in section CODELANGUE of the current language file.
+QString langue(const char* key);
 
 // One caption AppliqueLangue sets: the control of the main window and its resource text.
 struct Caption {

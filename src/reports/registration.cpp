@@ -1,8 +1,10 @@
 #include "reports/registration.h"
 
 #include "common/openers.h"
+#include "reports/clientimport.h"
 #include "reports/exports.h"
 #include "reports/lastreceipt.h"
+#include "reports/mailingca.h"
 #include "reports/tillfigures.h"
 #include "reports/tillresult.h"
 
@@ -18,4 +20,6 @@ void registerReportsOpeners() {
     o.MnListCartLoc = MnListCartLoc_Click;
     o.ListeAdLocVente = ListeAdLocVente_Click;
     o.MNUARTICLENONRENDU = MNUARTICLENONRENDU_Click;
+    o.MailingCA = [] { ui::form<MailingCA>().Show(ui::vbModal); };
+    o.ImportClient = ImportClient_Click;
 }
