@@ -233,7 +233,7 @@ using namespace rental;
 QString Location::PrixTarif(const QString& categorie, qint16 jours, qint16 joursAvant) {
     const common::PrixLigne prix =
         common::PrixTarif(categorie, jours, joursAvant, CheckLocMN->Value() != ui::vbUnchecked);
-    if (prix.sansTarif) ui::MsgBox(langue("ErreurCat"), ui::vbExclamation);
+    if (prix.sansTarif) ui::MsgBox(common::langue("ErreurCat"), ui::vbExclamation);
     return prix.montant;
 }
 

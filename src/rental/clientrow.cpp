@@ -17,9 +17,7 @@ namespace {
 // name): they are cut, as the record's own header cuts them, rather than refusing the whole save.
 constexpr unsigned PartiesClient = common::Coordonnees | common::PaysCarte | common::Famille;
 
-QString langue(const char* key) {
-    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(key));
-}
+using common::langue;
 
 } // namespace
 

@@ -108,7 +108,7 @@ void Location::Grid1_KeyDown(int& KeyCode, int Shift) {
         return;
     }
     if (KeyCode == ui::vbKeyF9) {
-        uneSauvegarde.run([&] { enregistrement(Shift, langue("MsgAucunMntEnc")); });
+        uneSauvegarde.run([&] { enregistrement(Shift, common::langue("MsgAucunMntEnc")); });
         return;
     }
     switch (KeyCode) {
@@ -518,7 +518,7 @@ void Location::AjouteLigne() {
     setCell(ColTest, GlbNon);
     const QString loueur = basic::Trim(Grid1->TextMatrix(dessus, ColLoueur));
     if (!loueur.isEmpty() &&
-        ui::MsgBox(langue("MsgMemLoueur"), ui::vbYesNo + ui::vbQuestion) == ui::vbYes)
+        ui::MsgBox(common::langue("MsgMemLoueur"), ui::vbYesNo + ui::vbQuestion) == ui::vbYes)
         setCell(ColLoueur, loueur);
     if (GlbModeLocation == 1) {
         setCell(ColJours, Label9->Text());
@@ -548,7 +548,7 @@ void Location::RestitueLigne(qint16& journalier) {
     }
     const QString article = basic::Trim(cell(ColArticle));
     if (article.isEmpty()) return;
-    if (ui::MsgBox(langue("ChangeDate") + QStringLiteral(" : ") + article, ui::vbYesNo) !=
+    if (ui::MsgBox(common::langue("ChangeDate") + QStringLiteral(" : ") + article, ui::vbYesNo) !=
         ui::vbYes)
         return;
     rendu();

@@ -22,10 +22,6 @@ bool oui(const QString& question) {
 
 } // namespace
 
-QString Location::langue(const char* key) {
-    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(key));
-}
-
 void Location::wireEvents() {
     const auto forward = [this](int& KeyCode, int Shift) { ToucheFiche(KeyCode, Shift); };
     for (ui::Control* control : std::initializer_list<ui::Control*>{
@@ -109,7 +105,7 @@ void Location::ToucheFiche(int KeyCode, int Shift) {
         }
         break;
     case ui::vbKeyF9:
-        uneSauvegarde.run([&] { enregistrement(Shift, langue("MsgQuesCont")); });
+        uneSauvegarde.run([&] { enregistrement(Shift, common::langue("MsgQuesCont")); });
         break;
     case ui::vbKeyF11: {
         const qint32 centimes = basic::CLng(basic::Val(Text17->Text()) * 100) % 100;

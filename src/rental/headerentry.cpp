@@ -4,6 +4,7 @@
 #include "common/clientsearch.h"
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/hotelkey.h"
 #include "common/language.h"
 #include "common/maintexts.h"
 #include "common/openers.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/keys.h"
 #include "rental/cardswipe.h"
 #include "rental/clientrow.h"
-#include "common/hotelkey.h"
 #include "rental/lines.h"
 #include "rental/location.h"
 #include "rental/recordinput.h"
@@ -59,7 +59,7 @@ void Location::listeClients(const QString& requete) {
 void Location::chercheClientNoms(bool depuisNom) {
     const QString requete = requeteClientNoms(Text1->Text(), text2->Text(), depuisNom);
     if (requete.isEmpty()) {
-        ui::MsgBox(langue("MsgAucNomDon"), ui::vbCritical, QStringLiteral("Error"));
+        ui::MsgBox(common::langue("MsgAucNomDon"), ui::vbCritical, QStringLiteral("Error"));
         return;
     }
     listeClients(requete);
@@ -128,7 +128,7 @@ void Location::Combo1_KeyDown(int& KeyCode, int Shift) {
         FicheSaisie fiche = saisieFenetre();
         fiche.TextNumClient.clear();
         ModifieInfoClient(*common::mainDatabase(), fiche);
-        ui::MsgBox(langue("MsgClientEnr"), ui::vbInformation, QStringLiteral("Info"));
+        ui::MsgBox(common::langue("MsgClientEnr"), ui::vbInformation, QStringLiteral("Info"));
     } else {
         ToucheFiche(KeyCode, Shift);
     }
@@ -144,7 +144,7 @@ void Location::Text9_KeyDown(int& KeyCode, int Shift) {
         if (Text9->Text() != avant) Combo2->setFocus();
     } else if (KeyCode == ui::vbKeyF7) {
         common::AjouteHotel(Text9->Text());
-        ui::MsgBox(langue("MsgHotEnre"), ui::vbInformation, QStringLiteral("Info"));
+        ui::MsgBox(common::langue("MsgHotEnre"), ui::vbInformation, QStringLiteral("Info"));
     } else {
         ToucheFiche(KeyCode, Shift);
     }
@@ -179,7 +179,8 @@ void Location::pasDate(int& KeyAscii, common::BoutPeriode bout) {
 }
 
 void Location::verifieDate(const ui::MaskEdit* champ, const char* message) {
-    if (!dateCellule(champ->Text()).isValid()) ui::MsgBox(langue(message), ui::vbExclamation);
+    if (!dateCellule(champ->Text()).isValid())
+        ui::MsgBox(common::langue(message), ui::vbExclamation);
 }
 
 void Location::CopieClient(const PickedClient& c) {

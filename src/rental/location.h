@@ -363,6 +363,4 @@ private:
     QString cell(int col) const;
     void setCell(int col, const QString& text);
     bool archive() const;
-    // A message text of the language file.
-    static QString langue(const char* key);
 };

@@ -99,7 +99,7 @@ using namespace rental;
 
 void Location::finSauvegarde(qint16 fermeture) {
     if (fermeture != 0)
-        ui::MsgBox(langue("MsgFicheCrsImp"), ui::vbInformation, QStringLiteral("Info"));
+        ui::MsgBox(common::langue("MsgFicheCrsImp"), ui::vbInformation, QStringLiteral("Info"));
     else
         Unload();
 }
@@ -138,7 +138,7 @@ void Location::EnregistreFiche(qint16 fermeture) {
         GlbCleEmploye = NumeroApresBarre(fiche.ComboEmploye);
         GlbCleLocation = stockee.cle;
         if (stockee.nouveauClient > 0) {
-            ui::MsgBox(langue("MsgClientEnr"), ui::vbInformation, QStringLiteral("Info"));
+            ui::MsgBox(common::langue("MsgClientEnr"), ui::vbInformation, QStringLiteral("Info"));
             TextNumClient->setText(QString::number(stockee.nouveauClient));
         }
 

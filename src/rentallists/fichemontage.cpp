@@ -40,9 +40,7 @@ int rowTop(int row) {
     return 120 + row * RowStep;
 }
 
-QString langue(const char* key) {
-    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(key));
-}
+using common::langue;
 
 } // namespace
 

@@ -35,9 +35,7 @@ constexpr int WindowWidth = FieldLeft + FieldWidth + Margin;
 constexpr int ButtonWidth = 1500;
 constexpr int ButtonHeight = 375;
 
-QString langue(const char* key) {
-    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(key));
-}
+using common::langue;
 
 // The article row of a number, as typed (blanks around it stripped).
 db::Recordset articleNumero(const QString& numero) {

@@ -1,11 +1,11 @@
 #include "rental.h"
 #include "support/casename.h"
 
+#include "common/hotelkey.h"
 #include "common/maintexts.h"
 #include "common/pickedchoice.h"
 #include "rental/cardswipe.h"
 #include "rental/headerentry.h"
-#include "common/hotelkey.h"
 
 #include <optional>
 #include <ostream>
@@ -15,9 +15,7 @@ namespace VELLORA_TEST_FILE {
 
 using namespace rental;
 
-QString langue(const char* key) {
-    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(key));
-}
+using common::langue;
 
 // --- Card swipe ----------------------------------------------------------------------------------
 
@@ -578,4 +576,4 @@ TEST_F(Header, WeekdayClicksAndUnfinishedDates) {
     EXPECT_EQ(dialogs.shown()[0].buttons, ui::vbExclamation);
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
