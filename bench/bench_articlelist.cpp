@@ -48,13 +48,8 @@ void articlelistRaw(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir root;
-    if (!root.isValid()) {
-        std::fprintf(stderr, "bench_articlelist: no temporary folder\n");
-        return 1;
-    }
+    ShopBench bench(argc, argv);
+    QTemporaryDir& root = bench.root;
     makeBenchShop(root, QDate(2024, 3, 5));
     GlbBase = QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB");
     GlbBaseDonneearticle = QStringLiteral("c:\\userdat\\magasin\\location\\archart.mdb");

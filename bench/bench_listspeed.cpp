@@ -81,13 +81,8 @@ void tripleClients() {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir root;
-    if (!root.isValid()) {
-        std::fprintf(stderr, "bench_listspeed: no temporary folder\n");
-        return 1;
-    }
+    ShopBench bench(argc, argv);
+    QTemporaryDir& root = bench.root;
     dailyRecords = openShop(root);
     basic::setClock(QDateTime(Today, QTime(10, 0)));
 

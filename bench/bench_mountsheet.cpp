@@ -54,13 +54,8 @@ double openSheet(Location& window) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir root;
-    if (!root.isValid()) {
-        std::fprintf(stderr, "bench_mountsheet: no temporary folder\n");
-        return 1;
-    }
+    ShopBench bench(argc, argv);
+    QTemporaryDir& root = bench.root;
     makeBenchShop(root, QDate::currentDate());
     layOutInstallation(root);
     registerRentalOpeners();

@@ -108,9 +108,8 @@ void articleentryRaw(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir root;
+    ShopBench bench(argc, argv);
+    QTemporaryDir& root = bench.root;
     layOutShop(root);
     Quiet quiet;
     ui::UseDialogs useQuiet(quiet);

@@ -53,13 +53,8 @@ void dailylistRaw(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir root;
-    if (!root.isValid()) {
-        std::fprintf(stderr, "bench_rentallist: no temporary folder\n");
-        return 1;
-    }
+    ShopBench bench(argc, argv);
+    QTemporaryDir& root = bench.root;
     dailyRecords = openShop(root);
 
     registerPair("dailylist", dailylistOurs, dailylistRaw,

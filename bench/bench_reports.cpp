@@ -104,9 +104,8 @@ void progressionRaw(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir root;
+    ShopBench bench(argc, argv);
+    QTemporaryDir& root = bench.root;
     const QDate today = QDate::currentDate();
     makeBenchShop(root, today, 10);
     layOutInstallation(root);

@@ -78,9 +78,9 @@ till::Vente sale() {
     v.ClePret = QStringLiteral("0");
     v.client.bloc.Nom = QStringLiteral("Benchmark");
     v.client.bloc.Prenom = QStringLiteral("Vente");
-    v.client.Adresse = QStringLiteral("Bahnhofstrasse 1");
-    v.client.Npa = QStringLiteral("3920");
-    v.client.Localite = QStringLiteral("Zermatt");
+    v.client.bloc.Adresse = QStringLiteral("Bahnhofstrasse 1");
+    v.client.bloc.Npa = QStringLiteral("3920");
+    v.client.bloc.Localite = QStringLiteral("Zermatt");
     return v;
 }
 
@@ -177,9 +177,8 @@ void tillsaleRaw(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir root;
+    ShopBench bench(argc, argv);
+    QTemporaryDir& root = bench.root;
     makeBenchShop(root, QDate::currentDate());
     layOutInstallation(root);
     addStockArticles();

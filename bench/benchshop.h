@@ -3,10 +3,12 @@
 #include "mkinstall/install.h"
 #include "shop/shop.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 
 // The shop the rental benchmarks run on: an installation under a temporary VELLORA_ROOT with
 // one season of the generator's (20,000 records, 60,000 lines, 5,000 articles, 50,000 clients,
@@ -26,3 +28,21 @@ inline shop::Plan makeBenchShop(const QTemporaryDir& root, const QDate& today, i
                  plan.season.records, timer.elapsed() / 1000.0);
     return plan;
 }
+
+// The offscreen application and the temporary folder a shop benchmark runs in; the run ends at
+// once when no temporary folder can be made.
+class ShopBench {
+    struct Offscreen {
+        Offscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+    } offscreen_;
+
+public:
+    ShopBench(int& argc, char** argv) : app(argc, argv) {
+        if (root.isValid()) return;
+        std::fprintf(stderr, "%s: no temporary folder\n", argv[0]);
+        std::exit(1);
+    }
+
+    QApplication app;
+    QTemporaryDir root;
+};

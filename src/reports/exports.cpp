@@ -34,24 +34,19 @@ const QString FichierLocVente = QStringLiteral("c:\\userdat\\magasin\\location\\
 
 constexpr int Emplacements = 150; // articles of a record on a reminder line
 
-// A field as the files write it: Null as the empty text.
-QString texte(const QVariant& valeur) {
-    return valeur.isNull() ? QString() : valeur.toString();
-}
-
-QString champs(const db::Recordset& ligne, std::initializer_list<const char*> noms) {
-    QStringList valeurs;
-    for (const char* nom : noms)
-        valeurs << texte(ligne.value(QLatin1String(nom)));
-    return valeurs.join(u';');
-}
-
 // An answer of an input box as a whole number: its leading number, halves to even.
 double nombreSaisi(const QString& reponse) {
     return std::nearbyint(basic::Val(reponse));
 }
 
 } // namespace
+
+QString champs(db::Recordset& ligne, std::initializer_list<const char*> noms, QChar separateur) {
+    QStringList valeurs;
+    for (const char* nom : noms)
+        valeurs << ligne[nom].text();
+    return valeurs.join(separateur);
+}
 
 int exporteAdressesCredit(db::Database& pret, const QString& fichier) {
     db::Recordset prets = pret.openRecordset(QStringLiteral(
@@ -60,9 +55,10 @@ int exporteAdressesCredit(db::Database& pret, const QString& fichier) {
     basic::SeqWriter sortie(fichier);
     int lignes = 0;
     for (; !prets.eof(); prets.moveNext(), ++lignes)
-        sortie.print(champs(prets, {"Titre", "nom", "prenom", "adresse", "adresse2", "adresse3"}) +
-                     QStringLiteral(";;") + champs(prets, {"npa", "localite"}) +
-                     QStringLiteral(";;;;;;;-"));
+        sortie.print(
+            champs(prets, {"Titre", "nom", "prenom", "adresse", "adresse2", "adresse3"}, u';') +
+            QStringLiteral(";;") + champs(prets, {"npa", "localite"}, u';') +
+            QStringLiteral(";;;;;;;-"));
     sortie.close();
     return lignes;
 }
@@ -100,7 +96,7 @@ int exporteLocationVente(db::Database& base, qint32 debut, qint32 fin, const QSt
         // The select list's positions: the title and the second and third address lines come
         // after the telephone and the country.
         for (int position : {7, 0, 1, 2, 8, 9, 3, 4, 6, 10})
-            valeurs << texte(lignes.value(position));
+            valeurs << lignes.text(position);
         valeurs << basic::Format(lignes.value(11).toDouble(), QStringLiteral("#0.00"));
         sortie.print(valeurs.join(u';'));
     }
@@ -143,12 +139,12 @@ int ecritRappel(db::Database& base, bool journalieres, const QString& fichier) {
             ecritFiche();
             precedente = fiche;
         }
-        adresse = champs(lignes, {"Titre", "Nom", "Prenom", "Adresse", "Adresse2", "Adresse3",
-                                  "Npa", "Localite"});
+        adresse = champs(
+            lignes,
+            {"Titre", "Nom", "Prenom", "Adresse", "Adresse2", "Adresse3", "Npa", "Localite"}, u';');
         if (rempli < Emplacements)
-            articles[rempli++] = texte(lignes.value(QStringLiteral("article"))) +
-                                 QStringLiteral("  ") +
-                                 texte(lignes.value(QStringLiteral("marquesmod")));
+            articles[rempli++] =
+                lignes["article"].text() + QStringLiteral("  ") + lignes["marquesmod"].text();
     }
     if (!adresse.isNull()) ecritFiche();
     sortie.close();

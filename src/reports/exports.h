@@ -2,13 +2,20 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace db {
 class Database;
-}
+class Recordset;
+} // namespace db
 
 // The tools menu's files for mail merges and label runs: each is written anew (a failure keeps
 // the previous file) as cp1252 text with CR LF after every line, fields joined by ";" as stored.
 namespace reports {
+
+// The current row's fields of those names as the files write them (Null as the empty text),
+// joined by `separateur`.
+QString champs(db::Recordset& ligne, std::initializer_list<const char*> noms, QChar separateur);
 
 // The addresses of the clients whose credit slips (PretClient of `pret`) are active, not written
 // off and not settled, by name and first name, one line a slip; the lines written.

@@ -15,8 +15,7 @@
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
-
-#include <initializer_list>
+#include "reports/exports.h"
 
 namespace mailing {
 
@@ -30,17 +29,6 @@ QString filtres(const Criteres& criteres) {
     if (!criteres.localite.isEmpty())
         texte += QStringLiteral(" and Localite = ") + db::quoteText(criteres.localite);
     return texte;
-}
-
-QString texte(const QVariant& valeur) {
-    return valeur.isNull() ? QString() : valeur.toString();
-}
-
-QString champs(const db::Recordset& ligne, std::initializer_list<const char*> noms) {
-    QStringList valeurs;
-    for (const char* nom : noms)
-        valeurs << texte(ligne.value(QLatin1String(nom)));
-    return valeurs.join(u'\t');
 }
 
 } // namespace
@@ -69,12 +57,14 @@ std::optional<QStringList> lignesCaisse(db::Database& base, const Criteres& crit
             lignes << adresse + u'\t' + basic::Format(total, QStringLiteral("######.#0"));
     };
     for (bool premiere = true; !caisse.eof(); caisse.moveNext(), premiere = false) {
-        const QString cle = champs(caisse, {"Nom", "Prenom", "Adresse"});
+        const QString cle = reports::champs(caisse, {"Nom", "Prenom", "Adresse"}, u'\t');
         if (premiere || cle != personne) {
             if (!premiere) ferme();
             personne = cle;
-            adresse = champs(caisse, {"Nom", "Titre", "Prenom", "Adresse", "Adresse2", "Adresse3",
-                                      "Npa", "Localite"});
+            adresse = reports::champs(
+                caisse,
+                {"Nom", "Titre", "Prenom", "Adresse", "Adresse2", "Adresse3", "Npa", "Localite"},
+                u'\t');
             total = 0;
         }
         total += caisse.value(QStringLiteral("EncaissementTotal")).toDouble();
@@ -91,8 +81,8 @@ QStringList lignesLocation(db::Database& archive, const Criteres& criteres, qint
         QString::number(typeLoc) + QStringLiteral(" and Npa <> '' ") + filtres(criteres));
     QStringList lignes;
     for (; !fiches.eof(); fiches.moveNext())
-        lignes << champs(fiches, {"Nom", "Prenom", "Adresse", "Npa", "Localite"}) + u'\t' +
-                      basic::Str(fiches.value(QStringLiteral("encaissement")).toDouble());
+        lignes << reports::champs(fiches, {"Nom", "Prenom", "Adresse", "Npa", "Localite"}, u'\t') +
+                      u'\t' + basic::Str(fiches.value(QStringLiteral("encaissement")).toDouble());
     return lignes;
 }
 

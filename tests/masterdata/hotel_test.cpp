@@ -1,4 +1,4 @@
-#include "masterdata.h"
+#include "hotels.h"
 
 #include "common/editor.h"
 #include "masterdata/hoteled.h"
@@ -8,26 +8,6 @@
 namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
-
-class HotelWindows : public Editor {
-protected:
-    static void hotel(qint16 cle, const char* residence) {
-        db::Recordset row = common::mainDatabase()->openRecordset(QStringLiteral("Hotel"));
-        row.addNew();
-        row["Cle"] = cle;
-        row["Residence"] = QString::fromUtf8(residence);
-        row.update();
-    }
-    static QStringList hotels() {
-        QStringList lignes;
-        for (db::Recordset r = common::mainDatabase()->openRecordset(
-                 QStringLiteral("Select * from Hotel order by Cle"));
-             !r.eof(); r.moveNext())
-            lignes << r["Cle"].text() + u'|' + r["Residence"].text() + u'|' + r["Localite"].text() +
-                          u'|' + r["MontantNull"].text();
-        return lignes;
-    }
-};
 
 TEST_F(HotelWindows, TheSearchBuildsTheListQuery) {
     const struct {
@@ -112,4 +92,4 @@ TEST_F(HotelWindows, TheListShowsTheQueryAndOpensFromTheMainWindow) {
     EXPECT_EQ(uitest::shown<HotelSS>().Grid1->Rows(), 1);
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

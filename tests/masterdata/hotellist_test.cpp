@@ -1,4 +1,4 @@
-#include "masterdata.h"
+#include "hotels.h"
 #include "support/casename.h"
 #include "support/maintexts.h"
 
@@ -14,26 +14,11 @@ namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
 
-class HotelList : public Editor {
+class HotelList : public HotelWindows {
 protected:
     void SetUp() override {
-        Editor::SetUp();
+        HotelWindows::SetUp();
         GlbRequeteHotel = QStringLiteral("Select * From Hotel order by residence");
-    }
-    static void hotel(qint16 cle, const char* residence) {
-        db::Recordset row = common::mainDatabase()->openRecordset(QStringLiteral("Hotel"));
-        row.addNew();
-        row["Cle"] = cle;
-        row["Residence"] = QString::fromUtf8(residence);
-        row.update();
-    }
-    static QStringList hotels() {
-        QStringList lignes;
-        for (db::Recordset r = common::mainDatabase()->openRecordset(
-                 QStringLiteral("Select * from Hotel order by Cle"));
-             !r.eof(); r.moveNext())
-            lignes << r["Cle"].text() + u'|' + r["Residence"].text() + u'|' + r["Localite"].text();
-        return lignes;
     }
     // What an action opened, closed at once without saving: "HotelED mode key", "HotelRE", or
     // "" when nothing opened.
@@ -138,7 +123,7 @@ TEST_F(HotelList, EachKeyButtonAndDoubleClickActsOnTheRowItNames) {
         EXPECT_EQ(liste.Grid1->Rows(), c.etat == Etat::Vide ? 1 : 3) << nom;
         liste.Unload();
     }
-    EXPECT_EQ(hotels(), (QStringList{"3|Alpina|", "5|Bellevue|"}));
+    EXPECT_EQ(hotels(), (QStringList{"3|Alpina||False", "5|Bellevue||False"}));
     HotelSS& liste = uitest::shown<HotelSS>();
     press(liste.Grid1, Qt::Key_Escape);
     EXPECT_EQ(ui::loadedForm(QStringLiteral("HotelSS")), nullptr);
@@ -158,7 +143,7 @@ TEST_F(HotelList, TheNamesTakeCapitalsOnLeavingTheirBoxesOnly) {
     EXPECT_EQ(editeur.Text2->Text(), QStringLiteral("027 aa"));
     EXPECT_EQ(editeur.Text6->Text(), QStringLiteral("Saint-Etienne"));
     ok(editeur);
-    EXPECT_EQ(hotels(), QStringList{"1|Chalet Des Pins et Sapins|Saint-Etienne"});
+    EXPECT_EQ(hotels(), QStringList{"1|Chalet Des Pins et Sapins|Saint-Etienne|False"});
 }
 
 TEST_F(HotelList, AKeyTakenMeanwhileIsPassedOverAndAFullTableWritesNothing) {
@@ -177,7 +162,7 @@ TEST_F(HotelList, AKeyTakenMeanwhileIsPassedOverAndAFullTableWritesNothing) {
     }
     ok(editeur);
     EXPECT_EQ(GlbCleHotel, 3);
-    EXPECT_EQ(hotels(), (QStringList{"1|Mont Blanc|", "2|Eden|", "3|Alpina|"}));
+    EXPECT_EQ(hotels(), (QStringList{"1|Mont Blanc||False", "2|Eden||False", "3|Alpina||False"}));
 
     {
         const auto base = common::mainDatabase();
