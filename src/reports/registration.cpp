@@ -5,6 +5,7 @@
 #include "reports/exports.h"
 #include "reports/lastreceipt.h"
 #include "reports/mailingca.h"
+#include "reports/statisticswindow.h"
 #include "reports/tillfigures.h"
 #include "reports/tillresult.h"
 
@@ -22,4 +23,5 @@ void registerReportsOpeners() {
     o.MNUARTICLENONRENDU = MNUARTICLENONRENDU_Click;
     o.MailingCA = [] { ui::form<MailingCA>().Show(ui::vbModal); };
     o.ImportClient = ImportClient_Click;
+    o.statistiques = [] { ui::form<statistiques>().Show(ui::vbModal); };
 }
