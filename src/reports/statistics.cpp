@@ -1,5 +1,6 @@
 #include "reports/statistics.h"
 
+#include "common/globals.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/format.h"
@@ -8,6 +9,7 @@
 #include "platform/basic/textorder.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/sys/paths.h"
 
 #include <QHash>
 
@@ -38,6 +40,14 @@ double premiereValeur(db::Database& base, const QString& requete) {
 QString entre(const QString& champ, double debut, double fin) {
     return QStringLiteral(" and ") + champ + QStringLiteral(" >= ") + basic::Str(debut) +
            QStringLiteral(" and ") + champ + QStringLiteral(" <= ") + basic::Str(fin);
+}
+
+std::shared_ptr<db::Database> archiveEnCours() {
+    return db::Database::open(sys::toLinuxPath(GlbBaseArchive));
+}
+
+bool AvantTexte::operator()(const QString& a, const QString& b) const {
+    return basic::compareText(a, b) < 0;
 }
 
 PeriodeStatistique periodeStatistique(const QString& texteDebut, const QString& texteFin) {
@@ -102,14 +112,6 @@ int classeTaille(double grandeur) {
 }
 
 namespace {
-
-// Article numbers compared as the database compares texts, so that an article finds the lines
-// its number would select.
-struct AvantTexte {
-    bool operator()(const QString& a, const QString& b) const {
-        return basic::compareText(a, b) < 0;
-    }
-};
 
 struct Sommes {
     qint32 jours = 0;

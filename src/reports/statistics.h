@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -14,6 +15,9 @@ class Database;
 // of the main database and the season archive in use, and the use of the sizes by article kind.
 // Rules of values and read-only queries; the statistics window shows what they return.
 namespace reports {
+
+// The season archive in use, GlbBaseArchive; error 3024 naming the file when it is missing.
+std::shared_ptr<db::Database> archiveEnCours();
 
 // The period of a statistic: set only when the two date texts differ, and then both must be
 // dates ("dd.mm.yyyy"). Days are serial day numbers.
@@ -28,6 +32,12 @@ PeriodeStatistique periodeStatistique(const QString& texteDebut, const QString& 
 // " and field >= start and field <= end": the days of a period compared bound by bound, so that
 // an end before the start matches nothing.
 QString entre(const QString& champ, double debut, double fin);
+
+// Texts in the order the database compares them (letter case and accents aside), so that a key
+// read from a grouped query is found by the texts that would select its rows.
+struct AvantTexte {
+    bool operator()(const QString& a, const QString& b) const;
+};
 
 // What the analysis does with the choice of a chart statistic (modes 1 to 7).
 enum class ChoixGraphique { Ouvre, DatesEgales, TropCourt };

@@ -14,10 +14,10 @@
 #include "platform/basic/strings.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
-#include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/progress.h"
+#include "reports/graphwindow.h"
 #include "reports/statistics.h"
 
 #include <algorithm>
@@ -46,10 +46,6 @@ QString texte(const char* cle) {
 
 QString aujourdhui() {
     return basic::Format(basic::dateTime(basic::Date()), QStringLiteral("dd.mm.yyyy"));
-}
-
-std::shared_ptr<db::Database> archiveEnCours() {
-    return db::Database::open(sys::toLinuxPath(GlbBaseArchive));
 }
 
 } // namespace
@@ -291,6 +287,7 @@ void statistiques::AnalyseStatistique() {
 void statistiques::AnalyseGraphique(int mode) {
     switch (reports::choixGraphique(mode, Combo1->Text(), Text1->Text(), Text2->Text())) {
     case reports::ChoixGraphique::Ouvre:
+        ui::form<Graphiques>().Show(ui::vbModal);
         break;
     case reports::ChoixGraphique::DatesEgales:
         ui::MsgBox(texte("MsgDateDF"), ui::vbInformation);
@@ -308,7 +305,7 @@ void statistiques::AnalyseTailles() {
     reports::UsageTailles usage;
     {
         const auto principale = common::mainDatabase();
-        const auto archive = archiveEnCours();
+        const auto archive = reports::archiveEnCours();
         ui::Progress progression(common::resourceText(186).remove(u'&'));
         progression.setLabel(GlbBaseArchive);
         usage = reports::usageTailles(*principale, *archive);

@@ -1,63 +1,18 @@
+#include "reports/graphwindow.h"
 #include "reports/statistics.h"
 #include "reports/statisticswindow.h"
 
 #include "common/language.h"
-#include "platform/sys/paths.h"
-#include "reportsfixture.h"
+#include "statisticsfixture.h"
 #include "support/casename.h"
 #include "support/layoutcheck.h"
 #include "support/progressrecord.h"
 
 namespace VELLORA_TEST_FILE {
 
-const QString Archive = "c:\\userdat\\magasin\\location\\Archive\\2023.mdb";
-
-using Champs = QList<std::pair<const char*, QVariant>>;
-
-// One row written into a table; its counter `Cle` when it has one.
-QVariant ecrit(db::Database& base, const QString& table, const Champs& champs) {
-    db::Recordset rs = base.openRecordset(table);
-    rs.addNew();
-    for (const auto& [nom, valeur] : champs)
-        rs[nom] = valeur;
-    const QVariant cle = table == "Location" ? rs.value("Cle") : QVariant();
-    rs.update();
-    return cle;
-}
-
-QVariant jour(int j, int m, int a = 2024, QTime heure = QTime(0, 0)) {
-    return basic::dateTime(QDate(a, m, j), heure);
-}
-
-// The statistics window over the installation's main database and its season archive 2023, in
-// French.
-class Statistics : public reportstest::TillReports {
-protected:
-    void SetUp() override {
-        TillReports::SetUp();
-        GlbBaseArchive = Archive;
-        GlbFichierLangue = FichierFrancais;
-    }
-
-    static std::shared_ptr<db::Database> archive() {
-        return db::Database::open(sys::toLinuxPath(Archive));
-    }
-
-    static statistiques& ouvre(int mode) {
-        GlbModeAppel = qint16(mode);
-        return uitest::shown<statistiques>();
-    }
-
-    static QStringList entrees(const ui::ComboBox& liste) {
-        QStringList textes;
-        for (int i = 0; i < liste.ListCount(); ++i)
-            textes << liste.List(i);
-        return textes;
-    }
-
-    // F7 on the analysis button, which every mode leaves enabled.
-    static void analyse(statistiques& w) { press(w.Command1, Qt::Key_F7); }
-};
+using statisticstest::ecrit;
+using statisticstest::jour;
+using statisticstest::Statistics;
 
 // ---- Set-up per mode ----
 
@@ -235,18 +190,22 @@ struct CasChoix {
     int mode;
     QString critere;
     QString fin;     // the start is the day of the clock
-    QString message; // "" when the chart opens
+    QString message; // of the check, or of the chart window when it opens
+    bool ouvre;
 };
 
+const QString VideGraphique = "aucun élément"; // a list of "Tous" alone
+const QString AucuneLigne = "Aucun enregistrement";
+
 const CasChoix Choix[] = {
-    {"all items without a period", 2, "Tous", "05.03.2024", ""},
-    {"all in lower case is an item", 2, "tous", "05.03.2024", "identiques"},
-    {"an item needs a period", 4, "Suisse", "05.03.2024", "identiques"},
-    {"an item with a period", 4, "Suisse", "10.03.2024", ""},
-    {"the date check comes first", 3, "Tou", "05.03.2024", "identiques"},
-    {"a hotel of three letters", 3, " Tou ", "10.03.2024", "au moins 4"},
-    {"a hotel of four letters", 3, "Tour", "10.03.2024", ""},
-    {"a period of an impossible date", 5, "Tous", "31.02.2024", "format de la date"},
+    {"all items without a period", 2, "Tous", "05.03.2024", VideGraphique, true},
+    {"all in lower case is an item", 2, "tous", "05.03.2024", "identiques", false},
+    {"an item needs a period", 4, "Suisse", "05.03.2024", "identiques", false},
+    {"an item with a period", 4, "Suisse", "10.03.2024", AucuneLigne, true},
+    {"the date check comes first", 3, "Tou", "05.03.2024", "identiques", false},
+    {"a hotel of three letters", 3, " Tou ", "10.03.2024", "au moins 4", false},
+    {"a hotel of four letters", 3, "Tour", "10.03.2024", AucuneLigne, true},
+    {"a period of an impossible date", 5, "Tous", "31.02.2024", "format de la date", false},
 };
 
 class StatisticsChoice : public Statistics, public ::testing::WithParamInterface<CasChoix> {};
@@ -256,9 +215,13 @@ TEST_P(StatisticsChoice, ChecksTheChoiceBeforeTheChart) {
     statistiques& w = ouvre(c.mode);
     w.Combo1->setText(c.critere);
     w.Text2->setText(c.fin);
-    if (!c.message.isEmpty()) dialogs.answer(c.message, ui::vbOK);
-    analyse(w);
-    EXPECT_EQ(messages().size(), c.message.isEmpty() ? 0 : 1);
+    dialogs.answer(c.message, ui::vbOK);
+    if (c.ouvre)
+        graphique(w);
+    else
+        analyse(w);
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(ui::loadedForm("Graphiques"), nullptr);
     EXPECT_TRUE(ui::loadedForm("statistiques"));
 }
 
