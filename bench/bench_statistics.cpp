@@ -1,6 +1,6 @@
 // The statistics on a shop of ten seasons, the archive in use being the last archived season:
-// the use of the sizes against raw SQLite running the same grouped queries, and the cashed
-// amounts and the insurance turnover timed alone.
+// the use of the sizes and the turnover of the skis by size against raw SQLite running the same
+// grouped queries, and the cashed amounts and the insurance turnover timed alone.
 #include "benchshop.h"
 #include "installation.h"
 #include "ratio.h"
@@ -10,6 +10,7 @@
 #include "platform/basic/serialdate.h"
 #include "platform/db/database.h"
 #include "platform/sys/paths.h"
+#include "reports/graphseries.h"
 #include "reports/statistics.h"
 
 #include <QApplication>
@@ -60,6 +61,25 @@ void sizeuseRaw(benchmark::State& state) {
     }
 }
 
+void sizeturnoverOurs(benchmark::State& state) {
+    const auto principale = common::mainDatabase();
+    const auto archiveEnCours = archive();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            reports::caParTaille(*archiveEnCours, reports::articlesDuGenre(*principale, 1), 0, 0));
+}
+
+void sizeturnoverRaw(benchmark::State& state) {
+    const auto principale = common::mainDatabase();
+    const auto archiveEnCours = archive();
+    for (auto _ : state) {
+        lit(principale->handle(), "SELECT Grandeur, NumArticle FROM Article WHERE Type = 'ski' "
+                                  "COLLATE VNOCASE ORDER BY Grandeur");
+        lit(archiveEnCours->handle(), "SELECT Article, sum(Montant) FROM DetaiLoc "
+                                      "GROUP BY Article COLLATE VNOCASE");
+    }
+}
+
 // The best of five runs, in milliseconds.
 double meilleurTemps(const std::function<void()>& travail) {
     double meilleur = 1e9;
@@ -102,6 +122,10 @@ int main(int argc, char** argv) {
                benchmark::DoNotOptimize(
                    reports::texteUsageTailles(reports::usageTailles(*principale, *archiveEnCours)));
            }));
+    figure("sizeturnover ours", meilleurTemps([&] {
+               benchmark::DoNotOptimize(reports::caParTaille(
+                   *archiveEnCours, reports::articlesDuGenre(*principale, 1), 0, 0));
+           }));
     for (const bool saisonniere : {false, true})
         figure(saisonniere ? "statistics mode 21" : "statistics mode 20", meilleurTemps([&] {
                    benchmark::DoNotOptimize(
@@ -116,5 +140,6 @@ int main(int argc, char** argv) {
 
     const auto unit = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); };
     registerPair("sizeuse", sizeuseOurs, sizeuseRaw, unit);
+    registerPair("sizeturnover", sizeturnoverOurs, sizeturnoverRaw, unit);
     return runAndPrintRatios(argc, argv);
 }
