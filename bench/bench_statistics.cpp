@@ -13,9 +13,7 @@
 #include "reports/graphseries.h"
 #include "reports/statistics.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -101,12 +99,10 @@ void figure(const char* nom, double ms) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir root;
+    ShopBench bench(argc, argv);
     const QDate today = QDate::currentDate();
-    makeBenchShop(root, today, 10);
-    layOutInstallation(root);
+    makeBenchShop(bench.root, today, 10);
+    layOutInstallation(bench.root);
     // The last archived season, which began on 1 June a year before the running one.
     const int annee = (today.month() >= 6 ? today.year() : today.year() - 1) - 1;
     GlbBaseArchive = GlbBaseArchive.left(GlbBaseArchive.lastIndexOf(u'\\') + 1) +

@@ -22,9 +22,7 @@
 
 namespace {
 
-QString texte(const char* cle) {
-    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(cle));
-}
+using common::langue;
 
 void statut(const QString& texteStatut) {
     common::setMainText(common::MainText::Status, texteStatut);
@@ -77,7 +75,7 @@ void Graphiques::Form_Load() {
     if (critere == QLatin1String("Tous")) {
         if (mode != 6 && mode != 7) {
             if (s.Combo1->ListCount() < 2)
-                ui::MsgBox(texte("MsgAucunElPr"));
+                ui::MsgBox(langue("MsgAucunElPr"));
             else
                 Graph1->setColumnCount(1);
         }
@@ -114,7 +112,7 @@ void Graphiques::CaDate(int mode, double debut, double fin) {
     const reports::SerieDates serie =
         reports::serieParDate(*principale, *archive, mode, valeur, debut, fin);
     if (serie.points.isEmpty()) {
-        ui::MsgBox(texte("MsgAucunEnrTrou"), ui::vbInformation);
+        ui::MsgBox(langue("MsgAucunEnrTrou"), ui::vbInformation);
         return;
     }
     const int points = int(serie.points.size());
@@ -187,5 +185,5 @@ void Graphiques::Command2_Click() {
         export_ += u'\r';
     }
     basic::setClipboardText(export_, basic::LineEnd::CR);
-    ui::MsgBox(texte("MsgExport") + u'\r' + export_, ui::vbInformation);
+    ui::MsgBox(langue("MsgExport") + u'\r' + export_, ui::vbInformation);
 }

@@ -40,9 +40,7 @@ constexpr int rowTop(int row) {
     return Margin + row * RowStep;
 }
 
-QString texte(const char* cle) {
-    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(cle));
-}
+using common::langue;
 
 QString aujourdhui() {
     return basic::Format(basic::dateTime(basic::Date()), QStringLiteral("dd.mm.yyyy"));
@@ -105,14 +103,14 @@ void statistiques::Form_Load() {
         Text2->setEnabled(false);
     }
 
-    const auto titre = [this](const char* cle) { setWindowTitle(texte(cle)); };
+    const auto titre = [this](const char* cle) { setWindowTitle(langue(cle)); };
     const auto sansCritere = [this] {
         Label1->setVisible(false);
         Combo1->setVisible(false);
     };
     switch (mode) {
     case 1: {
-        Label1->setText(texte("Article"));
+        Label1->setText(langue("Article"));
         titre("StaCACatArt");
         ui::MsgBox(GlbBase);
         db::Recordset rs = common::mainDatabase()->openRecordset(
@@ -123,7 +121,7 @@ void statistiques::Form_Load() {
     }
     case 2: {
         titre("StaCACatClient");
-        Label1->setText(texte("StaCatClient"));
+        Label1->setText(langue("StaCatClient"));
         db::Recordset rs =
             common::mainDatabase()->openRecordset(QStringLiteral("Select Nom from Categorie"));
         for (; !rs.eof(); rs.moveNext())
@@ -132,18 +130,18 @@ void statistiques::Form_Load() {
     }
     case 3:
         titre("StaCAHotel");
-        Label1->setText(texte("StaHotelF6"));
+        Label1->setText(langue("StaHotelF6"));
         Combo1->Clear();
         Combo1->setText({});
         break;
     case 4:
         titre("StaCAPays");
-        Label1->setText(texte("StaPays"));
+        Label1->setText(langue("StaPays"));
         chargeFichier(*Combo1, QStringLiteral("pays.dat"));
         break;
     case 5:
         titre("StaCATypePai");
-        Label1->setText(texte("StaTypePai"));
+        Label1->setText(langue("StaTypePai"));
         for (const char* paiement : {"Paiement comptant", "Facturation", "Sans paiement",
                                      "Carte de crédit", "Bon Voucher", "Autres"})
             Combo1->AddItem(QString::fromUtf8(paiement));
@@ -180,7 +178,7 @@ void statistiques::Form_Load() {
         Text1->setText(aujourdhui());
         break;
     case 25:
-        Label1->setText(texte("StaTypeArticle"));
+        Label1->setText(langue("StaTypeArticle"));
         Combo2->setVisible(false);
         Label2->setVisible(false);
         setWindowTitle(QStringLiteral("Type article"));
@@ -198,7 +196,7 @@ void statistiques::Form_Load() {
 void statistiques::RechercheHotels() {
     const QString prefixe = basic::Trim(Combo1->Text());
     if (prefixe.size() < 4) {
-        ui::MsgBox(texte("MsgMin4Car"));
+        ui::MsgBox(langue("MsgMin4Car"));
         return;
     }
     db::Recordset rs =
@@ -244,22 +242,22 @@ void statistiques::AnalyseStatistique() {
                                            "MsgNbreLocJourCrs"};
         const bool saison = mode == 8 || mode == 10;
         const auto base = mode <= 9 ? archiveEnCours() : common::mainDatabase();
-        ui::MsgBox(texte(cles[mode - 8]) + basic::Str(double(nombreFiches(*base, saison))),
+        ui::MsgBox(langue(cles[mode - 8]) + basic::Str(double(nombreFiches(*base, saison))),
                    ui::vbInformation, info);
     } else if (mode == 20 || mode == 21) {
         const bool saison = mode == 21;
         double total = encaissement(*archiveEnCours(), saison, periode);
         total += encaissement(*common::mainDatabase(), saison, periode);
         if (mode == 20) total = arrondiCinqCentimes(total);
-        ui::MsgBox(texte(saison ? "MsgCaLocSais" : "MsgCalocJrs") + montant(total),
+        ui::MsgBox(langue(saison ? "MsgCaLocSais" : "MsgCalocJrs") + montant(total),
                    ui::vbInformation, infos);
     } else if (mode == 22) {
         const double jour = basic::toSerial(basic::DateValue(Text1->Text()).date());
         const auto archive = archiveEnCours();
         const double journalier = encaissementDuJour(*archive, false, jour);
         const double saison = encaissementDuJour(*archive, true, jour);
-        ui::MsgBox(texte("MsgCalocJrs") + montant(journalier) + QStringLiteral("\r\r") +
-                       texte("MsgCaLocSais") + montant(saison),
+        ui::MsgBox(langue("MsgCalocJrs") + montant(journalier) + QStringLiteral("\r\r") +
+                       langue("MsgCaLocSais") + montant(saison),
                    ui::vbInformation, info);
     } else if (mode == 23) {
         const auto principale = common::mainDatabase();
@@ -274,7 +272,7 @@ void statistiques::AnalyseStatistique() {
                       {"MsgCaAssSaisArch", *archive, true}};
         QString message;
         for (const auto& l : lignes)
-            message += texte(l.cle) + u'\t' +
+            message += langue(l.cle) + u'\t' +
                        basic::Format(assurance(l.base, l.saison, periode), QStringLiteral("0.00")) +
                        u'\r';
         ui::MsgBox(message);
@@ -290,10 +288,10 @@ void statistiques::AnalyseGraphique(int mode) {
         ui::form<Graphiques>().Show(ui::vbModal);
         break;
     case reports::ChoixGraphique::DatesEgales:
-        ui::MsgBox(texte("MsgDateDF"), ui::vbInformation);
+        ui::MsgBox(langue("MsgDateDF"), ui::vbInformation);
         break;
     case reports::ChoixGraphique::TropCourt:
-        ui::MsgBox(texte("MsgMin4Car"), ui::vbInformation);
+        ui::MsgBox(langue("MsgMin4Car"), ui::vbInformation);
         break;
     }
 }
