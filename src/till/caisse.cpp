@@ -297,6 +297,7 @@ void Caisse::wireEvents() {
 
     Command1->onClick = [this] { Unload(); };
     Command2->onClick = [this] { unePression.run([this] { Command2_Click(); }); };
+    Command4->onClick = [this] { unePression.run([this] { Command4_Click(); }); };
     Command10->onClick = [this] { Command10_Click(); };
     Command11->onClick = [this] { Command11_Click(); };
     ComboDateEncaissement->onClick = [this] { TextDate->setText(ComboDateEncaissement->Text()); };
@@ -516,11 +517,13 @@ void Caisse::ToucheFonction(int KeyCode, int Shift) {
     case KeyE: {
         if (!(Shift & ui::vbCtrlMask)) break;
         // No deposit typed and none stored on a loaded slip: the quick checkout, without
-        // receipt or question; otherwise the sale and its deposit go onto a credit slip, which
-        // comes with the credit slips.
+        // receipt or question; otherwise the sale and its deposit go onto a credit slip.
         const bool acompte =
             basic::Val(TextAcompte->Text()) != 0 || basic::Val(MontantAcompte->text()) != 0;
-        if (!acompte) unePression.run([this] { EncaisseVente(1, QStringLiteral("0"), 0, 1); });
+        if (acompte)
+            unePression.run([this] { FichedeCredit(0); });
+        else
+            unePression.run([this] { EncaisseVente(1, QStringLiteral("0"), 0, 1); });
         break;
     }
     default:

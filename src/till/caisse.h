@@ -8,10 +8,14 @@
 #include "platform/ui/onepress.h"
 #include "till/checkout.h"
 #include "till/clientsave.h"
+#include "till/creditsale.h"
 #include "till/creditslip.h"
 #include "till/salelines.h"
 
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
 struct PickedClient;
 struct RentalHandOver;
@@ -243,10 +247,24 @@ public:
 
     // The credit slip that GlbClePret names, shown as stored: its client (the client's own row
     // when it still exists), billing address, totals, counters, comment and lines, with the
-    // invoice texts of its reminder level and the open-rental warning; "&Enregistrer" hidden
-    // while a slip is shown. With GlbClePret below 1 only "&Enregistrer" shows again. A slip
-    // that no longer exists is said, and the till goes on without one.
+    // invoice texts of its reminder level and the open-rental warning. "&Enregistrer" stays, to
+    // settle it. A slip that no longer exists is said, and the till goes on without one.
     void RempliCaisseFiche();
+
+    // The till's lines put on a credit slip of the named person: mode 0 cashes a typed deposit
+    // (a deposit line added and recorded in the journal), mode 1 only notes it (the sale was
+    // recorded with it). The person's open slip is extended and shown, or a new slip replaces
+    // the loaded one (closed) and the till closes, with the ticket when asked for. One
+    // transaction; a failure or a refusal leaves the till as it was and says so.
+    void FichedeCredit(qint16 mode);
+    // The open slip of the name and first name to extend, 0 for a new slip: one never printed
+    // at once, one printed when the clerk agrees, one of several as the clerk chooses.
+    qint32 ChercheFicheOuverte(const QString& nom, const QString& prenom);
+    // The loaded slip settled: its whole rest booked as a last deposit (journal row and slip
+    // line), the slip closed with its deposits at its whole amount, its goods out of the stock,
+    // and with `client` the client block saved with its turnover raised; then the till closes.
+    // False when nothing was booked (a refusal or a failure, said), the till as it was.
+    bool SoldeFichedeCredit(bool client);
     // The warning that the person (name and first name, each a prefix) still has a rental
     // record with an amount to cash.
     void ControleClientLoc(const QString& nom, const QString& prenom);
@@ -268,6 +286,34 @@ private:
     // The checkout of EncaisseVente for a sale read, with the client block saved when `choix`
     // says so.
     void enregistreVente(const till::Vente& vente, till::ChoixVente choix, qint16 FermeCaisse);
+    // Its parts that the credit slips share: the receipt question (unless receipts print
+    // without asking), the sale's checks (said), and what follows the commit (the client's
+    // turnover and key shown, the stock program's file, the drawer and the receipt).
+    bool recuDemande(const till::Vente& vente) const;
+    bool venteAcceptee(const till::Vente& vente);
+    void apresVente(const till::Vente& vente, const till::ChoixVente& choix,
+                    const till::VenteStockee& stockee);
+    // The ten lists, line by line.
+    QList<till::TextesLigne> lignesSaisies() const;
+
+    // The credit slip side: the button, the recording of FichedeCredit after what the button
+    // decided (the sale recorded with it, the client block saved), the storing with its
+    // messages, the ticket, and the till's entries that a refused action puts back.
+    void Command4_Click();
+    struct AvantPret {
+        std::optional<till::Vente> vente;
+        bool client = false;
+    };
+    void fichePret(qint16 mode, const QDateTime& moment, const AvantPret& avant);
+    bool stockePret(const till::EcriturePret& ecriture, till::PretStocke& stocke);
+    till::TicketPret ticketSaisi() const;
+    void imprimeTicket(const till::TicketPret& ticket);
+    struct EtatSaisie {
+        int lignes = 0;
+        std::vector<std::pair<QWidget*, QString>> textes;
+    };
+    EtatSaisie etatSaisie() const;
+    void remetSaisie(const EtatSaisie& etat);
     // The record button and Ctrl+E record a sale once per press.
     ui::OnePress unePression;
 

@@ -28,9 +28,6 @@ namespace till {
 
 namespace {
 
-// The name under which the credit database joins the checkout's transaction.
-const QString AliasPret = QStringLiteral("BasePret");
-
 // The row of a checkout for a named client.
 void ecritCaisseClient(db::Database& base, const Vente& v) {
     db::Recordset client = base.openRecordset(QStringLiteral("CaisseClient"));
@@ -54,15 +51,6 @@ bool fermePret(db::Database& base, qint32 cle) {
     pret["Actif"] = false;
     pret.update();
     return true;
-}
-
-// The stock lines of the sale, Portee 1 only.
-QList<LigneStock> lignesStock(const Vente& v) {
-    QList<LigneStock> stock;
-    if (v.Portee != 1) return stock;
-    for (const TextesLigne& t : v.lignes)
-        if (const auto s = ligneStock(t.StockList, t.Totaux, t.DetailArticle)) stock << *s;
-    return stock;
 }
 
 // What the receipt shows of the sale.
@@ -138,18 +126,25 @@ QList<common::LigneCaisse> journalVente(const Vente& v) {
     return journal;
 }
 
-VenteStockee stockeVente(db::Database& base, const Vente& v, const ChoixVente& choix) {
-    const QList<LigneStock> stock = lignesStock(v);
+QList<LigneStock> lignesStock(const Vente& v) {
+    QList<LigneStock> stock;
+    if (v.Portee != 1) return stock;
+    for (const TextesLigne& t : v.lignes)
+        if (const auto s = ligneStock(t.StockList, t.Totaux, t.DetailArticle)) stock << *s;
+    return stock;
+}
+
+QString refusVente(const Vente& vente) {
+    if (vente.lignes.isEmpty()) return common::resourceText(58);
+    return common::refusJournal(journalVente(vente));
+}
+
+VenteStockee ecritVente(db::Database& base, const Vente& v, const ChoixVente& choix,
+                        MouvementStock* mouvement) {
     const qint32 pret = v.Portee == 1 ? qint32(basic::Val(v.ClePret)) : 0;
     const bool nomme =
         v.Portee == 1 && !v.client.bloc.Nom.isEmpty() && !v.client.bloc.Prenom.isEmpty();
     VenteStockee stockee;
-    // The other files join the transaction only when attached before it begins.
-    std::optional<db::Attachment> credit;
-    if (pret > 0) credit.emplace(base, sys::toLinuxPath(GlbBasePret), AliasPret);
-    std::optional<MouvementStock> mouvement;
-    if (!stock.isEmpty()) mouvement.emplace(base, v.moment);
-    db::Transaction transaction(base);
     if (pret > 0 && !fermePret(base, pret)) {
         stockee.pretDejaSolde = true;
         return stockee;
@@ -163,9 +158,22 @@ VenteStockee stockeVente(db::Database& base, const Vente& v, const ChoixVente& c
     db::Recordset rows = base.openRecordset(QStringLiteral("Caisse"));
     for (const common::LigneCaisse& l : journalVente(v))
         common::EcritLigneCaisse(rows, l, v.moment);
-    for (const LigneStock& s : stock)
+    for (const LigneStock& s : lignesStock(v))
         mouvement->MajStockVente(s);
     if (nomme) ecritCaisseClient(base, v);
+    return stockee;
+}
+
+VenteStockee stockeVente(db::Database& base, const Vente& v, const ChoixVente& choix) {
+    // The other files join the transaction only when attached before it begins.
+    std::optional<db::Attachment> credit;
+    if (v.Portee == 1 && qint32(basic::Val(v.ClePret)) > 0)
+        credit.emplace(base, sys::toLinuxPath(GlbBasePret), AliasPret);
+    std::optional<MouvementStock> mouvement;
+    if (!lignesStock(v).isEmpty()) mouvement.emplace(base, v.moment);
+    db::Transaction transaction(base);
+    VenteStockee stockee = ecritVente(base, v, choix, mouvement ? &*mouvement : nullptr);
+    if (stockee.pretDejaSolde) return stockee;
     transaction.commit();
     if (mouvement) stockee.absents = mouvement->absents();
     return stockee;
@@ -180,12 +188,7 @@ till::Vente Caisse::venteSaisie(const QDateTime& moment, qint16 Portee, const QS
     v.Portee = Portee;
     v.MontantTexte = MontantTexte;
     v.Drapeau = Drapeau;
-    for (int i = 0; i < DetailArticle->ListCount(); ++i)
-        v.lignes << till::TextesLigne{DetailArticle->List(i), DetailTypeRayon->List(i),
-                                      ListAcheteur->List(i),  DetailArticle2->List(i),
-                                      LstDate->List(i),       Listrabais->List(i),
-                                      Totaux->List(i),        ListNet->List(i),
-                                      StockList->List(i),     ListDesc->List(i)};
+    v.lignes = lignesSaisies();
     v.TotalNet = TotalNet->text();
     v.TotalRabais = TotalRabais->text();
     v.TotalAEncaisser = TotalAEncaisser->text();
@@ -205,20 +208,20 @@ void Caisse::EncaisseVente(qint16 Portee, const QString& MontantTexte, qint16 Dr
     enregistreVente(venteSaisie(basic::Now(), Portee, MontantTexte, Drapeau), {}, FermeCaisse);
 }
 
+bool Caisse::recuDemande(const till::Vente& vente) const {
+    return vente.Drapeau == 1 &&
+           (GlbTicketAuto != 0 ||
+            ui::MsgBox(common::resourceText(114), ui::vbYesNo | ui::vbQuestion,
+                       QStringLiteral("Print")) == ui::vbYes);
+}
+
 void Caisse::enregistreVente(const till::Vente& vente, till::ChoixVente choix, qint16 FermeCaisse) {
-    choix.recu =
-        vente.Drapeau == 1 &&
-        (GlbTicketAuto != 0 || ui::MsgBox(common::resourceText(114), ui::vbYesNo | ui::vbQuestion,
-                                          QStringLiteral("Print")) == ui::vbYes);
+    choix.recu = recuDemande(vente);
     // The till printer is current until the checkout ends, however it ends; without the drawer
     // nor a receipt nothing reaches it.
     std::optional<ImprimanteCaisse> imprimante(std::in_place,
                                                GlbOuvertureCaisse == 1 || choix.recu);
-    if (vente.lignes.isEmpty()) {
-        ui::MsgBox(common::resourceText(58), ui::vbCritical, QStringLiteral("Error"));
-        return;
-    }
-    if (const QString refus = common::refusJournal(till::journalVente(vente)); !refus.isEmpty()) {
+    if (const QString refus = till::refusVente(vente); !refus.isEmpty()) {
         ui::MsgBox(refus, ui::vbCritical, QStringLiteral("Error"));
         return;
     }
@@ -239,6 +242,17 @@ void Caisse::enregistreVente(const till::Vente& vente, till::ChoixVente choix, q
                    ui::vbExclamation, QStringLiteral("Error"));
         return;
     }
+    apresVente(vente, choix, stockee);
+    imprimante.reset();
+
+    if (vente.Portee == 1) {
+        controleLocation();
+        if (FermeCaisse == 1) Unload();
+    }
+}
+
+void Caisse::apresVente(const till::Vente& vente, const till::ChoixVente& choix,
+                        const till::VenteStockee& stockee) {
     if (choix.client) {
         TextCAClient->setText(basic::CStr(stockee.chiffreAffaires));
         // The next save from this window rewrites this row instead of adding another.
@@ -246,6 +260,7 @@ void Caisse::enregistreVente(const till::Vente& vente, till::ChoixVente choix, q
     }
 
     try {
+        const auto base = common::mainDatabase();
         till::ecritVentesEnAttente(*base);
     } catch (const basic::Error& e) {
         till::signale(QStringLiteral("le fichier des ventes du stock n'a pas pu être écrit"), e);
@@ -267,12 +282,6 @@ void Caisse::enregistreVente(const till::Vente& vente, till::ChoixVente choix, q
     } catch (const basic::Error& e) {
         till::signale(QStringLiteral("l'impression a échoué"), e);
     }
-    imprimante.reset();
-
-    if (vente.Portee == 1) {
-        controleLocation();
-        if (FermeCaisse == 1) Unload();
-    }
 }
 
 void Caisse::Command2_Click() {
@@ -280,9 +289,11 @@ void Caisse::Command2_Click() {
     const bool client = !Text1->Text().isEmpty() || !Text2->Text().isEmpty();
     if (client && !ControleClient()) return;
     if (basic::Val(ClePret->Text()) != 0) {
-        // Yes settles the slip, which comes with the credit slips; No does nothing more.
-        ui::MsgBox(common::resourceText(532), ui::vbYesNo | ui::vbQuestion,
-                   QStringLiteral("Solde"));
+        // The slip is settled with the client block saved, its turnover raised; No does
+        // nothing.
+        if (ui::MsgBox(common::resourceText(532), ui::vbYesNo | ui::vbQuestion,
+                       QStringLiteral("Solde")) == ui::vbYes)
+            SoldeFichedeCredit(client);
         return;
     }
     // The sale's total joins the client's turnover only together with the sale it belongs to.

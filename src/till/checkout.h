@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "till/clientsave.h"
 #include "till/salelines.h"
+#include "till/stock.h"
 
 #include <QDateTime>
 #include <QList>
@@ -59,6 +60,22 @@ common::LigneCaisse ligneJournal(const QString& detailArticle, const QString& de
 QList<int> lignesEnregistrees(const Vente& vente);
 // The journal rows of the sale, with what all of them share.
 QList<common::LigneCaisse> journalVente(const Vente& vente);
+
+// The name under which the credit database joins a transaction of the main database.
+inline const QString AliasPret = QStringLiteral("BasePret");
+
+// The stock lines that the sale moves: Portee 1 only, the lines with a stock article.
+QList<LigneStock> lignesStock(const Vente& vente);
+
+// Why the sale cannot be recorded (no line, a setting or line the journal cannot hold), as a
+// message; empty when it can. Checked before any transaction begins.
+QString refusVente(const Vente& vente);
+
+// Writes the sale's rows in the caller's transaction on `base`: the credit database attached as
+// AliasPret when a slip is loaded (Portee 1), and `mouvement` given when lignesStock() has lines.
+// Nothing is written when the loaded slip is no longer open (pretDejaSolde).
+VenteStockee ecritVente(db::Database& base, const Vente& vente, const ChoixVente& choix,
+                        MouvementStock* mouvement);
 
 // Stores the sale as one transaction of the main database, with the credit and stock databases
 // attached to it: with `choix.client` the client block (its turnover raised by the total to

@@ -96,24 +96,35 @@ std::optional<Pret> lisPret(db::Database& credit, qint32 cle) {
 
 qint32 ajoutePret(db::Database& credit, const Pret& pret) {
     db::Transaction transaction(credit);
-    db::Recordset fiche = credit.openRecordset(QStringLiteral("PretClient"));
+    const qint32 cle = ecritPret(credit, {}, pret);
+    transaction.commit();
+    return cle;
+}
+
+qint32 ecritPret(db::Database& base, const QString& prefixe, const Pret& pret) {
+    db::Recordset fiche = base.openRecordset(prefixe + QStringLiteral("PretClient"));
     fiche.addNew();
+    // The key of the row added itself: another workstation may add a slip meanwhile.
     const qint32 cle = fiche.value("Cle").toInt();
     common::ecritPretClient(fiche, pret.client);
     common::stockeLiaisons(fiche, liaisonsPret(), pret.fiche, true);
     fiche["Actif"] = true;
     fiche.update();
-
-    db::Recordset lignes = credit.openRecordset(QStringLiteral("DetailPretClient"));
-    for (const TextesLigne& t : pret.lignes) {
-        lignes.addNew();
-        lignes["CleClient"] = cle;
-        for (const LiaisonLigne& l : liaisonsLigne())
-            common::stockeChamp(lignes[l.champ], l.conversion, l.regles, t.*l.membre);
-        lignes.update();
-    }
-    transaction.commit();
+    ecritLignesPret(base, prefixe, cle, pret.lignes);
     return cle;
+}
+
+void ecritLignesPret(db::Database& base, const QString& prefixe, qint32 cle,
+                     const QList<TextesLigne>& lignes, bool typeRayon) {
+    db::Recordset rows = base.openRecordset(prefixe + QStringLiteral("DetailPretClient"));
+    for (const TextesLigne& t : lignes) {
+        rows.addNew();
+        rows["CleClient"] = cle;
+        for (const LiaisonLigne& l : liaisonsLigne())
+            if (typeRayon || l.membre != &TextesLigne::DetailTypeRayon)
+                common::stockeChamp(rows[l.champ], l.conversion, l.regles, t.*l.membre);
+        rows.update();
+    }
 }
 
 std::optional<common::BlocClient> clientDuPret(db::Database& base, double numeroClient) {

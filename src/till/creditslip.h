@@ -40,6 +40,13 @@ std::optional<Pret> lisPret(db::Database& credit, qint32 cle);
 // and the comment are cut to their fields, a line's description to its 50 characters; the other
 // texts of a line, which the till keeps within their fields, are written as they stand.
 qint32 ajoutePret(db::Database& credit, const Pret& pret);
+// The same in the caller's transaction, the tables named with `prefixe` before them ("" or an
+// attached database's alias and a point).
+qint32 ecritPret(db::Database& base, const QString& prefixe, const Pret& pret);
+// Lines appended to the slip `cle`, as ecritPret writes them; without `typeRayon` their
+// TypeRayon stays Null (the settling deposit's row).
+void ecritLignesPret(db::Database& base, const QString& prefixe, qint32 cle,
+                     const QList<TextesLigne>& lignes, bool typeRayon = true);
 
 // The client row the slip is linked to, when `NumeroClient` names one that still exists.
 std::optional<common::BlocClient> clientDuPret(db::Database& base, double numeroClient);

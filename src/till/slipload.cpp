@@ -27,7 +27,6 @@ void Caisse::RempliCaisseFiche() {
         Command2->setVisible(true);
         return;
     }
-    Command2->setVisible(false);
     const std::optional<till::Pret> pret =
         till::lisPret(*db::Database::open(sys::toLinuxPath(GlbBasePret)), GlbClePret);
     if (pret)

@@ -193,7 +193,7 @@ TEST_F(CreditSlip, EveryValueInItsPlace) {
     for (const auto& [controle, texte] : attendus)
         EXPECT_EQ(common::texteControle(controle), texte) << controle->objectName().toStdString();
     EXPECT_TRUE(c.Command10->font().italic());
-    EXPECT_FALSE(c.Command2->isVisible());
+    EXPECT_TRUE(c.Command2->isVisible());
     EXPECT_FALSE(c.Commentaire->isVisible());
     EXPECT_EQ(lignes(c), (QStringList{attendue(2, "01.01.1997"), attendue(3, "01.03.2024"),
                                       attendue(1, "03.03.2024")}));
@@ -268,7 +268,7 @@ TEST_P(Header, AsStored) {
     EXPECT_EQ(c.DateDerniereImpression->Text(), QLatin1String(h.derniere));
     EXPECT_EQ(c.Command10->font().italic(), h.italique);
     EXPECT_EQ(c.DetailArticle->ListCount(), 3);
-    EXPECT_FALSE(c.Command2->isVisible());
+    EXPECT_TRUE(c.Command2->isVisible());
 }
 
 const QVariant Nul;
@@ -609,4 +609,4 @@ INSTANTIATE_TEST_SUITE_P(Till, SlipScreens,
                                     (info.param.commentaire ? "Comment" : "InvoiceTexts");
                          });
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

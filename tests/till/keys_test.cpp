@@ -67,13 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Ctrl+E with the deposits typed now and stored on a loaded slip: the quick checkout records
-// the line without a question and closes the till; a deposit waits for the credit slips.
+// the line without a question and closes the till; a deposit puts the sale on a credit slip,
+// which a till without a name refuses.
 struct CtrlECase {
     const char* name;
     const char* typed;
     const char* stored;
     Qt::KeyboardModifiers modifiers;
     bool recorded;
+    bool credit = false;
 };
 
 class CtrlE : public Keys, public ::testing::WithParamInterface<CtrlECase> {};
@@ -89,8 +91,10 @@ TEST_P(CtrlE, ChoosesTheQuickCheckoutOrTheCreditSlip) {
     till.Rabais->setText(QStringLiteral("0")); // computes the line's total
     press(till.Encaisse, Qt::Key_Insert);
     ASSERT_EQ(till.DetailArticle->ListCount(), 1);
+    if (c.credit) dialogs.answer(QStringLiteral("aucun nom n'a été saisi"), ui::vbOK);
     press(till.Text3, Qt::Key_E, c.modifiers);
-    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_EQ(dialogs.shown().size(), c.credit ? 1 : 0);
     EXPECT_EQ(rows(), c.recorded ? 1 : 0);
     EXPECT_EQ(base()
                   .openRecordset(QStringLiteral("Select count(*) from Caisse where Drapeau = 0"))
@@ -105,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CtrlECase{"NoDeposit", "", "", Qt::ControlModifier, true},
                       CtrlECase{"WithShift", "", "", Qt::ControlModifier | Qt::ShiftModifier, true},
                       CtrlECase{"WithAlt", "", "", Qt::ControlModifier | Qt::AltModifier, true},
-                      CtrlECase{"DepositTyped", "20", "", Qt::ControlModifier, false},
-                      CtrlECase{"DepositStored", "", "20.00", Qt::ControlModifier, false},
+                      CtrlECase{"DepositTyped", "20", "", Qt::ControlModifier, false, true},
+                      CtrlECase{"DepositStored", "", "20.00", Qt::ControlModifier, false, true},
                       CtrlECase{"WithoutCtrl", "", "", Qt::ShiftModifier, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -121,4 +125,4 @@ TEST_F(Keys, TheDispatcherLeavesEveryKeyToItsControl) {
     EXPECT_EQ(till.Element->Text(), QStringLiteral("4"));
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
