@@ -5,6 +5,7 @@
 #include "common/helpers.h"
 #include "common/language.h"
 #include "common/maintexts.h"
+#include "common/openers.h"
 #include "common/rentalhandover.h"
 #include "common/settings.h"
 #include "common/tilllists.h"
@@ -298,6 +299,9 @@ void Caisse::wireEvents() {
     Command1->onClick = [this] { Unload(); };
     Command2->onClick = [this] { unePression.run([this] { Command2_Click(); }); };
     Command4->onClick = [this] { unePression.run([this] { Command4_Click(); }); };
+    Command5->onClick = [this] { Command5_Click(); };
+    Command6->onClick = [this] { Command6_Click(); };
+    Command7->onClick = [this] { Command7_Click(); };
     Command10->onClick = [this] { Command10_Click(); };
     Command11->onClick = [this] { Command11_Click(); };
     ComboDateEncaissement->onClick = [this] { TextDate->setText(ComboDateEncaissement->Text()); };
@@ -359,6 +363,8 @@ void Caisse::Form_Load() {
     }
     RempliCaisseFiche();
     Label22->setText(CheckDevise[0]->text());
+    // The slip's print-out waits for invoicing's merge file and print window.
+    Command7->setEnabled(facturation().EcritFichierFacture && openers().ImpressionFacture);
 }
 
 void Caisse::ChargeRayons() {

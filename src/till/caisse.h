@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/invoicehooks.h"
 #include "platform/db/datacontrol.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -265,6 +266,8 @@ public:
     // and with `client` the client block saved with its turnover raised; then the till closes.
     // False when nothing was booked (a refusal or a failure, said), the till as it was.
     bool SoldeFichedeCredit(bool client);
+    // The sale as the invoice merge file takes it.
+    FactureCaisse factureSaisie() const;
     // The warning that the person (name and first name, each a prefix) still has a rental
     // record with an amount to cash.
     void ControleClientLoc(const QString& nom, const QString& prenom);
@@ -300,6 +303,11 @@ private:
     // decided (the sale recorded with it, the client block saved), the storing with its
     // messages, the ticket, and the till's entries that a refused action puts back.
     void Command4_Click();
+    // The credit search, loading the account chosen; the loaded slip cancelled and the till
+    // closed; the loaded slip printed through invoicing, its count raised when asked.
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
     struct AvantPret {
         std::optional<till::Vente> vente;
         bool client = false;

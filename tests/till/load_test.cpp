@@ -181,6 +181,7 @@ TEST_P(Screens, TheTillShowsEveryCaptionWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Till, Screens, ::testing::Values(1, 2, 3), testsupport::LanguageNames());
 
+// The slip's print-out, greyed while invoicing is not there, takes no focus.
 TEST_F(Load, TabFollowsTheWindowAsItReads) {
     Caisse& till = this->till();
     till.ComboTitre->setFocus();
@@ -220,7 +221,6 @@ TEST_F(Load, TabFollowsTheWindowAsItReads) {
                                                "Command4",
                                                "Command5",
                                                "Command6",
-                                               "Command7",
                                                "Command10",
                                                "Command11"}));
 }

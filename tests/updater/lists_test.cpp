@@ -94,7 +94,7 @@ const KindCase Cases[] = {
      Kind::Credit,
      {{"DetailPretClient", 12}, {"PretClient", 36}},
      {"DetailPretClient.Cle", "PretClient.Cle"},
-     {"PretClient(Nom)", "DetailPretClient(CleClient)"}},
+     {"PretClient(Nom)", "DetailPretClient(CleClient)", "DetailPretClient(ListStock)"}},
     {"ArticleArchive",
      Kind::ArticleArchive,
      {{"Article", 26},

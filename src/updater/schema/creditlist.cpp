@@ -67,10 +67,11 @@ constexpr TableSlot Tables[] = {
     {1, "PretClient", PretClientFields},
 };
 
-// The slips of a client and the lines of a slip.
+// The slips of a client, the lines of a slip, and the slips holding an article.
 constexpr IndexDef Indexes[] = {
     {"PretClient", {"Nom"}},
     {"DetailPretClient", {"CleClient"}},
+    {"DetailPretClient", {"ListStock"}},
 };
 
 constexpr SchemaList List{.tables = Tables, .lastTableSlot = 20, .indexes = Indexes};
