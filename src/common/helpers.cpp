@@ -139,7 +139,7 @@ QString TexteQuartHeure(int index) {
            Format(index % 4 * 15, QStringLiteral("00"));
 }
 
-QString NomJourSemaine(const QDate& date) {
+QString NomJour(const QDate& date, qint16 langue) {
     static const QString francais[] = {"Dimanche", "Lundi",    "Mardi", "Mercredi",
                                        "Jeudi",    "Vendredi", "Samedi"};
     static const QString allemand[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
@@ -147,7 +147,7 @@ QString NomJourSemaine(const QDate& date) {
     static const QString anglais[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                       "Thursday", "Friday", "Saturday"};
     const int day = Weekday(date) - 1;
-    switch (GlbNumLangue) {
+    switch (langue) {
     case 1:
         return francais[day];
     case 2:
@@ -155,6 +155,10 @@ QString NomJourSemaine(const QDate& date) {
     default:
         return anglais[day];
     }
+}
+
+QString NomJourSemaine(const QDate& date) {
+    return NomJour(date, GlbNumLangue);
 }
 
 bool ExisteRepertoire(const QString& path, const QString& name) {

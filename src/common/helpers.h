@@ -59,8 +59,9 @@ template <class List> void RempliQuartHeure(List& list) {
         list.AddItem(TexteQuartHeure(i));
 }
 
-// The weekday name of the date in the language GlbNumLangue: 1 French, 2 German, any other
-// English.
+// The weekday name of the date in a language: 1 French, 2 German, any other English.
+QString NomJour(const QDate& date, qint16 langue);
+// The weekday name of the date in the language GlbNumLangue.
 QString NomJourSemaine(const QDate& date);
 
 // Whether the folder (a Windows path) holds a sub-folder of that name, in any letter case.

@@ -3,6 +3,7 @@
 #include "common/openers.h"
 #include "rentallists/confirmation.h"
 #include "rentallists/fichemontage.h"
+#include "rentallists/listeprereservation.h"
 #include "rentallists/locationss.h"
 #include "rentallists/locclient.h"
 #include "rentallists/lochotel.h"
@@ -17,4 +18,5 @@ void registerRentalListsOpeners() {
     openers().FicheMontage = [] { ui::form<FicheMontage>().Show(ui::vbModal); };
     openers().Zapping = [] { Zapping::ouvre(); };
     openers().Confirmation = [] { ui::form<Confirmation>().Show(ui::vbModal); };
+    openers().ListePrereservation = [] { ui::form<ListePrereservation>().Show(ui::vbModal); };
 }
