@@ -105,6 +105,12 @@ TEST_P(Counts, EverySeasonHoldsTheAskedRows) {
     EXPECT_EQ(count(main, "Select count(*) from Article"), season.articles);
     EXPECT_EQ(count(main, "Select count(*) from Client"), seasons * season.clients);
     EXPECT_EQ(count(main, "Select count(*) from Caisse"), seasons * season.tillRows);
+    // A reservation for every tenth article of the fleet, within the current winter.
+    const QString reservations = root.path("c/userdat/magasin/location/resarti.mdb");
+    EXPECT_EQ(count(reservations, "Select count(*) from ResArticle"), (season.articles + 9) / 10);
+    EXPECT_EQ(count(reservations, "Select count(*) from ResArticle where DateDu < #12/01/2023# "
+                                  "or DateAu > #04/26/2024# or DateAu < DateDu"),
+              0);
     EXPECT_EQ(count(main, "Select Min(Cle) from Location"), 1 + (seasons - 1) * records);
     EXPECT_EQ(count(main, "Select count(*) from DetaiLoc, Location where CleLoc = Location.Cle"),
               3 * records);
@@ -282,4 +288,4 @@ INSTANTIATE_TEST_SUITE_P(Shop, ClientSearch,
                                            SearchCase{"Generated", plan(5, 2, 6)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

@@ -195,6 +195,7 @@ private:
     void history(db::Database& main);
     void till(db::Database& main);
     void creditSlip(db::Database& credit);
+    void reservations(db::Database& reservation);
     void clientSearchCopy(const QString& main, const QString& clientSearch);
     // Braced initialisers draw in the order written, where function arguments might not.
     QDateTime at(const QDate& day) {
@@ -825,6 +826,7 @@ struct Files {
     QString archiveFolder;
     QString clientSearch;
     QString articleArchive;
+    QString reservation;
 };
 
 Files files() {
@@ -847,9 +849,15 @@ Files files() {
     const QString credit =
         profile::GetPrivateProfileString(QStringLiteral("BASEDONNEE"), QStringLiteral("BasePret"),
                                          {}, program + QStringLiteral("\\locati.ini"));
-    return {main, credit,
+    const QString reservation = profile::GetPrivateProfileString(QStringLiteral("ARCHIVEARTICLE"),
+                                                                 QStringLiteral("BaseDonneeRes"),
+                                                                 {}, QStringLiteral("LOCCONF.ini"));
+    return {main,
+            credit,
             main.left(main.lastIndexOf(QLatin1Char('\\'))) + QStringLiteral("\\Archive\\"),
-            clientSearch, articleArchive};
+            clientSearch,
+            articleArchive,
+            reservation};
 }
 
 bool holdsRows(db::Database& database, const QString& table) {
@@ -910,7 +918,32 @@ void Generator::run() {
     }
     if (plan_.creditSlip && !records_.empty())
         creditSlip(*db::Database::open(sys::toLinuxPath(where.credit)));
+    if (!where.reservation.isEmpty())
+        reservations(*db::Database::open(sys::toLinuxPath(where.reservation)));
     if (!where.clientSearch.isEmpty()) clientSearchCopy(where.main, where.clientSearch);
+}
+
+void Generator::reservations(db::Database& reservation) {
+    // A stream of its own, so that the other tables stay as the same seed always made them.
+    Random random(plan_.seed ^ 0x5E5E5E5EULL);
+    const int year = seasonYear(plan_.today);
+    const QDate first(year, 12, 1);
+    const int span = int(first.daysTo(QDate(year + 1, 4, 20)));
+    TableWriter w(reservation, QStringLiteral("ResArticle"));
+    for (std::size_t a = 0; a < fleet_.size(); a += 10) {
+        const Article& article = fleet_[a];
+        const Client& client = clients_[std::size_t(random.below(int(clients_.size())))];
+        const QDate from = first.addDays(random.below(span + 1));
+        db::Recordset& row = w.add();
+        row["Article1"] = article.number;
+        row["DateDu"] = basic::dateTime(from);
+        row["DateAu"] = basic::dateTime(from.addDays(random.below(7)));
+        row["Nom"] = client.surname + u' ' + client.firstName;
+        row["Description"] = article.brand + QStringLiteral(", ") + article.model +
+                             QStringLiteral(", ") + QString::number(article.size);
+        w.save();
+    }
+    done(w);
 }
 
 void Generator::clientSearchCopy(const QString& main, const QString& clientSearch) {
