@@ -115,4 +115,36 @@ void stockeLiaisons(db::Recordset& r, std::span<const Liaison<Form>> liaisons, c
             stockeChamp(r[l.champ], l.conversion, l.regles, saisie.value(QLatin1String(l.champ)));
 }
 
+// How an editor's save or delete by its mode ended.
+enum class IssueMode {
+    Ecrite,
+    Disparue, // the row was deleted at another workstation meanwhile: nothing written
+};
+
+// An editor's mode applied in one transaction: a new row of `table` from the snapshot
+// (ModeAjout), the row that `requeteCle` finds rewritten (ModeModification) or deleted
+// (ModeSuppression).
+template <class Form>
+IssueMode stockeParMode(db::Database& base, const QString& table, const QString& requeteCle,
+                        qint16 mode, std::span<const Liaison<Form>> liaisons,
+                        const Saisie& saisie) {
+    db::Transaction transaction(base);
+    db::Recordset r = base.openRecordset(mode == ModeAjout ? table : requeteCle);
+    if (mode == ModeAjout) {
+        r.addNew();
+    } else if (r.eof()) {
+        return IssueMode::Disparue;
+    } else if (mode == ModeModification) {
+        r.edit();
+    }
+    if (mode == ModeSuppression) {
+        r.remove();
+    } else {
+        stockeLiaisons(r, liaisons, saisie, true);
+        r.update();
+    }
+    transaction.commit();
+    return IssueMode::Ecrite;
+}
+
 } // namespace common

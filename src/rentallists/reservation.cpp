@@ -69,26 +69,10 @@ QString requeteCleReservation(qint32 cle) {
     return QStringLiteral("Select * from resArticle where cle = ") + QString::number(cle);
 }
 
-IssueReservation stockeReservation(db::Database& base, qint16 mode, qint32 cle,
-                                   const common::Saisie& saisie) {
-    db::Transaction transaction(base);
-    db::Recordset r = base.openRecordset(mode == common::ModeAjout ? QStringLiteral("resArticle")
-                                                                   : requeteCleReservation(cle));
-    if (mode == common::ModeAjout) {
-        r.addNew();
-    } else if (r.eof()) {
-        return IssueReservation::Disparue;
-    } else if (mode == common::ModeSuppression) {
-        r.remove();
-        transaction.commit();
-        return IssueReservation::Ecrite;
-    } else {
-        r.edit();
-    }
-    common::stockeLiaisons(r, liaisonsReservation(), saisie, true);
-    r.update();
-    transaction.commit();
-    return IssueReservation::Ecrite;
+common::IssueMode stockeReservation(db::Database& base, qint16 mode, qint32 cle,
+                                    const common::Saisie& saisie) {
+    return common::stockeParMode(base, QStringLiteral("resArticle"), requeteCleReservation(cle),
+                                 mode, liaisonsReservation(), saisie);
 }
 
 void imprimeTicket(print::Printer& p, const Ticket& ticket) {

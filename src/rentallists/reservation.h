@@ -46,16 +46,10 @@ std::span<const common::Liaison<ReservationArticleED>> liaisonsReservation();
 // The query of the reservation of that key.
 QString requeteCleReservation(qint32 cle);
 
-// How a save or a delete ended.
-enum class IssueReservation {
-    Ecrite,
-    Disparue, // the row was deleted at another workstation meanwhile: nothing written
-};
-
 // The editor's mode applied: a new row from the snapshot (ModeAjout), the row of `cle` rewritten
 // (ModeModification) or deleted (ModeSuppression).
-IssueReservation stockeReservation(db::Database& base, qint16 mode, qint32 cle,
-                                   const common::Saisie& saisie);
+common::IssueMode stockeReservation(db::Database& base, qint16 mode, qint32 cle,
+                                    const common::Saisie& saisie);
 
 // What the reservation ticket shows, as the window shows it.
 struct Ticket {

@@ -156,7 +156,7 @@ void ReservationArticleED::Command1_Click() {
         }
     }
     if (rentallists::stockeReservation(*base_, mode, GlbCleReservation, saisie) ==
-        rentallists::IssueReservation::Disparue) {
+        common::IssueMode::Disparue) {
         disparue();
         return;
     }
