@@ -4,7 +4,9 @@
 //   of every season record, as a shop that keeps its remembered query shows it);
 // - closerecord ours/50ms: Enter on a record of the shown daily list, the record window closed
 //   at once (a stand-in for Esc on an unchanged record), until the list is shown again;
-// - clientpick ours/50ms: the client pick list of every client (150,000) opened and drawn.
+// - clientpick ours/50ms: the client pick list of every client (150,000) opened and drawn;
+// - reservationlist ours/50ms: the reservation list of every reservation (one for every tenth
+//   article) opened and drawn, with its printer list.
 #include "ratio.h"
 #include "rentallistshop.h"
 
@@ -14,7 +16,9 @@
 #include "platform/basic/datetime.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/profile/profile.h"
 #include "platform/sys/paths.h"
+#include "rentallists/listeprereservation.h"
 #include "rentallists/locationss.h"
 #include "rentallists/locclient.h"
 
@@ -67,6 +71,15 @@ void closeClients() {
     closeForm(QStringLiteral("LocClient"));
 }
 
+void showReservations() {
+    ui::form<ListePrereservation>().Show();
+    QCoreApplication::processEvents();
+}
+
+void closeReservations() {
+    closeForm(QStringLiteral("ListePrereservation"));
+}
+
 // 100,000 clients more, copies of the shop's 50,000 under other numbers.
 void tripleClients() {
     auto database = db::Database::open(sys::toLinuxPath(GlbBase));
@@ -101,6 +114,18 @@ int main(int argc, char** argv) {
     openers().Location = [] {};
     addAgainst50ms("closerecord", fastestRun(10, showDaily, closeRecord, closeList));
     openers().Location = nullptr;
+
+    // The main window's query of its button Prereservation.
+    GlbBaseDonneeRes = profile::GetPrivateProfileString(QStringLiteral("ARCHIVEARTICLE"),
+                                                        QStringLiteral("BaseDonneeRes"), {},
+                                                        QStringLiteral("LOCCONF.ini"));
+    GlbRequeteReservation = QStringLiteral(
+        "Select cle, DateDu, DateAu, nom, article1,Description from resarticle order by article1");
+    addAgainst50ms("reservationlist", fastestRun(10, nothing, showReservations, closeReservations));
+    showReservations();
+    std::fprintf(stderr, "reservationlist: %d reservations\n",
+                 ui::form<ListePrereservation>().Grid1->Rows() - 1);
+    closeReservations();
 
     tripleClients();
     GlbRequeteClient = QStringLiteral("Select * from Client");
