@@ -364,6 +364,11 @@ TEST_F(ArticleEntry, CriterionLineCountsWhatIsLeft) {
         {"atomic", "Select * from Article where Marque = \"Atomic\"", true},
         {"tout", "Select * from Article", false},
         {"cat", "Select * from Article WHERE CatPrix = \"A\"  order by Marque", false},
+        // Words in quoted values do not cut the condition.
+        {"cite",
+         "Select * from Article WHERE Marque = 'order by' or Marque = \"Lacroix\" ORDER BY "
+         "NumArticle",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nom);
@@ -401,6 +406,15 @@ TEST(StoredQuery, ConditionBetweenWhereAndOrder) {
         {"Select * from Article WHERE Modele = \"BORDER\"", "Modele = \"BORDER\""},
         {"Select * from Article ORDER BY NumArticle", ""},
         {"Select * from Article", ""},
+        {"Select * From Article where Modele = \"BORDER\" and Grandeur > 150 order by NumArticle",
+         "Modele = \"BORDER\" and Grandeur > 150"},
+        {"Select * from Article where Modele = 'x order by y' or Modele = \"where\" ORDER  BY Type",
+         "Modele = 'x order by y' or Modele = \"where\""},
+        {"Select * from Article where Marque = \"A\"\"B\" order by Type", "Marque = \"A\"\"B\""},
+        {"Select * from Article where Type = \"SKI\" or Type = \"SNOW\"",
+         "Type = \"SKI\" or Type = \"SNOW\""},
+        {"Select * From Article where  NumArticle Like \"12*\" order by NumArticle",
+         "NumArticle Like \"12*\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(common::conditionRequete(QString::fromUtf8(c.requete)),
@@ -408,4 +422,4 @@ TEST(StoredQuery, ConditionBetweenWhereAndOrder) {
             << c.requete;
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
