@@ -1,6 +1,7 @@
 #include "rentallists/registration.h"
 
 #include "common/openers.h"
+#include "rentallists/articledisponible.h"
 #include "rentallists/confirmation.h"
 #include "rentallists/fichemontage.h"
 #include "rentallists/listeprereservation.h"
@@ -19,4 +20,5 @@ void registerRentalListsOpeners() {
     openers().Zapping = [] { Zapping::ouvre(); };
     openers().Confirmation = [] { ui::form<Confirmation>().Show(ui::vbModal); };
     openers().ListePrereservation = [] { ui::form<ListePrereservation>().Show(ui::vbModal); };
+    openers().ArticleDisponible = [] { ui::form<ArticleDisponible>().Show(ui::vbModal); };
 }
