@@ -21,11 +21,12 @@ QString cleItem(const QString& item) {
     return item.left(item.indexOf(u'\t') + 1);
 }
 
-QStringList items(db::Recordset r) {
+// The items of a query's rows, whose columns are the number, the brand, and the model and the
+// size in the order given.
+QStringList items(db::Recordset r, int modele, int grandeur) {
     QStringList liste;
     for (; !r.eof(); r.moveNext())
-        liste << itemDisponible(r.value("NumArticle"), r.value("Grandeur"), r.value("Marque"),
-                                r.value("Modele"));
+        liste << itemDisponible(r.value(0), r.value(grandeur), r.value(1), r.value(modele));
     return liste;
 }
 
@@ -54,8 +55,8 @@ QString requeteLoues(const QString& condition) {
 Disponibilite litDisponibilite(db::Database& base, const QString& requete) {
     const QString condition = common::conditionRequete(requete);
     Disponibilite d;
-    d.enStock = items(base.openRecordset(requeteStock(condition)));
-    d.loues = items(base.openRecordset(requeteLoues(condition)));
+    d.enStock = items(base.openRecordset(requeteStock(condition)), 2, 3);
+    d.loues = items(base.openRecordset(requeteLoues(condition)), 3, 2);
     QStringList cles;
     for (const QString& item : d.loues)
         cles << cleItem(item);
