@@ -5,6 +5,7 @@
 #include "masterdata/articlere.h"
 #include "masterdata/articless.h"
 #include "masterdata/categoriess.h"
+#include "masterdata/clientss.h"
 #include "masterdata/employess.h"
 #include "masterdata/hotelss.h"
 #include "masterdata/tarifss.h"
@@ -17,4 +18,5 @@ void registerMasterDataOpeners() {
     openers().EmployeSS = [] { ui::form<EmployeSS>().Show(ui::vbModal); };
     openers().TarifSS = [] { ui::form<TarifSS>().Show(ui::vbModal); };
     openers().HotelSS = [] { ui::form<HotelSS>().Show(ui::vbModal); };
+    openers().ClientSS = [] { ui::form<ClientSS>().Show(ui::vbModal); };
 }
