@@ -6,6 +6,7 @@
 #include "common/listfile.h"
 #include "common/maintexts.h"
 #include "common/settings.h"
+#include "masterdata/cliented.h"
 #include "masterdata/clientre.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/error.h"
@@ -82,6 +83,8 @@ private:
 };
 
 } // namespace
+
+std::function<void()> ClientSS::ouvreEditeur = [] { ui::form<ClientED>().Show(ui::vbModal); };
 
 ClientSS::ClientSS()
     : ListeMaitre(QStringLiteral("ClientSS"),

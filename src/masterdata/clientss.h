@@ -19,9 +19,8 @@ public:
 
     ui::CommandButton* Printing = new ui::CommandButton(this, "Printing");
 
-    // Opens the client editor modally on GlbModeClient and GlbCleClient; empty, edit, add and
-    // delete do nothing.
-    static inline std::function<void()> ouvreEditeur;
+    // Opens the client editor modally on GlbModeClient and GlbCleClient.
+    static std::function<void()> ouvreEditeur;
 
     // The grid's seven columns, the header row current.
     void InitialiseListe();

@@ -41,12 +41,13 @@ class ClientWindows : public Editor {
 protected:
     void SetUp() override {
         Editor::SetUp();
+        editeur_ = ClientSS::ouvreEditeur;
         ClientSS::ouvreEditeur = [this] {
             ouvert_ << QStringLiteral("%1 %2").arg(GlbModeClient).arg(GlbCleClient);
         };
     }
     void TearDown() override {
-        ClientSS::ouvreEditeur = nullptr;
+        ClientSS::ouvreEditeur = editeur_;
         Editor::TearDown();
     }
 
@@ -76,6 +77,7 @@ protected:
     }
 
     QStringList ouvert_; // the editor's openings: mode and key
+    std::function<void()> editeur_;
     Labels labels_;
 };
 
