@@ -6,6 +6,9 @@
 
 #include <QVariant>
 
+#include <cmath>
+#include <limits>
+
 namespace common {
 
 namespace {
@@ -138,10 +141,10 @@ QString texteLu(const db::Field& champ, Genre genre) {
     return champ.text();
 }
 
-// A number of the block as the value its field stores: the family's as the rental window reads
-// its numbers, the discount and the turnover as the till reads them.
+// A number of the block as the value its field stores: the turnover as money, the others as
+// whole numbers.
 double valeurStockee(const QString& texte, Genre genre) {
-    return genre == Genre::Entier ? valeurTexte(texte) : basic::Val(texte);
+    return genre == Genre::Montant ? basic::Val(texte) : entierClient(texte);
 }
 
 // A credit slip holds the checkout's fields and the billing address, under the same names.
@@ -150,6 +153,16 @@ const char* nomPret(const Declaration& d) {
 }
 
 } // namespace
+
+double entierClient(const QString& texte) {
+    return std::nearbyint(basic::Val(texte));
+}
+
+bool entierClientTient(const QString& texte) {
+    const double entier = entierClient(texte);
+    return entier >= std::numeric_limits<qint16>::min() &&
+           entier <= std::numeric_limits<qint16>::max();
+}
 
 QString& texteClient(BlocClient& bloc, ChampClient champ) {
     return texteDe(bloc, Champs[static_cast<std::size_t>(champ)]);

@@ -88,6 +88,13 @@ PartieClient partieClient(ChampClient champ);
 
 // --- Client -------------------------------------------------------------------------------------
 
+// A whole-number field of a client's row (the family's weights and sole lengths, the discount):
+// the number the text begins with as Val reads it, the nearest whole number, a half going to the
+// even one. Every writer of the row stores it so.
+double entierClient(const QString& texte);
+// Whether that number fits the 16-bit field.
+bool entierClientTient(const QString& texte);
+
 // A client's row as the client list hands it over: texts as stored ("" for Null), weights and
 // sole lengths as their digits ("" for Null), the discount as its number ("0" for Null), the
 // turnover as "#0.00" ("0.00" for Null).

@@ -1,5 +1,6 @@
 #include "masterdata/cliented.h"
 
+#include "common/clientblock.h"
 #include "common/clientsearch.h"
 #include "common/dialogstyle.h"
 #include "common/editor.h"
@@ -22,7 +23,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -46,13 +46,12 @@ constexpr int top(int row) {
     return RowTop + row * RowStep;
 }
 
-// A family number or the discount: the number the text begins with (blanks passed over), the
-// nearest whole number, halves to the even one.
+// A family number or the discount, stored as every writer of the row stores it.
 QString nombreClient(const QVariant& champ) {
     return common::texteNombre(champ);
 }
 QVariant entierClient(const QString& texte) {
-    return std::nearbyint(basic::Val(texte));
+    return common::entierClient(texte);
 }
 const common::Conversion NombreClient{nombreClient, entierClient};
 

@@ -7,9 +7,6 @@
 #include "platform/ui/dialogs.h"
 #include "till/caisse.h"
 
-#include <cmath>
-#include <limits>
-
 namespace till {
 
 namespace {
@@ -23,11 +20,7 @@ constexpr unsigned PartiesClient =
 } // namespace
 
 QString refusClient(const ClientCaisse& client) {
-    // The discount is stored as a 16-bit whole number, rounded as the table rounds it.
-    const double rabais = std::nearbyint(basic::Val(client.bloc.Rabais));
-    if (rabais >= std::numeric_limits<qint16>::min() &&
-        rabais <= std::numeric_limits<qint16>::max())
-        return {};
+    if (common::entierClientTient(client.bloc.Rabais)) return {};
     return QStringLiteral("Le rabais du client doit être compris entre -32768 et 32767 : ") +
            client.bloc.Rabais;
 }
