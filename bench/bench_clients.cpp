@@ -1,22 +1,29 @@
 // The client list of a shop of 100,000 clients: every client listed into the grid and every cell
 // read, against raw SQLite reading the same rows as texts; and those clients' addresses exported,
-// against raw SQLite reading the nine fields and writing the same bytes.
+// against raw SQLite reading the nine fields and writing the same bytes; and a client changed in
+// the client editor (opened on the client, Ok, the list refilled from the saved name), the fastest
+// of twenty, against 50 ms.
 #include "benchshop.h"
 #include "ratio.h"
 #include "rawlist.h"
 
 #include "common/globals.h"
+#include "common/listfile.h"
 #include "common/settings.h"
+#include "masterdata/cliented.h"
 #include "masterdata/clientss.h"
 #include "platform/db/database.h"
 #include "platform/sys/paths.h"
+#include "platform/ui/dialogs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -31,7 +38,10 @@ void clientlistOurs(benchmark::State& state) {
     for (auto _ : state) {
         ClientSS& list = ui::form<ClientSS>();
         const ui::FlexGrid& grid = *list.Grid1;
-        if (grid.Rows() != clients + 1) state.SkipWithError("the list misses clients");
+        if (grid.Rows() != clients + 1) {
+            state.SkipWithError("the list misses clients");
+            break;
+        }
         for (int row = 1; row < grid.Rows(); ++row)
             for (int col = 0; col < grid.Cols(); ++col)
                 benchmark::DoNotOptimize(grid.TextMatrix(row, col));
@@ -83,6 +93,45 @@ void clientexportRaw(benchmark::State& state) {
     }
 }
 
+// A dialog during the edit is a fault of the benchmark: it is told and answered at once.
+class NoDialogs : public ui::Dialogs {
+public:
+    int message(const QString& prompt, int, const QString&) override {
+        std::fprintf(stderr, "clienteditor: unexpected message: %s\n", qPrintable(prompt));
+        return ui::vbOK;
+    }
+    QString input(const QString& prompt, const QString&, const QString&) override {
+        std::fprintf(stderr, "clienteditor: unexpected input box: %s\n", qPrintable(prompt));
+        return {};
+    }
+    QString file(const ui::FileRequest&) override { return {}; }
+    QString printer(const QStringList&, const QString&) override { return {}; }
+};
+
+// The editor opened on a client and its Ok, then the list read again from the query the save
+// left: the fastest of twenty, in milliseconds.
+double fastestEdit(qint32 cle) {
+    NoDialogs none;
+    ui::UseDialogs use(none);
+    ClientSS& list = ui::form<ClientSS>();
+    double fastest = 1e9;
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        GlbModeClient = 0;
+        GlbCleClient = cle;
+        ui::form<ClientED>().Ok_Click();
+        list.Rafraichit();
+        for (int col = 0; col < list.Grid1->Cols(); ++col)
+            benchmark::DoNotOptimize(list.Grid1->TextMatrix(1, col));
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    list.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return fastest;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +155,21 @@ int main(int argc, char** argv) {
     const auto configure = [](benchmark::internal::Benchmark* b) {
         b->Unit(benchmark::kMillisecond);
     };
+    const qint32 cle = common::mainDatabase()
+                           ->openRecordset(QStringLiteral("Select max(Cle) from Client"))
+                           .value(0)
+                           .toInt();
+    // The editor's reference lists, which a shop made by the generator may lack.
+    for (const QString& liste :
+         {QStringLiteral("Provenances.dat"), QStringLiteral("Activites.dat")})
+        if (!QFile::exists(sys::toLinuxPath(cheminListe(liste))))
+            ecritListe(liste, {QStringLiteral("-")});
+    const double ms = fastestEdit(cle);
+    GlbRequeteClient = Tous;
+    char line[100];
+    std::snprintf(line, sizeof line, "clienteditor ours/50ms = %.2f (%.1f ms)", ms / 50, ms);
+    addFigure(line);
+
     registerPair("clientlist", clientlistOurs, clientlistRaw, configure);
     registerPair("clientexport", clientexportOurs, clientexportRaw, configure);
     return runAndPrintRatios(argc, argv);
