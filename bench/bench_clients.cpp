@@ -17,13 +17,11 @@
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -114,19 +112,19 @@ double fastestEdit(qint32 cle) {
     NoDialogs none;
     ui::UseDialogs use(none);
     ClientSS& list = ui::form<ClientSS>();
-    double fastest = 1e9;
-    for (int i = 0; i < 20; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        GlbModeClient = 0;
-        GlbCleClient = cle;
-        ui::form<ClientED>().Ok_Click();
-        list.Rafraichit();
-        for (int col = 0; col < list.Grid1->Cols(); ++col)
-            benchmark::DoNotOptimize(list.Grid1->TextMatrix(1, col));
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    const double fastest = fastestRun(
+        20,
+        [cle] {
+            GlbModeClient = 0;
+            GlbCleClient = cle;
+        },
+        [&list] {
+            ui::form<ClientED>().Ok_Click();
+            list.Rafraichit();
+            for (int col = 0; col < list.Grid1->Cols(); ++col)
+                benchmark::DoNotOptimize(list.Grid1->TextMatrix(1, col));
+        },
+        [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
     list.Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return fastest;
@@ -164,11 +162,8 @@ int main(int argc, char** argv) {
          {QStringLiteral("Provenances.dat"), QStringLiteral("Activites.dat")})
         if (!QFile::exists(sys::toLinuxPath(cheminListe(liste))))
             ecritListe(liste, {QStringLiteral("-")});
-    const double ms = fastestEdit(cle);
+    addAgainst50ms("clienteditor", fastestEdit(cle));
     GlbRequeteClient = Tous;
-    char line[100];
-    std::snprintf(line, sizeof line, "clienteditor ours/50ms = %.2f (%.1f ms)", ms / 50, ms);
-    addFigure(line);
 
     registerPair("clientlist", clientlistOurs, clientlistRaw, configure);
     registerPair("clientexport", clientexportOurs, clientexportRaw, configure);

@@ -97,10 +97,6 @@ ClientSS::ClientSS()
     setFocusColours(false);
     // Enter in the grid goes through the keys, which take the first row from the header row.
     Grid1->onKeyDown = [this](int& KeyCode, int) { touche(KeyCode); };
-    Grid1->onDblClick = [this] {
-        premiereLigneSiEntete();
-        EditeDepuisGrille();
-    };
     Printing->onKeyDown = [this](int& KeyCode, int) { touche(KeyCode); };
     Printing->onClick = [this] { ExportAdressesClient(); };
     Editer->onClick = [this] {
@@ -186,6 +182,11 @@ void ClientSS::ToucheListe(int KeyCode) {
     }
     if (KeyCode == ui::vbKeyF4 || KeyCode == ui::vbKeyDelete) premiereLigneSiEntete();
     ListeMaitre::ToucheListe(KeyCode);
+}
+
+void ClientSS::EditeDepuisGrille() {
+    premiereLigneSiEntete();
+    ListeMaitre::EditeDepuisGrille();
 }
 
 void ClientSS::premiereLigneSiEntete() {

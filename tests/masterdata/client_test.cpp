@@ -5,10 +5,10 @@
 #include "common/editor.h"
 #include "common/language.h"
 #include "common/listfile.h"
-#include "common/maintexts.h"
 #include "masterdata/clientre.h"
 #include "masterdata/clientss.h"
 #include "support/layoutcheck.h"
+#include "support/maintexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,21 +17,6 @@
 namespace VELLORA_TEST_FILE {
 
 using namespace masterdatatest;
-
-// The main window's two labels, which the list writes its function and the export's progress
-// into.
-struct Labels : common::MainTextDisplay {
-    QString statut, panneau;
-    void showMainText(common::MainText which, const QString& text) override {
-        if (which == common::MainText::Status) statut = text;
-        if (which == common::MainText::Panel) panneau = text;
-    }
-    QString shownMainText(common::MainText which) const override {
-        return which == common::MainText::Status  ? statut
-               : which == common::MainText::Panel ? panneau
-                                                  : QString();
-    }
-};
 
 const QString Tous =
     QStringLiteral("Select cle, nom,prenom,adresse,npa,localite,identite From Client order by "
@@ -78,7 +63,7 @@ protected:
 
     QStringList ouvert_; // the editor's openings: mode and key
     std::function<void()> editeur_;
-    Labels labels_;
+    testsupport::MainTexts labels_;
 };
 
 // The search: the boxes typed, the operator pictures clicked, and the query left.
@@ -301,7 +286,7 @@ TEST_F(ClientWindows, EachKeyOfTheListActsOnTheCurrentClient) {
         GlbRequeteClient = *c.requete == 't'   ? Tous
                            : *c.requete == '*' ? QStringLiteral("Select * from Client")
                                                : QString();
-        labels_.statut.clear();
+        labels_.status.clear();
         ouvert_.clear();
         GlbModeClient = 9;
         ClientSS& liste = uitest::shown<ClientSS>();
@@ -309,7 +294,7 @@ TEST_F(ClientWindows, EachKeyOfTheListActsOnTheCurrentClient) {
         press(liste.Grid1, c.touche, Qt::ShiftModifier);
         EXPECT_EQ(ouvert_, *c.ouvert ? QStringList{cles(c.ouvert)} : QStringList())
             << nom.toStdString();
-        EXPECT_EQ(labels_.statut, QString::fromUtf8(c.statut)) << nom.toStdString();
+        EXPECT_EQ(labels_.status, QString::fromUtf8(c.statut)) << nom.toStdString();
         EXPECT_EQ(QString::number(GlbCleClient), cles(c.cle)) << nom.toStdString();
         if (!*c.ouvert) {
             EXPECT_EQ(GlbModeClient, 9) << nom.toStdString();
@@ -337,10 +322,10 @@ TEST_F(ClientWindows, TheButtonsAndTheDoubleClickTakeTheFirstClientFromTheHeader
     click(liste.Editer);
     liste.Grid1->setRow(0);
     click(liste.Del);
-    EXPECT_EQ(labels_.statut, QString());
+    EXPECT_EQ(labels_.status, QString());
     liste.Grid1->setRow(0);
     liste.Grid1->onDblClick();
-    EXPECT_EQ(labels_.statut, QStringLiteral("Fonction d'édition"));
+    EXPECT_EQ(labels_.status, QStringLiteral("Fonction d'édition"));
     EXPECT_EQ(ouvert_, (QStringList{QStringLiteral("0 %1").arg(a), QStringLiteral("2 %1").arg(a),
                                     QStringLiteral("0 %1").arg(a)}));
 }
@@ -435,14 +420,14 @@ TEST_F(ClientWindows, TheExportWritesTheListedAddressesAsTheClerkAnswers) {
                                ? QStringLiteral("Select * from Client where Nom = \"-\"")
                                : QStringLiteral("Select cle,nom,prenom from Client order by nom");
         ClientSS& liste = uitest::shown<ClientSS>();
-        labels_.panneau = QStringLiteral("avant");
+        labels_.panel = QStringLiteral("avant");
         dialogs.answer(QStringLiteral("adresse Email"), c.oui ? ui::vbYes : ui::vbNo);
         dialogs.type(QStringLiteral("Separateur TAB"), c.type ? QString::fromUtf8(c.type) : "");
         dialogs.answer(QStringLiteral("adresse.txt"), ui::vbOK);
         click(liste.Printing);
         EXPECT_TRUE(dialogs.unused().isEmpty()) << c.type;
         EXPECT_EQ(adresses(), c.fichier) << c.type;
-        EXPECT_EQ(labels_.panneau, QString());
+        EXPECT_EQ(labels_.panel, QString());
         liste.Unload();
     }
     const auto& fin = dialogs.shown().back();
@@ -471,7 +456,7 @@ TEST_F(ClientWindows, TheExportTellsAFileItCannotWriteAndAQueryThatFails) {
     click(liste.Printing);
     EXPECT_TRUE(dialogs.unused().isEmpty());
     EXPECT_EQ(adresses(), QByteArray());
-    EXPECT_EQ(labels_.panneau, QString());
+    EXPECT_EQ(labels_.panel, QString());
     EXPECT_EQ(liste.MousePointer(), ui::vbDefault);
 }
 
