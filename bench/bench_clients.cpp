@@ -16,7 +16,6 @@
 #include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -133,13 +132,8 @@ double fastestEdit(qint32 cle) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir root;
-    if (!root.isValid()) {
-        std::fprintf(stderr, "bench_clients: no temporary folder\n");
-        return 1;
-    }
+    ShopBench bench(argc, argv);
+    QTemporaryDir& root = bench.root;
     makeBenchShop(root, QDate(2024, 3, 5), 2);
     GlbBase = QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB");
     GlbRequeteClient = Tous;
