@@ -161,6 +161,22 @@ constexpr OperatorPicture OperatorPictures[] = {
         "                 ",
     }},
 };
+
+// The logo of the first invoice layout: a mountain under the sun.
+constexpr std::array<const char*, 12> InvoiceLogo = {
+    "                        ",
+    "                  ##    ",
+    "                 ####   ",
+    "                  ##    ",
+    "         #              ",
+    "        ###             ",
+    "       #####    #       ",
+    "      #######  ###      ",
+    "     ######### #####    ",
+    "    ####################",
+    "   #####################",
+    "                        ",
+};
 // clang-format on
 
 class Layout {
@@ -325,6 +341,7 @@ QStringList Layout::run() {
     writeFile(programFolder_ + QStringLiteral("\\son\\quit.wav"), toneWave(440, 250));
     for (const OperatorPicture& picture : OperatorPictures)
         writeFile(programFolder_ + u'\\' + QLatin1String(picture.name), bitmap(picture.drawing));
+    writeFile(InvoiceFolder + QStringLiteral("\\logoimp1.bmp"), bitmap(InvoiceLogo));
 
     for (const DatabaseSetting& setting : SettingsDatabases)
         makeDatabase(setting.kind, profile::GetPrivateProfileString(QLatin1String(setting.section),
