@@ -1,4 +1,5 @@
 // The main program: its main window runs the start-up and stays open for the whole run.
+#include "invoicing/registration.h"
 #include "mainwindow/lock.h"
 #include "mainwindow/menu1.h"
 #include "mainwindow/registration.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     registerMasterDataOpeners();
     registerSettingsOpeners();
     registerReportsOpeners();
+    registerInvoicingOpeners();
 
     MENU1& menu = ui::form<MENU1>();
     if (!menu.isLoaded()) return 1; // the start-up said why

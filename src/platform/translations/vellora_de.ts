@@ -583,4 +583,23 @@
         <translation>«%1» ist kein Datum.</translation>
     </message>
 </context>
+<context>
+    <name>invoicing</name>
+    <message>
+        <source>An invoice holds at most %1 sale lines and %2 deposits: nothing was written to %3.</source>
+        <translation>Eine Rechnung enthält höchstens %1 Verkaufszeilen und %2 Anzahlungen: nichts wurde in %3 geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 failed: %2</source>
+        <translation>Der Drucker %1 hat versagt: %2</translation>
+    </message>
+</context>
 </TS>

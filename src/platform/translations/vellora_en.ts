@@ -583,4 +583,23 @@
         <translation>&quot;%1&quot; is not a date.</translation>
     </message>
 </context>
+<context>
+    <name>invoicing</name>
+    <message>
+        <source>An invoice holds at most %1 sale lines and %2 deposits: nothing was written to %3.</source>
+        <translation>An invoice holds at most %1 sale lines and %2 deposits: nothing was written to %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 failed: %2</source>
+        <translation>The printer %1 failed: %2</translation>
+    </message>
+</context>
 </TS>

@@ -583,4 +583,23 @@
         <translation>« %1 » n&apos;est pas une date.</translation>
     </message>
 </context>
+<context>
+    <name>invoicing</name>
+    <message>
+        <source>An invoice holds at most %1 sale lines and %2 deposits: nothing was written to %3.</source>
+        <translation>Une facture contient au plus %1 lignes de vente et %2 acomptes : rien n&apos;a été écrit dans %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 n&apos;a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 failed: %2</source>
+        <translation>L&apos;imprimante %1 a échoué : %2</translation>
+    </message>
+</context>
 </TS>
