@@ -1,13 +1,20 @@
 #include "invoicing/registration.h"
 
 #include "common/invoicing.h"
+#include "common/openers.h"
+#include "invoicing/impressionfacture.h"
 #include "invoicing/mergefile.h"
 #include "invoicing/printengine.h"
 
 void registerInvoicingOpeners() {
     Invoicing& commandes = invoicing();
     commandes.EcritFichierFacture = invoice::EcritFichierFacture;
+    // The print window's printer, logo and page breaks while it is open.
     commandes.ImprimeFacture = [](qint16 Origine, qint16 Releve) {
-        invoice::ImprimeFacture(Origine, Releve, std::nullopt);
+        const auto* fenetre = dynamic_cast<const ImpressionFacture*>(
+            ui::loadedForm(QStringLiteral("ImpressionFacture")));
+        invoice::ImprimeFacture(Origine, Releve,
+                                fenetre ? std::optional(fenetre->valeurs()) : std::nullopt);
     };
+    openers().ImpressionFacture = [] { ui::form<ImpressionFacture>().Show(ui::vbModal); };
 }

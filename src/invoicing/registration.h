@@ -1,5 +1,5 @@
 #pragma once
 
-// Fills the invoicing commands (invoicing()). The program calls it once at start, with every
-// other part's registration.
+// Fills the invoicing commands (invoicing()) and the opener of the invoice print window. The
+// program calls it once at start, with every other part's registration.
 void registerInvoicingOpeners();
