@@ -44,6 +44,7 @@ struct Openers {
     Open ConfigLoc;           // rental settings
     Open ConfImp;             // print settings
     Open ImpressionFacture;   // invoice printing
+    Open Facturation;         // invoicing of the till's sale to a debtor
     Open APROPOS;             // the About window
     Open FormPassword;        // the password prompt of the management lock
 

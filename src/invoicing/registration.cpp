@@ -2,6 +2,7 @@
 
 #include "common/invoicing.h"
 #include "common/openers.h"
+#include "invoicing/facturation.h"
 #include "invoicing/impressionfacture.h"
 #include "invoicing/mergefile.h"
 #include "invoicing/printengine.h"
@@ -17,4 +18,9 @@ void registerInvoicingOpeners() {
                                 fenetre ? std::optional(fenetre->valeurs()) : std::nullopt);
     };
     openers().ImpressionFacture = [] { ui::form<ImpressionFacture>().Show(ui::vbModal); };
+    // A window whose load failed has said why and is gone.
+    openers().Facturation = [] {
+        Facturation& fenetre = ui::form<Facturation>();
+        if (fenetre.isLoaded()) fenetre.Show(ui::vbModal);
+    };
 }

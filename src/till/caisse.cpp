@@ -13,6 +13,7 @@
 #include "platform/basic/datetime.h"
 #include "platform/basic/format.h"
 #include "platform/sys/paths.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "till/totals.h"
 
@@ -297,6 +298,15 @@ void Caisse::wireEvents() {
         control->onKeyDown = forward;
 
     Command1->onClick = [this] { Unload(); };
+    // "&Facturation" stays hidden, as designed: a sale is invoiced only once named and sold.
+    Command3->onClick = [this] {
+        if (Text1->Text().isEmpty() && Text2->Text().isEmpty())
+            ui::MsgBox(common::resourceText(537), ui::vbInformation);
+        else if (DetailArticle->ListCount() == 0)
+            ui::MsgBox(common::resourceText(536), ui::vbInformation);
+        else if (openers().Facturation)
+            openers().Facturation();
+    };
     Command2->onClick = [this] { unePression.run([this] { Command2_Click(); }); };
     Command4->onClick = [this] { unePression.run([this] { Command4_Click(); }); };
     Command5->onClick = [this] { Command5_Click(); };

@@ -2,6 +2,8 @@
 #include "till/caisse.h"
 #include "till/registration.h"
 
+#include <QTimer>
+
 namespace VELLORA_TEST_FILE {
 
 // The sale the invoicing reads is the till's own, through the till library's side of the
@@ -58,6 +60,31 @@ TEST_F(InvoiceTillSale, TheOpenTillsSaleIsWrittenAndTheClosedTillGivesItsParagra
     EXPECT_EQ(champs.mid(25, 7), QStringList({"01.03.2024", "Skis Atomic (Anna)", "300.00", "2",
                                               "270.00", "7.70", "10"}));
     EXPECT_EQ(champs.mid(727, 3), QStringList({"02.03.2024", "Acompte", "50.00"}));
+}
+
+} // namespace VELLORA_TEST_FILE
+
+namespace VELLORA_TEST_FILE {
+
+TEST_F(InvoiceTillSale, TheHiddenInvoicingButtonWantsANameAndALine) {
+    Caisse& till = ui::form<Caisse>();
+    EXPECT_FALSE(till.Command3->isVisible());
+    dialogs.answer("Aucun client n'a été saisi", ui::vbOK).answer("Aucun article", ui::vbOK);
+    till.Command3->click();
+    till.Text2->setText("Jean");
+    till.Command3->click();
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+
+    till.DetailArticle->AddItem("01 Skis                    150.00      150.00");
+    bool ouverte = false;
+    QTimer::singleShot(0, [&] {
+        if (ui::Form* f = ui::loadedForm("Facturation")) {
+            ouverte = f->isVisible();
+            f->Unload();
+        }
+    });
+    till.Command3->click();
+    EXPECT_TRUE(ouverte);
 }
 
 } // namespace VELLORA_TEST_FILE

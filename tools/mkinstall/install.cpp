@@ -194,6 +194,7 @@ private:
     static QByteArray defaultFile(const QString& resource);
     void makeDatabase(updater::Kind kind, const QString& windowsPath);
     void addConfiguration(const QString& file);
+    static void addInvoiceConfiguration(const QString& file);
 
     QString season_;
     QString programFolder_;
@@ -262,17 +263,20 @@ void Layout::makeDatabase(updater::Kind kind, const QString& windowsPath) {
     db::recoverCompaction(path);
     if (QFileInfo::exists(path)) return;
     makeFolder(sys::toWindowsPath(QFileInfo(path).path()));
-    if (kind != updater::Kind::ArticleArchive) {
+    if (kind != updater::Kind::ArticleArchive && kind != updater::Kind::Invoice) {
         updater::createDatabase(kind, path, windowsPath);
         made_ << windowsPath;
         return;
     }
     // The settings record goes in before the file takes its name, so that the article archive
-    // never exists without it.
+    // and the invoice database never exist without it.
     const QString part = path + QStringLiteral(".part");
     QFile::remove(part);
     updater::createDatabase(kind, part, windowsPath);
-    addConfiguration(part);
+    if (kind == updater::Kind::Invoice)
+        addInvoiceConfiguration(part);
+    else
+        addConfiguration(part);
     if (!QFile::rename(part, path)) basic::throwFileError(windowsPath, QStringLiteral("rename"));
     made_ << windowsPath;
 }
@@ -304,6 +308,16 @@ void Layout::addConfiguration(const QString& file) {
     };
     for (const auto& [field, slot] : courseSlots)
         configuration[field] = slot;
+    configuration.update();
+    configuration.close();
+}
+
+// The invoices start with the first print run.
+void Layout::addInvoiceConfiguration(const QString& file) {
+    const auto database = db::Database::open(file);
+    db::Recordset configuration = database->openRecordset(QStringLiteral("configuration"));
+    configuration.addNew();
+    configuration["GlbNumTirage"] = 1;
     configuration.update();
     configuration.close();
 }

@@ -601,5 +601,17 @@
         <source>The printer %1 failed: %2</source>
         <translation>Der Drucker %1 hat versagt: %2</translation>
     </message>
+    <message>
+        <source>The table configuration is empty.</source>
+        <translation>Die Tabelle configuration ist leer.</translation>
+    </message>
+    <message>
+        <source>The invoice database %1 cannot be used: %2</source>
+        <translation>Die Rechnungsdatenbank %1 ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>The invoice was not recorded in %1, none of its rows: %2</source>
+        <translation>Die Rechnung wurde nicht in %1 gespeichert (keine ihrer Zeilen): %2</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,17 @@
         <source>The printer %1 failed: %2</source>
         <translation>The printer %1 failed: %2</translation>
     </message>
+    <message>
+        <source>The table configuration is empty.</source>
+        <translation>The table configuration is empty.</translation>
+    </message>
+    <message>
+        <source>The invoice database %1 cannot be used: %2</source>
+        <translation>The invoice database %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>The invoice was not recorded in %1, none of its rows: %2</source>
+        <translation>The invoice was not recorded in %1, none of its rows: %2</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,17 @@
         <source>The printer %1 failed: %2</source>
         <translation>L&apos;imprimante %1 a échoué : %2</translation>
     </message>
+    <message>
+        <source>The table configuration is empty.</source>
+        <translation>La table configuration est vide.</translation>
+    </message>
+    <message>
+        <source>The invoice database %1 cannot be used: %2</source>
+        <translation>La base de données des factures %1 n&apos;est pas utilisable : %2</translation>
+    </message>
+    <message>
+        <source>The invoice was not recorded in %1, none of its rows: %2</source>
+        <translation>La facture n&apos;a pas été enregistrée dans %1 (aucune de ses lignes) : %2</translation>
+    </message>
 </context>
 </TS>
