@@ -33,7 +33,7 @@ struct OptionsFacture {
     QPixmap logo;
 };
 
-struct Facturation {
+struct CommandesFacture {
     // Rewrites the merge file "print.txt" from the sale, the two numbers written "000000".
     std::function<void(qint32 NumAbonne, qint32 NumFacture, const FactureCaisse& facture)>
         EcritFichierFacture;
@@ -43,4 +43,4 @@ struct Facturation {
 };
 
 // The program's one set.
-Facturation& facturation();
+CommandesFacture& facturation();

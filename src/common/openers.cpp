@@ -7,7 +7,7 @@ Openers& openers() {
     return openers;
 }
 
-Facturation& facturation() {
-    static Facturation facturation;
+CommandesFacture& facturation() {
+    static CommandesFacture facturation;
     return facturation;
 }

@@ -8,7 +8,9 @@
 #include "common/language.h"
 #include "common/openers.h"
 #include "platform/sys/paths.h"
+
 #include "till/recherchepret.h"
+#include <QFile>
 
 #include <QTimer>
 
@@ -231,6 +233,8 @@ TEST_F(SlipSearch, Deleting) {
 // text; without the logo file the window opens all the same; the print run waits for invoicing.
 TEST_F(SlipSearch, Opening) {
     GlbSectionImpression.clear();
+    QFile::remove(
+        sys::toLinuxPath(QStringLiteral("c:\\userdat\\magasin\\facture magasin\\logoimp1.bmp")));
     RecherchePret& r = fenetre();
     EXPECT_EQ(GlbSectionImpression, "IMPRESSION1");
     QStringList imprimantes;
