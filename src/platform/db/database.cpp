@@ -598,6 +598,24 @@ qint64 Database::reserveCounter(const QString& table, const QString& field) {
     return value;
 }
 
+qint64 Database::nextCounterValue(const QString& table, const QString& field) {
+    // Inside a transaction the numbers handed out are in memory only; any letter case names them.
+    for (auto it = counters_.cbegin(); it != counters_.cend(); ++it)
+        if (it.key().first.compare(table, Qt::CaseInsensitive) == 0 &&
+            it.key().second.compare(field, Qt::CaseInsensitive) == 0)
+            return it->next;
+    const auto [schema, bare] = splitSchema(table);
+    const HeldStatement s = prepare("SELECT NextValue FROM " + schema +
+                                    "MSysCounters WHERE TableName = ? AND FieldName = ?");
+    bindText(s, 1, bare);
+    bindText(s, 2, field);
+    const int rc = sqlite3_step(s);
+    const qint64 value = rc == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 1;
+    sqlite3_reset(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) throwSqlite(handle_, rc, table);
+    return value;
+}
+
 void Database::noteExplicitCounter(const QString& table, const QString& field, qint64 value) {
     if (inTransaction()) {
         auto it = counters_.find({table, field});

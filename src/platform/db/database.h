@@ -115,6 +115,11 @@ public:
 
     bool inTransaction() const { return transactionDepth_ > 0; }
 
+    // The number the counter field of a table gives the next row added, read without using it
+    // (numbers are never reused, so it is not the highest stored one plus one once the last row
+    // was deleted); 1 for a counter that never gave one.
+    qint64 nextCounterValue(const QString& table, const QString& field);
+
 private:
     friend class Recordset;
     friend class BlockRows;

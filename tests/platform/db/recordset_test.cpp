@@ -31,7 +31,6 @@ protected:
     std::shared_ptr<Database> database;
 };
 
-
 TEST_F(RecordsetTest, NavigatesInInsertionOrderWithEofAndBof) {
     Recordset rs = database->openRecordset("Client");
     EXPECT_EQ(rs.recordCount(), 3);
@@ -137,9 +136,20 @@ TEST_F(RecordsetTest, CountersAreNeverReused) {
         Recordset rs = database->openRecordset("Client");
         rs.moveLast();
         rs.remove();
+        // The next number is read without using it, and is not the highest stored plus one.
+        EXPECT_EQ(database->nextCounterValue("client", "cle"), 4);
+        EXPECT_EQ(database->nextCounterValue("Client", "Cle"), 4);
         addClient(rs, "Neu", "A", 1000, 0);
         rs.moveLast();
         EXPECT_EQ(rs["Cle"].value().toInt(), 4);
+        EXPECT_EQ(database->nextCounterValue("Client", "Cle"), 5);
+        {
+            // Inside a transaction, the numbers it has handed out count.
+            Transaction transaction(*database);
+            rs.addNew();
+            EXPECT_EQ(database->nextCounterValue("Client", "Cle"), 6);
+            rs.cancelUpdate();
+        }
         // An explicit number moves the counter past it.
         rs.addNew();
         rs["Cle"] = 30004;
@@ -227,7 +237,6 @@ TEST_F(RecordsetTest, DataControlOpensItsSourceOnRefresh) {
     EXPECT_EQ(data.recordset()["Nom"].text(), "zurbriggen");
 }
 
-
 // Another workstation: its own connection to the file.
 class OtherWorkstation {
 public:
@@ -267,7 +276,6 @@ const std::pair<const char*, std::function<void(Recordset&)>> writes[] = {
      }},
     {"delete", [](Recordset& rs) { rs.remove(); }},
 };
-
 
 TEST_F(RecordsetTest, WriteToARowDeletedElsewhereIsAnErrorAndDropsTheRow) {
     for (const auto& [what, write] : writes) {
@@ -548,4 +556,4 @@ TEST_F(RecordsetTest, AQueryReadAgainAfterAFieldIsAppendedReadsItToo) {
     EXPECT_EQ(rs["Nom"].text(), "Muster");
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
