@@ -20,6 +20,8 @@ inline const QString ImpressionFrancais =
     QStringLiteral("c:\\userdat\\magasin\\location\\impfrn.txt");
 inline const QString ImpressionAllemand =
     QStringLiteral("c:\\userdat\\magasin\\location\\impall.txt");
+inline const QString ImpressionAnglais =
+    QStringLiteral("c:\\userdat\\magasin\\location\\impAng.txt");
 
 // The text of a key of the language text file. The file is opened at the first look-up and stays
 // open (GlbNumFichierLangue not 0) until closeLanguageFile(); while it is open, the path given is

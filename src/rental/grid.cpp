@@ -108,7 +108,10 @@ void Location::Grid1_KeyDown(int& KeyCode, int Shift) {
         return;
     }
     if (KeyCode == ui::vbKeyF9) {
-        uneSauvegarde.run([&] { enregistrement(Shift, common::langue("MsgAucunMntEnc")); });
+        uneSauvegarde.run([&] {
+            enregistrement(Shift, common::langue("MsgAucunMntEnc"),
+                           common::langue("MsgQuesImpFich"));
+        });
         return;
     }
     switch (KeyCode) {

@@ -16,6 +16,9 @@
 
 namespace {
 
+// Label24's text that prints a new record's contract without asking.
+const QString ImpressionAutomatique = QStringLiteral("Impression automatique activée");
+
 bool oui(const QString& question) {
     return ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
 }
@@ -52,15 +55,12 @@ void Location::wireEvents() {
     Command4->onClick = [] {
         if (openers().Occasion) openers().Occasion();
     };
-    Command7->onClick = [this] { imprime(); };
+    Command7->onClick = [this] { ImprimeFiche(); };
     // The mounting and course cards come with the prints; until then their buttons do nothing.
     Barman->onClick = [this] { ImportBarMan(); };
     Command8->onClick = [this] { HistoriqueEncaissements(); };
     wireHeaderEntry();
 }
-
-// The contract comes with the prints; until then printing does nothing.
-void Location::imprime() {}
 
 void Location::enregistre(qint16 fermeture) {
     if (GlbModeLocation == 1)
@@ -70,16 +70,23 @@ void Location::enregistre(qint16 fermeture) {
 }
 
 // F9 saves, after the questions, and Shift+F9 prints and saves; the grid and the other controls
-// ask in their own words. The question whether to print the contract comes with the print.
-void Location::enregistrement(int Shift, const QString& rienEncaisse) {
+// ask in their own words. The contract is printed before the save: a print never waits inside
+// its transaction.
+void Location::enregistrement(int Shift, const QString& rienEncaisse, const QString& imprimer) {
     if (basic::Val(Text14->Text()) == 0 && !oui(rienEncaisse)) return;
     if (Shift == ui::vbShiftMask) {
-        imprime();
+        ImprimeFiche();
         enregistre(10);
         Unload();
         return;
     }
-    if (GlbModeLocation != 1 && GlbModeLocation != 0 && GlbModeLocation != 3) return;
+    if (GlbModeLocation == 1) {
+        if (Label24->Caption() == ImpressionAutomatique || oui(imprimer)) ImprimeFiche();
+    } else if (GlbModeLocation == 0) {
+        if (oui(imprimer)) ImprimeFiche();
+    } else if (GlbModeLocation != 3) {
+        return;
+    }
     enregistre(0);
 }
 
@@ -88,7 +95,7 @@ void Location::ToucheFiche(int KeyCode, int Shift) {
         if (KeyCode == ui::vbKeyEscape)
             Unload();
         else if (KeyCode == ui::vbKeyF9)
-            imprime();
+            ImprimeFiche();
         return;
     }
     switch (KeyCode) {
@@ -105,7 +112,10 @@ void Location::ToucheFiche(int KeyCode, int Shift) {
         }
         break;
     case ui::vbKeyF9:
-        uneSauvegarde.run([&] { enregistrement(Shift, common::langue("MsgQuesCont")); });
+        uneSauvegarde.run([&] {
+            enregistrement(Shift, common::langue("MsgQuesCont"),
+                           QStringLiteral("Voulez-vous imprimer la fiche"));
+        });
         break;
     case ui::vbKeyF11: {
         const qint32 centimes = basic::CLng(basic::Val(Text17->Text()) * 100) % 100;
@@ -122,7 +132,7 @@ void Location::Command1_KeyDown(int& KeyCode, int Shift) {
     if (KeyCode == ui::vbKeyEscape)
         Unload();
     else if (KeyCode == ui::vbKeyF9)
-        imprime();
+        ImprimeFiche();
 }
 
 void Location::Combo2_Click() {

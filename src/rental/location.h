@@ -8,6 +8,7 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/onepress.h"
+#include "rental/contract.h"
 #include "rental/recordinput.h"
 
 #include <array>
@@ -323,11 +324,16 @@ private:
     void insuranceCategory();
     void ficheLigne(int colonne, const QString& table, double& cle,
                     const std::function<void()>& ouvre);
-    void enregistrement(int Shift, const QString& rienEncaisse);
+    void enregistrement(int Shift, const QString& rienEncaisse, const QString& imprimer);
     // F9 and Shift+F9 save once per press.
     ui::OnePress uneSauvegarde;
     void enregistre(qint16 fermeture);
-    void imprime();
+
+    // The contract of the record on screen, saved or not, on the rental printer: the language
+    // and copies questions, then the copies (rental/contract.h). A failure ends the document
+    // and says what failed; the caller goes on (a save that printed first still saves).
+    void ImprimeFiche();
+    rental::FicheContrat ficheContrat() const;
 
     // Typing by column.
     void saisieTexte(int KeyAscii, int premier, int dernier);

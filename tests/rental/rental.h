@@ -9,6 +9,7 @@
 #include "rental/lines.h"
 #include "rental/location.h"
 #include "rental/registration.h"
+#include "support/tillprinters.h"
 #include "support/window.h"
 
 #include <QRegularExpression>
@@ -30,6 +31,11 @@ protected:
         WindowTest::SetUp();
         registerRentalOpeners();
         GlbModeAppel = 40;
+        // Saves ask whether to print the contract; the clerk of these cases says no, unless a
+        // case answers first. A contract printed goes to the recording printer, in French.
+        dialogs.answerEvery(QStringLiteral("imprimer la fiche"), ui::vbNo);
+        testsupport::recordTillPrinters(root);
+        GlbLangueFiche = 0;
     }
 
     static Location& open(qint16 mode, qint16 typeLoc = 0) { return openLocation(mode, typeLoc); }

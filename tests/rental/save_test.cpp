@@ -394,8 +394,10 @@ TEST_F(Save, OpenCreditChosenForTheTill) {
     w.Text1->setText(QStringLiteral(" Dupont "));
     dialogs.type(QStringLiteral("Liste des crédits trouvés"), QStringLiteral("")); // default
     f9(w);
-    ASSERT_EQ(dialogs.shown().size(), 1);
-    const ui::ScriptedDialogs::Shown& shown = dialogs.shown().first();
+    // The question whether to print, then the list.
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown().first().text, "Voulez-vous imprimer la fiche");
+    const ui::ScriptedDialogs::Shown& shown = dialogs.shown().last();
     EXPECT_EQ(shown.title, "Crédit");
     EXPECT_EQ(shown.text, QStringLiteral("Liste des crédits trouvés : \r\r0 Aucun crédit "
                                          "correspondant dans cette liste\r%1 Dupont X\r%2 "
@@ -642,4 +644,4 @@ TEST_F(Save, PaymentHistoryOfTheRecord) {
                                             "05.03.2024 14:30:00\t\t\t0.00\r");
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

@@ -118,7 +118,9 @@ TEST_F(SaveExisting, DeletedReturnedAndPaidLinesAreStoredUnderTheirKeys) {
     f9(w);
 
     EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location")));
-    EXPECT_TRUE(dialogs.shown().isEmpty());
+    // Only whether to print was asked.
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.shown().first().text.startsWith("Voulez-vous imprimer la fiche"));
     EXPECT_EQ(count(QStringLiteral("Select count(*) from DetaiLoc")), 2);
     db::Recordset a1 = ligne(cles[0]);
     EXPECT_EQ(a1["Loc"].value(), false); // paid
@@ -452,4 +454,4 @@ TEST_F(SaveExisting, AStoredRecordIsStoredAllOrNothing) {
     EXPECT_EQ(r["FicheOuverte"].value(), false);
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
