@@ -2,6 +2,8 @@
 
 #include "platform/basic/conversion.h"
 #include "platform/basic/serialdate.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
 
 #include <QLocale>
 
@@ -20,6 +22,22 @@ double cleFicheDepuisTexte(const QString& cellule) {
 double nouvelleCleFiche(const QDateTime& maintenant, const std::function<bool(double)>& prise) {
     for (QDateTime t = maintenant;; t = t.addSecs(1))
         if (const double cle = basic::Val(basic::CStr(basic::toSerial(t))); !prise(cle)) return cle;
+}
+
+QString requeteFicheCours(double cle, double ecart) {
+    return QStringLiteral("Select * from FichesCours where Datefiche between ") +
+           basic::Str(cle - ecart) + QStringLiteral(" and ") + basic::Str(cle + ecart) +
+           QStringLiteral(" order by Abs(DateFiche -") + basic::Str(cle) + u')';
+}
+
+bool cleCoursPrise(db::Database& base, double cle) {
+    return !base.openRecordset(requeteFicheCours(cle, EcartChargementCours)).eof();
+}
+
+double nouvelleCleCours(db::Database& base, const QDateTime& maintenant,
+                        const std::function<bool(double)>& prise) {
+    return nouvelleCleFiche(
+        maintenant, [&](double cle) { return (prise && prise(cle)) || cleCoursPrise(base, cle); });
 }
 
 } // namespace common

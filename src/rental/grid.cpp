@@ -122,12 +122,19 @@ void Location::Grid1_KeyDown(int& KeyCode, int Shift) {
         focusGrille();
         break;
     case ui::vbKeyF3:
-        ficheLigne(ColFicheCours, QStringLiteral("FichesCours"), GlbDateFicheCours,
-                   openers().FicheCours);
+        ficheLigne(ColFicheCours, GlbDateFicheCours, openers().FicheCours,
+                   [this](double cle) { return common::cleCoursPrise(baseOuverte(), cle); });
         break;
     case ui::vbKeyF6:
-        ficheLigne(ColFicheMontage, QStringLiteral("FicheMontage"), GlbDateFicheMontage,
-                   openers().FicheMontage);
+        ficheLigne(ColFicheMontage, GlbDateFicheMontage, openers().FicheMontage,
+                   [this](double cle) {
+                       return !baseOuverte()
+                                   .openRecordset(
+                                       QStringLiteral("Select DateFiche from FicheMontage where "
+                                                      "DateFiche = ") +
+                                       common::texteCleFiche(cle))
+                                   .eof();
+                   });
         break;
     case ui::vbKeyF4: {
         qint16 journalier = CheckTypeLoc->Value() != ui::vbUnchecked ? 1 : 0;
@@ -172,21 +179,20 @@ void Location::Grid1_KeyDown(int& KeyCode, int Shift) {
 
 // F3 and F6: the course or mounting sheet of the line, under a key made now when it has none.
 // The key made is no other line's: two lines keyed in the same second (in this record, or at
-// two workstations) would share one sheet.
-void Location::ficheLigne(int colonne, const QString& table, double& cle,
-                          const std::function<void()>& ouvre) {
+// two workstations) would share one sheet. A course sheet is loaded by a window about its key,
+// so the new key also keeps clear of any sheet within that window.
+void Location::ficheLigne(int colonne, double& cle, const std::function<void()>& ouvre,
+                          const std::function<bool(double)>& enBase) {
     if (!ouvre) return;
     const int row = Grid1->Row();
     Grid1->setCol(colonne);
     cle = common::cleFicheDepuisTexte(Grid1->Text());
     if (!(cle > 0)) {
-        const QString requete = QStringLiteral("Select DateFiche from ") + table +
-                                QStringLiteral(" where DateFiche = ");
         cle = common::nouvelleCleFiche(basic::Now(), [&](double prise) {
             for (int autre = 0; autre < Grid1->Rows(); ++autre)
                 if (common::cleFicheDepuisTexte(Grid1->TextMatrix(autre, colonne)) == prise)
                     return true;
-            return !baseOuverte().openRecordset(requete + common::texteCleFiche(prise)).eof();
+            return enBase(prise);
         });
         Grid1->setText(common::texteCleFiche(cle));
     }

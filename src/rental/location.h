@@ -322,8 +322,9 @@ private:
     void etapeFermeture(int colonneSauvee);
     void repricing();
     void insuranceCategory();
-    void ficheLigne(int colonne, const QString& table, double& cle,
-                    const std::function<void()>& ouvre);
+    // `enBase`: whether a stored sheet takes the key.
+    void ficheLigne(int colonne, double& cle, const std::function<void()>& ouvre,
+                    const std::function<bool(double)>& enBase);
     void enregistrement(int Shift, const QString& rienEncaisse, const QString& imprimer);
     // F9 and Shift+F9 save once per press.
     ui::OnePress uneSauvegarde;
