@@ -1,4 +1,5 @@
 // The main program: its main window runs the start-up and stays open for the whole run.
+#include "courses/registration.h"
 #include "invoicing/registration.h"
 #include "mainwindow/lock.h"
 #include "mainwindow/menu1.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     registerTillOpeners();
     registerMasterDataOpeners();
     registerSettingsOpeners();
+    registerCoursesOpeners();
     registerReportsOpeners();
     registerInvoicingOpeners();
 
