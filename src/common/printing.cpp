@@ -120,6 +120,12 @@ ImprimanteCaisse::~ImprimanteCaisse() {
     }
 }
 
+void TiroirQuittance() {
+    const ImprimanteCaisse caisse;
+    if (GlbOuvertureCaisse == 1) OuvreTiroirCaisse();
+    print::printer().EndDoc(); // also without the drawer, as every till print ends
+}
+
 void JoueSon(const QString& fichier) {
     sys::playSound(GlbEmplacementProgramme + QStringLiteral("\\son\\") + fichier);
 }

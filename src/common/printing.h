@@ -52,6 +52,12 @@ public:
     ImprimanteCaisse& operator=(const ImprimanteCaisse&) = delete;
 };
 
+// The cash drawer of a payment booked without a receipt (a rental's automatic cash-in, a course
+// payment), once its row is stored: the till printer becomes current, opens the drawer when the
+// setting asks for it and ends its document so that the command leaves at once, and the rental
+// printer is current again afterwards, also when the printer fails.
+void TiroirQuittance();
+
 // Plays a wave file of the program folder's "son" folder ("intro.wav"), stopping the sound
 // still playing; a missing file or sound device plays nothing.
 void JoueSon(const QString& fichier);

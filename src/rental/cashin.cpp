@@ -1,10 +1,8 @@
 #include "rental/cashin.h"
 
 #include "common/globals.h"
-#include "common/printing.h"
 #include "common/tilljournal.h"
 #include "platform/db/recordset.h"
-#include "platform/print/printers.h"
 
 namespace rental {
 
@@ -22,12 +20,6 @@ void EncaisseQuittance(db::Database& base, const QString& rayon, double rabaisPo
     ligne.typeRayon = GlbTypeLoc == 1 ? 6 : 5;
     db::Recordset caisse = base.openRecordset(QStringLiteral("Caisse"));
     common::EcritLigneCaisse(caisse, ligne, moment);
-}
-
-void TiroirQuittance() {
-    const ImprimanteCaisse caisse;
-    if (GlbOuvertureCaisse == 1) OuvreTiroirCaisse();
-    print::printer().EndDoc(); // also without the drawer, as every till print ends
 }
 
 } // namespace rental

@@ -15,9 +15,4 @@ void EncaisseQuittance(db::Database& base, const QString& rayon, double rabaisPo
                        double rabaisFr, double total, double totalLigne, double fraisCaisse,
                        const QString& typePaiement, const QDateTime& moment);
 
-// The cash drawer of an automatic cash-in, once its row is stored: the till printer becomes
-// current, opens the drawer when the setting asks for it, and the rental printer is current
-// again afterwards, also when the printer fails.
-void TiroirQuittance();
-
 } // namespace rental

@@ -4,6 +4,7 @@
 #include "common/helpers.h"
 #include "common/language.h"
 #include "common/openers.h"
+#include "common/printing.h"
 #include "common/settings.h"
 #include "platform/basic/conversion.h"
 #include "platform/db/recordset.h"

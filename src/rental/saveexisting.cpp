@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
+#include "common/printing.h"
 #include "common/settings.h"
 #include "platform/basic/conversion.h"
 #include "platform/db/recordset.h"
