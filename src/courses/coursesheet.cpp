@@ -1,10 +1,15 @@
 #include "courses/coursesheet.h"
 
+#include "common/binding.h"
+#include "common/editor.h"
 #include "common/globals.h"
+#include "common/sheetkey.h"
 #include "courses/fichecours.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/format.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -54,6 +59,102 @@ void stockeFicheCours(db::Recordset& r, double cle, const SaisieCours& s) {
     r["Prix"] = valeurCours(s.prix);
     r["DejaEncaisse"] = valeurCours(s.dejaEncaisse);
     r["Remarques"] = s.remarques;
+}
+
+namespace {
+
+// A typed number as the sheet stores it.
+QVariant nombreStocke(const QString& texte) {
+    return valeurCours(texte);
+}
+const common::Conversion NombreCours{common::Texte.charge, nombreStocke};
+
+} // namespace
+
+QString refusFiche(const db::TableDef& table, const SaisieCours& s) {
+    for (const auto& [champ, texte] :
+         {std::pair{"DateDebut", &s.dateDebut}, std::pair{"DateFin", &s.dateFin}})
+        if (!basic::IsDate(*texte))
+            return QCoreApplication::translate("common",
+                                               "\"%1\" is not a date for %2: nothing was saved.")
+                .arg(*texte, QLatin1String(champ));
+    const std::pair<const char*, const QString*> textes[] = {{"Nom", &s.nom},
+                                                             {"Prenom", &s.prenom},
+                                                             {"Niveau", &s.niveau},
+                                                             {"Moniteur", &s.moniteur},
+                                                             {"Langues", &s.langues},
+                                                             {"RendezVous", &s.rendezVous},
+                                                             {"TypeCours", &s.typeCours},
+                                                             {"Telephone", &s.telephone},
+                                                             {"Age", &s.age},
+                                                             {"NombrePersonne", &s.nombrePersonne}};
+    for (const auto& [champ, texte] : textes) {
+        const int i = table.indexOf(QLatin1String(champ));
+        if (i < 0) continue;
+        const QString refus = common::refusChamp(
+            table.fields[i], table.fields[i].type == db::dbText ? common::Texte : NombreCours,
+            common::Tel, *texte);
+        if (!refus.isEmpty()) return refus;
+    }
+    return {};
+}
+
+GenreFiche genreFiche(const QString& typeTrait) {
+    if (typeTrait == QStringLiteral("1")) return GenreFiche::Nouvelle;
+    if (typeTrait == QStringLiteral("0")) return GenreFiche::Existante;
+    return GenreFiche::Aucune;
+}
+
+double differenceEncaisse(const QString& encaisse, const QString& ancien) {
+    return basic::Round(valeurCours(encaisse)) - basic::Round(valeurCours(ancien));
+}
+
+common::LigneCaisse ligneCours(double montant, double fraisCaisse, const QString& typePaiement) {
+    common::LigneCaisse ligne;
+    ligne.typePaiement = typePaiement;
+    ligne.encaissementTotal = montant;
+    ligne.rayon = QStringLiteral("Cours de ski");
+    ligne.prixTotalPce = montant;
+    ligne.fraisCaisse = fraisCaisse;
+    ligne.typeRayon = GlbTypeLoc == 1 ? 6 : 5;
+    return ligne;
+}
+
+IssueCours enregistreFicheCours(db::Database& base, double cle, double stockee, GenreFiche genre,
+                                const SaisieCours& saisie,
+                                const std::optional<common::LigneCaisse>& encaissement,
+                                const QDateTime& moment) {
+    db::Transaction transaction(base);
+    if (encaissement) {
+        db::Recordset caisse = base.openRecordset(QStringLiteral("Caisse"));
+        common::EcritLigneCaisse(caisse, *encaissement, moment);
+    }
+    if (genre == GenreFiche::Nouvelle) {
+        db::Recordset fiche = base.openRecordset(QStringLiteral("FichesCours"));
+        fiche.addNew();
+        stockeFicheCours(fiche, cle, saisie);
+        fiche.update();
+    } else if (genre == GenreFiche::Existante) {
+        db::Recordset fiche =
+            base.openRecordset(common::requeteFicheCours(stockee, common::EcartEcritureCours));
+        if (fiche.eof()) return IssueCours::Disparue;
+        fiche.edit();
+        stockeFicheCours(fiche, cle, saisie);
+        fiche.update();
+    }
+    transaction.commit();
+    return IssueCours::Ecrite;
+}
+
+double copieFicheCours(db::Database& base, const QDateTime& maintenant, const SaisieCours& saisie) {
+    db::Transaction transaction(base);
+    const double cle = common::nouvelleCleCours(base, maintenant);
+    db::Recordset fiche = base.openRecordset(QStringLiteral("FichesCours"));
+    fiche.addNew();
+    stockeFicheCours(fiche, cle, saisie);
+    fiche.update();
+    transaction.commit();
+    return cle;
 }
 
 double valeurCours(const QString& texte) {

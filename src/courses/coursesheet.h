@@ -1,8 +1,13 @@
 #pragma once
 
+#include "common/tilljournal.h"
+#include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
+#include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 class FicheCours;
 
@@ -28,6 +33,42 @@ SaisieCours saisieFiche(const FicheCours& fiche);
 // Writes the sheet of key `cle` into the row being added or edited: the numbers of the texts,
 // whole days for the dates, Attribue false. The caller has checked the values (refusFiche).
 void stockeFicheCours(db::Recordset& r, double cle, const SaisieCours& saisie);
+
+// Why the sheet cannot be stored as the window holds it, naming the field; empty when it can:
+// dates that name a day, texts within their fields, age and persons within the Integer field.
+// The amounts always can: a typed number too large for a double reads as 0.
+QString refusFiche(const db::TableDef& table, const SaisieCours& saisie);
+
+// What a sheet's save does with its row: add it (a sheet new to the window), rewrite the one found
+// under its key, or nothing.
+enum class GenreFiche { Nouvelle, Existante, Aucune };
+GenreFiche genreFiche(const QString& typeTrait);
+
+// The newly cashed amount of a save: each amount rounded to a whole number, halves to even, the
+// old one a caption that reads 0 for a new sheet ("Encaissé").
+double differenceEncaisse(const QString& encaisse, const QString& ancien);
+
+// The till journal row of a course payment: one piece of "Cours de ski" of the whole amount, no
+// discount, department type 6 after a season rental list, else 5.
+common::LigneCaisse ligneCours(double montant, double fraisCaisse, const QString& typePaiement);
+
+enum class IssueCours {
+    Ecrite,
+    Disparue, // the stored sheet was deleted at another workstation meanwhile: nothing written
+};
+
+// The save of the sheet of key `cle`, with its payment booked into the till journal when
+// `encaissement` holds one, in one transaction: both rows or neither. A stored sheet is the one
+// found about `stockee`, the key it was loaded or copied with, and takes `cle` exactly.
+// `moment`: when the save began, the journal row's date and time.
+IssueCours enregistreFicheCours(db::Database& base, double cle, double stockee, GenreFiche genre,
+                                const SaisieCours& saisie,
+                                const std::optional<common::LigneCaisse>& encaissement,
+                                const QDateTime& moment);
+
+// A copy of the sheet under a new key made from `maintenant`, clear of every stored sheet;
+// returns that key.
+double copieFicheCours(db::Database& base, const QDateTime& maintenant, const SaisieCours& saisie);
 
 // The value of a typed number: its leading digits, blanks aside ("12.50 Fr" is 12.5, "" is 0).
 double valeurCours(const QString& texte);

@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
+#include "common/printing.h"
 #include "common/settings.h"
 #include "common/sheetkey.h"
 #include "common/tilllists.h"
@@ -16,6 +17,9 @@
 #include "platform/basic/serialdate.h"
 #include "platform/db/database.h"
 #include "platform/sys/paths.h"
+#include "platform/ui/dialogs.h"
+
+#include <QCoreApplication>
 
 #include <initializer_list>
 #include <utility>
@@ -104,6 +108,8 @@ FicheCours::FicheCours() : Form(QStringLiteral("FicheCours")) {
     TextDejaEncaisse->onChange = [this] { TextDejaEncaisse_Change(); };
     TypePaiement->onClick = [this] { TypePaiement_Click(); };
     Command1->onClick = [this] { Command1_Click(); };
+    Command2->onClick = [this] { unePression.run([this] { Command2_Click(); }); };
+    Command14->onClick = [this] { unePression.run([this] { Command14_Click(); }); };
 
     placeControls();
     setFocusOrder({TypeCoursPrive,  TextNom,        TextPrenom,     TextTelephone,    TextLogement,
@@ -221,11 +227,13 @@ void FicheCours::Form_Load() {
     ComboDateDebut->setText(texteJour(aujourdhui));
     ComboDateFin->setListIndex(JoursAvant + DureeCours);
 
+    cleStockee_ = GlbDateFicheCours;
     if (fiche.eof()) {
         Command14->setVisible(false);
         LabelTypeTrait->setText(QStringLiteral("1"));
     } else {
         LabelTypeTrait->setText(QStringLiteral("0"));
+        cleStockee_ = basic::toSerial(fiche.value("DateFiche").toDateTime());
         montreFiche(fiche);
     }
     JourDateDebut->setText(jourDe(ComboDateDebut->Text()));
@@ -338,4 +346,86 @@ void FicheCours::TypePaiement_Click() {
 void FicheCours::Command1_Click() {
     if (LabelTypeTrait->text() == QStringLiteral("1")) GlbDateFicheCours = 0;
     Unload();
+}
+
+bool FicheCours::stockable(db::Database& base, const courses::SaisieCours& saisie) {
+    if (saisie.prenom.isEmpty()) {
+        ui::MsgBox(common::resourceText(588), ui::vbCritical);
+        TextPrenom->setFocus();
+        return false;
+    }
+    const QString refus = courses::refusFiche(base.tableDef(QStringLiteral("FichesCours")), saisie);
+    if (!refus.isEmpty()) ui::MsgBox(refus, ui::vbExclamation);
+    return refus.isEmpty();
+}
+
+void FicheCours::Command2_Click() {
+    const QDateTime moment = basic::Now();
+    const courses::SaisieCours saisie = courses::saisieFiche(*this);
+    const auto base = common::mainDatabase();
+    if (!stockable(*base, saisie)) return;
+    std::optional<common::LigneCaisse> encaissement;
+    if (const double difference =
+            courses::differenceEncaisse(TextDejaEncaisse->Text(), OldEncaisse->text());
+        difference != 0) {
+        const common::LigneCaisse ligne = courses::ligneCours(
+            difference, courses::valeurCours(LabelFraisCaisse->text()), TypePaiement->Text());
+        if (const QString refus = common::refusJournal({ligne}); !refus.isEmpty()) {
+            ui::MsgBox(refus, ui::vbExclamation);
+            return;
+        }
+        if (ui::MsgBox(QStringLiteral("Voulez-vous encaisser automatiquement"),
+                       ui::vbQuestion + ui::vbYesNo) == ui::vbYes)
+            encaissement = ligne;
+    }
+    courses::IssueCours issue;
+    try {
+        issue = courses::enregistreFicheCours(*base, GlbDateFicheCours, cleStockee_,
+                                              courses::genreFiche(LabelTypeTrait->text()), saisie,
+                                              encaissement, moment);
+    } catch (const basic::Error& e) {
+        ui::MsgBox(QCoreApplication::translate("courses", "The course sheet was not saved and "
+                                                          "nothing was booked: %1")
+                       .arg(e.description()),
+                   ui::vbExclamation);
+        return;
+    }
+    if (issue == courses::IssueCours::Disparue) {
+        ui::MsgBox(QCoreApplication::translate("courses",
+                                               "Another workstation has deleted this course "
+                                               "sheet since it was shown: nothing was saved."),
+                   ui::vbExclamation);
+        return;
+    }
+    if (encaissement) {
+        try {
+            TiroirQuittance();
+        } catch (const basic::Error& e) {
+            ui::MsgBox(QCoreApplication::translate("courses", "The payment is booked, but the "
+                                                              "cash drawer did not open: %1")
+                           .arg(e.description()),
+                       ui::vbExclamation);
+        }
+    }
+    Unload();
+}
+
+void FicheCours::Command14_Click() {
+    if (courses::genreFiche(LabelTypeTrait->text()) != courses::GenreFiche::Existante) return;
+    const QDateTime moment = basic::Now();
+    const courses::SaisieCours saisie = courses::saisieFiche(*this);
+    const auto base = common::mainDatabase();
+    if (!stockable(*base, saisie)) return;
+    try {
+        GlbDateFicheCours = courses::copieFicheCours(*base, moment, saisie);
+        cleStockee_ = GlbDateFicheCours;
+    } catch (const basic::Error& e) {
+        ui::MsgBox(QCoreApplication::translate("courses", "The copy of the course sheet was not "
+                                                          "stored: %1")
+                       .arg(e.description()),
+                   ui::vbExclamation);
+        return;
+    }
+    ui::MsgBox(common::resourceText(587), ui::vbOKOnly);
+    TextPrenom->setFocus();
 }

@@ -8,6 +8,13 @@
 
 #include <QDate>
 
+namespace db {
+class Database;
+} // namespace db
+namespace courses {
+struct SaisieCours;
+} // namespace courses
+
 // A ski-school course booking: the pupil, the course, its days and daily times, the price and
 // what is cashed of it. The opener sets GlbDateFicheCours to the sheet's key and reads it back
 // once the window has closed: 0 when a new sheet was left unsaved.
@@ -127,7 +134,13 @@ private:
     void TextDejaEncaisse_Change();
     void TypePaiement_Click();
     void Command1_Click();
+    void Command2_Click();
+    void Command14_Click();
+    // Whether the sheet may be stored as the window holds it; tells the clerk why not.
+    bool stockable(db::Database& base, const courses::SaisieCours& saisie);
     int langueRemarques() const;
 
     ui::OnePress unePression;
+    // The key of the row on screen as stored, which may lie a little off the key handed over.
+    double cleStockee_ = 0;
 };

@@ -614,4 +614,23 @@
         <translation>Die Rechnung wurde nicht in %1 gespeichert (keine ihrer Zeilen): %2</translation>
     </message>
 </context>
+<context>
+    <name>courses</name>
+    <message>
+        <source>The course sheet was not saved and nothing was booked: %1</source>
+        <translation>Das Kursblatt wurde nicht gespeichert und nichts wurde verbucht: %1</translation>
+    </message>
+    <message>
+        <source>Another workstation has deleted this course sheet since it was shown: nothing was saved.</source>
+        <translation>Eine andere Arbeitsstation hat dieses Kursblatt seit seiner Anzeige gelöscht: Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The payment is booked, but the cash drawer did not open: %1</source>
+        <translation>Die Zahlung ist verbucht, aber die Kassenschublade hat sich nicht geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>The copy of the course sheet was not stored: %1</source>
+        <translation>Die Kopie des Kursblatts wurde nicht gespeichert: %1</translation>
+    </message>
+</context>
 </TS>

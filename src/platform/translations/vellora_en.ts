@@ -614,4 +614,23 @@
         <translation>The invoice was not recorded in %1, none of its rows: %2</translation>
     </message>
 </context>
+<context>
+    <name>courses</name>
+    <message>
+        <source>The course sheet was not saved and nothing was booked: %1</source>
+        <translation>The course sheet was not saved and nothing was booked: %1</translation>
+    </message>
+    <message>
+        <source>Another workstation has deleted this course sheet since it was shown: nothing was saved.</source>
+        <translation>Another workstation has deleted this course sheet since it was shown: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>The payment is booked, but the cash drawer did not open: %1</source>
+        <translation>The payment is booked, but the cash drawer did not open: %1</translation>
+    </message>
+    <message>
+        <source>The copy of the course sheet was not stored: %1</source>
+        <translation>The copy of the course sheet was not stored: %1</translation>
+    </message>
+</context>
 </TS>

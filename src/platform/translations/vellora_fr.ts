@@ -614,4 +614,23 @@
         <translation>La facture n&apos;a pas été enregistrée dans %1 (aucune de ses lignes) : %2</translation>
     </message>
 </context>
+<context>
+    <name>courses</name>
+    <message>
+        <source>The course sheet was not saved and nothing was booked: %1</source>
+        <translation>La fiche de cours n&apos;a pas été enregistrée et rien n&apos;a été encaissé : %1</translation>
+    </message>
+    <message>
+        <source>Another workstation has deleted this course sheet since it was shown: nothing was saved.</source>
+        <translation>Un autre poste a supprimé cette fiche de cours depuis son affichage : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The payment is booked, but the cash drawer did not open: %1</source>
+        <translation>Le paiement est encaissé, mais le tiroir-caisse ne s&apos;est pas ouvert : %1</translation>
+    </message>
+    <message>
+        <source>The copy of the course sheet was not stored: %1</source>
+        <translation>La copie de la fiche de cours n&apos;a pas été enregistrée : %1</translation>
+    </message>
+</context>
 </TS>
