@@ -117,6 +117,18 @@ TEST_P(Counts, EverySeasonHoldsTheAskedRows) {
     EXPECT_EQ(count(main, "Select count(*) from DetaiLoc, Article where DetaiLoc.Article = "
                           "Article.NumArticle"),
               3 * records);
+    // A course sheet for every fourth record of the current season, every second one the
+    // course of its record's first line.
+    int courses = 0;
+    int linked = 0;
+    for (int key = 1 + (seasons - 1) * records; key <= seasons * records; ++key) {
+        courses += key % 4 == 0;
+        linked += key % 8 == 0;
+    }
+    EXPECT_EQ(count(main, "Select count(*) from FichesCours"), courses);
+    EXPECT_EQ(count(main, "Select count(*) from DetaiLoc, FichesCours where "
+                          "DetaiLoc.DateFicheCours = FichesCours.DateFiche"),
+              linked);
     for (int s = 0; s + 1 < seasons; ++s) {
         const QString file = root.path(archive(2023 - seasons + 1 + s));
         SCOPED_TRACE(file.toStdString());

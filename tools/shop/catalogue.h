@@ -159,6 +159,13 @@ constexpr Model HelmetModels[] = {{"Uvex", "Wanted"}, {"POC", "Obex"}, {"Giro", 
 
 constexpr const char* Bindings[] = {"Marker Griffon", "Look SPX 12", "Tyrolia Attack",
                                     "Salomon Strive"};
+// The ski school's reference lists and instructors, and its course remarks.
+constexpr const char* CourseTypes[] = {"Ski alpin", "Snowboard", "Ski de fond", "Télémark"};
+constexpr const char* CourseLanguages[] = {"Français", "Deutsch", "English", "Italiano"};
+constexpr const char* CourseLevels[] = {"Débutant", "Moyen", "Avancé", "Expert"};
+constexpr const char* MeetingPoints[] = {"Télésiège", "Village", "Jardin des neiges"};
+constexpr const char* Instructors[] = {"Moniteur 1", "Moniteur 2"};
+
 constexpr const char* Colours[] = {"Rouge", "Noir", "Blanc", "Bleu", "Vert", "Jaune"};
 
 enum class Type { Ski, Board, Boots, Poles, Helmet };

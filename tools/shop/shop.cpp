@@ -192,6 +192,9 @@ private:
     Line line(const Record& record, int article, const QString& renter);
     void settle(Record& record);
     void writeRecords(db::Database& database, const std::vector<Record>& records, int keyOffset);
+    void courseSheets(db::Database& database, const std::vector<Record>& records,
+                      const std::map<qint32, double>& keys);
+    void courseLists(db::Database& archive);
     void history(db::Database& main);
     void till(db::Database& main);
     void creditSlip(db::Database& credit);
@@ -593,6 +596,17 @@ void Generator::writeRecords(db::Database& database, const std::vector<Record>& 
     };
     std::vector<Sheet> sheets;
     std::map<QDate, int> sheetsOfDay;
+    // A course sheet for every fourth record of the current season, keyed by the record's first
+    // day at 09:00 and ten seconds more for each course of that day, so that no sheet lies in
+    // another's load window; every second one is the first line's course.
+    std::map<qint32, double> courses;
+    std::map<QDate, int> coursesOfDay;
+    for (const Record& r : records) {
+        if (keyOffset != 0 || r.key % 4 != 0) continue;
+        const QDateTime at =
+            basic::dateTime(r.start, QTime(9, 0)).addSecs(10 * coursesOfDay[r.start]++);
+        courses[r.key] = basic::Val(basic::CStr(basic::toSerial(at)));
+    }
     TableWriter w(database, QStringLiteral("DetaiLoc"));
     for (const Record& r : records) {
         for (int n = 0; n < int(r.lines.size()); ++n) {
@@ -630,13 +644,15 @@ void Generator::writeRecords(db::Database& database, const std::vector<Record>& 
                 row["CatAss"] = QLatin1String(category(a.category).insurance);
                 row["MontantCatAss"] = l.insurance;
             }
-            row["DateFicheCours"] = 0.0;
+            row["DateFicheCours"] =
+                n == 0 && r.key % 8 == 0 && courses.count(r.key) ? courses[r.key] : 0.0;
             row["Consigne"] = QString::fromUtf8(Staff[r.employee].second);
             row["MontantLocVente"] = 0.0;
             w.save();
         }
     }
     done(w);
+    courseSheets(database, records, courses);
     if (sheets.empty()) return;
     TableWriter f(database, QStringLiteral("FicheMontage"));
     for (const Sheet& sheet : sheets) {
@@ -654,6 +670,65 @@ void Generator::writeRecords(db::Database& database, const std::vector<Record>& 
         f.save();
     }
     done(f);
+}
+
+// The course sheets of the records in `keys`: group and private lessons, mornings and
+// afternoons, paid, half paid and owing, from the record's first day. Their values come from the
+// record's number, not from the generator's sequence, so the other rows stay as they were.
+void Generator::courseSheets(db::Database& database, const std::vector<Record>& records,
+                             const std::map<qint32, double>& keys) {
+    if (keys.empty()) return;
+    TableWriter w(database, QStringLiteral("FichesCours"));
+    for (const Record& r : records) {
+        const auto key = keys.find(r.key);
+        if (key == keys.end()) continue;
+        const int v = r.key / 4;
+        const Client& c = clients_[r.client];
+        const bool prive = v % 3 == 0;
+        const bool afternoon = v % 2 == 1;
+        const int days = 1 + v % 6;
+        const double price = prive ? 90.0 * days : 40.0 * days;
+        db::Recordset& row = w.add();
+        row["DateFiche"] = key->second;
+        row["Nom"] = c.surname;
+        row["Prenom"] = c.family.empty() ? c.firstName : c.family[v % c.family.size()].firstName;
+        row["Niveau"] = QString::fromUtf8(CourseLevels[v % std::size(CourseLevels)]);
+        row["Moniteur"] = QString::fromUtf8(Instructors[v % std::size(Instructors)]);
+        row["Langues"] = QString::fromUtf8(CourseLanguages[v % std::size(CourseLanguages)]);
+        row["RendezVous"] = QString::fromUtf8(MeetingPoints[v % std::size(MeetingPoints)]);
+        row["TypeCours"] = QString::fromUtf8(CourseTypes[v % std::size(CourseTypes)]);
+        row["HeureD"] = afternoon ? 24 : 4;
+        row["HeureF"] = afternoon ? 35 : 15;
+        row["Age"] = 5 + v % 50;
+        row["Telephone"] = c.telephone.left(25);
+        row["NombrePersonne"] = prive ? 1 + v % 3 : 1;
+        row["DateDebut"] = basic::dateTime(r.start);
+        row["DateFin"] = basic::dateTime(r.start.addDays(days - 1));
+        row["TypeCoursPrive"] = prive;
+        row["Attribue"] = false;
+        row["Prix"] = price;
+        row["DejaEncaisse"] = v % 4 == 0 ? 0.0 : v % 4 == 1 ? price / 2 : price;
+        row["Remarques"] = prive ? QStringLiteral("Cours privé") : QString();
+        w.save();
+    }
+    done(w);
+}
+
+// The ski school's reference lists in the article archive.
+void Generator::courseLists(db::Database& archive) {
+    const std::pair<const char*, std::span<const char* const>> lists[] = {
+        {"TypeCours", CourseTypes},
+        {"Langues", CourseLanguages},
+        {"Niveau", CourseLevels},
+        {"Rendezvous", MeetingPoints}};
+    for (const auto& [table, names] : lists) {
+        TableWriter w(archive, QLatin1String(table));
+        for (const char* name : names) {
+            w.add()[QLatin1String(table)] = QString::fromUtf8(name);
+            w.save();
+        }
+        done(w);
+    }
 }
 
 // A cash-in for every record paid, on its first day.
@@ -910,6 +985,8 @@ void Generator::run() {
     }
     history(*main);
     till(*main);
+    if (!where.articleArchive.isEmpty())
+        courseLists(*db::Database::open(sys::toLinuxPath(where.articleArchive)));
     if (plan_.season.archived > 0) {
         if (where.articleArchive.isEmpty())
             throw basic::Error(basic::err::FileNotFound,
