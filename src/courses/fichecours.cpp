@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
+#include "common/moniteurs.h"
 #include "common/printing.h"
 #include "common/settings.h"
 #include "common/sheetkey.h"
