@@ -8,6 +8,7 @@
 #include "masterdata/clientss.h"
 #include "masterdata/employess.h"
 #include "masterdata/hotelss.h"
+#include "masterdata/selectarchive.h"
 #include "masterdata/tarifss.h"
 
 void registerMasterDataOpeners() {
@@ -19,4 +20,5 @@ void registerMasterDataOpeners() {
     openers().TarifSS = [] { ui::form<TarifSS>().Show(ui::vbModal); };
     openers().HotelSS = [] { ui::form<HotelSS>().Show(ui::vbModal); };
     openers().ClientSS = [] { ui::form<ClientSS>().Show(ui::vbModal); };
+    openers().SelectArchive = [] { ui::form<SelectArchive>().Show(ui::vbModal); };
 }
