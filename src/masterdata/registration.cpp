@@ -10,6 +10,7 @@
 #include "masterdata/hotelss.h"
 #include "masterdata/selectarchive.h"
 #include "masterdata/tarifss.h"
+#include "masterdata/ventematos.h"
 
 void registerMasterDataOpeners() {
     openers().ArticleED = [] { ui::form<ArticleED>().Show(ui::vbModal); };
@@ -21,4 +22,5 @@ void registerMasterDataOpeners() {
     openers().HotelSS = [] { ui::form<HotelSS>().Show(ui::vbModal); };
     openers().ClientSS = [] { ui::form<ClientSS>().Show(ui::vbModal); };
     openers().SelectArchive = [] { ui::form<SelectArchive>().Show(ui::vbModal); };
+    openers().VenteMatos = [] { ui::form<VenteMatos>().Show(ui::vbModal); };
 }

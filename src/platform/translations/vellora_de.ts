@@ -633,4 +633,15 @@
         <translation>Die Kopie des Kursblatts wurde nicht gespeichert: %1</translation>
     </message>
 </context>
+<context>
+    <name>articles</name>
+    <message>
+        <source>The articles could not be archived, none was moved: %1</source>
+        <translation>Die Artikel konnten nicht archiviert werden, keiner wurde verschoben: %1</translation>
+    </message>
+    <message>
+        <source>No article has these numbers; they stay listed, the others were archived: %1</source>
+        <translation>Kein Artikel trägt diese Nummern; sie bleiben in der Liste, die anderen wurden archiviert: %1</translation>
+    </message>
+</context>
 </TS>

@@ -633,4 +633,15 @@
         <translation>The copy of the course sheet was not stored: %1</translation>
     </message>
 </context>
+<context>
+    <name>articles</name>
+    <message>
+        <source>The articles could not be archived, none was moved: %1</source>
+        <translation>The articles could not be archived, none was moved: %1</translation>
+    </message>
+    <message>
+        <source>No article has these numbers; they stay listed, the others were archived: %1</source>
+        <translation>No article has these numbers; they stay listed, the others were archived: %1</translation>
+    </message>
+</context>
 </TS>

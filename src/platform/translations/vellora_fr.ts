@@ -633,4 +633,15 @@
         <translation>La copie de la fiche de cours n&apos;a pas été enregistrée : %1</translation>
     </message>
 </context>
+<context>
+    <name>articles</name>
+    <message>
+        <source>The articles could not be archived, none was moved: %1</source>
+        <translation>Les articles n&apos;ont pas pu être archivés, aucun n&apos;a été déplacé : %1</translation>
+    </message>
+    <message>
+        <source>No article has these numbers; they stay listed, the others were archived: %1</source>
+        <translation>Aucun article ne porte ces numéros ; ils restent dans la liste, les autres ont été archivés : %1</translation>
+    </message>
+</context>
 </TS>
