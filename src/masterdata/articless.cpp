@@ -8,6 +8,7 @@
 #include "masterdata/articleed.h"
 #include "masterdata/articlere.h"
 #include "masterdata/articlestore.h"
+#include "masterdata/listearticles.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/strings.h"
 #include "platform/db/database.h"
@@ -46,9 +47,8 @@ ArticleSS::ArticleSS()
     // No box of the list takes the focus colours.
     setFocusColours(false);
     Command3d1->onKeyDown = [this](int& KeyCode, int) { touche(KeyCode); };
-    // The bulk windows are not part of the program yet: their buttons stay greyed.
-    for (QWidget* plus : std::initializer_list<QWidget*>{Command3d1, Command3d2})
-        plus->setEnabled(false);
+    Command3d1->onClick = [this] { listeEnBloc<ListeSup>(); };
+    Command3d2->onClick = [this] { listeEnBloc<ListeCat>(); };
     Command3d3->onClick = [this] { ExportArticle(); };
     Command1->onClick = [this] { ArchiveListeArticle(); };
     Command3d4->onClick = [this] { DesarchiveArticle(); };
@@ -94,6 +94,11 @@ void ArticleSS::Form_Activate() {
     Grid1->setFocus();
 }
 
+template <class Fenetre> void ArticleSS::listeEnBloc() {
+    ui::form<Fenetre>().Show(ui::vbModal);
+    Rafraichit();
+}
+
 bool ArticleSS::archive() const {
     return GlbModeAppel == 20;
 }
@@ -108,6 +113,17 @@ void ArticleSS::ToucheListe(int KeyCode) {
         common::setMainText(common::MainText::Status, QStringLiteral("Impression dans fichier"));
         ExportArticle();
         common::setMainText(common::MainText::Status, QString());
+        return;
+    }
+    if (KeyCode == ui::vbKeyF7 || KeyCode == ui::vbKeyF8) {
+        common::setMainText(common::MainText::Status,
+                            KeyCode == ui::vbKeyF7
+                                ? QStringLiteral("Fonction de suppression")
+                                : QStringLiteral("Fonction de changement de catégorie"));
+        if (KeyCode == ui::vbKeyF7)
+            listeEnBloc<ListeSup>();
+        else
+            listeEnBloc<ListeCat>();
         return;
     }
     ListeMaitre::ToucheListe(KeyCode);

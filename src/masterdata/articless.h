@@ -40,4 +40,6 @@ protected:
 private:
     bool archive() const;
     void placeControls();
+    // A bulk window over the listed numbers, then the list read again.
+    template <class Fenetre> void listeEnBloc();
 };

@@ -8,6 +8,7 @@
 #include "masterdata/clientss.h"
 #include "masterdata/employess.h"
 #include "masterdata/hotelss.h"
+#include "masterdata/modelechange.h"
 #include "masterdata/selectarchive.h"
 #include "masterdata/tarifss.h"
 #include "masterdata/ventematos.h"
@@ -23,4 +24,5 @@ void registerMasterDataOpeners() {
     openers().ClientSS = [] { ui::form<ClientSS>().Show(ui::vbModal); };
     openers().SelectArchive = [] { ui::form<SelectArchive>().Show(ui::vbModal); };
     openers().VenteMatos = [] { ui::form<VenteMatos>().Show(ui::vbModal); };
+    openers().ModeleChange = [] { ui::form<ModeleChange>().Show(ui::vbModal); };
 }

@@ -643,5 +643,13 @@
         <source>No article has these numbers; they stay listed, the others were archived: %1</source>
         <translation>Kein Artikel trägt diese Nummern; sie bleiben in der Liste, die anderen wurden archiviert: %1</translation>
     </message>
+    <message>
+        <source>The list could not be handled, no article was changed: %1</source>
+        <translation>Die Liste konnte nicht bearbeitet werden, kein Artikel wurde geändert: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was replaced: %1</source>
+        <translation>Nichts wurde ersetzt: %1</translation>
+    </message>
 </context>
 </TS>

@@ -643,5 +643,13 @@
         <source>No article has these numbers; they stay listed, the others were archived: %1</source>
         <translation>No article has these numbers; they stay listed, the others were archived: %1</translation>
     </message>
+    <message>
+        <source>The list could not be handled, no article was changed: %1</source>
+        <translation>The list could not be handled, no article was changed: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was replaced: %1</source>
+        <translation>Nothing was replaced: %1</translation>
+    </message>
 </context>
 </TS>

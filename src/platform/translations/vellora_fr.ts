@@ -643,5 +643,13 @@
         <source>No article has these numbers; they stay listed, the others were archived: %1</source>
         <translation>Aucun article ne porte ces numéros ; ils restent dans la liste, les autres ont été archivés : %1</translation>
     </message>
+    <message>
+        <source>The list could not be handled, no article was changed: %1</source>
+        <translation>La liste n&apos;a pas pu être traitée, aucun article n&apos;a été modifié : %1</translation>
+    </message>
+    <message>
+        <source>Nothing was replaced: %1</source>
+        <translation>Rien n&apos;a été remplacé : %1</translation>
+    </message>
 </context>
 </TS>
