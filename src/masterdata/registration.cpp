@@ -8,6 +8,7 @@
 #include "masterdata/clientss.h"
 #include "masterdata/employess.h"
 #include "masterdata/hotelss.h"
+#include "masterdata/miseenlocation.h"
 #include "masterdata/modelechange.h"
 #include "masterdata/selectarchive.h"
 #include "masterdata/tarifss.h"
@@ -25,4 +26,5 @@ void registerMasterDataOpeners() {
     openers().SelectArchive = [] { ui::form<SelectArchive>().Show(ui::vbModal); };
     openers().VenteMatos = [] { ui::form<VenteMatos>().Show(ui::vbModal); };
     openers().ModeleChange = [] { ui::form<ModeleChange>().Show(ui::vbModal); };
+    openers().MiseEnlocation = [] { ui::form<MiseEnlocation>().Show(ui::vbModal); };
 }

@@ -651,5 +651,9 @@
         <source>Nothing was replaced: %1</source>
         <translation>Nichts wurde ersetzt: %1</translation>
     </message>
+    <message>
+        <source>The items were not put into rental service: %1</source>
+        <translation>Die Artikel wurden nicht in die Vermietung übernommen: %1</translation>
+    </message>
 </context>
 </TS>

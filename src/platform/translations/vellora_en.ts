@@ -651,5 +651,9 @@
         <source>Nothing was replaced: %1</source>
         <translation>Nothing was replaced: %1</translation>
     </message>
+    <message>
+        <source>The items were not put into rental service: %1</source>
+        <translation>The items were not put into rental service: %1</translation>
+    </message>
 </context>
 </TS>

@@ -651,5 +651,9 @@
         <source>Nothing was replaced: %1</source>
         <translation>Rien n&apos;a été remplacé : %1</translation>
     </message>
+    <message>
+        <source>The items were not put into rental service: %1</source>
+        <translation>Les articles n&apos;ont pas été mis en location : %1</translation>
+    </message>
 </context>
 </TS>
