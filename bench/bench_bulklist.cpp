@@ -9,9 +9,6 @@
 #include "platform/db/database.h"
 #include "platform/sys/paths.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -55,13 +52,8 @@ void bulklistRaw(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir root;
-    if (!root.isValid()) {
-        std::fprintf(stderr, "bench_bulklist: no temporary folder\n");
-        return 1;
-    }
-    makeBenchShop(root, QDate(2024, 3, 5));
+    ShopBench bench(argc, argv);
+    makeBenchShop(bench.root, QDate(2024, 3, 5));
     database = db::Database::open(
         sys::toLinuxPath(QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB")));
     for (int i = 0; i < Listed; ++i) {

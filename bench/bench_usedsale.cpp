@@ -10,9 +10,6 @@
 #include "platform/db/database.h"
 #include "platform/sys/paths.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -94,13 +91,8 @@ void usedsaleRaw(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir root;
-    if (!root.isValid()) {
-        std::fprintf(stderr, "bench_usedsale: no temporary folder\n");
-        return 1;
-    }
-    makeBenchShop(root, QDate(2024, 3, 5));
+    ShopBench bench(argc, argv);
+    makeBenchShop(bench.root, QDate(2024, 3, 5));
     database = db::Database::open(
         sys::toLinuxPath(QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB")));
     archivePath = sys::toLinuxPath(QStringLiteral("c:\\userdat\\magasin\\location\\archart.mdb"));

@@ -108,10 +108,6 @@ void supprimeListe(db::Database& base, const QStringList& lignes, const Avance& 
 
 namespace {
 
-QString texteLangue(const char* cle) {
-    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(cle));
-}
-
 // The design, in twips.
 constexpr int DesignWidth = 4920;
 constexpr int ListHeight = 3600;
@@ -166,9 +162,9 @@ void ListeArticles::Ok_Click() {
     unePression_.run([this] {
         litChamps();
         const QString texte = Text1->Text();
-        const bool chacun = ui::MsgBox(texteLangue(confirme_), ui::vbYesNo + ui::vbQuestion,
+        const bool chacun = ui::MsgBox(common::langue(confirme_), ui::vbYesNo + ui::vbQuestion,
                                        QString()) == ui::vbYes;
-        const QString question = texteLangue(question_);
+        const QString question = common::langue(question_);
         // Every question comes before the run's transaction begins.
         QStringList choisies;
         for (const QString& ligne : masterdata::lignesListe(texte)) {

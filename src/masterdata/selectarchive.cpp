@@ -45,8 +45,7 @@ SelectArchive::SelectArchive() : Form(QStringLiteral("SelectArchive")) {
 
 void SelectArchive::Form_Load() {
     Label1->setText(GlbBaseArchive);
-    Command1->setText(
-        TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QStringLiteral("OK")));
+    Command1->setText(common::langue("OK"));
     // Read again each time: GlbBaseArchive may already name an archive elsewhere.
     QString baseArchive;
     try {

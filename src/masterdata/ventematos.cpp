@@ -69,10 +69,6 @@ QString message(const char* texte) {
     return QCoreApplication::translate("articles", texte);
 }
 
-QString texteLangue(const char* cle) {
-    return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), QLatin1String(cle));
-}
-
 } // namespace
 
 VenteMatos::VenteMatos() : Form(QStringLiteral("VenteMatos")) {
@@ -158,7 +154,7 @@ void VenteMatos::RemarquesText_KeyDown(int KeyCode) {
     }
     if (KeyCode != ui::vbKeyReturn) return;
     if (!basic::IsDate(DateText->Text())) {
-        ui::MsgBox(texteLangue("MsgFmtDatInc"));
+        ui::MsgBox(common::langue("MsgFmtDatInc"));
         return;
     }
     ajoute({NumeroText->text(), PrixText->text(), DateText->Text(), RemarquesText->text()});
@@ -172,7 +168,7 @@ void VenteMatos::List1_KeyDown(int KeyCode) {
     if (KeyCode != ui::vbKeyDelete) return;
     const int index = List1->ListIndex();
     if (index < 0) {
-        ui::MsgBox(texteLangue("MsgAuNumSel"));
+        ui::MsgBox(common::langue("MsgAuNumSel"));
         return;
     }
     for (ui::ListBox* liste : {List1, List2, List4, List3})
