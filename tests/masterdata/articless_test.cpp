@@ -35,7 +35,7 @@ protected:
     static QString opened(const std::function<void()>& action) {
         QString vu;
         QTimer::singleShot(0, [&] {
-            for (const char* nom : {"ArticleED", "ArticleRE"})
+            for (const char* nom : {"ArticleED", "ArticleRE", "ListeSup", "ListeCat"})
                 if (ui::Form* window = ui::loadedForm(QLatin1String(nom))) {
                     vu = QLatin1String(nom);
                     if (vu == QLatin1String("ArticleED"))
@@ -116,8 +116,8 @@ TEST_F(List, EachKeyDoesWhatTheModeGivesIt) {
         {10, true, Qt::Key_F4, "ArticleED 2 %7", "Fonction de suppression"},
         {10, true, Qt::Key_Delete, "ArticleED 2 %7", "Fonction de suppression"},
         {10, true, Qt::Key_F5, "ArticleRE", "Fonction de recherche"},
-        {10, true, Qt::Key_F7, "", ""},
-        {10, true, Qt::Key_F8, "", ""},
+        {10, true, Qt::Key_F7, "ListeSup", "Fonction de suppression"},
+        {10, true, Qt::Key_F8, "ListeCat", "Fonction de changement de catégorie"},
         {10, true, Qt::Key_Escape, "", "", false},
         {10, false, Qt::Key_F2, "", "Fonction d'édition"},
         {10, false, Qt::Key_Return, "", ""},
@@ -131,6 +131,8 @@ TEST_F(List, EachKeyDoesWhatTheModeGivesIt) {
         {20, true, Qt::Key_F4, "", ""},
         {20, true, Qt::Key_Delete, "", ""},
         {20, true, Qt::Key_F5, "ArticleRE", "Fonction de recherche"},
+        {20, true, Qt::Key_F7, "", ""},
+        {20, true, Qt::Key_F8, "", ""},
         {20, true, Qt::Key_Escape, "", "", false},
         {20, false, Qt::Key_Return, "", ""},
         {20, false, Qt::Key_F3, "", ""},
