@@ -299,8 +299,17 @@ void MENU1::wireCommands() {
     opens(MnuAide, &Openers::APROPOS);
 
     // Commands whose whole work belongs to other parts of the program.
-    opens(Command3d10, &Openers::MNUARCHIVAGE);
-    opens(MNUARCHIVAGE, &Openers::MNUARCHIVAGE);
+    // The button asks first and prints on the rental printer; the menu item goes at once, on
+    // the printer that is current.
+    opens(MNUARCHIVAGE, &Openers::MNUARCHIVAGE, [status] { status(611); });
+    if (openers().MNUARCHIVAGE)
+        Command3d10->onClick = [] {
+            if (ui::MsgBox(QStringLiteral("Êtes-vous sûr de vouloir lancer l'archivage ?"),
+                           ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
+                return;
+            BasculeImprimante(GlbImprimanteLoc);
+            openers().MNUARCHIVAGE();
+        };
     opens(MnuDernierTicket, &Openers::MnuDernierTicket);
     opens(MnuTotalCaisse, &Openers::MnuTotalCaisse);
     opens(MnuResultat, &Openers::MnuResultat);

@@ -1,6 +1,7 @@
 #include "reports/registration.h"
 
 #include "common/openers.h"
+#include "reports/archivage.h"
 #include "reports/clientimport.h"
 #include "reports/exports.h"
 #include "reports/lastreceipt.h"
@@ -11,6 +12,7 @@
 
 void registerReportsOpeners() {
     Openers& o = openers();
+    o.MNUARCHIVAGE = ArchivageSaison;
     o.MnuResultat = [] { ResultatCaisse(1); };
     o.MnuResultarperiode = [] { ResultatCaisse(2); };
     o.MnuTotalCaisse = MnuTotalCaisse_Click;

@@ -2,6 +2,9 @@
 #include "mainwindow.h"
 
 #include "platform/basic/error.h"
+#include "platform/print/printers.h"
+#include "platform/profile/profile.h"
+#include "support/tillprinters.h"
 
 #include <QMenu>
 
@@ -240,7 +243,7 @@ const CommandCase CommandCases[] = {
     {"MnuImprimeFacture", &Openers::ImpressionFacture, Nothing},
 
     {"Command3d10", &Openers::MNUARCHIVAGE, Nothing},
-    {"MNUARCHIVAGE", &Openers::MNUARCHIVAGE, Nothing},
+    {"MNUARCHIVAGE", &Openers::MNUARCHIVAGE, status("Archivage")},
     {"MnuDernierTicket", &Openers::MnuDernierTicket, Nothing},
     {"MnuTotalCaisse", &Openers::MnuTotalCaisse, Nothing},
     {"MnuResultat", &Openers::MnuResultat, Nothing},
@@ -265,6 +268,7 @@ protected:
 // them, and its target is watched while it runs.
 TEST_F(MainCommands, HandOverThenOpenTheirTarget) {
     MENU1& menu = start();
+    dialogs.answerEvery("lancer l'archivage ?", ui::vbYes);
     for (const CommandCase& c : CommandCases) {
         SCOPED_TRACE(c.control);
         int opened = 0;
@@ -286,6 +290,23 @@ TEST_F(MainCommands, HandOverThenOpenTheirTarget) {
         if (c.after) c.after(after);
         EXPECT_EQ(current(menu), after);
     }
+}
+
+// The archiving button asks first, and archives on the rental printer only on Yes.
+TEST_F(MainCommands, TheArchivingButtonAsksThenSwitchesToTheRentalPrinter) {
+    MENU1& menu = start();
+    testsupport::recordTillPrinters(root);
+    QStringList devices;
+    openers().MNUARCHIVAGE = [&] {
+        devices << profile::GetPrivateProfileString("windows", "device", "-", "win.ini");
+    };
+    dialogs.answer("lancer l'archivage ?", ui::vbNo).answer("lancer l'archivage ?", ui::vbYes);
+    click(menu, "Command3d10");
+    EXPECT_TRUE(devices.isEmpty());
+    click(menu, "Command3d10");
+    EXPECT_EQ(devices, QStringList{"Location.log"});
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    print::resetPrinters();
 }
 
 // An opener that fails ends in the error boundary, and the hourglass goes with it.
@@ -440,4 +461,4 @@ TEST_F(Greyed, EveryCommandIsLiveWithItsTarget) {
             << button->objectName().toStdString();
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
