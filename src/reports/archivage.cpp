@@ -223,6 +223,58 @@ SaisonArchivee archiveSaison(db::Database& base, const QString& fichierAnnee, co
     return faite;
 }
 
+namespace {
+
+// Copies the selection's rows, their `champs` as they are, into the archive's table, checks the
+// copies against the archive's count, then deletes them; how many went.
+int deplace(db::Database& base, const QString& fichier, const QString& selection,
+            const QString& table, std::initializer_list<const char*> champs) {
+    db::Attachment attachement(base, fichier, Annee);
+    db::Transaction transaction(base);
+    const QString archivees = QStringLiteral("Select Count(*) from ") + Annee + u'.' + table;
+    const int avant = compte(base, archivees);
+    int copiees = 0;
+    {
+        db::Recordset copies = base.openRecordset(Annee + u'.' + table);
+        for (db::Recordset r = base.openRecordset(selection); !r.eof(); r.moveNext()) {
+            copies.addNew();
+            for (const char* champ : champs)
+                copies[champ] = r.value(champ);
+            copies.update();
+            ++copiees;
+        }
+    }
+    if (compte(base, archivees) - avant != copiees)
+        compteFaux(fichier, QStringLiteral("copies incomplètes"));
+    if (supprime(base, selection) != copiees)
+        compteFaux(fichier, QStringLiteral("suppressions incomplètes"));
+    transaction.commit();
+    return copiees;
+}
+
+} // namespace
+
+int archiveFichesSignalees(db::Database& base, const QString& fichier) {
+    return deplace(base, fichier, QStringLiteral("Select * from Location where EtatLoc = -1"),
+                   QStringLiteral("Location"),
+                   {"Cle",         "Hotel",     "Employe",   "Nom",          "Prenom",
+                    "Adresse",     "Npa",       "Localite",  "Telephon",     "Identite",
+                    "Pays",        "Categorie", "DateD",     "DateF",        "NbreArtL",
+                    "NbreArtR",    "Assurance", "Rabais",    "Escompte",     "Encaissement",
+                    "Commentaire", "TypeLoc",   "AEncaisse", "TypePaiement", "Depot",
+                    "EtatLoc"});
+}
+
+int archiveLignesRendues(db::Database& base, const QString& fichier) {
+    return deplace(base, fichier,
+                   QStringLiteral("Select * from DetaiLoc where CleLoc not in (Select CleLoc from "
+                                  "DetaiLoc where Rendu = 0)"),
+                   QStringLiteral("DetaiLoc"),
+                   {"Cle", "CleLoc", "Rendu", "Loc", "Du", "Au", "Article", "MarquesMod", "Cat",
+                    "NbreJours", "NbreJoursAvant", "Montant", "CleDetailLoc", "Loueur", "Consigne",
+                    "Baton", "Vendu"});
+}
+
 } // namespace reports
 
 namespace {
@@ -312,4 +364,33 @@ void ArchivageSaison() {
         progression.step();
     }
     etat(613);
+}
+
+namespace {
+
+// One mover into the archive in use under the main window's hourglass, its failure told after.
+void archiveDansLaBaseEnCours(const QString& debut,
+                              const std::function<int(db::Database&, const QString&)>& deplace) {
+    common::setMainText(common::MainText::Status, debut);
+    try {
+        std::optional<ui::Hourglass> sablier;
+        if (ui::Form* menu = ui::loadedForm(QStringLiteral("MENU1"))) sablier.emplace(*menu);
+        deplace(*common::mainDatabase(), updater::localPath(GlbBaseArchive));
+    } catch (const basic::Error& erreur) {
+        ui::MsgBox(QStringLiteral("Rien n'est changé dans ") + GlbBaseArchive +
+                       QStringLiteral(" : ") + erreur.description(),
+                   ui::vbExclamation);
+        return;
+    }
+    etat(613);
+}
+
+} // namespace
+
+void ArchivageSpecial() {
+    archiveDansLaBaseEnCours(common::resourceText(612), reports::archiveFichesSignalees);
+}
+
+void ArchivageDetail() {
+    archiveDansLaBaseEnCours(common::resourceText(614), reports::archiveLignesRendues);
 }

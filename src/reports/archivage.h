@@ -63,9 +63,24 @@ SaisonArchivee archiveSaison(db::Database& base, const QString& fichierAnnee, co
                              const ChoixArchivage& choix,
                              const std::function<void(int texte)>& etape = {});
 
+// Moves the records flagged `EtatLoc` from `base` into the archive `fichier` (a file of this
+// machine) under their own numbers, 26 fields as they are, in one transaction; how many went.
+// A number the archive already holds (error 3022) or any failure leaves both files as they were.
+int archiveFichesSignalees(db::Database& base, const QString& fichier);
+
+// Moves the lines of every record number whose lines are all back into the archive `fichier`,
+// under their own record numbers, 17 fields as they are, in one transaction; the records stay.
+// How many lines went; failures as above.
+int archiveLignesRendues(db::Database& base, const QString& fichier);
+
 } // namespace reports
 
 // The main window's season archiving, for every season from 1997 to 2030: asks whether the
 // exchange records go too, makes the missing year files, moves each season in turn and prints
 // its list on the current printer when wanted. The first failing season ends the run, named.
 void ArchivageSaison();
+
+// The two movers without an entry point, into the archive in use: the flagged records, and the
+// lines of the records whose articles are all back.
+void ArchivageSpecial();
+void ArchivageDetail();

@@ -318,4 +318,41 @@ TEST_F(ArchivageSaisonRun, APathWithoutTheArchiveFolderMovesNothing) {
     EXPECT_EQ(cles(base(), "Select Count(*) from Location"), QList<qint32>{1});
 }
 
+TEST_F(ArchivageSaisonRun, TheSpecialArchivingMovesTheFlaggedRecordsUnderTheirNumbers) {
+    const qint32 signalee =
+        fiche(jour(3, 1, 2015), {{"EtatLoc", true}, {"NbreArtR", 0}, {"Titre", "Madame"}});
+    const qint32 restee = fiche(jour(3, 1, 2024));
+    ArchivageSpecial();
+    EXPECT_EQ(cles(base(), "Select Cle from Location"), QList<qint32>{restee});
+    db::Recordset copie = archive()->openRecordset("Location");
+    ASSERT_FALSE(copie.eof());
+    EXPECT_EQ(copie.value("Cle").toInt(), signalee);
+    EXPECT_TRUE(copie.value("EtatLoc").toBool());
+    EXPECT_EQ(copie.value("NbreArtR").toInt(), 0);
+    EXPECT_TRUE(copie.value("Titre").isNull());
+
+    // Held already: refused, both files as they were.
+    ecrit(base(), "Location", {{"Cle", signalee}, {"EtatLoc", true}});
+    dialogs.answer("Rien n'est changé dans", ui::vbOK);
+    ArchivageSpecial();
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_EQ(cles(base(), "Select Count(*) from Location"), QList<qint32>{2});
+    EXPECT_EQ(cles(*archive(), "Select Count(*) from Location"), QList<qint32>{1});
+}
+
+TEST_F(ArchivageSaisonRun, TheDetailArchivingMovesTheLinesOfRecordsAllBack) {
+    const qint32 rendue = fiche(jour(3, 1, 2024), {{"NbreArtL", 2}, {"NbreArtR", 2}});
+    ligne(rendue, "A1", 10, 2);
+    ligne(rendue, "A2", 20, 2, true);
+    const qint32 partielle = fiche(jour(4, 1, 2024), {{"NbreArtL", 2}, {"NbreArtR", 1}});
+    ligne(partielle, "A3", 10, 2);
+    ecrit(base(), "DetaiLoc", {{"CleLoc", partielle}, {"Article", "A4"}, {"Rendu", false}});
+    ArchivageDetail();
+    EXPECT_EQ(cles(base(), "Select CleLoc from DetaiLoc"), (QList<qint32>{partielle, partielle}));
+    EXPECT_EQ(cles(base(), "Select Count(*) from Location"), QList<qint32>{2});
+    EXPECT_EQ(cles(*archive(), "Select CleLoc from DetaiLoc"), (QList<qint32>{rendue, rendue}));
+    // Test and Assurance stay behind.
+    EXPECT_EQ(cles(*archive(), "Select Count(*) from DetaiLoc where Test = -1"), QList<qint32>{0});
+}
+
 } // namespace VELLORA_TEST_FILE
