@@ -108,7 +108,8 @@ QString ArticleSS::base() const {
 }
 
 void ArticleSS::ToucheListe(int KeyCode) {
-    if (archive() && KeyCode != ui::vbKeyEscape && KeyCode != ui::vbKeyF5) return;
+    if (archive() && KeyCode != ui::vbKeyEscape && KeyCode != ui::vbKeyF5 && KeyCode != ui::vbKeyF6)
+        return;
     if (KeyCode == ui::vbKeyF6) {
         common::setMainText(common::MainText::Status, QStringLiteral("Impression dans fichier"));
         ExportArticle();

@@ -93,4 +93,16 @@ TEST_F(ArticleExport, NoRowKeepsTheEarlierFileAndSaysSoAndF6EmptiesTheStatus) {
     EXPECT_EQ(dialogs.shown().size(), 2);
 }
 
+// The archived list exports the archive's articles by F6 too.
+TEST_F(ArticleExport, F6ExportsTheArchivedListFromTheArchive) {
+    article({{"NumArticle", "12"}});
+    article({{"NumArticle", "77"}}, *archive());
+    GlbModeAppel = 20;
+    dialogs.answerEvery(QStringLiteral("Article.txt"), ui::vbOK);
+    ArticleSS& window = liste(QStringLiteral("Select * from Article"));
+    press(window.Grid1, Qt::Key_F6);
+    EXPECT_TRUE(contenu().endsWith("\r\n77;;;;0;;;;;0;0;0;0;;0;0;\r\n")) << contenu().toStdString();
+    EXPECT_EQ(panels.panel, QStringLiteral("Nbre d'enr. :  1"));
+}
+
 } // namespace VELLORA_TEST_FILE
