@@ -99,14 +99,7 @@ ClientSS::ClientSS()
     Grid1->onKeyDown = [this](int& KeyCode, int) { touche(KeyCode); };
     Printing->onKeyDown = [this](int& KeyCode, int) { touche(KeyCode); };
     Printing->onClick = [this] { ExportAdressesClient(); };
-    Editer->onClick = [this] {
-        premiereLigneSiEntete();
-        Edite();
-    };
-    Del->onClick = [this] {
-        premiereLigneSiEntete();
-        Supprime();
-    };
+    actionsSurPremiereLigne();
     placeControls();
     setFocusOrder({Grid1, Editer, Add, Del, Find, Printing, Annuler});
 }
@@ -182,15 +175,6 @@ void ClientSS::ToucheListe(int KeyCode) {
     }
     if (KeyCode == ui::vbKeyF4 || KeyCode == ui::vbKeyDelete) premiereLigneSiEntete();
     ListeMaitre::ToucheListe(KeyCode);
-}
-
-void ClientSS::EditeDepuisGrille() {
-    premiereLigneSiEntete();
-    ListeMaitre::EditeDepuisGrille();
-}
-
-void ClientSS::premiereLigneSiEntete() {
-    if (aDesLignes() && Grid1->Row() == 0) Grid1->setRow(1);
 }
 
 void ClientSS::ExportAdressesClient() {

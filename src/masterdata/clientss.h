@@ -36,14 +36,10 @@ protected:
     QString base() const override;
     // Every key with clients listed writes "Fonction d'édition" first, then acts as the list's.
     void ToucheListe(int KeyCode) override;
-    // A double click on the header row edits the first client.
-    void EditeDepuisGrille() override;
 
 private:
     void placeControls();
     void entetes();
-    // With the header row current, edit and delete act on the first row's client, as Enter does.
-    void premiereLigneSiEntete();
 };
 
 namespace masterdata {

@@ -30,14 +30,7 @@ HotelSS::HotelSS()
     common::fixedGreyDialog(*this);
     setFocusColours(false);
     Printing->onKeyDown = [this](int& KeyCode, int) { touche(KeyCode); };
-    Editer->onClick = [this] {
-        premiereLigneSiEntete();
-        Edite();
-    };
-    Del->onClick = [this] {
-        premiereLigneSiEntete();
-        Supprime();
-    };
+    actionsSurPremiereLigne();
     placeControls();
     setFocusOrder({Grid1, Editer, Add, Del, Find, Printing, Annuler});
 }
@@ -84,13 +77,4 @@ void HotelSS::ToucheListe(int KeyCode) {
         CleCourante();
     }
     ListeMaitre::ToucheListe(KeyCode);
-}
-
-void HotelSS::EditeDepuisGrille() {
-    premiereLigneSiEntete();
-    ListeMaitre::EditeDepuisGrille();
-}
-
-void HotelSS::premiereLigneSiEntete() {
-    if (aDesLignes() && Grid1->Row() == 0) Grid1->setRow(1);
 }

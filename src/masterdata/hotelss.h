@@ -20,10 +20,7 @@ protected:
     void Form_Activate() override;
     QString base() const override;
     void ToucheListe(int KeyCode) override;
-    void EditeDepuisGrille() override;
 
 private:
     void placeControls();
-    // With the header row current, the buttons act on the first row's hotel, as the keys do.
-    void premiereLigneSiEntete();
 };

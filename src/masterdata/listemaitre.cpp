@@ -158,6 +158,7 @@ void ListeMaitre::Supprime() {
 
 void ListeMaitre::EditeDepuisGrille() {
     if (!aDesLignes()) return;
+    if (surPremiereLigne_) premiereLigneSiEntete();
     entite_.cle(cleLigne());
     statut("Fonction d'édition");
     appelle(common::ModeModification);
@@ -171,6 +172,22 @@ void ListeMaitre::EditeParTouche() {
         entite_.cle(cleLigne());
     }
     appelle(common::ModeModification);
+}
+
+void ListeMaitre::actionsSurPremiereLigne() {
+    surPremiereLigne_ = true;
+    Editer->onClick = [this] {
+        premiereLigneSiEntete();
+        Edite();
+    };
+    Del->onClick = [this] {
+        premiereLigneSiEntete();
+        Supprime();
+    };
+}
+
+void ListeMaitre::premiereLigneSiEntete() {
+    if (aDesLignes() && Grid1->Row() == 0) Grid1->setRow(1);
 }
 
 void ListeMaitre::Recherche() {

@@ -80,12 +80,18 @@ protected:
     void CleCourante();
 
     // The editor calls, each followed by the list read again.
-    void Edite();                     // the button Editer: the current row, when its key is above 0
-    virtual void Ajoute();            // a new row
-    void Supprime();                  // the current row
-    virtual void EditeDepuisGrille(); // double click or Enter in the grid
-    void EditeParTouche();            // F2 or Enter: the first row when the header row is current
-    void Recherche();                 // the search window, then the list read again
+    void Edite();             // the button Editer: the current row, when its key is above 0
+    virtual void Ajoute();    // a new row
+    void Supprime();          // the current row
+    void EditeDepuisGrille(); // double click or Enter in the grid
+    void EditeParTouche();    // F2 or Enter: the first row when the header row is current
+    void Recherche();         // the search window, then the list read again
+
+    // For the lists whose Editer, Del, Enter and double click act on the first row while the
+    // header row is current.
+    void actionsSurPremiereLigne();
+    // With rows listed and the header row current, the first row made current.
+    void premiereLigneSiEntete();
 
 private:
     // The key of the current row's column 0, below 1 counted as 1.
@@ -93,6 +99,7 @@ private:
     void appelle(qint16 mode);
 
     Entite entite_;
+    bool surPremiereLigne_ = false;
 };
 
 } // namespace masterdata
