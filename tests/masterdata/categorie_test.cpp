@@ -21,13 +21,7 @@ class CategorieTest : public Editor {
 protected:
     // A category row, and its key.
     static qint32 categorie(const Champs& champs) {
-        db::Recordset row = common::mainDatabase()->openRecordset(QStringLiteral("Categorie"));
-        row.addNew();
-        for (const auto& [champ, valeur] : champs)
-            row[QLatin1String(champ)] = valeur;
-        const qint32 cle = row["Cle"].value().toInt();
-        row.update();
-        return cle;
+        return rangee(QStringLiteral("Categorie"), champs);
     }
     // The categories, each as "Nom|Complement|Rabais|Escompte", in the order of their keys.
     static QStringList categories() {

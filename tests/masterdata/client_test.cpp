@@ -37,15 +37,7 @@ protected:
     }
 
     // A client row with those fields, and its key.
-    static qint32 client(const Champs& champs) {
-        db::Recordset row = common::mainDatabase()->openRecordset(QStringLiteral("Client"));
-        row.addNew();
-        for (const auto& [champ, valeur] : champs)
-            row[QLatin1String(champ)] = valeur;
-        const qint32 cle = row["Cle"].value().toInt();
-        row.update();
-        return cle;
-    }
+    static qint32 client(const Champs& champs) { return rangee(QStringLiteral("Client"), champs); }
 
     // The names the query finds, in its order.
     static QStringList noms(const QString& requete) {

@@ -20,15 +20,7 @@ const QString Rue = QStringLiteral("Rue du Rhône 1");
 
 class ClientEditor : public Editor {
 protected:
-    static qint32 client(const Champs& champs) {
-        db::Recordset row = common::mainDatabase()->openRecordset(QStringLiteral("Client"));
-        row.addNew();
-        for (const auto& [champ, valeur] : champs)
-            row[QLatin1String(champ)] = valeur;
-        const qint32 cle = row["Cle"].value().toInt();
-        row.update();
-        return cle;
-    }
+    static qint32 client(const Champs& champs) { return rangee(QStringLiteral("Client"), champs); }
     // Every field of the client's row, "Null" for a Null one.
     static QStringList ligne(qint32 cle) {
         const db::Recordset r = common::mainDatabase()->openRecordset(

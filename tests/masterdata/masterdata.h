@@ -24,15 +24,21 @@ inline std::shared_ptr<db::Database> archive() {
     return db::Database::open(sys::toLinuxPath(GlbBaseDonneearticle));
 }
 
-// A row of `base`'s Article table with those fields, and its key.
-inline qint32 article(const Champs& champs, db::Database& base = *common::mainDatabase()) {
-    db::Recordset row = base.openRecordset(QStringLiteral("Article"));
+// A row of `base`'s table with those fields, and its key.
+inline qint32 rangee(const QString& table, const Champs& champs,
+                     db::Database& base = *common::mainDatabase()) {
+    db::Recordset row = base.openRecordset(table);
     row.addNew();
     for (const auto& [champ, valeur] : champs)
         row[QLatin1String(champ)] = valeur;
     const qint32 cle = row["Cle"].value().toInt();
     row.update();
     return cle;
+}
+
+// A row of `base`'s Article table with those fields, and its key.
+inline qint32 article(const Champs& champs, db::Database& base = *common::mainDatabase()) {
+    return rangee(QStringLiteral("Article"), champs, base);
 }
 
 // The articles of a file, each as its fields joined by "|", in the order of their keys.
