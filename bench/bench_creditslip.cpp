@@ -195,36 +195,7 @@ void creditslipRaw(benchmark::State& state) {
         sqlite3_bind_double(s[4], 1, Total);
         sqlite3_bind_int64(s[4], 2, pret);
         run(s[4]);
-        for (int i = 0; i < StockLines; ++i) {
-            sqlite3_bind_int64(s[5], 1, 1001 + i);
-            if (sqlite3_step(s[5]) == SQLITE_ROW) {
-                const qint64 row = sqlite3_column_int64(s[5], 0);
-                const qint64 sold = sqlite3_column_int64(s[5], 1);
-                const double average = sqlite3_column_double(s[5], 2);
-                const qint64 count = sqlite3_column_int64(s[5], 3);
-                sqlite3_reset(s[5]);
-                sqlite3_bind_int64(s[6], 1, sold + 1);
-                sqlite3_bind_double(s[6], 2, (sold * average + 18 + i) / double(sold + 1));
-                sqlite3_bind_int64(s[6], 3, count - 1);
-                sqlite3_bind_int64(s[6], 4, row);
-                run(s[6]);
-            } else {
-                sqlite3_reset(s[5]);
-            }
-            sqlite3_bind_int64(s[7], 1, 1001 + i);
-            if (sqlite3_step(s[7]) == SQLITE_ROW) {
-                const qint64 row = sqlite3_column_int64(s[7], 0);
-                const qint64 count = sqlite3_column_int64(s[7], 1);
-                const qint64 sold = sqlite3_column_int64(s[7], 5);
-                sqlite3_reset(s[7]);
-                sqlite3_bind_int64(s[8], 1, count - 1);
-                sqlite3_bind_int64(s[8], 2, sold + 1);
-                sqlite3_bind_int64(s[8], 3, row);
-                run(s[8]);
-            } else {
-                sqlite3_reset(s[7]);
-            }
-        }
+        sellStockUnits(&s[5], StockLines);
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     }
     for (sqlite3_stmt* statement : s)

@@ -135,36 +135,7 @@ void tillsaleRaw(benchmark::State& state) {
             sqlite3_bind_int64(s[0], 6, i < StockLines ? 1001 * 100 + 5 : 0);
             run(s[0]);
         }
-        for (int i = 0; i < StockLines; ++i) {
-            sqlite3_bind_int64(s[1], 1, 1001 + i);
-            if (sqlite3_step(s[1]) == SQLITE_ROW) {
-                const qint64 row = sqlite3_column_int64(s[1], 0);
-                const qint64 sold = sqlite3_column_int64(s[1], 1);
-                const double average = sqlite3_column_double(s[1], 2);
-                const qint64 count = sqlite3_column_int64(s[1], 3);
-                sqlite3_reset(s[1]);
-                sqlite3_bind_int64(s[2], 1, sold + 1);
-                sqlite3_bind_double(s[2], 2, (sold * average + 18 + i) / double(sold + 1));
-                sqlite3_bind_int64(s[2], 3, count - 1);
-                sqlite3_bind_int64(s[2], 4, row);
-                run(s[2]);
-            } else {
-                sqlite3_reset(s[1]);
-            }
-            sqlite3_bind_int64(s[3], 1, 1001 + i);
-            if (sqlite3_step(s[3]) == SQLITE_ROW) {
-                const qint64 row = sqlite3_column_int64(s[3], 0);
-                const qint64 count = sqlite3_column_int64(s[3], 1);
-                const qint64 sold = sqlite3_column_int64(s[3], 5);
-                sqlite3_reset(s[3]);
-                sqlite3_bind_int64(s[4], 1, count - 1);
-                sqlite3_bind_int64(s[4], 2, sold + 1);
-                sqlite3_bind_int64(s[4], 3, row);
-                run(s[4]);
-            } else {
-                sqlite3_reset(s[3]);
-            }
-        }
+        sellStockUnits(&s[1], StockLines);
         sqlite3_bind_int64(s[5], 1, ++numero);
         run(s[5]);
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
