@@ -4,7 +4,7 @@
 #include "benchshop.h"
 #include "installation.h"
 #include "ratio.h"
-#include "rawwrite.h"
+#include "stockshop.h"
 
 #include "common/globals.h"
 #include "platform/db/recordset.h"
@@ -23,34 +23,6 @@
 namespace {
 
 constexpr int Lines = 10;
-// The stock articles 1001 to 1003, size 5, of shop 1.
-constexpr int StockLines = 3;
-
-QString stockCode(int i) {
-    return QStringLiteral("1%1%2").arg(1001 + i, 9, 10, QChar(u'0')).arg(5, 2, 10, QChar(u'0'));
-}
-
-void addStockArticles() {
-    auto stock = db::Database::open(sys::toLinuxPath(GlbBaseDonneeStock));
-    db::Recordset articles = stock->openRecordset(QStringLiteral("Stock"));
-    db::Recordset sizes = stock->openRecordset(QStringLiteral("DetailStock"));
-    for (int i = 0; i < StockLines; ++i) {
-        articles.addNew();
-        articles["numero"] = 1001 + i;
-        articles["numMagasin"] = 1;
-        articles["Stock1"] = 1000000;
-        articles["QuantiteVendue"] = 0;
-        articles["PrixMoyenVente"] = 0.0;
-        articles.update();
-        sizes.addNew();
-        sizes["Proprietaire"] = 1001 + i;
-        sizes["NoTaille"] = 5;
-        sizes["numMagasin"] = 1;
-        sizes["Stock"] = 30000;
-        sizes["QV"] = 0;
-        sizes.update();
-    }
-}
 
 // The sale as the till reads it: 7 department lines and 3 stock articles, a named client.
 till::Vente sale() {

@@ -89,23 +89,6 @@ protected:
         common::selectLanguage(1);
     }
 
-    // The window `name` that `open` shows modally: `look` runs while it is open, and the window is
-    // closed after it unless `look` closed it.
-    template <class F>
-    static void during(const char* name, const std::function<void()>& open,
-                       const std::function<void(F&)>& look) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* window = dynamic_cast<F*>(ui::loadedForm(QLatin1String(name)));
-            ASSERT_NE(window, nullptr) << name;
-            look(*window);
-            seen = true;
-            if (ui::loadedForm(QLatin1String(name))) window->Unload();
-        });
-        open();
-        EXPECT_TRUE(seen) << name;
-        EXPECT_EQ(ui::loadedForm(QLatin1String(name)), nullptr) << name;
-    }
 
     static void withList(const std::function<void(ArticleDisponible&)>& look) {
         during<ArticleDisponible>(

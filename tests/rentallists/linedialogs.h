@@ -69,24 +69,6 @@ protected:
                 {ColPaye, GlbOui}};
     }
 
-    // The dialog `Form` opened by `open`: `work` runs while it is open and active, and the
-    // dialog is closed after it unless `work` closed it.
-    template <class Form>
-    static void during(const char* name, const std::function<void()>& open,
-                       const std::function<void(Form&)>& work) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = dynamic_cast<Form*>(ui::loadedForm(QLatin1String(name)));
-            if (dialog && QTest::qWaitForWindowActive(dialog)) {
-                seen = true;
-                work(*dialog);
-            }
-            if (ui::Form* still = ui::loadedForm(QLatin1String(name))) still->Unload();
-        });
-        open();
-        EXPECT_TRUE(seen) << name << " did not open";
-        EXPECT_EQ(ui::loadedForm(QLatin1String(name)), nullptr);
-    }
 
     // F12 on the rental window's grid, with the exchange dialog open during `work`; the rental
     // window is active again afterwards, as the clerk finds it.

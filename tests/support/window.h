@@ -70,6 +70,25 @@ protected:
         EXPECT_EQ(ui::loadedForm(name), nullptr);
     }
 
+    // The form `name` that `open` shows modally: `look` runs while it is open and active, and the
+    // form is closed after it unless `look` closed it.
+    template <class Form>
+    static void during(const QString& name, const std::function<void()>& open,
+                       const std::function<void(Form&)>& look) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* window = dynamic_cast<Form*>(ui::loadedForm(name));
+            if (window && QTest::qWaitForWindowActive(window)) {
+                seen = true;
+                look(*window);
+            }
+            if (ui::Form* still = ui::loadedForm(name)) still->Unload();
+        });
+        open();
+        EXPECT_TRUE(seen) << name.toStdString() << " did not open";
+        EXPECT_EQ(ui::loadedForm(name), nullptr) << name.toStdString();
+    }
+
     // The rows of a grid from `first` on, each as its cells in `columns` joined by "|".
     static QStringList gridRows(const ui::FlexGrid& grid, std::initializer_list<int> columns,
                                 int first = 0) {
