@@ -153,20 +153,30 @@ void Printer::PaintPicture(const QString& file, double x, double y, double width
     paint(file, x, y, &size);
 }
 
+void Printer::PaintPicture(const QImage& image, double x, double y) {
+    if (!image.isNull()) paint(image, {}, x, y, nullptr);
+}
+
 void Printer::paint(const QString& file, double x, double y, const QSizeF* size) {
     if (!QFileInfo(file).isFile())
         throw basic::Error(
             basic::err::FileNotFound,
             QCoreApplication::translate("print", "Picture file not found: %1").arg(file));
     QImageReader reader(file);
-    Event picture = event(Event::Picture, {x, y});
-    picture.image = reader.read();
-    if (picture.image.isNull())
+    const QImage image = reader.read();
+    if (image.isNull())
         throw basic::Error(err::InvalidPicture,
                            QCoreApplication::translate("print", "Invalid picture %1: %2")
                                .arg(file, reader.errorString()));
+    paint(image, file, x, y, size);
+}
+
+void Printer::paint(const QImage& image, const QString& file, double x, double y,
+                    const QSizeF* size) {
+    Event picture = event(Event::Picture, {x, y});
+    picture.image = image;
     picture.text = file;
-    picture.size = size ? *size : QSizeF(picture.image.size()) * TwipsPerPixel;
+    picture.size = size ? *size : QSizeF(image.size()) * TwipsPerPixel;
     output();
     device_->send(picture);
 }

@@ -74,6 +74,9 @@ public:
     // screen, or at the given size. A missing file is error 53, an unreadable one error 481.
     void PaintPicture(const QString& file, double x, double y);
     void PaintPicture(const QString& file, double x, double y, double width, double height);
+    // A picture already loaded (a picture box's) at its natural size; an empty one, like an
+    // empty picture box, draws nothing. The record log names no file for it.
+    void PaintPicture(const QImage& image, double x, double y);
     // The next page starts with the next output, so that a NewPage right before EndDoc adds
     // no empty sheet.
     void NewPage();
@@ -90,6 +93,7 @@ private:
     void output();
     void startPage(double previousEnd);
     void paint(const QString& file, double x, double y, const QSizeF* size);
+    void paint(const QImage& image, const QString& file, double x, double y, const QSizeF* size);
 
     std::unique_ptr<Device> device_;
     Font font_{QStringLiteral("Arial"), 10};
