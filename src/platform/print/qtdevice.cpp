@@ -39,7 +39,7 @@ QString numberedFile(const QString& path, int number) {
 QString commandLetters(const QList<Event>& document) {
     QString letters;
     for (const Event& e : document)
-        if (e.kind == Event::Command) letters += e.text;
+        if (e.kind == Event::Command && !e.bytes.isEmpty()) letters += e.text;
     return letters;
 }
 
@@ -130,20 +130,23 @@ void QtDevice::send(const Event& event) {
     document_.append(event);
     if (event.kind != Event::EndDoc) return;
     const QList<Event> document = std::exchange(document_, {});
-    const bool commands = std::any_of(document.begin(), document.end(),
-                                      [](const Event& e) { return e.kind == Event::Command; });
+    // A command letter without bytes (one the printer was given none for) sends nothing: the
+    // document is drawn as any other, and a file loses nothing by skipping it.
+    const bool commands = std::any_of(document.begin(), document.end(), [](const Event& e) {
+        return e.kind == Event::Command && !e.bytes.isEmpty();
+    });
+    const bool drawn = std::any_of(document.begin(), document.end(), [](const Event& e) {
+        return e.kind != Event::Document && e.kind != Event::Command && e.kind != Event::EndDoc;
+    });
     if (!pdf_.isEmpty()) {
         if (commands)
             noticeMessage(QCoreApplication::translate(
                               "print", "No printer takes the device command %1: it was skipped.")
                               .arg(commandLetters(document)));
         // A document of nothing but device commands has nothing to show in a file.
-        if (commands && std::none_of(document.begin(), document.end(), [](const Event& e) {
-                return e.kind != Event::Document && e.kind != Event::Command &&
-                       e.kind != Event::EndDoc;
-            }))
-            return;
+        if (!drawn) return;
     }
+    if (!drawn && !commands) return;
     // A queue removed while the program runs would take the document without a word.
     if (pdf_.isEmpty() && QPrinterInfo::printerInfo(info_.DeviceName).isNull())
         throw basic::Error(err::PrinterError,
