@@ -19,13 +19,16 @@ QString printerSetting(const QString& key) {
 // ESC/POS: feed the paper to the cutter and cut it.
 const QByteArray PaperCut("\x1D\x56\x42\x00", 4);
 
-QByteArray endOfDocument(const QString& end) {
-    if (end.compare(QLatin1String("cut"), Qt::CaseInsensitive) == 0) return PaperCut;
-    if (end.compare(QLatin1String("formfeed"), Qt::CaseInsensitive) == 0) return "\f";
-    if (!end.isEmpty())
-        throw basic::Error(
-            basic::err::InvalidCall,
-            QCoreApplication::translate("print", "Unknown end of document \"%1\"").arg(end));
+// The bytes a setting of a raw printer names: "cut", "formfeed" or nothing.
+QByteArray deviceBytes(const QString& key) {
+    const QString value = printerSetting(key);
+    if (value.compare(QLatin1String("cut"), Qt::CaseInsensitive) == 0) return PaperCut;
+    if (value.compare(QLatin1String("formfeed"), Qt::CaseInsensitive) == 0) return "\f";
+    if (!value.isEmpty())
+        throw basic::Error(basic::err::InvalidCall,
+                           QCoreApplication::translate(
+                               "print", "Unknown value \"%1\" of %2: cut, formfeed or nothing")
+                               .arg(value, key));
     return {};
 }
 
@@ -67,8 +70,10 @@ void common::readPrinterSettings() {
             const QString codePage = printerSetting(QStringLiteral("CodePage%1").arg(n));
             print::TextPrinter options;
             if (!codePage.isEmpty()) options.codePage = codePage.toInt();
-            options.end = endOfDocument(printerSetting(QStringLiteral("End%1").arg(n)));
+            options.end = deviceBytes(QStringLiteral("End%1").arg(n));
+            const QByteArray f = deviceBytes(QStringLiteral("CommandF%1").arg(n));
             print::setTextPrinter(queue, options);
+            if (!f.isEmpty()) print::printer(queue).setDeviceCommand(u'f', f);
         } catch (const basic::Error& e) {
             print::noticeMessage(e.description());
         }

@@ -29,7 +29,8 @@ void BasculeImprimante(const QString& device);
 // - Raw1, Raw2 ... each name a queue that is a printer without a driver (a receipt printer),
 //   whatever CUPS says of it, with CodePage1 ... (850 when empty) and End1 ... ("cut" cuts the
 //   paper, "formfeed" feeds a page, empty does nothing) at the end of a document that printed
-//   text.
+//   text, and CommandF1 ... (the same values) what the letter "f" of the font "control" sends
+//   (the card printer's command at the end of a mounting card; nothing when empty).
 // A value that names no device is a message (print::noticeMessage) and the next key is read.
 namespace common {
 void readPrinterSettings();

@@ -395,8 +395,8 @@
         <translation>Das Druckprotokoll %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Unknown end of document &quot;%1&quot;</source>
-        <translation>Unbekanntes Dokumentende „%1“</translation>
+        <source>Unknown value &quot;%1&quot; of %2: cut, formfeed or nothing</source>
+        <translation>Unbekannter Wert „%1“ von %2: cut, formfeed oder nichts</translation>
     </message>
     <message>
         <source>the printer is stopped</source>

@@ -395,8 +395,8 @@
         <translation>Cannot write the print log %1: %2</translation>
     </message>
     <message>
-        <source>Unknown end of document &quot;%1&quot;</source>
-        <translation>Unknown end of document &quot;%1&quot;</translation>
+        <source>Unknown value &quot;%1&quot; of %2: cut, formfeed or nothing</source>
+        <translation>Unknown value &quot;%1&quot; of %2: cut, formfeed or nothing</translation>
     </message>
     <message>
         <source>the printer is stopped</source>

@@ -395,8 +395,8 @@
         <translation>Impossible d&apos;écrire le journal d&apos;impression %1 : %2</translation>
     </message>
     <message>
-        <source>Unknown end of document &quot;%1&quot;</source>
-        <translation>Fin de document « %1 » inconnue</translation>
+        <source>Unknown value &quot;%1&quot; of %2: cut, formfeed or nothing</source>
+        <translation>Valeur « %1 » de %2 inconnue : cut, formfeed ou rien</translation>
     </message>
     <message>
         <source>the printer is stopped</source>
