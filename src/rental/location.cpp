@@ -15,6 +15,7 @@
 #include "platform/db/recordset.h"
 #include "platform/profile/profile.h"
 #include "platform/sys/files.h"
+#include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
 #include "rental/lines.h"
 #include "rental/recordload.h"
@@ -329,7 +330,7 @@ void Location::Form_Load() {
     for (const char* titre : {"Monsieur", "Madame", "Mademoiselle", "Famille", " "})
         ComboTitre->AddItem(QString::fromUtf8(titre));
     ComboTitre->setText(QStringLiteral(" "));
-    if (ExisteFichier(CoursBmp)) Picture2->setPicture(ui::LoadPicture(CoursBmp));
+    if (ExisteFichier(CoursBmp)) Picture2->setPicture(ui::LoadPicture(sys::toLinuxPath(CoursBmp)));
     if (archive()) archiveSeule();
     Command1->setEnabled(archive());
 
