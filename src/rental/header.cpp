@@ -56,7 +56,8 @@ void Location::wireEvents() {
         if (openers().Occasion) openers().Occasion();
     };
     Command7->onClick = [this] { ImprimeFiche(); };
-    // The mounting and course cards come with the prints; until then their buttons do nothing.
+    Command5->onClick = [this] { ImprimeFicheMontage(); };
+    Command6->onClick = [this] { ImprimeFicheCours(); };
     Barman->onClick = [this] { ImportBarMan(); };
     Command8->onClick = [this] { HistoriqueEncaissements(); };
     wireHeaderEntry();

@@ -335,6 +335,11 @@ private:
     // and says what failed; the caller goes on (a save that printed first still saves).
     void ImprimeFiche();
     rental::FicheContrat ficheContrat() const;
+    // "Fiche mont." and "Fiche Cours": a mounting card for each line with a mounting sheet, a
+    // page of two course cards for each line with a course sheet, on the card printer
+    // (rental/sheetcards.h). A failure stops the cards and says what failed; those printed stand.
+    void ImprimeFicheMontage();
+    void ImprimeFicheCours();
 
     // Typing by column.
     void saisieTexte(int KeyAscii, int premier, int dernier);
