@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
+#include "support/rows.h"
 #include "support/window.h"
 
 #include <QTimer>
@@ -17,23 +18,12 @@
 
 namespace masterdatatest {
 
-using Champs = std::vector<std::pair<const char*, QVariant>>;
+using testsupport::Champs;
+using testsupport::rangee;
 
 // The article archive of the installation.
 inline std::shared_ptr<db::Database> archive() {
     return db::Database::open(sys::toLinuxPath(GlbBaseDonneearticle));
-}
-
-// A row of `base`'s table with those fields, and its key.
-inline qint32 rangee(const QString& table, const Champs& champs,
-                     db::Database& base = *common::mainDatabase()) {
-    db::Recordset row = base.openRecordset(table);
-    row.addNew();
-    for (const auto& [champ, valeur] : champs)
-        row[QLatin1String(champ)] = valeur;
-    const qint32 cle = row["Cle"].value().toInt();
-    row.update();
-    return cle;
 }
 
 // A row of `base`'s Article table with those fields, and its key.
