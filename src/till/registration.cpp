@@ -7,6 +7,7 @@
 #include "platform/basic/error.h"
 #include "platform/ui/dialogs.h"
 #include "till/caisse.h"
+#include "till/lstcredit.h"
 #include "till/stockunits.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,7 @@ VenteFacture venteFacture() {
 
 void registerTillOpeners() {
     openers().Caisse = [] { ui::form<Caisse>().Show(ui::vbModal); };
+    openers().LstCredit = [] { ui::form<LstCredit>().Show(ui::vbModal); };
     // The client list opened by the till writes into the till that is open.
     pickTargets().CaisseClient = [](const PickedClient& client) {
         if (auto* caisse = dynamic_cast<Caisse*>(ui::loadedForm(QStringLiteral("Caisse"))))

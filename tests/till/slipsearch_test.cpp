@@ -7,6 +7,7 @@
 #include "common/invoicehooks.h"
 #include "common/language.h"
 #include "common/openers.h"
+#include "platform/print/printers.h"
 #include "platform/sys/paths.h"
 
 #include "till/recherchepret.h"

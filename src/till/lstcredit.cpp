@@ -1,0 +1,253 @@
+#include "till/lstcredit.h"
+
+#include "common/dialogstyle.h"
+#include "common/globals.h"
+#include "common/language.h"
+#include "common/openers.h"
+#include "common/printing.h"
+#include "platform/basic/conversion.h"
+#include "platform/basic/datetime.h"
+#include "platform/basic/error.h"
+#include "platform/basic/serialdate.h"
+#include "platform/db/recordset.h"
+#include "platform/print/printers.h"
+#include "platform/sys/paths.h"
+#include "platform/ui/boundgrid.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
+#include "till/creditlistprint.h"
+
+#include <QCoreApplication>
+
+namespace till {
+
+QString requeteListeCredit(int liste) {
+    const QString debut = QStringLiteral(
+        "Select cle, Titre, nom, prenom, adresse, adresse2, adresse3,npa, localite, TotalFrs, "
+        "TotalAcompte, TotalFrs-TotalAcompte from pretclient where actif = -1 and ");
+    const QString ordre = QStringLiteral(" order by nom,prenom");
+    switch (liste) {
+    case 1:
+        return debut + QStringLiteral("TotalFrs-TotalAcompte <> 0 and PerteDeb = 0") + ordre;
+    case 2:
+        return debut + QStringLiteral("PerteDeb = 0") + ordre;
+    case 3:
+        return debut + QStringLiteral("PerteDeb = -1") + ordre;
+    default:
+        return {};
+    }
+}
+
+QString requeteListeLocation(int mode, int option, bool parNumero, qint64 jour) {
+    if (option < 0) {
+        // The daily list opens with all its records, the season list empty.
+        if (mode == 2) return {};
+        option = 2;
+        parNumero = false;
+    }
+    const QString type = mode == 2 ? QStringLiteral("-1") : QStringLiteral("0");
+    const QString aujourdhui = basic::Str(double(jour));
+    if (option == 1)
+        return QStringLiteral(
+                   "Select location.cle, location.Titre, location.nom, location.prenom, "
+                   "location.adresse, location.adresse2, location.adresse3,location.npa, "
+                   "location.localite, location.Encaissement+location.AEncaisse, "
+                   "location.Encaissement, location.AEncaisse,EncaissementLocation.UEncaissement "
+                   "From EncaissementLocation,Location where location.typeLoc = ") +
+               type + QStringLiteral(" and location.DateModification = ") + aujourdhui +
+               QStringLiteral("  and (EncaissementLocation.UDateEncaissement = ") + aujourdhui +
+               QStringLiteral(" )  And EncaissementLocation.ULocation=Location.Cle order by ") +
+               (parNumero ? QStringLiteral("location.cle")
+                          : QStringLiteral("location.nom, location.prenom"));
+    QString requete = QStringLiteral("Select cle, Titre, nom, prenom, adresse, adresse2, "
+                                     "adresse3,npa, localite, Encaissement+AEncaisse, "
+                                     "Encaissement, AEncaisse from location where typeLoc = ") +
+                      type;
+    if (option == 0) requete += QStringLiteral(" and dateD = ") + aujourdhui;
+    return requete +
+           (parNumero ? QStringLiteral(" order by cle") : QStringLiteral(" order by nom, prenom"));
+}
+
+bool marquePerte(db::Database& credit, double cle, bool perte) {
+    db::Recordset pret = credit.openRecordset(
+        QStringLiteral("Select PerteDeb from PretClient where cle = ") + basic::Str(cle));
+    if (pret.eof()) return false;
+    pret.edit();
+    pret["PerteDeb"] = perte;
+    pret.update();
+    return true;
+}
+
+} // namespace till
+
+namespace {
+
+constexpr int Colonnes = 12;
+constexpr int Largeurs[Colonnes] = {500, 1000, 1600, 1600, 100,  100,
+                                    100, 800,  1300, 1000, 1000, 1000};
+const char* const Entetes[Colonnes] = {"Cle",       "Titre",     "Nom",       "Prénom",
+                                       "Adresse 1", "Adresse 2", "Adresse 3", "Npa",
+                                       "Localite",  "A Payer",   "Paye",      "Reste du"};
+
+// The design, in twips: the grid, the options under it on the left, the order, the printer and
+// the buttons on the right.
+constexpr int GridLeft = 120, GridTop = 120, GridWidth = 11040, GridHeight = 5280;
+constexpr int Below = GridTop + GridHeight + 120, Step = 360, Right = 5760, RowHeight = 285;
+constexpr int DesignWidth = GridLeft + GridWidth + 120, DesignHeight = Below + 3 * Step + 240;
+
+void signale(const QString& fichier, const basic::Error& e) {
+    ui::MsgBox(QCoreApplication::translate("till", "The file %1 cannot be read: %2")
+                   .arg(fichier, e.description()),
+               ui::vbExclamation, QStringLiteral("Error"));
+}
+
+} // namespace
+
+LstCredit::LstCredit() : Form(QStringLiteral("LstCredit")) {
+    common::fixedGreyDialog(*this);
+    setFocusColours(false);
+    const char* const options[] = {"Seulement les fiches date de début aujourd'hui",
+                                   "Seulement les fiches crée/modifiée aujourd'hui",
+                                   "Toutes les fiches"};
+    for (int i = 0; i < int(CheckToday.size()); ++i) {
+        CheckToday[i] = new ui::OptionButton(this, QStringLiteral("CheckToday(%1)").arg(i),
+                                             QString::fromUtf8(options[i]));
+        CheckToday[i]->setVisible(false);
+        CheckToday[i]->onClick = [this] { RempliListeCredit(); };
+    }
+    ListCredit->setFixedRows(1);
+    ListCredit->setFixedCols(0);
+    ListCredit->onDblClick = [this] { ouvreFiche(); };
+    ListCredit->onKeyDown = [this](int& KeyCode, int) {
+        if (KeyCode == ui::vbKeyReturn) ouvreFiche();
+        if (KeyCode == ui::vbKeyF8) perteDebiteur(true);
+        if (KeyCode == ui::vbKeyF7) perteDebiteur(false);
+    };
+    Command1->onClick = [this] { Command1_Click(); };
+    Command2->onClick = [this] { Unload(); };
+    placeControls();
+    setFocusOrder({ListCredit, CheckToday[0], CheckToday[1], CheckToday[2], CheckOrdre,
+                   ListImprimante, Command1, Command2});
+}
+
+void LstCredit::placeControls() {
+    ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
+    setFixedSize(size());
+    ui::placeTwips(ListCredit, GridLeft, GridTop, GridWidth, GridHeight);
+    for (int i = 0; i < int(CheckToday.size()); ++i)
+        ui::placeTwips(CheckToday[i], GridLeft, Below + i * Step, Right - GridLeft - 240,
+                       RowHeight);
+    const int largeur = GridLeft + GridWidth - Right;
+    ui::placeTwips(CheckOrdre, Right, Below, largeur, RowHeight);
+    ui::placeTwips(Imprimante, Right, Below + Step + 15, 1080, RowHeight);
+    ui::placeTwips(ListImprimante, Right + 1200, Below + Step, largeur - 1200, 315);
+    const int bouton = (largeur - 120) / 2;
+    ui::placeTwips(Command1, Right, Below + 2 * Step + 60, bouton, 420);
+    ui::placeTwips(Command2, Right + bouton + 120, Below + 2 * Step + 60, bouton, 420);
+}
+
+void LstCredit::Form_Load() {
+    // Each printer becomes current while its name is read, so the last one stays current.
+    const QString courante = print::printer().DeviceName();
+    for (const print::PrinterInfo& imprimante : print::Printers()) {
+        print::setPrinter(imprimante.DeviceName);
+        ListImprimante->AddItem(print::printer().DeviceName());
+    }
+    ListImprimante->setText(courante);
+    RempliListeCredit();
+}
+
+void LstCredit::RempliListeCredit() {
+    QString requete, fichier;
+    const bool credit = GlbModeListeCredit == 1;
+    for (ui::OptionButton* option : CheckToday)
+        option->setVisible(!credit);
+    if (credit) {
+        setWindowTitle(common::resourceText(603));
+        ListCredit->setToolTip(common::resourceText(604));
+        const QString question = common::resourceText(605) + QStringLiteral("\r\r") +
+                                 common::resourceText(606) + u'\r' + common::resourceText(607) +
+                                 u'\r' + common::resourceText(608) + u'\r';
+        const double liste = basic::Val(ui::InputBox(question, {}, QStringLiteral("1")));
+        if (liste == 1 || liste == 2 || liste == 3) requete = till::requeteListeCredit(int(liste));
+        fichier = GlbBasePret;
+    } else {
+        const bool saison = GlbModeListeCredit == 2;
+        setWindowTitle(saison ? common::resourceText(609)
+                              : QString::fromUtf8("Liste des location journalières"));
+        ListCredit->setToolTip({});
+        int option = -1;
+        for (int i = 0; i < int(CheckToday.size()); ++i)
+            if (CheckToday[i]->Value()) option = i;
+        requete =
+            till::requeteListeLocation(saison ? 2 : 3, option, CheckOrdre->Value() == ui::vbChecked,
+                                       qint64(basic::toSerial(basic::Date())));
+        fichier = GlbBase;
+    }
+
+    ListCredit->setRows(1);
+    if (!requete.isEmpty()) {
+        try {
+            ClientPret.databaseName = sys::toLinuxPath(fichier);
+            ClientPret.recordSource = requete;
+            ClientPret.refresh();
+            ui::fillGrid(*ListCredit, ClientPret.recordset());
+        } catch (const basic::Error& e) {
+            ListCredit->setRows(1);
+            signale(fichier, e);
+        }
+    }
+    if (ListCredit->Cols() < Colonnes) ListCredit->setCols(Colonnes);
+    for (int col = 0; col < Colonnes; ++col) {
+        ListCredit->setColWidth(col, Largeurs[col]);
+        ListCredit->setTextMatrix(0, col, QString::fromUtf8(Entetes[col]));
+    }
+    if (ListCredit->Rows() > 1) {
+        ListCredit->setRow(1);
+        ListCredit->setCol(0);
+        ListCredit->setColSel(ListCredit->Cols() - 1);
+    }
+}
+
+double LstCredit::cleCourante() const {
+    if (ListCredit->Rows() < 2) return 0;
+    return basic::Val(ListCredit->TextMatrix(ListCredit->Row(), 0));
+}
+
+void LstCredit::ouvreFiche() {
+    if (GlbModeListeCredit != 1) return;
+    GlbParametreAppel = 0;
+    GlbClePret = basic::CLng(cleCourante());
+    if (openers().Caisse) openers().Caisse();
+    GlbClePret = 0;
+}
+
+void LstCredit::perteDebiteur(bool perte) {
+    if (GlbModeListeCredit != 1) return;
+    unePression_.run([&] {
+        ui::MsgBox(common::resourceText(perte ? 580 : 581), ui::vbOKOnly);
+        const double cle = cleCourante();
+        if (cle <= 0) return;
+        try {
+            const auto base = db::Database::open(sys::toLinuxPath(GlbBasePret));
+            till::marquePerte(*base, cle, perte);
+        } catch (const basic::Error& e) {
+            signale(GlbBasePret, e);
+        }
+    });
+}
+
+void LstCredit::Command1_Click() {
+    SelectionneImprimante(ListImprimante->Text() + QStringLiteral(",  "));
+    QList<QStringList> lignes;
+    for (int row = 1; row < ListCredit->Rows(); ++row) {
+        QStringList cellules;
+        for (int col = 0; col < ListCredit->Cols(); ++col)
+            cellules << ListCredit->TextMatrix(row, col);
+        lignes << cellules;
+    }
+    till::imprimeListeCredit(print::printer(), GlbModeListeCredit, lignes,
+                             ListCredit->Cols() > Colonnes, basic::Date());
+    // The print-out walks the rows: the last one stays current.
+    if (ListCredit->Rows() > 1) ListCredit->setRow(ListCredit->Rows() - 1);
+}
