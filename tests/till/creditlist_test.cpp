@@ -270,9 +270,30 @@ TEST_F(CreditList, EnterOpensTheTill) {
     EXPECT_EQ(noms(w), QStringList({"Aebi", "Cuenod"}));
     ferme();
 
+    LstCredit& souris = liste(1);
+    const QRect aebiCellule =
+        souris.ListCredit->visualRect(souris.ListCredit->model()->index(1, 2));
+    whileOpen(
+        [&] {
+            QTest::mouseDClick(souris.ListCredit->viewport(), Qt::LeftButton, {},
+                               aebiCellule.center());
+        },
+        [&](Caisse& c) { EXPECT_EQ(c.ClePret->Text(), QString::number(aebi)); });
+    ferme();
+
     LstCredit& vide = liste(1, QStringLiteral("0"));
     whileOpen([&] { press(vide.ListCredit, Qt::Key_Return); },
               [&](Caisse& c) { EXPECT_EQ(c.ClePret->Text(), "0"); });
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+}
+
+// A credit file that cannot be read is named, and the list keeps its headings alone.
+TEST_F(CreditList, UnreadableFileIsNamed) {
+    GlbBasePret = QStringLiteral("c:\\userdat\\manque\\Pret.MDB");
+    dialogs.answer(QStringLiteral("Pret.MDB"), ui::vbOK);
+    LstCredit& w = liste(1);
+    EXPECT_EQ(w.ListCredit->Rows(), 1);
+    EXPECT_EQ(w.ListCredit->TextMatrix(0, 0), "Cle");
     EXPECT_TRUE(dialogs.unused().isEmpty());
 }
 
