@@ -6,6 +6,7 @@
 #include "reports/exports.h"
 #include "reports/lastreceipt.h"
 #include "reports/mailingca.h"
+#include "reports/occasion.h"
 #include "reports/statisticswindow.h"
 #include "reports/tillfigures.h"
 #include "reports/tillresult.h"
@@ -26,4 +27,5 @@ void registerReportsOpeners() {
     o.MailingCA = [] { ui::form<MailingCA>().Show(ui::vbModal); };
     o.ImportClient = ImportClient_Click;
     o.statistiques = [] { ui::form<statistiques>().Show(ui::vbModal); };
+    o.Occasion = [] { ui::form<Occasion>().Show(ui::vbModal); };
 }
