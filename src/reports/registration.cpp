@@ -7,9 +7,11 @@
 #include "reports/lastreceipt.h"
 #include "reports/mailingca.h"
 #include "reports/occasion.h"
+#include "reports/rentedbytype.h"
 #include "reports/statisticswindow.h"
 #include "reports/tillfigures.h"
 #include "reports/tillresult.h"
+#include "reports/tosell.h"
 
 void registerReportsOpeners() {
     Openers& o = openers();
@@ -28,4 +30,6 @@ void registerReportsOpeners() {
     o.ImportClient = ImportClient_Click;
     o.statistiques = [] { ui::form<statistiques>().Show(ui::vbModal); };
     o.Occasion = [] { ui::form<Occasion>().Show(ui::vbModal); };
+    o.MenuEssai = MenuEssai_Click;
+    o.MnuArtJourEnloc = MnuArtJourEnloc_Click;
 }
