@@ -45,11 +45,13 @@ Gains sommesArticle(db::Database& base, const QString& numero, qint64 jour) {
 }
 
 // The sums by article row of the lines of `lignes` that ended after the row's commissioning day,
-// today's for a row without one.
+// today's for a row without one. The line's number is compared as an expression, so that the
+// lines are read in their file's order, each finding its article by the article index: the
+// other way round reads the lines' pages in the index's order, three times slower.
 QString sommesParArticle(const QString& lignes, qint64 aujourdhui) {
     return QStringLiteral("Select Article.Cle, Sum(L.Montant), Sum(L.NbreJours) from Article, ") +
            lignes +
-           QStringLiteral(" as L where Article.NumArticle = L.Article and L.Au > "
+           QStringLiteral(" as L where Article.NumArticle = L.Article & \"\" and L.Au > "
                           "IIf(IsNull(Article.MiseEnService), ") +
            QString::number(aujourdhui) +
            QStringLiteral(", Int(Article.MiseEnService)) group by Article.Cle");
