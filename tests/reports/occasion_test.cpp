@@ -1,58 +1,29 @@
-#include "platform/sys/paths.h"
 #include "reports/earnings.h"
 #include "reports/occasion.h"
-#include "reportsfixture.h"
+#include "secondhandfixture.h"
 #include "support/casename.h"
-#include "support/errorof.h"
 #include "support/layoutcheck.h"
 #include "support/progressrecord.h"
 #include "support/writefailures.h"
-#include "updater/schema/schema.h"
-
-#include <QFile>
 
 namespace VELLORA_TEST_FILE {
 
-using Champs = QList<std::pair<const char*, QVariant>>;
+using secondhandtest::Champs;
+using secondhandtest::ecrit;
+using secondhandtest::fichierAnnee;
 
 QVariant jour(int j, int m, int a, QTime heure = QTime(0, 0)) {
     return basic::dateTime(QDate(a, m, j), heure);
 }
 
-// The year file of a season beside the archive in use, and as the earnings name it.
-QString fichierAnnee(int annee) {
-    return QStringLiteral("c:\\userdat\\magasin\\location\\Archive\\%1.mdb").arg(annee);
-}
+// A year file as the earnings name it.
 QString anneeGains(int annee) {
     return QStringLiteral("C:\\USERDAT\\MAGASIN\\LOCATION\\ARCHIVE\\%1.mdb").arg(annee);
 }
 
-// The second-hand analysis over the main database of an installation and its year files, in
-// French; `annee` makes a year file when it is missing.
-class OccasionCase : public reportstest::TillReports {
+// The second-hand analysis and the update of the earnings.
+class OccasionCase : public secondhandtest::SecondHand {
 protected:
-    void SetUp() override {
-        TillReports::SetUp();
-        GlbFichierLangue = FichierFrancais;
-        base_ = common::mainDatabase();
-    }
-
-    db::Database& base() { return *base_; }
-
-    static std::shared_ptr<db::Database> annee(int a) {
-        const QString local = sys::toLinuxPath(fichierAnnee(a));
-        if (!QFile::exists(local))
-            updater::createDatabase(updater::Kind::SeasonArchive, local, fichierAnnee(a));
-        return db::Database::open(local);
-    }
-
-    static void ecrit(db::Database& base, const QString& table, const Champs& champs) {
-        db::Recordset rs = base.openRecordset(table);
-        rs.addNew();
-        for (const auto& [nom, valeur] : champs)
-            rs[nom] = valeur;
-        rs.update();
-    }
     void article(const QString& numero, const Champs& champs = {}) {
         ecrit(base(), "Article", Champs{{"NumArticle", numero}} + champs);
     }
@@ -78,8 +49,6 @@ protected:
             lignes << r.text(0) + '|' + r.text(1) + '|' + r.text(2);
         return lignes;
     }
-
-    std::shared_ptr<db::Database> base_;
 };
 
 TEST_F(OccasionCase, TheYearFilesFollowTheArchiveInUse) {
@@ -135,10 +104,7 @@ TEST_F(OccasionCase, WithoutCommissioningDateTheLinesCountFromToday) {
 
 TEST_F(OccasionCase, AnUnreadableYearFileIsNamed) {
     article("A1");
-    QFile f(sys::toLinuxPath(fichierAnnee(2021)));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'x'));
-    f.close();
+    illisible(2021);
     try {
         analyse("A1");
         ADD_FAILURE() << "no error";

@@ -1,47 +1,17 @@
-#include "platform/sys/paths.h"
 #include "reports/earnings.h"
 #include "reports/rentedbytype.h"
 #include "reports/tosell.h"
-#include "reportsfixture.h"
-#include "updater/schema/schema.h"
-
-#include <QFile>
+#include "secondhandfixture.h"
 
 namespace VELLORA_TEST_FILE {
 
-using Champs = QList<std::pair<const char*, QVariant>>;
+using secondhandtest::ecrit;
 
 const QString Dossier = QStringLiteral("c:\\userdat\\magasin\\location\\Archive\\");
 
-// The tools menu's lists over the main database of an installation and its year files, in
-// French.
-class ToolsLists : public reportstest::TillReports {
+// The tools menu's lists.
+class ToolsLists : public secondhandtest::SecondHand {
 protected:
-    void SetUp() override {
-        TillReports::SetUp();
-        GlbFichierLangue = FichierFrancais;
-        base_ = common::mainDatabase();
-    }
-
-    db::Database& base() { return *base_; }
-
-    static std::shared_ptr<db::Database> annee(int a) {
-        const QString fichier = Dossier + QString::number(a) + ".mdb";
-        const QString local = sys::toLinuxPath(fichier);
-        if (!QFile::exists(local))
-            updater::createDatabase(updater::Kind::SeasonArchive, local, fichier);
-        return db::Database::open(local);
-    }
-
-    static QVariant ecrit(db::Database& base, const QString& table, const Champs& champs) {
-        db::Recordset rs = base.openRecordset(table);
-        rs.addNew();
-        for (const auto& [nom, valeur] : champs)
-            rs[nom] = valeur;
-        const QVariant cle = table == "Location" ? rs.value("Cle") : QVariant();
-        rs.update();
-        return cle;
-    }
     void article(const QVariant& numero, const QVariant& type, const QString& marque = "Head",
                  const QString& modele = "i.SL") {
         ecrit(base(), "Article",
@@ -53,8 +23,6 @@ protected:
     }
 
     static QStringList lignes(const QString& liste) { return liste.split('\r'); }
-
-    std::shared_ptr<db::Database> base_;
 };
 
 // --- The articles to sell ------------------------------------------------------------------------
@@ -131,10 +99,7 @@ TEST_F(ToolsLists, ToSellAsksPutsTheListOnTheClipboardAndShowsIt) {
     article("OK1", "Ski");
     ligne(*annee(2022), "OK1", 150, 3);
     ligne(*annee(2023), "OK1", 150, 3);
-    QFile f(sys::toLinuxPath(Dossier + "2021.mdb"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'x'));
-    f.close();
+    illisible(2021);
     const QString liste = "Numarticle\tType\tMarque\tModele\tNbre de jours\tMontant\r"
                           "OK1\tSki\tHead\ti.SL\t 6\t 300\r";
     dialogs.type("Quel est le montant rapporté minimum", "299.5")
