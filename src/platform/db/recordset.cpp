@@ -1252,6 +1252,16 @@ QVariant RowTexts::value(int row, int column) const {
     return typedValue(d.columns[size_t(column)].type, d.cells[size_t(column)], at);
 }
 
+QVariant RowTexts::serial(int row, int column) const {
+    const Recordset::Data& d = *d_;
+    const qint64 at = positions_[size_t(row)];
+    if (at >= d.rows || size_t(column) >= d.cells.size()) return QVariant();
+    const ColumnStore& cells = d.cells[size_t(column)];
+    if (d.columns[size_t(column)].type != dbDate || cells.kind(at) == ColumnStore::Null)
+        return typedValue(d.columns[size_t(column)].type, cells, at);
+    return QVariant(cells.stored(at).toDouble());
+}
+
 // A block's records: its set, and for each row of the block the set's row that holds it.
 struct BlockRows::Block {
     Recordset set;

@@ -151,6 +151,10 @@ public:
     QString text(int row, int column) const;
     // The field's typed value, as Field::value gives it.
     QVariant value(int row, int column) const;
+    // A date field's serial day number as stored, which value() rounds to the millisecond of
+    // its QDateTime: a date-time key read back to the same double. Null stays Null; any other
+    // field as value() gives it.
+    QVariant serial(int row, int column) const;
 
 private:
     friend class Recordset;

@@ -108,6 +108,23 @@ TEST_F(RecordsetTest, WritesAreCheckedAgainstTheField) {
     EXPECT_EQ(errorOf([&] { rs["Cle"] = 99; }), err::FieldCannotBeUpdated);
 }
 
+// A date-time key stored with 15 digits comes back as the same double, where the date value
+// keeps only milliseconds.
+TEST_F(RecordsetTest, RowTextsGiveADatesStoredSerialExactly) {
+    const double cle = 45356.6511689815;
+    Recordset rs = database->openRecordset("Client");
+    rs.addNew();
+    rs["Nom"] = "Key";
+    rs["DateNaissance"] = cle;
+    rs.update();
+    const RowTexts rows =
+        database->openRecordset("Select NPA, DateNaissance from Client order by Cle").rowTexts();
+    EXPECT_EQ(rows.serial(3, 1), QVariant(cle));
+    EXPECT_NE(basic::toSerial(rows.value(3, 1).toDateTime()), cle);
+    EXPECT_TRUE(rows.serial(0, 1).isNull());
+    EXPECT_EQ(rows.serial(0, 0), QVariant(3000));
+}
+
 TEST_F(RecordsetTest, EditAndDeleteThroughAQueryOverOneTable) {
     // Only some fields selected, the key not among them.
     Recordset rs = database->openRecordset("Select Solde from Client where Nom = 'MUSTER'");
