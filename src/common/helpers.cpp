@@ -44,6 +44,13 @@ QString CoupeAuNul(const QString& text) {
     return nul < 0 ? text : text.left(nul);
 }
 
+QString ChampFichier(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : text)
+        if (c == u';' || c == u'\r' || c == u'\n') c = u' ';
+    return text;
+}
+
 QString MajusculeNom(QString& nom, qint16 mode) {
     if (nom.isEmpty()) return nom;
     QString name = LCase(nom);

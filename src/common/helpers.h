@@ -19,6 +19,10 @@ QString EspaceCaracteres(const QString& text);
 // The text before its first NUL character; the whole text when it holds none.
 QString CoupeAuNul(const QString& text);
 
+// A text as one field of a line of a ";"-separated file, which has no quoting: each ";" and
+// each line break (CR LF, CR or LF) one blank, so that no field shifts the ones after it.
+QString ChampFichier(QString text);
+
 // The name in lower case with a capital first letter; with mode 1 also a capital after each
 // blank or "-", unless the word there is "et" ("dupont et durand" gives "Dupont et Durand",
 // "saint-etienne" gives "Saint-Etienne"). The caller's name holds the result too.

@@ -1,6 +1,7 @@
 #include "invoicing/mergefile.h"
 
 #include "common/globals.h"
+#include "common/helpers.h"
 #include "common/saleline.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
@@ -21,19 +22,11 @@ namespace {
 
 const QString Acompte = QStringLiteral("Acompte");
 
-// The print engine splits a line at ";" and reads the file line by line: a separator or a line
-// break inside a value would shift every later field.
-QString champ(QString valeur) {
-    valeur.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (QChar& c : valeur)
-        if (c == u';' || c == u'\r' || c == u'\n') c = u' ';
-    return valeur;
-}
-
 class Ligne {
 public:
     Ligne& operator<<(const QString& valeur) {
-        texte_ += champ(valeur) + u';';
+        // The print engine splits a line at ";" and reads the file line by line.
+        texte_ += ChampFichier(valeur) + u';';
         return *this;
     }
     void vides(int nombre) {

@@ -40,6 +40,13 @@ TEST(Helpers, CoupeAuNulEndsAtTheFirstNul) {
     EXPECT_EQ(CoupeAuNul(QString(1, QChar(0))), "");
 }
 
+TEST(Helpers, ChampFichierBlanksSeparatorsAndLineBreaks) {
+    EXPECT_EQ(ChampFichier("Rey;Anne"), "Rey Anne");
+    EXPECT_EQ(ChampFichier("a\r\nb\rc\nd"), "a b c d");
+    EXPECT_EQ(ChampFichier(";\r\n\n"), "   ");
+    EXPECT_EQ(ChampFichier("Müller"), "Müller");
+}
+
 TEST(Helpers, MajusculeNomCapitalisesAndWritesBack) {
     const struct {
         QString name;
