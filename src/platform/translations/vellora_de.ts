@@ -632,6 +632,14 @@
         <source>The copy of the course sheet was not stored: %1</source>
         <translation>Die Kopie des Kursblatts wurde nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <translation>«%1» ist kein Datum.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>articles</name>

@@ -632,6 +632,14 @@
         <source>The copy of the course sheet was not stored: %1</source>
         <translation>The copy of the course sheet was not stored: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <translation>&quot;%1&quot; is not a date.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
 </context>
 <context>
     <name>articles</name>

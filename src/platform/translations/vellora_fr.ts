@@ -632,6 +632,14 @@
         <source>The copy of the course sheet was not stored: %1</source>
         <translation>La copie de la fiche de cours n&apos;a pas été enregistrée : %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <translation>« %1 » n&apos;est pas une date.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
 </context>
 <context>
     <name>articles</name>

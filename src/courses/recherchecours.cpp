@@ -1,0 +1,131 @@
+#include "courses/recherchecours.h"
+
+#include "common/binding.h"
+#include "common/dialogstyle.h"
+#include "common/globals.h"
+#include "common/moniteurs.h"
+#include "platform/basic/conversion.h"
+#include "platform/basic/datetime.h"
+#include "platform/basic/format.h"
+#include "platform/basic/serialdate.h"
+#include "platform/basic/strings.h"
+#include "platform/db/database.h"
+#include "platform/db/query/translator.h"
+#include "platform/db/recordset.h"
+#include "platform/sys/paths.h"
+#include "platform/ui/dialogs.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+
+namespace {
+
+// The design, in twips: a label and its field on each row, the buttons below.
+constexpr int DesignWidth = 4680;
+constexpr int LabelLeft = 120, LabelWidth = 1140, FieldLeft = 1380, FieldWidth = 3180;
+constexpr int RowHeight = 315, RowStep = 390, DateWidth = 1500;
+constexpr int ButtonWidth = 1320, ButtonHeight = 375;
+
+constexpr int rowTop(int row) {
+    return 120 + row * RowStep;
+}
+
+// A typed date's day number, 0 for no date.
+double jourCritere(const QString& date) {
+    if (basic::Trim(date).isEmpty()) return 0;
+    return basic::toSerial(basic::DateValue(date).date());
+}
+
+} // namespace
+
+namespace courses {
+
+QString refusCriteres(const CriteresCours& c) {
+    if (basic::Trim(c.date).isEmpty() || basic::IsDate(c.date)) return {};
+    return QCoreApplication::translate("courses", "\"%1\" is not a date.").arg(c.date);
+}
+
+QString requeteRechercheCours(const CriteresCours& c) {
+    QStringList criteres;
+    if (!c.nom.isEmpty())
+        criteres << QStringLiteral(" (nom like ") + db::quoteText(db::likeLiteral(c.nom) + u'*') +
+                        u')';
+    if (const double jour = jourCritere(c.date); jour > 0)
+        criteres << QStringLiteral(" (Datedebut <= ") + basic::Str(jour) +
+                        QStringLiteral(" and DateFin >= ") + basic::Str(jour) + u')';
+    if (!c.moniteur.isEmpty())
+        criteres << QStringLiteral(" (Moniteur = ") + db::quoteText(c.moniteur) + u')';
+    if (!c.typeCours.isEmpty())
+        criteres << QStringLiteral(" typeCours =") + db::quoteText(c.typeCours) + u' ';
+    if (c.montantDu) criteres << QStringLiteral(" DejaEncaisse < Prix");
+    QString requete = TeteRechercheCours;
+    for (qsizetype i = 0; i < criteres.size(); ++i)
+        requete += (i == 0 ? QStringLiteral("where") : QStringLiteral(" and ")) + criteres[i];
+    return requete;
+}
+
+} // namespace courses
+
+RechercheCours::RechercheCours() : Form(QStringLiteral("RechercheCours")) {
+    common::fixedGreyDialog(*this);
+    setWindowTitle(QStringLiteral("Recherche Cours"));
+    setFocusColours(false);
+    Command3->onClick = [this] {
+        TextDate->setText(basic::Format(basic::Now(), QStringLiteral("dd.mm.yyyy")));
+    };
+    Command1->onClick = [this] { Command1_Click(); };
+    Command2->onClick = [this] { Unload(); };
+    placeControls();
+    setFocusOrder({TextNom, TextDate, Command3, ComboMoniteur, ComboTypeCours, CheckPaye, Command1,
+                   Command2});
+}
+
+void RechercheCours::placeControls() {
+    const std::pair<ui::Label*, QWidget*> lignes[] = {
+        {Label1, TextNom}, {Label2, TextDate}, {Label3, ComboMoniteur}, {Label4, ComboTypeCours}};
+    int row = 0;
+    for (const auto& [label, champ] : lignes) {
+        ui::placeTwips(label, LabelLeft, rowTop(row) + 30, LabelWidth, RowHeight - 30);
+        ui::placeTwips(champ, FieldLeft, rowTop(row), champ == TextDate ? DateWidth : FieldWidth,
+                       RowHeight);
+        ++row;
+    }
+    ui::placeTwips(Command3, FieldLeft + DateWidth + 120, rowTop(1), 900, RowHeight);
+    ui::placeTwips(CheckPaye, FieldLeft, rowTop(4), FieldWidth, RowHeight);
+    const int boutons = rowTop(5) + 60;
+    ui::placeTwips(Command1, FieldLeft, boutons, ButtonWidth, ButtonHeight);
+    ui::placeTwips(Command2, FieldLeft + FieldWidth - ButtonWidth, boutons, ButtonWidth,
+                   ButtonHeight);
+    ui::placeTwips(this, 0, 0, DesignWidth, boutons + ButtonHeight + 120);
+    setFixedSize(size());
+}
+
+void RechercheCours::Form_Load() {
+    ComboMoniteur->AddItem(QString());
+    RempliMoniteur(*ComboMoniteur);
+    ComboMoniteur->setListIndex(0);
+
+    ComboTypeCours->AddItem(QString());
+    for (db::Recordset types =
+             db::Database::open(sys::toLinuxPath(GlbBaseDonneearticle))
+                 ->openRecordset(QStringLiteral("Select * from TypeCours order by TypeCours"));
+         !types.eof(); types.moveNext())
+        ComboTypeCours->AddItem(common::Texte.charge(types.value(1)));
+    ComboTypeCours->setListIndex(0);
+}
+
+void RechercheCours::Command1_Click() {
+    const courses::CriteresCours criteres{TextNom->Text(), TextDate->Text(), ComboMoniteur->Text(),
+                                          ComboTypeCours->Text(),
+                                          CheckPaye->Value() == ui::vbChecked};
+    if (const QString refus = courses::refusCriteres(criteres); !refus.isEmpty()) {
+        ui::MsgBox(refus, ui::vbExclamation);
+        TextDate->setFocus();
+        return;
+    }
+    const QString requete = courses::requeteRechercheCours(criteres);
+    ui::MsgBox(requete, ui::vbOKOnly);
+    GlbRequeteCours = requete;
+    Unload();
+}
