@@ -141,9 +141,16 @@ int DecoupeChaine(QStringList& parts, QString& text, const QString& separator) {
 }
 
 QString TexteQuartHeure(int index) {
+    // Made once: a list of the season's sheets asks for them row after row.
+    static const QStringList textes = [] {
+        QStringList t;
+        for (int i = 0; i < NombreQuartsHeure; ++i)
+            t << Format(8 + i / 4, QStringLiteral("00")) + u':' +
+                     Format(i % 4 * 15, QStringLiteral("00"));
+        return t;
+    }();
     if (index < 0 || index >= NombreQuartsHeure) return {};
-    return Format(8 + index / 4, QStringLiteral("00")) + u':' +
-           Format(index % 4 * 15, QStringLiteral("00"));
+    return textes[index];
 }
 
 QString NomJour(const QDate& date, qint16 langue) {

@@ -22,8 +22,10 @@
 #include "platform/ui/keys.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 
@@ -71,30 +73,37 @@ public:
     int columns() const override { return Colonnes; }
     QString text(int row, int column) const override {
         const int f = champs_[size_t(column)];
+        if (f < 0) return column == 0 ? QStringLiteral("0") : QString();
         switch (column) {
         case 0:
-            return common::texteCleFiche(f < 0 ? QVariant() : lignes_.serial(row, f));
+            return common::texteCleFiche(lignes_.serial(row, f));
         case 4: {
-            const QVariant quart = valeur(row, f);
+            const QVariant quart = lignes_.value(row, f);
             return TexteQuartHeure(quart.isNull() ? 0 : quart.toInt());
         }
         case 5:
-        case 6: {
-            const QVariant jour = valeur(row, f);
-            return jour.isNull() ? aujourdhui_
-                                 : basic::Format(jour.toDateTime(), QStringLiteral("dd.MM.yyyy"));
-        }
+        case 6:
+            return jour(lignes_.serial(row, f));
         default:
-            return valeur(row, f).toString();
+            return lignes_.text(row, f);
         }
     }
 
 private:
-    QVariant valeur(int row, int f) const { return f < 0 ? QVariant() : lignes_.value(row, f); }
+    // A season's sheets share few days: each day's text is made once.
+    QString jour(const QVariant& serial) const {
+        if (serial.isNull()) return aujourdhui_;
+        const double numero = std::trunc(serial.toDouble());
+        auto texte = jours_.constFind(numero);
+        if (texte == jours_.cend())
+            texte = jours_.insert(numero, texteJour(basic::fromSerial(numero).date()));
+        return *texte;
+    }
 
     db::RowTexts lignes_;
     QString aujourdhui_;
     std::array<int, Colonnes> champs_;
+    mutable QHash<double, QString> jours_;
 };
 
 } // namespace
