@@ -1,7 +1,12 @@
 #include "common/saleline.h"
 
+#include "common/fieldtext.h"
 #include "platform/basic/conversion.h"
+#include "platform/basic/datetime.h"
+#include "platform/basic/format.h"
+#include "platform/basic/strings.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace common {
@@ -25,6 +30,88 @@ LigneLue lireLigne(const QString& texte, int largeurRubrique) {
         ligne.prix = basic::Val(montants[0]);
     }
     return ligne;
+}
+
+namespace {
+
+const QString MontantColonne = QStringLiteral("######0.00");
+
+QString quantite(const SaisieLigne& s) {
+    return basic::Format(basic::Val(s.Element), QStringLiteral("00"));
+}
+
+QString rubrique(const SaisieLigne& s, int largeur) {
+    return debutTexte(s.ListeRubrique, largeur).leftJustified(largeur, u' ');
+}
+
+QString prix(const SaisieLigne& s) {
+    return basic::Format(valeurChamp(s.Montant), MontantColonne);
+}
+
+QString total(const SaisieLigne& s) {
+    return basic::Format(valeurChamp(s.Encaisse), MontantColonne);
+}
+
+QString rabaisValeur(const SaisieLigne& s) {
+    return basic::Format(basic::Val(s.Rabais), QStringLiteral("#0"));
+}
+
+QString rabais(const SaisieLigne& s, ColonneRabais colonne) {
+    if (colonne == ColonneRabais::Texte && !basic::IsNumeric(s.Rabais)) return s.Rabais;
+    return rabaisValeur(s);
+}
+
+QString detail(const SaisieLigne& s, int largeur, const QString& rabais) {
+    return quantite(s) + u' ' + rubrique(s, largeur) + u' ' + AligneDroite(prix(s), 7) +
+           AligneDroite(rabais, 3) + u' ' + AligneDroite(total(s), 7);
+}
+
+} // namespace
+
+QString AligneDroite(const QString& Valeur, int Largeur) {
+    const int blancs = Largeur - int(Valeur.size()) + 1;
+    return blancs > 0 ? basic::Space(blancs) + Valeur : Valeur;
+}
+
+double valeurChamp(const QString& texte) {
+    static const QRegularExpression groupes(QStringLiteral(R"(^\s*-?\d{1,3}(,\d{3})+\.\d\d\s*$)"));
+    if (groupes.match(texte).hasMatch()) return basic::Val(QString(texte).remove(u','));
+    return basic::Val(texte);
+}
+
+TextesLigne textesLigne(const SaisieLigne& s, ColonneRabais colonne) {
+    TextesLigne t;
+    t.DetailArticle = detail(s, RubriqueVisible, rabais(s, colonne));
+    t.DetailTypeRayon = basic::CStr(basic::Val(s.TypeRayon));
+    t.ListAcheteur = debutTexte(s.TextAcheteur, 15);
+    t.DetailArticle2 = detail(s, RubriqueComplete, rabaisValeur(s));
+    // The combo's own entries are dates already; a date typed another way is written alike.
+    t.LstDate = basic::IsDate(s.date)
+                    ? basic::Format(basic::CDate(s.date), QStringLiteral("dd.mm.yyyy"))
+                    : s.date;
+    const double montant = valeurChamp(s.Montant);
+    const double encaisse = valeurChamp(s.Encaisse);
+    t.Listrabais =
+        basic::Format(montant * basic::Val(s.Element) - encaisse, QStringLiteral("0.00"));
+    t.Totaux = basic::Format(encaisse, QStringLiteral("#0.00"));
+    t.ListNet = basic::Format(montant, QStringLiteral("#0.00"));
+    t.StockList = s.CodeBar;
+    t.ListDesc = s.Description;
+    return t;
+}
+
+QString refusColonnes(const SaisieLigne& s, ColonneRabais colonne) {
+    const double q = basic::Val(s.Element);
+    if (q != basic::Int(q) || q < -99 || q > 99)
+        return QStringLiteral("La quantité doit être un nombre entier de -99 à 99.");
+    if (prix(s).size() > 8)
+        return QStringLiteral("Le prix unitaire ne tient pas dans sa colonne (8 caractères).");
+    if (total(s).size() > 8)
+        return QStringLiteral("Le total de la ligne ne tient pas dans sa colonne (8 caractères).");
+    for (const QString& r : {rabais(s, colonne), rabaisValeur(s)})
+        if (r.size() > 3 || r.contains(u' '))
+            return QStringLiteral("Le rabais ne tient pas dans sa colonne (3 caractères).");
+    return {};
 }
 
 } // namespace common
