@@ -39,21 +39,19 @@ qint32 AjouteDebiteur(db::Database& base, const VenteFacture& vente) {
 
 } // namespace
 
-qint32 CreationFacture(db::Recordset& facture, qint32 debiteur, const QDate& dateFacture,
-                       const QString& description, qint16 nbreRappel, const QDate& echeance,
-                       double montantDu, double montantPaye, double resteDu, qint16 imprime) {
+qint32 ajouteFacture(db::Recordset& facture, const NouvelleFacture& f) {
     facture.addNew();
     const qint32 numero = facture["NumFacture"].value().toInt();
-    facture["CleDebiteur"] = debiteur;
-    facture["DateFacture"] = basic::dateTime(dateFacture);
-    facture["Description"] = description;
-    facture["NbreRappel"] = nbreRappel;
-    facture["DateProchaineEcheance"] = basic::dateTime(echeance);
-    facture["MontanDu"] = montantDu;
-    facture["MontantPaye"] = montantPaye;
-    facture["ResteDu"] = resteDu;
-    facture["NumTirage"] = GlbNumTirage - imprime;
-    facture["DescriptionText"] = QStringLiteral("Facture");
+    facture["CleDebiteur"] = f.debiteur;
+    facture["DateFacture"] = basic::dateTime(f.date);
+    facture["Description"] = f.description;
+    facture["NbreRappel"] = f.nbreRappel;
+    facture["DateProchaineEcheance"] = basic::dateTime(f.echeance);
+    facture["MontanDu"] = f.montantDu;
+    facture["MontantPaye"] = f.montantPaye;
+    facture["ResteDu"] = f.resteDu;
+    facture["NumTirage"] = f.numTirage;
+    facture["DescriptionText"] = f.descriptionText;
     facture["Chapitre1"] = GlbDescriptionTexte;
     facture["Chapitre2"] = GlbChapitre2;
     facture["Chapitre3"] = GlbChapitre3;
@@ -61,6 +59,21 @@ qint32 CreationFacture(db::Recordset& facture, qint32 debiteur, const QDate& dat
     facture["Chapitre5"] = GlbChapitre5;
     facture.update();
     return numero;
+}
+
+qint32 CreationFacture(db::Recordset& facture, qint32 debiteur, const QDate& dateFacture,
+                       const QString& description, qint16 nbreRappel, const QDate& echeance,
+                       double montantDu, double montantPaye, double resteDu, qint16 imprime) {
+    return ajouteFacture(facture, {.debiteur = debiteur,
+                                   .date = dateFacture,
+                                   .echeance = echeance,
+                                   .description = description,
+                                   .nbreRappel = nbreRappel,
+                                   .montantDu = montantDu,
+                                   .montantPaye = montantPaye,
+                                   .resteDu = resteDu,
+                                   .numTirage = GlbNumTirage - imprime,
+                                   .descriptionText = QStringLiteral("Facture")});
 }
 
 void PassageEcriture(db::Recordset& journal, qint32 numFacture, const QString& dateEcriture,

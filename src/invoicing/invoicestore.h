@@ -12,8 +12,22 @@
 // journal (`JournalDebiteur`), into which a till sale is invoiced.
 namespace invoice {
 
-// Appends one invoice to `facture` (a record set on the table) and gives its number. Its print
-// run is GlbNumTirage, less one when it prints at once (`imprime` 1).
+// A new invoice's own values: a till sale's or a rental's.
+struct NouvelleFacture {
+    qint32 debiteur = 0;
+    QDate date, echeance;
+    QString description;
+    qint16 nbreRappel = 0;
+    double montantDu = 0, montantPaye = 0, resteDu = 0;
+    qint32 numTirage = 0;
+    QString descriptionText;
+};
+// Appends one invoice to `facture` (a record set on the table), its chapters from the settings,
+// and gives its number.
+qint32 ajouteFacture(db::Recordset& facture, const NouvelleFacture& f);
+
+// A till sale's invoice: its print run is GlbNumTirage, less one when it prints at once
+// (`imprime` 1).
 qint32 CreationFacture(db::Recordset& facture, qint32 debiteur, const QDate& dateFacture,
                        const QString& description, qint16 nbreRappel, const QDate& echeance,
                        double montantDu, double montantPaye, double resteDu, qint16 imprime);
