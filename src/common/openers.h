@@ -78,6 +78,9 @@ struct Openers {
     Open ImportClient;
     Open MNUARTICLENONRENDU;
     Open MnListCartLoc;
+    Open MNULOCNONPAYE;       // rentals still to be paid invoiced to debtors
+    Open MnuListeFacLoc;      // the list of the rentals to invoice
+    Open MnuFactuFicheCredit; // rentals still to be paid put on credit slips
 };
 
 // The program's one set of openers.

@@ -6,6 +6,7 @@
 #include "invoicing/impressionfacture.h"
 #include "invoicing/mergefile.h"
 #include "invoicing/printengine.h"
+#include "invoicing/rentalcommands.h"
 
 void registerInvoicingOpeners() {
     Invoicing& commandes = invoicing();
@@ -23,4 +24,7 @@ void registerInvoicingOpeners() {
         Facturation& fenetre = ui::form<Facturation>();
         if (fenetre.isLoaded()) fenetre.Show(ui::vbModal);
     };
+    openers().MNULOCNONPAYE = invoice::MNULOCNONPAYE_Click;
+    openers().MnuListeFacLoc = invoice::MnuListeFacLoc_Click;
+    openers().MnuFactuFicheCredit = invoice::MnuFactuFicheCredit_Click;
 }

@@ -135,6 +135,9 @@ MENU1::MENU1() : Form(QStringLiteral("MENU1")) {
         enableCommand(command, true);
     for (ui::CommandButton* command : findChildren<ui::CommandButton*>())
         enableCommand(command, true);
+    // The rental invoicing commands exist but the shop does not offer them.
+    for (ui::MenuItem* offered : {MnuListeFacLoc, MnuFactuFicheCredit, MNULOCNONPAYE})
+        offered->setEnabled(false);
 }
 
 void MENU1::showMainText(common::MainText which, const QString& text) {
@@ -323,6 +326,9 @@ void MENU1::wireCommands() {
     opens(ImportClient, &Openers::ImportClient);
     opens(MNUARTICLENONRENDU, &Openers::MNUARTICLENONRENDU);
     opens(MnListCartLoc, &Openers::MnListCartLoc);
+    opens(MNULOCNONPAYE, &Openers::MNULOCNONPAYE);
+    opens(MnuListeFacLoc, &Openers::MnuListeFacLoc);
+    opens(MnuFactuFicheCredit, &Openers::MnuFactuFicheCredit);
 
     // The main window's own tools.
     basemnu->onClick = [this] { basemnu_Click(*this); };

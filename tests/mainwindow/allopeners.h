@@ -59,7 +59,10 @@ inline constexpr std::array AllOpeners{&Openers::locationSS,
                                        &Openers::ListeAdLocVente,
                                        &Openers::ImportClient,
                                        &Openers::MNUARTICLENONRENDU,
-                                       &Openers::MnListCartLoc};
+                                       &Openers::MnListCartLoc,
+                                       &Openers::MNULOCNONPAYE,
+                                       &Openers::MnuListeFacLoc,
+                                       &Openers::MnuFactuFicheCredit};
 
 static_assert(sizeof(Openers) == AllOpeners.size() * sizeof(Openers::Open),
               "an opener is missing from AllOpeners");

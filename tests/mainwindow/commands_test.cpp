@@ -257,6 +257,9 @@ const CommandCase CommandCases[] = {
     {"ImportClient", &Openers::ImportClient, Nothing},
     {"MNUARTICLENONRENDU", &Openers::MNUARTICLENONRENDU, Nothing},
     {"MnListCartLoc", &Openers::MnListCartLoc, Nothing},
+    {"MNULOCNONPAYE", &Openers::MNULOCNONPAYE, Nothing},
+    {"MnuListeFacLoc", &Openers::MnuListeFacLoc, Nothing},
+    {"MnuFactuFicheCredit", &Openers::MnuFactuFicheCredit, Nothing},
 };
 
 class MainCommands : public Installed {
@@ -459,6 +462,9 @@ TEST_F(Greyed, EveryCommandIsLiveWithItsTarget) {
     for (ui::CommandButton* button : menu.findChildren<ui::CommandButton*>())
         EXPECT_EQ(button->isEnabled(), !greyed.contains(button->objectName()))
             << button->objectName().toStdString();
+    // The rental invoicing commands have their handlers but stay out of sight.
+    for (const char* name : {"MnuListeFacLoc", "MnuFactuFicheCredit", "MNULOCNONPAYE"})
+        EXPECT_FALSE(menu.findChild<ui::MenuItem*>(name)->isVisible()) << name;
 }
 
 } // namespace VELLORA_TEST_FILE

@@ -613,6 +613,18 @@
         <source>The invoice was not recorded in %1, none of its rows: %2</source>
         <translation>Die Rechnung wurde nicht in %1 gespeichert (keine ihrer Zeilen): %2</translation>
     </message>
+    <message>
+        <source>The rental of %1 was not invoiced, none of its rows were written, and the run stops here: %2</source>
+        <translation>Die Miete von %1 wurde nicht verrechnet, keine ihrer Zeilen wurde geschrieben, und die Verrechnung bricht hier ab: %2</translation>
+    </message>
+    <message>
+        <source>The rental of %1 was invoiced meanwhile at another workstation; it is left as it is.</source>
+        <translation>Die Miete von %1 wurde inzwischen an einem anderen Arbeitsplatz verrechnet; sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>No credit slip of the run was written: %1</source>
+        <translation>Keiner der Kreditzettel dieses Laufs wurde geschrieben: %1</translation>
+    </message>
 </context>
 <context>
     <name>courses</name>

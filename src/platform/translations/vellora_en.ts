@@ -613,6 +613,18 @@
         <source>The invoice was not recorded in %1, none of its rows: %2</source>
         <translation>The invoice was not recorded in %1, none of its rows: %2</translation>
     </message>
+    <message>
+        <source>The rental of %1 was not invoiced, none of its rows were written, and the run stops here: %2</source>
+        <translation>The rental of %1 was not invoiced, none of its rows were written, and the run stops here: %2</translation>
+    </message>
+    <message>
+        <source>The rental of %1 was invoiced meanwhile at another workstation; it is left as it is.</source>
+        <translation>The rental of %1 was invoiced meanwhile at another workstation; it is left as it is.</translation>
+    </message>
+    <message>
+        <source>No credit slip of the run was written: %1</source>
+        <translation>No credit slip of the run was written: %1</translation>
+    </message>
 </context>
 <context>
     <name>courses</name>

@@ -613,6 +613,18 @@
         <source>The invoice was not recorded in %1, none of its rows: %2</source>
         <translation>La facture n&apos;a pas été enregistrée dans %1 (aucune de ses lignes) : %2</translation>
     </message>
+    <message>
+        <source>The rental of %1 was not invoiced, none of its rows were written, and the run stops here: %2</source>
+        <translation>La location de %1 n&apos;a pas été facturée, aucune de ses lignes n&apos;a été écrite, et la facturation s&apos;arrête ici : %2</translation>
+    </message>
+    <message>
+        <source>The rental of %1 was invoiced meanwhile at another workstation; it is left as it is.</source>
+        <translation>La location de %1 a été facturée entre-temps sur un autre poste ; elle reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>No credit slip of the run was written: %1</source>
+        <translation>Aucune fiche de crédit de la facturation n&apos;a été écrite : %1</translation>
+    </message>
 </context>
 <context>
     <name>courses</name>
