@@ -95,16 +95,18 @@ protected:
         }
         return out;
     }
+    static void declencheur(const QString& fichier, const QString& sql) {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open(sys::toLinuxPath(fichier).toUtf8(), &handle), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(handle, sql.toUtf8(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(handle);
+    }
     // A trigger that makes a write of `table` fail when `condition` holds for the new row.
     static void echecSi(const QString& fichier, const char* quand, const char* table,
                         const char* condition) {
-        sqlite3* handle = nullptr;
-        ASSERT_EQ(sqlite3_open(sys::toLinuxPath(fichier).toUtf8(), &handle), SQLITE_OK);
-        const QString sql = QString("CREATE TRIGGER echec BEFORE %1 ON %2 WHEN %3 BEGIN SELECT "
-                                    "RAISE(ABORT, 'disque plein'); END")
-                                .arg(quand, table, condition);
-        EXPECT_EQ(sqlite3_exec(handle, sql.toUtf8(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(handle);
+        declencheur(fichier, QString("CREATE TRIGGER echec BEFORE %1 ON %2 WHEN %3 BEGIN SELECT "
+                                     "RAISE(ABORT, 'disque plein'); END")
+                                 .arg(quand, table, condition));
     }
     QStringList messages() const {
         QStringList out;
@@ -244,27 +246,31 @@ TEST_F(RentalInvoicing, NothingToInvoiceSaysSoAfterThePrintRun) {
     EXPECT_TRUE(lignes(*factures, "Facture", {"NumFacture"}).isEmpty());
 }
 
-// The third rental's mark fails: its debtor and invoice are rolled back with it, the first two
-// stay invoiced, and the run ends there.
-TEST_F(RentalInvoicing, AFailedRentalIsRolledBackAndEndsTheRun) {
+// The second rental is invoiced at another workstation while the first is: it is skipped with
+// nothing written. The third rental's mark fails: its debtor and invoice are rolled back with
+// it, the first stays invoiced, and the run ends there.
+TEST_F(RentalInvoicing, ARentalInvoicedElsewhereIsSkippedAndAFailedOneEndsTheRun) {
     for (const char* nom : {"A", "B", "C", "D"})
         location(nom, {{"Encaissement", 10.0}});
     principale.reset();
+    declencheur(GlbBase, "CREATE TRIGGER ailleurs AFTER UPDATE ON Location WHEN new.Nom = 'A' "
+                         "BEGIN UPDATE Location SET TypePaiement = 'Facturé' WHERE Nom = 'B'; END");
     echecSi(GlbBase, "UPDATE", "Location", "new.Nom = 'C'");
     principale = common::mainDatabase();
     dialogs.type("Quel est le numero de tirage", "3").answer(Question, ui::vbYes);
     dialogs.answerEvery("Facturation de :", ui::vbOK).answerEvery("Crée le nouveau", ui::vbOK);
+    dialogs.answer("La location de B Jean a été facturée entre-temps", ui::vbOK);
     dialogs.answer("disque plein", ui::vbOK);
     openers().MNULOCNONPAYE();
-    EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_TRUE(dialogs.unused().isEmpty()) << dialogs.unused().join(", ").toStdString();
     EXPECT_FALSE(dialogs.wasShown("Facturation effectuée"));
     EXPECT_FALSE(dialogs.wasShown("Facturation de :D"));
     EXPECT_EQ(lignes(*principale, "Select Nom, TypePaiement from Location order by Cle",
                      {"Nom", "TypePaiement"}),
               QStringList({"A|Facturé", "B|Facturé", "C|Comptant", "D|Comptant"}));
-    EXPECT_EQ(lignes(*factures, "Debiteur", {"Nom"}), QStringList({"A", "B"}));
-    EXPECT_EQ(lignes(*factures, "Facture", {"NumFacture"}).size(), 2);
-    EXPECT_EQ(lignes(*factures, "JournalDebiteur", {"LienFacture"}).size(), 4);
+    EXPECT_EQ(lignes(*factures, "Debiteur", {"Nom"}), QStringList({"A"}));
+    EXPECT_EQ(lignes(*factures, "Facture", {"NumFacture"}).size(), 1);
+    EXPECT_EQ(lignes(*factures, "JournalDebiteur", {"LienFacture"}).size(), 2);
 }
 
 // --- The list -------------------------------------------------------------------------------
@@ -376,9 +382,11 @@ TEST_F(RentalInvoicing, EachRentalBecomesAnOpenSlipOfOneLineThatTheTillLoads) {
 }
 
 TEST_F(RentalInvoicing, NoSlipAndNoLogWhenTheThirdSlipFailsOrNothingIsSelected) {
+    GlbLangue = 2000; // English has none of these texts: the French one shows
     dialogs.answer(Question, ui::vbNo).answer("Aucune facture à passer.", ui::vbOK);
     openers().MnuFactuFicheCredit();
     EXPECT_FALSE(QFile::exists(root.path(Log)));
+    GlbLangue = 0;
 
     for (const char* nom : {"A", "B", "C", "D"})
         location(nom);
