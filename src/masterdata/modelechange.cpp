@@ -78,11 +78,6 @@ qint32 remplaceModeles(db::Database& base, const QString& marque, const QStringL
     return changes;
 }
 
-} // namespace masterdata
-
-namespace {
-
-// The entries of a check-box list that are ticked.
 QStringList coches(const ui::ListBox& liste) {
     QStringList entrees;
     for (int i = 0; i < liste.ListCount(); ++i)
@@ -90,7 +85,7 @@ QStringList coches(const ui::ListBox& liste) {
     return entrees;
 }
 
-} // namespace
+} // namespace masterdata
 
 ModeleChange::ModeleChange() : Form(QStringLiteral("ModeleChange")) {
     common::fixedGreyDialog(*this);
@@ -181,7 +176,7 @@ bool ModeleChange::annonce(const std::function<qint32()>& remplacement) {
 }
 
 void ModeleChange::RemplaceMarques() {
-    const QStringList marques = coches(*ComboMarqueRecherche);
+    const QStringList marques = masterdata::coches(*ComboMarqueRecherche);
     const QString nouvelle = ComboMarque->Text();
     if (annonce([&] {
             return masterdata::remplaceMarques(*common::mainDatabase(), marques, nouvelle);

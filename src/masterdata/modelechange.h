@@ -27,6 +27,9 @@ qint32 remplaceMarques(db::Database& base, const QStringList& marques, const QSt
 qint32 remplaceModeles(db::Database& base, const QString& marque, const QStringList& modeles,
                        const QString& nouveau);
 
+// The entries of a check-box list that are ticked, in list order.
+QStringList coches(const ui::ListBox& liste);
+
 } // namespace masterdata
 
 // The clean-up of the brand and model spellings of the rental articles: the spellings checked

@@ -7,6 +7,7 @@
 #include "masterdata/categoriess.h"
 #include "masterdata/clientss.h"
 #include "masterdata/employess.h"
+#include "masterdata/forminvartloc.h"
 #include "masterdata/hotelss.h"
 #include "masterdata/miseenlocation.h"
 #include "masterdata/modelechange.h"
@@ -27,4 +28,5 @@ void registerMasterDataOpeners() {
     openers().VenteMatos = [] { ui::form<VenteMatos>().Show(ui::vbModal); };
     openers().ModeleChange = [] { ui::form<ModeleChange>().Show(ui::vbModal); };
     openers().MiseEnlocation = [] { ui::form<MiseEnlocation>().Show(ui::vbModal); };
+    openers().FormInvArtLoc = [] { ui::form<FormInvArtLoc>().Show(ui::vbModal); };
 }

@@ -675,5 +675,9 @@
         <source>The items were not put into rental service: %1</source>
         <translation>Die Artikel wurden nicht in die Vermietung übernommen: %1</translation>
     </message>
+    <message>
+        <source>The inventory stopped, no article was deleted: %1</source>
+        <translation>Die Inventur wurde abgebrochen, kein Artikel wurde gelöscht: %1</translation>
+    </message>
 </context>
 </TS>

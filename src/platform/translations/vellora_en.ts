@@ -675,5 +675,9 @@
         <source>The items were not put into rental service: %1</source>
         <translation>The items were not put into rental service: %1</translation>
     </message>
+    <message>
+        <source>The inventory stopped, no article was deleted: %1</source>
+        <translation>The inventory stopped, no article was deleted: %1</translation>
+    </message>
 </context>
 </TS>

@@ -675,5 +675,9 @@
         <source>The items were not put into rental service: %1</source>
         <translation>Les articles n&apos;ont pas été mis en location : %1</translation>
     </message>
+    <message>
+        <source>The inventory stopped, no article was deleted: %1</source>
+        <translation>L&apos;inventaire s&apos;est arrêté, aucun article n&apos;a été effacé : %1</translation>
+    </message>
 </context>
 </TS>
