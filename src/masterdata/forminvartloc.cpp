@@ -66,6 +66,9 @@ IssueInventaire MiseAJourInventaire(db::Database& base, const QStringList& scann
 
     // Opened first: a result file that cannot be written stops the run before any deletion.
     basic::SeqWriter fichier(resultat);
+    // Written at once: each write of the file goes to the disk.
+    QString texte;
+    const QString finDeLigne = QStringLiteral("\r\n");
     QStringList condition;
     for (const QString& type : types)
         condition << db::quoteText(type);
@@ -79,8 +82,9 @@ IssueInventaire MiseAJourInventaire(db::Database& base, const QStringList& scann
         if (const auto entree = premiere.constFind(numero); entree != premiere.cend()) {
             reclame[size_t(*entree)] = true;
         } else {
-            fichier.print(QStringLiteral("Efface l'article;") + numero + u';' +
-                          basic::Trim(articles.text(1)) + u';' + basic::Trim(articles.text(2)));
+            texte += QStringLiteral("Efface l'article;") + numero + u';' +
+                     basic::Trim(articles.text(1)) + u';' + basic::Trim(articles.text(2)) +
+                     finDeLigne;
             articles.remove();
             ++issue.effaces;
         }
@@ -88,10 +92,11 @@ IssueInventaire MiseAJourInventaire(db::Database& base, const QStringList& scann
     }
     for (qsizetype i = 0; i < presents.size(); ++i) {
         if (reclame[size_t(i)]) continue;
-        fichier.print(QStringLiteral("Article a ajouter dans la base;") + presents[i] +
-                      QStringLiteral(";;"));
+        texte += QStringLiteral("Article a ajouter dans la base;") + presents[i] +
+                 QStringLiteral(";;") + finDeLigne;
         ++issue.aAjouter;
     }
+    fichier.printPart(texte);
     fichier.close();
     transaction.commit();
     return issue;
