@@ -1,3 +1,4 @@
+#include "masterdata/selectarchive.h"
 #include "platform/db/errors.h"
 #include "platform/profile/profile.h"
 #include "platform/sys/paths.h"
@@ -6,6 +7,7 @@
 #include "support/errorof.h"
 #include "support/writefailures.h"
 #include "updater/schema/schema.h"
+#include "updater/schema/seasons.h"
 
 namespace VELLORA_TEST_FILE {
 
@@ -277,7 +279,18 @@ protected:
     }
 };
 
-TEST_F(ArchivageSaisonRun, TheYearFilesAreMadeAndEachSeasonMovesToItsOwn) {
+// What the updater tells while it upgrades the season archives.
+struct MessagesMiseAJour : updater::UpgradeObserver {
+    void message(const QString& texte) override { textes << texte; }
+    QStringList textes;
+};
+
+// The run with ArchivageAuto 0 (the list asked for) and 1 (printed without a question).
+class ArchivageSaisonRunAuto : public ArchivageSaisonRun,
+                               public ::testing::WithParamInterface<qint16> {};
+
+TEST_P(ArchivageSaisonRunAuto, TheYearFilesAreMadeAndEachSeasonMovesToItsOwn) {
+    GlbArchivageAuto = GetParam();
     ecrit(base(), "Article", {{"NumArticle", "A1"}});
     for (int i = 0; i < 2; ++i)
         ligne(fiche(jour(3 + i, 1, 2024), {{"Nom", i ? "Abt" : "Zahn"}}), "A1", 10, 2);
@@ -285,12 +298,12 @@ TEST_F(ArchivageSaisonRun, TheYearFilesAreMadeAndEachSeasonMovesToItsOwn) {
     dialogs.answer("zappings payées", ui::vbNo)
         .answer("2023.mdb", ui::vbOK)
         .answer("Archivage des fichiers de 1997 à 2030", ui::vbOK)
-        .answerEvery("Le fichier n existe pas", ui::vbOK)
-        .answer("liste imprimée", ui::vbYes);
+        .answerEvery("Le fichier n existe pas", ui::vbOK);
+    if (GetParam() != 1) dialogs.answer("liste imprimée", ui::vbYes);
     openers().MNUARCHIVAGE();
     EXPECT_TRUE(dialogs.unused().isEmpty());
     EXPECT_EQ(dialogs.count("Le fichier n existe pas"), 33);
-    EXPECT_EQ(dialogs.count("liste imprimée"), 1);
+    EXPECT_EQ(dialogs.count("liste imprimée"), GetParam() == 1 ? 0 : 1);
     EXPECT_EQ(GlbBaseArchive, Annee2023);
     EXPECT_EQ(cles(base(), "Select Count(*) from Location"), QList<qint32>{0});
     EXPECT_EQ(cles(*archive(), "Select Count(*) from DetaiLoc"), QList<qint32>{2});
@@ -305,7 +318,27 @@ TEST_F(ArchivageSaisonRun, TheYearFilesAreMadeAndEachSeasonMovesToItsOwn) {
     EXPECT_EQ(textes,
               (QStringList{"Location archivée le 05.03.2024", "Abt,  du 04.01.2024 au 04.01.2024",
                            "Zahn,  du 03.01.2024 au 03.01.2024"}));
+
+    // The year files made are those the updater upgrades, making only the years beyond the
+    // archiving's, and those the chooser lists.
+    const QString dossier = "c:\\userdat\\magasin\\location\\Archive\\";
+    MessagesMiseAJour miseAJour;
+    updater::upgradeSeasonArchives({dossier + "1997.mdb", dossier + "1998.mdb",
+                                    dossier + "1999.mdb", dossier + "2000.mdb",
+                                    dossier + "2001.mdb", dossier + "2002.mdb"},
+                                   miseAJour);
+    EXPECT_EQ(miseAJour.textes, (QStringList{"Creation de la base " + dossier + "2031.mdb",
+                                             "Creation de la base " + dossier + "2032.mdb"}));
+    EXPECT_EQ(cles(*archive(), "Select Count(*) from Location"), QList<qint32>{2});
+    const QStringList listees =
+        masterdata::basesArchive(masterdata::dossierArchive(GlbBaseArchive));
+    for (int annee = reports::PremiereSaison; annee <= reports::DerniereSaison; ++annee)
+        EXPECT_TRUE(
+            listees.contains(dossier + QString::number(annee) + ".mdb", Qt::CaseInsensitive))
+            << annee;
 }
+
+INSTANTIATE_TEST_SUITE_P(ArchivageAuto, ArchivageSaisonRunAuto, ::testing::Values(0, 1));
 
 TEST_F(ArchivageSaisonRun, APathWithoutTheArchiveFolderMovesNothing) {
     fiche(jour(3, 1, 2024));
