@@ -5,9 +5,12 @@
 #include "reports/archivage.h"
 #include "reportsfixture.h"
 #include "support/errorof.h"
+#include "support/killmidway.h"
 #include "support/writefailures.h"
 #include "updater/schema/schema.h"
 #include "updater/schema/seasons.h"
+
+#include <QSet>
 
 namespace VELLORA_TEST_FILE {
 
@@ -268,6 +271,76 @@ TEST_F(ArchivageSaisonStore, AFailedWriteLeavesBothFilesAsTheyWere) {
     // The article, two records and two lines copied and deleted, the year file's two counters.
     EXPECT_EQ(ecritures, 1 + 4 + 4 + 2);
     EXPECT_EQ(cles(*archive(), "Select Count(*) from DetaiLoc"), QList<qint32>{2});
+}
+
+// A child archiving season after season, killed at any point: every record and line stays in
+// exactly one file, and the articles' totals hold each archived line once.
+TEST_F(ArchivageSaisonStore, AKilledRunLosesNothingAndCountsEachLineOnce) {
+    constexpr int Saisons = 24;
+    constexpr int Fiches = 15;
+    const QString prefixe = *reports::prefixeArchives(Annee2023);
+    QStringList fichiers;
+    QSet<qint32> toutesFiches, toutesLignes;
+    {
+        db::Transaction transaction(base());
+        ecrit(base(), "Article", {{"NumArticle", "A1"}});
+        for (int annee = 2000; annee < 2000 + Saisons; ++annee) {
+            const QString fichier = reports::fichierSaison(prefixe, annee);
+            fichiers << updater::localPath(fichier);
+            if (!updater::ExisteFichier(fichier))
+                updater::createDatabase(updater::Kind::SeasonArchive, fichiers.last(), fichier);
+            for (int i = 0; i < Fiches; ++i) {
+                const qint32 f = fiche(jour(1 + i, 7, annee), {{"NbreArtL", 2}, {"NbreArtR", 2}});
+                toutesFiches << f;
+                ligne(f, "A1", 1, 1);
+                ligne(f, "A1", 1, 1);
+            }
+        }
+        for (qint32 detail : cles(base(), "Select CleDetailLoc from DetaiLoc"))
+            toutesLignes << detail;
+        transaction.commit();
+    }
+    // Each key once among the files, the archived ones less the shift for the records.
+    const auto uneFois = [](const QList<QList<qint32>>& parFichier, const QSet<qint32>& tous) {
+        QSet<qint32> vus;
+        qsizetype total = 0;
+        for (const QList<qint32>& cles : parFichier) {
+            total += cles.size();
+            for (qint32 cle : cles)
+                vus << cle;
+        }
+        EXPECT_EQ(total, tous.size());
+        EXPECT_EQ(vus, tous);
+    };
+
+    int archivees = 0;
+    for (int essai = 0; essai < 6 && archivees < Saisons * Fiches * 2; ++essai) {
+        SCOPED_TRACE(essai);
+        ASSERT_TRUE(testsupport::killMidway([&](const std::function<void()>& premier) {
+            const auto principale = db::Database::open(sys::toLinuxPath(GlbBase));
+            for (int n = 0;; ++n) {
+                reports::archiveSaison(*principale, fichiers[n % Saisons],
+                                       reports::saison(2000 + n % Saisons), {});
+                if (n == 0) premier();
+            }
+        }));
+        QList<QList<qint32>> fiches = {cles(base(), "Select Cle from Location")};
+        QList<QList<qint32>> lignes = {cles(base(), "Select CleDetailLoc from DetaiLoc")};
+        for (const QString& fichier : fichiers) {
+            const auto annee = db::Database::open(fichier);
+            QList<qint32> vivantes;
+            for (qint32 cle : cles(*annee, "Select Cle from Location"))
+                vivantes << cle - reports::DecalageArchive;
+            fiches << vivantes;
+            lignes << cles(*annee, "Select CleDetailLoc from DetaiLoc");
+        }
+        uneFois(fiches, toutesFiches);
+        uneFois(lignes, toutesLignes);
+        archivees = Saisons * Fiches * 2 - int(lignes.first().size());
+        EXPECT_EQ(cles(base(), "Select JoursLoc from Article"), QList<qint32>{archivees});
+        EXPECT_EQ(cles(base(), "Select Montantrap from Article"), QList<qint32>{archivees});
+    }
+    EXPECT_GT(archivees, 0);
 }
 
 // The whole run, as the main window's command starts it.
