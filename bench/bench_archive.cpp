@@ -4,6 +4,7 @@
 // transaction over the two files.
 #include "benchshop.h"
 #include "ratio.h"
+#include "rawwrite.h"
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -24,12 +25,7 @@ const reports::Saison Season = reports::saison(2023);
 int finished = 0;
 
 void exec(const QString& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(database->handle(), sql.toUtf8().constData(), nullptr, nullptr, &error) !=
-        SQLITE_OK) {
-        std::fprintf(stderr, "archive: %s\n", error);
-        sqlite3_free(error);
-    }
+    ::exec(database->handle(), sql, "archive");
 }
 
 QString finishedRecords() {

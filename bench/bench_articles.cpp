@@ -51,11 +51,7 @@ sqlite3* mainHandle() {
 }
 
 void exec(sqlite3* h, const QString& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "bench_articles: %s\n", error);
-        sqlite3_free(error);
-    }
+    ::exec(h, sql, "bench_articles");
 }
 
 // The listed articles kept aside once, and put back after each run with the archive's new rows

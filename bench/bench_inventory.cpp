@@ -33,12 +33,7 @@ QString resultPath;
 int deletedOnce = -1;
 
 void exec(const QString& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(database->handle(), sql.toUtf8().constData(), nullptr, nullptr, &error) !=
-        SQLITE_OK) {
-        std::fprintf(stderr, "inventory: %s\n", error);
-        sqlite3_free(error);
-    }
+    ::exec(database->handle(), sql, "inventory");
 }
 
 // The deleted articles back in place under their own keys.

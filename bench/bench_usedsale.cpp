@@ -27,12 +27,7 @@ QString archivePath;
 QList<masterdata::VenteListee> sales;
 
 void exec(const QString& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(database->handle(), sql.toUtf8().constData(), nullptr, nullptr, &error) !=
-        SQLITE_OK) {
-        std::fprintf(stderr, "usedsale: %s\n", error);
-        sqlite3_free(error);
-    }
+    ::exec(database->handle(), sql, "usedsale");
 }
 
 // The sold articles back in place under their own keys, the archive without the copies.
