@@ -8,7 +8,6 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
-#include "platform/sys/paths.h"
 #include "reports/archivage.h"
 #include "updater/schema/schema.h"
 
@@ -115,8 +114,7 @@ void archiveRaw(benchmark::State& state) {
 int main(int argc, char** argv) {
     ShopBench bench(argc, argv);
     makeBenchShop(bench.root, QDate(2024, 3, 5));
-    database = db::Database::open(
-        sys::toLinuxPath(QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB")));
+    database = benchShopDatabase();
     yearPath = bench.root.filePath(QStringLiteral("bench-2023.mdb"));
     updater::createDatabase(updater::Kind::SeasonArchive, yearPath);
     const QString where = finishedRecords();

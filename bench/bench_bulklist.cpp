@@ -7,7 +7,6 @@
 
 #include "masterdata/listearticles.h"
 #include "platform/db/database.h"
-#include "platform/sys/paths.h"
 
 #include <sqlite3.h>
 
@@ -54,8 +53,7 @@ void bulklistRaw(benchmark::State& state) {
 int main(int argc, char** argv) {
     ShopBench bench(argc, argv);
     makeBenchShop(bench.root, QDate(2024, 3, 5));
-    database = db::Database::open(
-        sys::toLinuxPath(QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB")));
+    database = benchShopDatabase();
     for (int i = 0; i < Listed; ++i) {
         numbers << shop::articleNumber(i * 5);
         pasted += numbers.last() + QStringLiteral("\r\n");

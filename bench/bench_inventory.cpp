@@ -119,8 +119,7 @@ void inventoryRaw(benchmark::State& state) {
 int main(int argc, char** argv) {
     ShopBench bench(argc, argv);
     makeBenchShop(bench.root, QDate(2024, 3, 5));
-    database = db::Database::open(
-        sys::toLinuxPath(QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB")));
+    database = benchShopDatabase();
     resultPath = sys::toLinuxPath(masterdata::resultatInventaire(QDate(2024, 3, 5)));
     {
         db::Transaction transaction(*database);

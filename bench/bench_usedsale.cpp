@@ -88,8 +88,7 @@ void usedsaleRaw(benchmark::State& state) {
 int main(int argc, char** argv) {
     ShopBench bench(argc, argv);
     makeBenchShop(bench.root, QDate(2024, 3, 5));
-    database = db::Database::open(
-        sys::toLinuxPath(QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB")));
+    database = benchShopDatabase();
     archivePath = sys::toLinuxPath(QStringLiteral("c:\\userdat\\magasin\\location\\archart.mdb"));
     QStringList numbers;
     for (int i = 0; i < Sold; ++i) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "mkinstall/install.h"
+#include "platform/db/database.h"
+#include "platform/sys/paths.h"
 #include "shop/shop.h"
 
 #include <QApplication>
@@ -27,6 +29,12 @@ inline shop::Plan makeBenchShop(const QTemporaryDir& root, const QDate& today, i
     std::fprintf(stderr, "shop of %d seasons of %d records made in %.1f s\n", plan.seasons,
                  plan.season.records, timer.elapsed() / 1000.0);
     return plan;
+}
+
+// The main database of the shop's installation.
+inline std::shared_ptr<db::Database> benchShopDatabase() {
+    return db::Database::open(
+        sys::toLinuxPath(QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB")));
 }
 
 // The offscreen application and the temporary folder a shop benchmark runs in; the run ends at
