@@ -11,6 +11,7 @@
 #include "common/sheetkey.h"
 #include "common/tilllists.h"
 #include "courses/coursesheet.h"
+#include "courses/coursprint.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/error.h"
@@ -109,6 +110,7 @@ FicheCours::FicheCours() : Form(QStringLiteral("FicheCours")) {
     TextDejaEncaisse->onChange = [this] { TextDejaEncaisse_Change(); };
     TypePaiement->onClick = [this] { TypePaiement_Click(); };
     Command1->onClick = [this] { Command1_Click(); };
+    Command3->onClick = [this] { unePression.run([this] { Command3_Click(); }); };
     Command2->onClick = [this] { unePression.run([this] { Command2_Click(); }); };
     Command14->onClick = [this] { unePression.run([this] { Command14_Click(); }); };
 
@@ -342,6 +344,12 @@ void FicheCours::TypePaiement_Click() {
     const double frais = courses::fraisCaisse(courses::valeurCours(TextDejaEncaisse->Text()),
                                               courses::valeurCours(pourcent));
     LabelFraisCaisse->setText(basic::Format(frais, QStringLiteral("0.00")));
+}
+
+void FicheCours::Command3_Click() {
+    const courses::FicheImprimee fiche = courses::ficheImprimee(*this, Logo);
+    courses::imprimeSurImprimanteLoc(
+        [&fiche](print::Printer& p) { courses::imprimeFicheCours(p, fiche); });
 }
 
 void FicheCours::Command1_Click() {

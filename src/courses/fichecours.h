@@ -134,6 +134,8 @@ private:
     void TextDejaEncaisse_Change();
     void TypePaiement_Click();
     void Command1_Click();
+    // Prints the sheet as it stands on the screen; stores nothing.
+    void Command3_Click();
     void Command2_Click();
     void Command14_Click();
     // Whether the sheet may be stored as the window holds it; tells the clerk why not.
