@@ -16,6 +16,8 @@ namespace {
 constexpr double TwipsPerPixel = 15;
 
 QStringList linesOf(const QString& text) {
+    // Most texts are one line: no expression to run for them.
+    if (!text.contains(u'\r') && !text.contains(u'\n')) return {text};
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     return text.split(lineEnd);
 }

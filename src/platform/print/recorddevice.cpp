@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 #include <cmath>
 
 namespace print {
@@ -15,62 +14,62 @@ namespace {
 
 // Twips to two decimals at most, without trailing zeros: positions computed as fractions of
 // the page stay readable and comparable.
-QString number(double value) {
-    const double rounded = std::round(value * 100) / 100;
-    QString text = QString::number(rounded == 0 ? 0.0 : rounded, 'f', 2);
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.')) text.chop(1);
+QByteArray number(double value) {
+    const double hundredths = std::round(value * 100);
+    if (std::fmod(hundredths, 100) == 0) return QByteArray::number(qint64(hundredths / 100));
+    QByteArray text = QByteArray::number(hundredths / 100, 'f', 2);
+    if (text.endsWith('0')) text.chop(1);
     return text;
 }
 
-QString flag(bool on) {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
+// One line of the log: the event's kind, then its fields as "name=value", tab-separated.
+class Line {
+public:
+    explicit Line(const char* kind) : bytes_(kind) {}
+    Line& put(const char* name, QByteArrayView value) {
+        bytes_.append('\t').append(name).append('=').append(value);
+        return *this;
+    }
+    Line& operator()(const char* name, const QString& value) { return put(name, value.toUtf8()); }
+    Line& operator()(const char* name, double twips) { return put(name, number(twips)); }
+    Line& operator()(const char* name, bool on) { return put(name, on ? "1" : "0"); }
+    Line& operator()(const char* name, int whole) { return put(name, QByteArray::number(whole)); }
+    Line& at(const Event& e) { return (*this)("x", e.at.x())("y", e.at.y()); }
+    Line& corners(const Event& e) {
+        return (*this)("x1", e.at.x())("y1", e.at.y())("x2", e.to.x())("y2", e.to.y());
+    }
+    QByteArray end() { return bytes_.append('\n'); }
 
-QString field(const QString& name, const QString& value) {
-    return name + '=' + value;
-}
+private:
+    QByteArray bytes_;
+};
 
-QStringList corners(const Event& e) {
-    return {field("x1", number(e.at.x())), field("y1", number(e.at.y())),
-            field("x2", number(e.to.x())), field("y2", number(e.to.y()))};
-}
-
-QStringList fields(const Event& e) {
-    const QString x = field("x", number(e.at.x()));
-    const QString y = field("y", number(e.at.y()));
+QByteArray logLine(const Event& e) {
     switch (e.kind) {
     case Event::Document:
-        return {"document", field("orientation", QString::number(e.orientation))};
+        return Line("document")("orientation", e.orientation).end();
     case Event::Text:
-        return {"text",
-                x,
-                y,
-                field("font", e.font.name),
-                field("size", number(e.font.size)),
-                field("bold", flag(e.font.bold)),
-                field("italic", flag(e.font.italic)),
-                field("underline", flag(e.font.underline)),
-                field("text", e.text)};
+        return Line("text")
+            .at(e)("font", e.font.name)("size", e.font.size)("bold", e.font.bold)(
+                "italic", e.font.italic)("underline", e.font.underline)("text", e.text)
+            .end();
     case Event::Command:
-        return {"command", x, y, field("letter", e.text),
-                field("bytes", QString::fromLatin1(e.bytes.toHex(' ').toUpper()))};
+        return Line("command")
+            .at(e)("letter", e.text)
+            .put("bytes", e.bytes.toHex(' ').toUpper())
+            .end();
     case Event::Line:
-        return QStringList{"line"} + corners(e);
+        return Line("line").corners(e).end();
     case Event::Box:
-        return QStringList{"box"} + corners(e);
+        return Line("box").corners(e).end();
     case Event::Picture:
-        return {"picture",
-                x,
-                y,
-                field("width", number(e.size.width())),
-                field("height", number(e.size.height())),
-                field("file", e.text)};
+        return Line("picture")
+            .at(e)("width", e.size.width())("height", e.size.height())("file", e.text)
+            .end();
     case Event::NewPage:
-        return {"newpage", field("orientation", QString::number(e.orientation))};
+        return Line("newpage")("orientation", e.orientation).end();
     case Event::EndDoc:
-        return {"enddoc"};
+        return Line("enddoc").end();
     }
     return {};
 }
@@ -86,13 +85,23 @@ PrinterInfo RecordDevice::info() const {
 }
 
 void RecordDevice::send(const Event& event) {
-    QFile log(logFile_);
-    if (event.kind == Event::Document) QDir().mkpath(QFileInfo(logFile_).absolutePath());
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append) ||
-        log.write(fields(event).join('\t').toUtf8() + '\n') < 0)
+    // Opening the log for each event would cost a document of a thousand lines most of its time;
+    // each line is written at once, so that the log shows what is printed while the document runs.
+    if (event.kind == Event::Document) {
+        log_.close();
+        QDir().mkpath(QFileInfo(logFile_).absolutePath());
+    }
+    if (!log_.isOpen()) {
+        log_.setFileName(logFile_);
+        log_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+    }
+    const bool written = log_.isOpen() && log_.write(logLine(event)) >= 0;
+    const QString error = log_.errorString();
+    if (event.kind == Event::EndDoc || !written) log_.close();
+    if (!written)
         throw basic::Error(err::PrinterError,
                            QCoreApplication::translate("print", "Cannot write the print log %1: %2")
-                               .arg(logFile_, log.errorString()));
+                               .arg(logFile_, error));
 }
 
 } // namespace print

@@ -2,6 +2,8 @@
 
 #include "platform/print/device.h"
 
+#include <QFile>
+
 namespace print {
 
 // Writes one line per event to a log file, so that tests and testers can read from outside the
@@ -14,7 +16,8 @@ namespace print {
 //   newpage   orientation=1
 //   enddoc
 // Lines are appended (UTF-8, LF), so the log keeps every document until someone removes it; its
-// folder is made when missing.
+// folder is made when missing. The log stays open from a document's start to its end, and each
+// line is written as it comes.
 // The metrics are fixed, whatever fonts the machine has (FixedMetrics).
 class RecordDevice : public FixedMetrics {
 public:
@@ -27,6 +30,7 @@ public:
 private:
     QString logFile_;
     QString deviceName_;
+    QFile log_;
 };
 
 } // namespace print
