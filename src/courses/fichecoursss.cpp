@@ -7,6 +7,8 @@
 #include "common/openers.h"
 #include "common/settings.h"
 #include "common/sheetkey.h"
+#include "courses/coursdaily.h"
+#include "courses/coursstats.h"
 #include "courses/listcours.h"
 #include "courses/recherchecours.h"
 #include "platform/basic/conversion.h"
@@ -136,16 +138,14 @@ FicheCoursSS::FicheCoursSS() : Form(QStringLiteral("FicheCoursSS")) {
     Grid1->setCols(20);
     Grid1->setFixedRows(1);
     Grid1->setFixedCols(0);
-    // Their work comes with the day's course lists and the statistics file.
-    Command1->setEnabled(false);
-    Command2->setEnabled(false);
-
     Add->onClick = [this] { Add_Click(); };
     Editer->onClick = [this] { Editer_Click(); };
     Grid1->onDblClick = [this] { Editer_Click(); };
     Grid1->onKeyDown = [this](int& KeyCode, int) { Grid1_KeyDown(KeyCode); };
     Find->onClick = [this] { Find_Click(); };
     Command3d4->onClick = [this] { Command3d4_Click(); };
+    Command1->onClick = [] { courses::ImprimeCoursJour(*common::mainDatabase(), basic::Date()); };
+    Command2->onClick = [] { courses::StatistiquesCours(*common::mainDatabase()); };
     Annuler->onClick = [this] { Unload(); };
 
     placeControls();

@@ -1,12 +1,17 @@
 #include "common/openers.h"
 #include "courses/coursefixture.h"
+#include "courses/coursstats.h"
 #include "courses/fichecoursss.h"
 #include "courses/listcours.h"
 #include "courses/recherchecours.h"
+#include "platform/print/printers.h"
 #include "support/casename.h"
 #include "support/layoutcheck.h"
+#include "support/tillprinters.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace VELLORA_TEST_FILE {
 
@@ -82,9 +87,25 @@ TEST_F(CourseList, OpensOnTheSheetsRunningWithinFiveDaysOfToday) {
                            l.Command3d4->text(), l.Command1->text(), l.Command2->text()}),
               (QStringList{"Editer F2", "Créer F3", "Recherche F5", "&Quitter", "Fichier Img",
                            "Impression Cours", "Statistiques"}));
-    EXPECT_FALSE(l.Command1->isEnabled());
-    EXPECT_FALSE(l.Command2->isEnabled());
     l.Unload();
+}
+
+TEST_F(CourseList, ItsTwoButtonsPrintTodaysListsAndWriteTheStatistics) {
+    testsupport::recordTillPrinters(root);
+    FicheCoursSS& l = list();
+    click(l.Command1);
+    const QList<testsupport::PrintEvent> imprime = testsupport::printLog(root.path("Location.log"));
+    EXPECT_EQ(std::count_if(imprime.begin(), imprime.end(),
+                            [](const testsupport::PrintEvent& e) {
+                                return e.kind == QLatin1String("document");
+                            }),
+              2);
+    dialogs.type(QStringLiteral("Quel est la date de debut d'analyse"), "05.03.2024");
+    dialogs.type(QStringLiteral("Quel est la date de fin d'analyse"), "05.03.2024");
+    click(l.Command2);
+    EXPECT_TRUE(QFile::exists(sys::toLinuxPath(courses::FichierStatCours)));
+    l.Unload();
+    print::resetPrinters();
 }
 
 TEST_F(CourseList, ShowsEachSheetsKeyNamesTimeAndDaysWithTheNullsOfTheList) {
@@ -443,8 +464,8 @@ TEST_P(CourseListScreens, TheListAndTheSearchShowEveryCaptionWholeAndTabInReadin
     EXPECT_EQ(common::resourceText(563),
               (QStringList{"", "Fichier créé", "Datei erstellt", "Fichier créé"}[GetParam()]));
     l.Grid1->setFocus();
-    EXPECT_EQ(uitest::tabChain(),
-              (QStringList{"Grid1", "Editer", "Add", "Find", "Command3d4", "Annuler"}));
+    EXPECT_EQ(uitest::tabChain(), (QStringList{"Grid1", "Editer", "Add", "Find", "Command3d4",
+                                               "Command1", "Command2", "Annuler"}));
     l.Unload();
 
     RechercheCours& s = uitest::shown<RechercheCours>();
