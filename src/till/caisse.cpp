@@ -3,6 +3,7 @@
 #include "common/binding.h"
 #include "common/globals.h"
 #include "common/helpers.h"
+#include "common/invoicing.h"
 #include "common/language.h"
 #include "common/maintexts.h"
 #include "common/openers.h"
@@ -374,7 +375,7 @@ void Caisse::Form_Load() {
     RempliCaisseFiche();
     Label22->setText(CheckDevise[0]->text());
     // The slip's print-out waits for invoicing's merge file and print window.
-    Command7->setEnabled(facturation().EcritFichierFacture && openers().ImpressionFacture);
+    Command7->setEnabled(invoicing().EcritFichierFacture && openers().ImpressionFacture);
 }
 
 void Caisse::ChargeRayons() {

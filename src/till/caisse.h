@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/invoicehooks.h"
 #include "platform/db/datacontrol.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -266,8 +265,6 @@ public:
     // and with `client` the client block saved with its turnover raised; then the till closes.
     // False when nothing was booked (a refusal or a failure, said), the till as it was.
     bool SoldeFichedeCredit(bool client);
-    // The sale as the invoice merge file takes it.
-    FactureCaisse factureSaisie() const;
     // The warning that the person (name and first name, each a prefix) still has a rental
     // record with an amount to cash.
     void ControleClientLoc(const QString& nom, const QString& prenom);

@@ -1,7 +1,7 @@
 #include "till/recherchepret.h"
 
 #include "common/globals.h"
-#include "common/invoicehooks.h"
+#include "common/invoicing.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/error.h"
@@ -132,6 +132,9 @@ std::shared_ptr<db::Database> credit() {
     return db::Database::open(sys::toLinuxPath(GlbBasePret));
 }
 
+const QString LogoImpression =
+    QStringLiteral("c:\\userdat\\magasin\\facture magasin\\logoimp1.bmp");
+
 void signale(const basic::Error& e) {
     ui::MsgBox(QCoreApplication::translate("till", "The credit file %1 cannot be read: %2")
                    .arg(GlbBasePret, e.description()),
@@ -174,7 +177,7 @@ RecherchePret::RecherchePret() : Form(QStringLiteral("RecherchePret")) {
     Command2->onClick = [this] { Command2_Click(); };
     Command3->onClick = [this] { Command3_Click(); };
     // The print run needs invoicing's merge file and print engine.
-    Command3->setEnabled(facturation().EcritFichierFacture && facturation().ImprimeFacture);
+    Command3->setEnabled(invoicing().EcritFichierFacture && invoicing().ImprimeFacture);
     setFocusOrder({Nom, TextAdresse, NoArticle, TextDateImpression, TextJourRappel,
                    TextNreImpression, ListNom, CheckPaye, Historique, CheckBVR, ListImprimante,
                    Command1, Command2, Command3});
@@ -210,8 +213,7 @@ void RecherchePret::Form_Load() {
         ListImprimante->AddItem(imprimante.DeviceName);
     ListImprimante->setText(print::printer().DeviceName());
     try {
-        Picture1->setPicture(ui::LoadPicture(sys::toLinuxPath(
-            QStringLiteral("c:\\userdat\\magasin\\facture magasin\\logoimp1.bmp"))));
+        Picture1->setPicture(ui::LoadPicture(sys::toLinuxPath(LogoImpression)));
     } catch (const basic::Error&) {
         // Without the logo the invoices print without it.
     }
@@ -261,6 +263,11 @@ void RecherchePret::jourRappel() {
     TextDateImpression->setText(basic::Format(date, QStringLiteral("dd.MM.yyyy")));
 }
 
+ImpressionReleve RecherchePret::optionsImpression() const {
+    return {CheckBVR->Value() == ui::vbChecked, ListImprimante->Text(),
+            Picture1->Picture().isNull() ? QString() : LogoImpression};
+}
+
 void RecherchePret::AppelFiche() {
     if (ListNom->ListCount() == 0) return;
     const int index = ListNom->ListIndex() > 0 ? ListNom->ListIndex() : 0;
@@ -303,16 +310,13 @@ void RecherchePret::Command2_Click() {
 void RecherchePret::Command3_Click() {
     Caisse* till = caisse();
     if (!till) return;
-    OptionsFacture options;
-    options.imprimante = ListImprimante->Text();
-    options.bvr = CheckBVR->Value() == ui::vbChecked;
-    options.logo = Picture1->Picture();
     for (int i = 0; i < ListNom->ListCount(); ++i) {
         GlbClePret = till::cleEntree(ListNom->List(i));
         till->RempliCaisseFiche();
         const qint32 cle = qint32(basic::Val(till->ClePret->Text()));
-        facturation().EcritFichierFacture(cle, 0, till->factureSaisie());
-        facturation().ImprimeFacture(0, options);
+        invoicing().EcritFichierFacture(cle, 0);
+        // Printed with this window's options (optionsImpression()).
+        invoicing().ImprimeFacture(1, 0);
         try {
             const auto base = credit();
             till::compteImpression(*base, cle, std::nullopt);

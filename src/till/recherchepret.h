@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/invoicing.h"
 #include "platform/db/database.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -87,6 +88,9 @@ public:
     void AppelFiche();
     // The search of the fields, listed; a credit file that cannot be read is said.
     void RechercheFicheCredit();
+    // What the print run prints with: the payment slip box, the printer, the logo file when it
+    // could be read.
+    ImpressionReleve optionsImpression() const;
 
 protected:
     void Form_Load() override;

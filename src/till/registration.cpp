@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "till/caisse.h"
 #include "till/lstcredit.h"
+#include "till/recherchepret.h"
 #include "till/stockunits.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,13 @@ void registerTillOpeners() {
             [](const QString& date) {
                 if (Caisse* caisse = caisseOuverte()) caisse->DateDerniereImpression->setText(date);
             },
+    };
+    // The credit search's print run prints with the search's options.
+    impressionReleve() = []() -> std::optional<ImpressionReleve> {
+        if (const auto* recherche =
+                dynamic_cast<const RecherchePret*>(ui::loadedForm(QStringLiteral("RecherchePret"))))
+            return recherche->optionsImpression();
+        return std::nullopt;
     };
 }
 

@@ -1,7 +1,7 @@
 // The till's commands on a credit slip: the credit search that loads one, the cancel, and the
 // counted print-out of the loaded slip.
 #include "common/globals.h"
-#include "common/invoicehooks.h"
+#include "common/invoicing.h"
 #include "common/language.h"
 #include "common/openers.h"
 #include "platform/basic/conversion.h"
@@ -43,7 +43,7 @@ void Caisse::Command7_Click() {
         return;
     }
     const qint32 cle = qint32(basic::Val(ClePret->Text()));
-    facturation().EcritFichierFacture(cle, 0, factureSaisie());
+    invoicing().EcritFichierFacture(cle, 0);
     if (ui::MsgBox(common::resourceText(542), ui::vbYesNo | ui::vbQuestion, QStringLiteral("??")) ==
         ui::vbYes) {
         const double nombre = basic::Val(NbreImpression->Text()) + 1;
@@ -54,22 +54,4 @@ void Caisse::Command7_Click() {
         }
     }
     openers().ImpressionFacture();
-}
-
-FactureCaisse Caisse::factureSaisie() const {
-    FactureCaisse facture;
-    facture.client = clientSaisi().bloc;
-    facture.TextTitre = TextTitre->Text();
-    facture.TextPar1 = TextPar1->Text();
-    facture.TextPar2 = TextPar2->Text();
-    for (const ui::ListBox* liste : {DetailArticle, DetailArticle2, DetailTypeRayon, ListAcheteur,
-                                     LstDate, Listrabais, ListNet, Totaux, StockList, ListDesc}) {
-        QStringList& entrees = facture.listes[liste->objectName()];
-        for (int i = 0; i < liste->ListCount(); ++i)
-            entrees << liste->List(i);
-    }
-    for (const ui::Label* total :
-         {TotalNet, TotalRabais, TotalAEncaisser, TotalEuro, MontantAcompteDirect, AcompteResteDu})
-        facture.totaux.insert(total->objectName(), total->text());
-    return facture;
 }

@@ -4,13 +4,15 @@
 #include "support/layoutcheck.h"
 #include "till.h"
 
-#include "common/invoicehooks.h"
+#include "common/invoicing.h"
 #include "common/language.h"
 #include "common/openers.h"
+#include "invoicing/impressionfacture.h"
+#include "invoicing/registration.h"
 #include "platform/print/printers.h"
 #include "platform/sys/paths.h"
-
 #include "till/recherchepret.h"
+
 #include <QFile>
 
 #include <QTimer>
@@ -73,8 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
 class SlipSearch : public tilltest::Installed {
 protected:
     void TearDown() override {
-        facturation() = {};
+        invoicing() = {};
+        tillInvoice() = {};
+        impressionReleve() = {};
         openers().ImpressionFacture = {};
+        openers().Facturation = {};
         tilltest::Installed::TearDown();
     }
 
@@ -293,39 +298,141 @@ TEST_F(SlipSearch, TillSearchAndCancel) {
     EXPECT_FALSE(ui::loadedForm(QStringLiteral("Caisse")));
 }
 
-// The slip's print-out through invoicing: the merge file from the till, the count raised on
-// Yes in the till and the slip, the print window; without a name nothing.
-TEST_F(SlipSearch, TillPrintThroughInvoicing) {
-    QList<qint32> fichiers;
-    int fenetres = 0;
-    facturation().EcritFichierFacture = [&](qint32 abonne, qint32, const FactureCaisse& f) {
-        fichiers << abonne;
-        EXPECT_EQ(f.client.Nom, "Aebi");
-        EXPECT_EQ(f.listes.value("DetailArticle").size(), 1);
-    };
-    openers().ImpressionFacture = [&] { ++fenetres; };
+// --- The counted print-outs, through invoicing ------------------------------------------------
+
+// The invoicing registered; its documents print on the recording printer "Facture.log" while
+// another one is current.
+class SlipPrint : public SlipSearch {
+protected:
+    void SetUp() override {
+        SlipSearch::SetUp();
+        print::resetPrinters();
+        print::addDevice("record:" + root.path("Autre.log"));
+        print::addDevice("record:" + root.path("Facture.log"));
+        print::setPrinter("record:" + root.path("Autre.log"));
+        registerInvoicingOpeners();
+    }
+    void TearDown() override {
+        print::resetPrinters();
+        SlipSearch::TearDown();
+    }
+
+    QString fichierFusion() const {
+        return root.path("c/userdat/magasin/facture Magasin/print.txt");
+    }
+    int documents() const {
+        return int(QString::fromUtf8(root.read("Facture.log")).count("enddoc"));
+    }
+    // A slip's count and last print date as stored.
+    static std::pair<QVariant, QDate> impression(qint32 cle) {
+        db::Recordset rs = credit()->openRecordset(
+            QStringLiteral("Select NbreImpression, DateDerniereImpression from PretClient where "
+                           "Cle = ") +
+            QString::number(cle));
+        return {rs.value(0), rs.value(1).toDate()};
+    }
+};
+
+// The fixture's answers, noting at each counting question whether the merge file stood.
+class FichierALaQuestion : public ui::Dialogs {
+public:
+    FichierALaQuestion(ui::Dialogs& script, QString fichier)
+        : script_(script), fichier_(std::move(fichier)) {}
+    int message(const QString& prompt, int buttons, const QString& title) override {
+        if (prompt.contains(QStringLiteral("incrémenter"))) present << QFile::exists(fichier_);
+        return script_.message(prompt, buttons, title);
+    }
+    QString input(const QString& prompt, const QString& title,
+                  const QString& defaultAnswer) override {
+        return script_.input(prompt, title, defaultAnswer);
+    }
+    QString file(const ui::FileRequest& request) override { return script_.file(request); }
+    QString printer(const QStringList& printers, const QString& current) override {
+        return script_.printer(printers, current);
+    }
+    QList<bool> present;
+
+private:
+    ui::Dialogs& script_;
+    QString fichier_;
+};
+
+// The till's print-out: the merge file written before the question, Yes raising the count in the
+// till and the slip with today's date, the print window whose invoice dates the till; No keeps
+// the count and still opens the window; without a name nothing.
+TEST_F(SlipPrint, TillPrintOut) {
     const qint32 cle = pret("Aebi", {}, {"1"});
     GlbClePret = cle;
     Caisse& c = till();
     ASSERT_TRUE(c.Command7->isEnabled());
+    FichierALaQuestion sonde(dialogs, fichierFusion());
+    ui::UseDialogs use(sonde);
+
+    QFile::remove(fichierFusion());
     dialogs.answer(QStringLiteral("incrémenter"), ui::vbYes)
-        .answer(QStringLiteral("incrémenter"), ui::vbNo);
-    click(c.Command7);
-    click(c.Command7);
-    EXPECT_EQ(fichiers, (QList<qint32>{cle, cle}));
-    EXPECT_EQ(fenetres, 2);
+        .answer(QStringLiteral("bulletin de versement"), ui::vbNo)
+        .answer(QStringLiteral("Acompte"), ui::vbNo);
+    during<ImpressionFacture>(
+        QStringLiteral("ImpressionFacture"), [&] { click(c.Command7); },
+        [&](ImpressionFacture& w) {
+            w.ListImprimante->setText(QStringLiteral("Facture.log"));
+            click(w.Command1);
+        });
     EXPECT_EQ(c.NbreImpression->Text(), "2");
-    db::Recordset rs = credit()->openRecordset(
-        QStringLiteral("Select NbreImpression, DateDerniereImpression from PretClient"));
-    EXPECT_EQ(rs.value(0).toInt(), 2);
-    EXPECT_EQ(rs.value(1).toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(impression(cle), std::pair(QVariant(2), QDate(2024, 3, 5)));
+    EXPECT_EQ(c.DateDerniereImpression->Text(), "05.03.2024");
+    EXPECT_EQ(documents(), 1);
+    EXPECT_TRUE(QString::fromUtf8(root.read("c/userdat/magasin/facture Magasin/print.txt"))
+                    .contains(QString::number(cle).rightJustified(6, u'0')));
+
+    QFile::remove(fichierFusion());
+    c.DateDerniereImpression->setText(QStringLiteral("01.01.2024"));
+    dialogs.answer(QStringLiteral("incrémenter"), ui::vbNo);
+    during<ImpressionFacture>(
+        QStringLiteral("ImpressionFacture"), [&] { click(c.Command7); }, [](ImpressionFacture&) {});
+    EXPECT_EQ(sonde.present, (QList<bool>{true, true}));
+    EXPECT_EQ(c.NbreImpression->Text(), "2");
+    EXPECT_EQ(impression(cle).first, QVariant(2));
+    EXPECT_EQ(c.DateDerniereImpression->Text(), "01.01.2024");
 
     c.Text1->clear();
     c.Text2->clear();
     dialogs.answer(QStringLiteral("aucun nom de saisi"), ui::vbOK);
     click(c.Command7);
     EXPECT_TRUE(dialogs.unused().isEmpty());
-    EXPECT_EQ(fenetres, 2);
+    EXPECT_EQ(sonde.present.size(), 2);
+}
+
+// The search's print run: every listed account loaded into the till, printed with the window's
+// printer and payment slip, its count raised (an empty one becoming 0) and dated today; the list
+// keeps its entries, the till and GlbClePret the last account.
+TEST_F(SlipPrint, SearchPrintRun) {
+    set("Facture.ini", "IMPRESSION1", "NumCompte", "01-12345-6");
+    const qint32 a = pret("Aebi", {{"NbreImpression", QVariant()}}, {"1"});
+    const qint32 b = pret("Berger", {{"NbreImpression", 2}}, {"2"});
+    Caisse& c = till();
+    RecherchePret& r = fenetre();
+    ASSERT_TRUE(r.Command3->isEnabled());
+    press(r.Nom, Qt::Key_Return);
+    const QStringList avant = liste(r);
+    ASSERT_EQ(avant.size(), 2);
+    r.ListImprimante->setText(QStringLiteral("Facture.log"));
+    r.CheckBVR->setValue(ui::vbChecked);
+    GlbClePret = 0;
+    click(r.Command3);
+
+    const QDate aujourdhui(2024, 3, 5);
+    EXPECT_EQ(impression(a), std::pair(QVariant(0), aujourdhui));
+    EXPECT_EQ(impression(b), std::pair(QVariant(3), aujourdhui));
+    EXPECT_EQ(documents(), 2);
+    EXPECT_EQ(QString::fromUtf8(root.read("Facture.log")).count("text=01-12345-6"), 4);
+    EXPECT_TRUE(root.read("Autre.log").isEmpty());
+    EXPECT_EQ(liste(r), avant);
+    EXPECT_EQ(GlbClePret, b);
+    EXPECT_EQ(c.ClePret->Text(), QString::number(b));
+    EXPECT_EQ(c.Text1->Text(), "Berger");
+    EXPECT_TRUE(r.isLoaded());
+    EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
 // The window's captions whole in each language (its texts are French in all three).
