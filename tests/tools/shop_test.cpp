@@ -12,6 +12,8 @@
 
 #include <QTimer>
 
+#include <map>
+
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -299,5 +301,54 @@ INSTANTIATE_TEST_SUITE_P(Shop, ClientSearch,
                          ::testing::Values(SearchCase{"Demo", shop::demo(Today)},
                                            SearchCase{"Generated", plan(5, 2, 6)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace VELLORA_TEST_FILE
+
+namespace VELLORA_TEST_FILE {
+
+// Half as many credit slips as records every season, each of three to five lines whose goods
+// carry 12-character stock codes and whose totals add up as the till sums them: a fifth open,
+// a few written off, the others settled and closed.
+TEST(Shop, CreditSlipsOfEverySeason) {
+    testsupport::InstallRoot root;
+    install::layOut(Today);
+    shop::fill(plan(3, 2, 20));
+    const QString credit = root.path("c/userdat/magasin/location/Pret.MDB");
+    EXPECT_EQ(count(credit, "Select count(*) from PretClient"), 20);
+    EXPECT_EQ(count(credit, "Select count(*) from PretClient where Actif = -1 and "
+                            "TotalFrs <> TotalAcompte and PerteDeb = 0"),
+              4);
+    EXPECT_EQ(count(credit, "Select count(*) from PretClient where PerteDeb = -1 and Actif = -1 "
+                            "and TotalFrs <> TotalAcompte"),
+              1);
+    EXPECT_EQ(count(credit, "Select count(*) from PretClient where Actif = 0 and "
+                            "TotalFrs = TotalAcompte and PerteDeb = 0"),
+              15);
+    EXPECT_EQ(count(credit, "Select count(*) from DetailPretClient where DetailMarqMod <> "
+                            "'Acompte' and Len(ListStock) <> 12"),
+              0);
+
+    std::map<qint32, std::pair<double, double>> sums; // goods, deposits
+    std::map<qint32, int> lines;
+    const auto base = db::Database::open(credit);
+    for (db::Recordset rs = base->openRecordset(QStringLiteral("DetailPretClient")); !rs.eof();
+         rs.moveNext()) {
+        const qint32 key = rs.value("CleClient").toInt();
+        const double amount = rs.value("DetailPrixNet").toString().toDouble();
+        (rs.value("DetailMarqMod").toString() == "Acompte" ? sums[key].second : sums[key].first) +=
+            amount;
+        ++lines[key];
+    }
+    ASSERT_EQ(lines.size(), 20u);
+    for (db::Recordset rs = base->openRecordset(QStringLiteral("PretClient")); !rs.eof();
+         rs.moveNext()) {
+        const qint32 key = rs.value("Cle").toInt();
+        SCOPED_TRACE(key);
+        EXPECT_GE(lines[key], 3);
+        EXPECT_LE(lines[key], 5);
+        EXPECT_NEAR(rs.value("TotalFrs").toDouble(), sums[key].first, 0.005);
+        EXPECT_NEAR(rs.value("TotalAcompte").toDouble(), sums[key].second, 0.005);
+    }
+}
 
 } // namespace VELLORA_TEST_FILE

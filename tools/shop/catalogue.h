@@ -85,6 +85,20 @@ constexpr Department Departments[] = {
     {"Accessoires textile", 0, 8},
 };
 
+// Goods of the shop's stock that clients take on credit or on approval: the department (its
+// position in Departments), the text and the unit price.
+struct StockGood {
+    int department;
+    const char* text;
+    double price;
+};
+
+constexpr StockGood StockGoods[] = {
+    {0, "Atomic Redster", 549}, {0, "Rossignol Hero", 489}, {6, "Leki Detect S", 89},
+    {6, "Uvex Wanted", 129},    {1, "Veste Descente", 390}, {1, "Pantalon Mammut", 220},
+    {7, "Gants Reusch", 69},    {7, "Bonnet Eisbär", 35},
+};
+
 struct Place {
     const char* npa;
     const char* locality;

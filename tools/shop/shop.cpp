@@ -198,6 +198,7 @@ private:
     void history(db::Database& main);
     void till(db::Database& main);
     void creditSlip(db::Database& credit);
+    void creditSlips(db::Database& credit);
     void reservations(db::Database& reservation);
     void clientSearchCopy(const QString& main, const QString& clientSearch);
     // Braced initialisers draw in the order written, where function arguments might not.
@@ -816,35 +817,49 @@ QString tillLine(int pieces, const QString& department, int width, double price,
         .arg(amount(total), 8);
 }
 
-// Goods taken on approval by the client of the last record, and a deposit paid on them: one
-// slip with its lines, in one transaction.
-void Generator::creditSlip(db::Database& credit) {
-    const Record& r = records_.back();
-    const Client& c = clients_[r.client];
+// A credit slip's line as the till stores it; a deposit has "Acompte" as its text and a blank
+// as buyer and stock code.
+struct CreditLine {
+    QString text;
+    double price = 0;
+    int pieces = 1;
+    int discount = 0;
+    QString buyer;
+    QString stock;
+    int type = 0;
+    bool deposit = false;
+    double total() const { return pieces * price * (100 - discount) / 100; }
+};
+
+struct CreditSlip {
+    const Client* client = nullptr;
+    QDate day;
+    std::vector<CreditLine> lines;
+    QString comment;
+    bool active = true;
+    bool writtenOff = false;
+    QVariant prints = 0; // Null: never counted
+    QDate printed;       // none when never printed
+};
+
+CreditLine deposit(double amount) {
+    return {QStringLiteral("Acompte"), amount, 1, 0, QStringLiteral(" "), QStringLiteral(" "),
+            Departments[0].type,       true};
+}
+
+// The header of a slip, its totals summed from its lines as the till sums them.
+void writeSlipHeader(db::Recordset& slip, const CreditSlip& s) {
+    const Client& c = *s.client;
     const Place& p = Places[c.place];
-    struct Goods {
-        const Department& department;
-        const char* text;
-        int pieces;
-        double price;
-        int discount;
-    };
-    const Goods goods[] = {{Departments[0], "Ski de fond Classic", 1, 389, 10},
-                           {Departments[1], "Gants Thermo", 2, 45, 0}};
-    const double deposit = 100;
-    const QDate day = plan_.today.addDays(-3);
-
-    double net = 0, discounts = 0, sum = 0;
-    for (const Goods& g : goods) {
-        net += g.pieces * g.price;
-        sum += g.pieces * g.price * (100 - g.discount) / 100;
+    double net = 0, sum = 0, deposits = 0;
+    for (const CreditLine& l : s.lines) {
+        if (l.deposit) {
+            deposits += l.total();
+        } else {
+            net += l.pieces * l.price;
+            sum += l.total();
+        }
     }
-    discounts = net - sum;
-
-    db::Transaction transaction(credit);
-    db::Recordset slip = credit.openRecordset(QStringLiteral("PretClient"));
-    slip.addNew();
-    const qint32 key = slip["Cle"].value().toInt();
     slip["Titre"] = c.title;
     slip["Nom"] = c.surname;
     slip["Prenom"] = c.firstName;
@@ -854,43 +869,133 @@ void Generator::creditSlip(db::Database& credit) {
     slip["Telephone"] = c.telephone;
     slip["Pays"] = QString::fromUtf8(p.country);
     slip["NumeroClient"] = c.key;
-    slip["Commentaire"] = QStringLiteral("A choix, retour possible dans les 10 jours");
-    slip["NbreImpression"] = 0;
+    slip["Commentaire"] = s.comment;
+    slip["NbreImpression"] = s.prints;
+    if (s.printed.isValid()) slip["DateDerniereImpression"] = basic::dateTime(s.printed);
     slip["Rabais"] = 0;
-    slip["Actif"] = true;
+    slip["Actif"] = s.active;
+    slip["PerteDeb"] = s.writtenOff;
     slip["TotalNet"] = net;
-    slip["TotalRabais"] = discounts;
+    slip["TotalRabais"] = net - sum;
     slip["TotalFrs"] = sum;
     slip["TotalEuro"] = sum;
-    slip["TotalAcompte"] = deposit;
-    slip.update();
+    // A settled slip's deposits equal its goods exactly, as the settle writes them.
+    slip["TotalAcompte"] = !s.active && std::abs(deposits - sum) < 0.005 ? sum : deposits;
+}
 
-    // A deposit line has "Acompte" as its text and a blank as buyer and stock code.
+void writeSlipLine(db::Recordset& lines, qint32 key, const CreditLine& l, const QDate& day) {
+    const double total = l.total();
+    lines["CleClient"] = key;
+    lines["DetailMarqMod"] = l.text;
+    lines["DetailPrixNet"] = QString::number(total, 'f', 2);
+    lines["DetailRabais"] = QString::number(l.pieces * l.price - total, 'f', 2);
+    lines["ListNet"] = QString::number(l.price, 'f', 2);
+    lines["ListStock"] = l.stock;
+    lines["DetailRubrique"] = tillLine(l.pieces, l.text, 20, l.price, l.discount, total);
+    lines["ListDate"] = basic::dateTime(day);
+    lines["DetailRubriqueLng"] = tillLine(l.pieces, l.text, 50, l.price, l.discount, total);
+    lines["Acheteur"] = l.buyer;
+    lines["TypeRayon"] = l.type;
+}
+
+// Goods taken on approval by the client of the last record, and a deposit paid on them: one
+// slip with its lines, in one transaction.
+void Generator::creditSlip(db::Database& credit) {
+    const Record& r = records_.back();
+    CreditSlip s;
+    s.client = &clients_[r.client];
+    s.day = plan_.today.addDays(-3);
+    s.comment = QStringLiteral("A choix, retour possible dans les 10 jours");
+    const QString buyer = s.client->firstName.left(15);
+    s.lines = {
+        {QStringLiteral("Ski de fond Classic"), 389, 1, 10, buyer, QString(), Departments[0].type},
+        {QStringLiteral("Gants Thermo"), 45, 2, 0, buyer, QString(), Departments[1].type},
+        deposit(100)};
+
+    db::Transaction transaction(credit);
+    db::Recordset slip = credit.openRecordset(QStringLiteral("PretClient"));
+    slip.addNew();
+    const qint32 key = slip["Cle"].value().toInt();
+    writeSlipHeader(slip, s);
+    slip.update();
     db::Recordset lines = credit.openRecordset(QStringLiteral("DetailPretClient"));
-    const auto line = [&](const QString& text, double price, int pieces, int discount,
-                          const QString& buyer, const QString& stock, int type) {
-        const double total = pieces * price * (100 - discount) / 100;
+    for (const CreditLine& l : s.lines) {
         lines.addNew();
-        lines["CleClient"] = key;
-        lines["DetailMarqMod"] = text;
-        lines["DetailPrixNet"] = QString::number(total, 'f', 2);
-        lines["DetailRabais"] = QString::number(pieces * price - total, 'f', 2);
-        lines["ListNet"] = QString::number(price, 'f', 2);
-        lines["ListStock"] = stock;
-        lines["DetailRubrique"] = tillLine(pieces, text, 20, price, discount, total);
-        lines["ListDate"] = basic::dateTime(day);
-        lines["DetailRubriqueLng"] = tillLine(pieces, text, 50, price, discount, total);
-        lines["Acheteur"] = buyer;
-        lines["TypeRayon"] = type;
+        writeSlipLine(lines, key, l, s.day);
         lines.update();
-    };
-    for (const Goods& g : goods)
-        line(QString::fromUtf8(g.text), g.price, g.pieces, g.discount, c.firstName.left(15),
-             QString(), g.department.type);
-    line(QStringLiteral("Acompte"), deposit, 1, 0, QStringLiteral(" "), QStringLiteral(" "),
-         Departments[0].type);
+    }
     transaction.commit();
     if (report_) report_({QStringLiteral("PretClient"), sys::toWindowsPath(credit.path()), 1, 0});
+}
+
+// Half as many credit slips as records every season, of three to five lines: stock goods and
+// deposits. A fifth are open, a few written off with their balance, the others settled and
+// closed; most were printed, some several times.
+void Generator::creditSlips(db::Database& credit) {
+    // A stream of its own, so that the other tables stay as the same seed always made them.
+    Random random(plan_.seed ^ 0xC4ED17C4ED17ULL);
+    std::vector<CreditSlip> slips;
+    for (const auto& [first, last] : seasonDays_) {
+        const int span = int(first.daysTo(last));
+        for (int i = 0; i < plan_.season.records / 2; ++i) {
+            CreditSlip s;
+            s.client = &clients_[std::size_t(random.below(int(clients_.size())))];
+            s.day = first.addDays(random.below(span + 1));
+            const int n = static_cast<int>(slips.size());
+            s.writtenOff = n % 25 == 3;
+            s.active = n % 5 == 0 || s.writtenOff;
+            const int count = random.between(3, 5);
+            // An open slip holds at most one deposit, short of its goods; a settled one one or
+            // two, the last paying the rest.
+            const int deposits = s.active ? random.below(2) : random.between(1, 2);
+            double goods = 0;
+            for (int l = 0; l < count - deposits; ++l) {
+                const int g = random.below(int(std::size(StockGoods)));
+                const StockGood& good = StockGoods[g];
+                CreditLine line{
+                    QString::fromUtf8(good.text),     good.price,
+                    random.chance(85) ? 1 : 2,        random.chance(80) ? 0 : 10,
+                    s.client->firstName.left(15),     stockCode(g, random.between(1, 6)),
+                    Departments[good.department].type};
+                goods += line.total();
+                s.lines.push_back(line);
+            }
+            double paid = 0;
+            for (int d = 0; d < deposits; ++d) {
+                const bool rest = !s.active && d + 1 == deposits;
+                const double amount =
+                    rest ? goods - paid
+                         : std::max(10.0, std::floor(goods * random.between(10, 50) / 1000) * 10);
+                paid += amount;
+                s.lines.push_back(deposit(amount));
+            }
+            const int prints = random.below(4);
+            s.prints = random.chance(10) ? QVariant() : QVariant(prints);
+            if (prints > 0)
+                s.printed = std::min(s.day.addDays(random.between(10, 60)), plan_.today);
+            slips.push_back(std::move(s));
+        }
+    }
+
+    std::vector<qint32> keys;
+    {
+        TableWriter w(credit, QStringLiteral("PretClient"));
+        for (const CreditSlip& s : slips) {
+            db::Recordset& row = w.add();
+            keys.push_back(row["Cle"].value().toInt());
+            writeSlipHeader(row, s);
+            w.save();
+        }
+        done(w);
+    }
+    TableWriter w(credit, QStringLiteral("DetailPretClient"));
+    for (std::size_t i = 0; i < slips.size(); ++i) {
+        for (const CreditLine& l : slips[i].lines) {
+            writeSlipLine(w.add(), keys[i], l, slips[i].day);
+            w.save();
+        }
+    }
+    done(w);
 }
 
 // Where the installation keeps its databases: the main one of locati.ini, the season archives
@@ -993,8 +1098,11 @@ void Generator::run() {
                                QStringLiteral("No article archive in the installation's settings"));
         soldArticles(*db::Database::open(sys::toLinuxPath(where.articleArchive)));
     }
-    if (plan_.creditSlip && !records_.empty())
-        creditSlip(*db::Database::open(sys::toLinuxPath(where.credit)));
+    if (!where.credit.isEmpty()) {
+        const auto credit = db::Database::open(sys::toLinuxPath(where.credit));
+        if (plan_.creditSlip && !records_.empty()) creditSlip(*credit);
+        creditSlips(*credit);
+    }
     if (!where.reservation.isEmpty())
         reservations(*db::Database::open(sys::toLinuxPath(where.reservation)));
     if (!where.clientSearch.isEmpty()) clientSearchCopy(where.main, where.clientSearch);
@@ -1046,6 +1154,12 @@ Plan demo(const QDate& today) {
     plan.recentDays = 4;
     plan.creditSlip = true;
     return plan;
+}
+
+QString stockCode(int good, int size) {
+    return QStringLiteral("1%1%2")
+        .arg(1001 + good, 9, 10, QChar(u'0'))
+        .arg(size, 2, 10, QChar(u'0'));
 }
 
 QString articleNumber(int index) {

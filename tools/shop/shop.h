@@ -7,9 +7,10 @@
 
 // A shop's data written into an installation: master data (tariffs, articles, clients, hotels,
 // staff, client categories, payment types, departments, postal codes) and its seasons (rental
-// records with their lines and payment history, the till journal), the earlier seasons in
-// their season archives. Everything comes from one seeded generator, so the same plan gives
-// the same rows, and everything goes through the record sets, one transaction per table.
+// records with their lines and payment history, the till journal, credit slips of stock goods
+// with their deposits, half as many as records), the earlier seasons in their season archives.
+// Everything comes from one seeded generator, so the same plan gives the same rows, and everything
+// goes through the record sets, one transaction per table.
 namespace shop {
 
 // What one season brings; its records hold three lines each on average, exactly three times
@@ -64,6 +65,10 @@ bool isEmpty();
 // installation whose main database, article archive or an earlier season's archive already holds
 // rows is refused (error 58) before anything is written.
 void fill(const Plan& plan, const std::function<void(const Written&)>& report = {});
+
+// The 12-character stock code of the shop's stock good at position `good` (from 0) in `size`
+// (1 to 6), as the credit slips' lines hold it.
+QString stockCode(int good, int size);
 
 // The number of the article at position `index` (from 0) of the fleet.
 QString articleNumber(int index);
