@@ -224,10 +224,9 @@ template <class Entree> void RecherchePret::liste(const QString& requete, Entree
         const auto base = credit();
         db::Recordset rs = base->openRecordset(requete);
         ListNom->Clear();
-        for (; !rs.eof(); rs.moveNext()) {
-            ListNom->setVisible(true);
+        if (!rs.eof()) ListNom->setVisible(true);
+        for (; !rs.eof(); rs.moveNext())
             ListNom->AddItem(entree(rs));
-        }
     } catch (const basic::Error& e) {
         signale(e);
     }
@@ -244,10 +243,9 @@ void RecherchePret::RechercheFicheCredit() {
     if (GlbControle == 1)
         ui::MsgBox(QStringLiteral("Base de pret ") + basic::Trim(GlbBasePret), ui::vbOKOnly);
     liste(till::requeteRecherchePret(criteres), [](db::Recordset& rs) {
-        return till::entreeRecherche(rs.value("Cle").toInt(), rs.value("NbreImpression"),
-                                     rs["Nom"].text(), rs["Prenom"].text(),
-                                     rs.value("TotalFrs").toDouble(),
-                                     rs.value("TotalAcompte").toDouble());
+        // By position: cle, NbreImpression, nom, Prenom, TotalFrs, TotalAcompte.
+        return till::entreeRecherche(rs.value(0).toInt(), rs.value(1), rs.text(2), rs.text(3),
+                                     rs.value(4).toDouble(), rs.value(5).toDouble());
     });
 }
 
