@@ -101,7 +101,7 @@ constexpr Declaration Champs[] = {
     {C::Rabais, &B::Rabais, nullptr, 0, "Rabais", nullptr, "Rabais", Genre::Rabais, Conditions,
      Ecrit, false},
     {C::CAClient, &B::CAClient, nullptr, 0, "CAClient", nullptr, nullptr, Genre::Montant,
-     Conditions, Ecrit, false},
+     ChiffreAffaires, Ecrit, false},
     facturation(C::FacTitre, &B::FacTitre, "FacTitre"),
     facturation(C::FacNom, &B::FacNom, "FacNom"),
     facturation(C::FacPrenom, &B::FacPrenom, "FacPrenom"),
@@ -162,6 +162,17 @@ bool entierClientTient(const QString& texte) {
     const double entier = entierClient(texte);
     return entier >= std::numeric_limits<qint16>::min() &&
            entier <= std::numeric_limits<qint16>::max();
+}
+
+const char* champClient(ChampClient champ) {
+    return Champs[static_cast<std::size_t>(champ)].client;
+}
+
+std::optional<ChampClient> champDuBloc(const char* nom) {
+    for (const Declaration& d : Champs)
+        if (QLatin1String(nom).compare(QLatin1String(d.client), Qt::CaseInsensitive) == 0)
+            return d.champ;
+    return std::nullopt;
 }
 
 QString& texteClient(BlocClient& bloc, ChampClient champ) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -32,12 +33,13 @@ struct BlocClient {
 
 // The parts of the block, which each path copies or writes its own choice of.
 enum PartieClient : unsigned {
-    Coordonnees = 1,  // Titre to Identite: the person, the address, the telephone, the identity
-    PaysCarte = 2,    // the country, the card number and its expiry
-    Famille = 4,      // the family's first names, weights and sole lengths
-    Conditions = 8,   // discount and turnover
-    Facturation = 16, // the billing address
-    ToutClient = 31,
+    Coordonnees = 1,      // Titre to Identite: the person, the address, the telephone, the identity
+    PaysCarte = 2,        // the country, the card number and its expiry
+    Famille = 4,          // the family's first names, weights and sole lengths
+    Conditions = 8,       // the discount
+    Facturation = 16,     // the billing address
+    ChiffreAffaires = 32, // the turnover, which only the till's bookings change
+    ToutClient = 63,
 };
 
 // Every field of the block, in the order of the members above.
@@ -94,6 +96,10 @@ PartieClient partieClient(ChampClient champ);
 double entierClient(const QString& texte);
 // Whether that number fits the 16-bit field.
 bool entierClientTient(const QString& texte);
+// The field of a client's row that holds a field of the block, and the block's field that a
+// column of the row holds (none for the row's other columns).
+const char* champClient(ChampClient champ);
+std::optional<ChampClient> champDuBloc(const char* nom);
 
 // A client's row as the client list hands it over: texts as stored ("" for Null), weights and
 // sole lengths as their digits ("" for Null), the discount as its number ("0" for Null), the

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -54,6 +55,10 @@ QVariant entierClient(const QString& texte) {
     return common::entierClient(texte);
 }
 const common::Conversion NombreClient{nombreClient, entierClient};
+
+// What the editor keeps of the client block: all but the turnover.
+constexpr unsigned PartiesClient = common::Coordonnees | common::PaysCarte | common::Famille |
+                                   common::Conditions | common::Facturation;
 
 // The client's fields, in the order a new row is written. Cle is the database's and CAClient the
 // till's: the editor never writes them, so a turnover booked meanwhile survives a save.
@@ -142,7 +147,21 @@ IssueClient stockeClient(db::Database& base, qint16 mode, qint32 cle,
     if (mode == common::ModeSuppression) {
         client.remove();
     } else {
-        common::stockeLiaisons(client, std::span<const Liaison>(Liaisons), saisie, true);
+        // The client block goes through the writer the rental window and the till share (the
+        // texts were checked against their fields before, so nothing is cut), the editor's own
+        // fields through its bindings.
+        common::BlocClient bloc;
+        std::vector<const Liaison*> propres;
+        for (const Liaison& l : Liaisons) {
+            if (const auto champ = common::champDuBloc(l.champ))
+                common::texteClient(bloc, *champ) = saisie.value(QLatin1String(l.champ));
+            else
+                propres.push_back(&l);
+        }
+        common::ecritClient(client, bloc, PartiesClient);
+        for (const Liaison* l : propres)
+            common::stockeChamp(client[l->champ], l->conversion, l->regles,
+                                saisie.value(QLatin1String(l->champ)));
         client.update();
     }
     transaction.commit();

@@ -74,7 +74,7 @@ void chargeClient(Location& fenetre) {
         return;
     }
     common::montreClient(fenetre.controlesClient(), common::lisClient(client),
-                         common::Coordonnees | common::Conditions);
+                         common::Coordonnees | common::Conditions | common::ChiffreAffaires);
 }
 
 void marqueCredit(Location& fenetre) {

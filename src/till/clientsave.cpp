@@ -14,8 +14,8 @@ namespace {
 // What the till keeps of a client in the client's row. The block's fields take longer texts than
 // the table holds (100 characters of name, 25 of card number, any length in the combo boxes):
 // they are cut to the field rather than refusing the client.
-constexpr unsigned PartiesClient =
-    common::Coordonnees | common::PaysCarte | common::Conditions | common::Facturation;
+constexpr unsigned PartiesClient = common::Coordonnees | common::PaysCarte | common::Conditions |
+                                   common::ChiffreAffaires | common::Facturation;
 
 } // namespace
 

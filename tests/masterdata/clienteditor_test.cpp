@@ -7,7 +7,9 @@
 #include "masterdata/cliented.h"
 #include "masterdata/clientss.h"
 #include "platform/basic/seqfile.h"
+#include "rental/clientrow.h"
 #include "support/layoutcheck.h"
+#include "till/clientsave.h"
 
 #include <QFile>
 #include <QTimer>
@@ -397,5 +399,92 @@ TEST_P(ClientEditorScreens, ShowsEveryCaptionWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ClientEditorScreens, ::testing::Values(1, 2, 3),
                          testsupport::LanguageNames());
+
+} // namespace VELLORA_TEST_FILE
+
+namespace VELLORA_TEST_FILE {
+
+// The three writers of a client's row (this editor, the rental window's save and the till's)
+// store the same block alike wherever their rules agree: the rental window keeps no discount
+// nor billing address, the till no family.
+TEST_F(ClientEditor, TheThreeWritersStoreTheSameRow) {
+    using C = common::ChampClient;
+    ClientED& e = ouvre(common::ModeAjout);
+    const common::ControleClient controles[] = {{C::Titre, e.ComboTitre},
+                                                {C::Nom, e.Text1},
+                                                {C::Prenom, e.Text2},
+                                                {C::Adresse, e.Text3},
+                                                {C::Adresse2, e.TextAdresse2},
+                                                {C::Adresse3, e.TextAdresse3},
+                                                {C::Npa, e.Text4},
+                                                {C::Localite, e.Text5},
+                                                {C::Telephone, e.Text6},
+                                                {C::Identite, e.Text7},
+                                                {C::Pays, e.Combo1},
+                                                {C::NumCarteCredit, e.NumCarteCredit},
+                                                {C::DateEcheance, e.DateEcheance},
+                                                {C::Prenom1, e.Prenom1},
+                                                {C::Prenom2, e.Prenom2},
+                                                {C::Prenom3, e.Prenom3},
+                                                {C::Prenom4, e.Prenom4},
+                                                {C::Poids1, e.Poids1},
+                                                {C::Poids2, e.Poids2},
+                                                {C::Poids3, e.Poids3},
+                                                {C::Poids4, e.Poids4},
+                                                {C::Sem1, e.Sem1},
+                                                {C::Sem2, e.Sem2},
+                                                {C::Sem3, e.Sem3},
+                                                {C::Sem4, e.Sem4},
+                                                {C::Rabais, e.TextRabais},
+                                                {C::FacTitre, e.FacTitre},
+                                                {C::FacNom, e.FacNom},
+                                                {C::FacPrenom, e.FacPrenom},
+                                                {C::FacAdresse1, e.FacAdresse},
+                                                {C::FacAdresse2, e.FacAdresse2},
+                                                {C::FacAdresse3, e.FacAdresse3},
+                                                {C::FacNpa, e.FacNpa},
+                                                {C::FacLocalite, e.FacLocalite},
+                                                {C::FacPays, e.FacPays}};
+    e.Text1->setText("Zryd");
+    e.Text2->setText("Anne");
+    e.Text3->setText(Rue);
+    e.TextAdresse3->setText(" c/o ");
+    e.Text4->setText("3920");
+    e.Text6->setText("027 966");
+    e.Text7->setText("P1");
+    e.Prenom3->setText("Léa");
+    e.Poids2->setText("72");
+    e.Sem4->setText("-3");
+    e.NumCarteCredit->setText("4111");
+    e.TextRabais->setText("5");
+    e.FacNom->setText("Favre");
+    e.FacAdresse3->setText("Case 5");
+    const common::BlocClient bloc = common::saisieClient(controles);
+    click(e.Ok);
+    const qint32 editeur = derniere();
+
+    rental::FicheSaisie fiche;
+    fiche.client = bloc;
+    fiche.TextNumClient = "0";
+    const qint32 location = rental::ModifieInfoClient(*common::mainDatabase(), fiche);
+    GlbEnrClientIdentite = 1;
+    const qint32 caisse = till::EditAddClient(*common::mainDatabase(), {bloc, "0"}, 2);
+    ASSERT_GT(location, editeur);
+    ASSERT_GT(caisse, location);
+
+    for (const auto& [autre, parties] :
+         {std::pair{location, unsigned(common::Coordonnees | common::PaysCarte | common::Famille)},
+          std::pair{caisse, unsigned(common::Coordonnees | common::PaysCarte | common::Conditions |
+                                     common::Facturation)}}) {
+        for (int c = 0; c <= int(C::FacPays); ++c) {
+            const auto champ = C(c);
+            if (!(common::partieClient(champ) & parties)) continue;
+            const char* nom = common::champClient(champ);
+            EXPECT_EQ(valeur(autre, nom), valeur(editeur, nom)) << nom;
+        }
+    }
+    EXPECT_EQ(valeur(editeur, "Poids2").toInt(), 72);
+    EXPECT_EQ(valeur(editeur, "Adresse3"), QVariant(" c/o "));
+}
 
 } // namespace VELLORA_TEST_FILE
