@@ -1,6 +1,6 @@
 // The lists of the credit and rental accounts filled: every daily record of a season's shop by
-// name (the daily list as it opens), every cell read, against the raw SQLite query reading the
-// same rows as texts.
+// name (the daily list as it opens) and the credit accounts of list 2 (every one not written
+// off), every cell read, against the raw SQLite queries reading the same rows as texts.
 #include "benchshop.h"
 #include "ratio.h"
 #include "rawlist.h"
@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
+#include "platform/ui/dialogs.h"
 #include "till/lstcredit.h"
 
 #include <QTemporaryDir>
@@ -22,6 +23,18 @@ namespace {
 
 const QDate Today(2024, 3, 5);
 int dailyRecords = 0;
+int creditAccounts = 0;
+
+// The clerk's answer to the credit list's question: list 2.
+class ListTwo : public ui::Dialogs {
+public:
+    int message(const QString&, int, const QString&) override { return ui::vbOK; }
+    QString input(const QString&, const QString&, const QString&) override {
+        return QStringLiteral("2");
+    }
+    QString file(const ui::FileRequest&) override { return {}; }
+    QString printer(const QStringList&, const QString&) override { return {}; }
+};
 
 // Each row of the filled list and every cell of it read, as the clerk's screen and the print-out
 // read them.
@@ -35,20 +48,31 @@ void readList(benchmark::State& state, int rows) {
             benchmark::DoNotOptimize(grid.TextMatrix(row, col));
 }
 
-void dailyOurs(benchmark::State& state) {
-    GlbModeListeCredit = 3;
-    for (auto _ : state)
+void listsOurs(benchmark::State& state) {
+    ListTwo answer;
+    ui::UseDialogs use(answer);
+    for (auto _ : state) {
+        GlbModeListeCredit = 3;
         readList(state, dailyRecords);
+        GlbModeListeCredit = 1;
+        readList(state, creditAccounts);
+    }
 }
 
-void dailyRaw(benchmark::State& state) {
-    // The same connection: its text fields sort by the collation it registers.
+void listsRaw(benchmark::State& state) {
+    // The same connections: their text fields sort by the collation they register.
     auto database = db::Database::open(sys::toLinuxPath(GlbBase));
-    sqlite3* h = database->handle();
-    for (auto _ : state)
-        readAsTexts(h, "SELECT Cle, Titre, Nom, Prenom, Adresse, Adresse2, Adresse3, Npa, "
-                       "Localite, Encaissement + AEncaisse, Encaissement, AEncaisse FROM Location "
-                       "WHERE TypeLoc = 0 ORDER BY Nom, Prenom");
+    auto credit = db::Database::open(sys::toLinuxPath(GlbBasePret));
+    for (auto _ : state) {
+        readAsTexts(database->handle(),
+                    "SELECT Cle, Titre, Nom, Prenom, Adresse, Adresse2, Adresse3, Npa, "
+                    "Localite, Encaissement + AEncaisse, Encaissement, AEncaisse FROM Location "
+                    "WHERE TypeLoc = 0 ORDER BY Nom, Prenom");
+        readAsTexts(credit->handle(),
+                    "SELECT Cle, Titre, Nom, Prenom, Adresse, Adresse2, Adresse3, Npa, Localite, "
+                    "TotalFrs, TotalAcompte, TotalFrs - TotalAcompte FROM PretClient WHERE "
+                    "Actif = -1 AND PerteDeb = 0 ORDER BY Nom, Prenom");
+    }
 }
 
 } // namespace
@@ -64,9 +88,15 @@ int main(int argc, char** argv) {
                                                              "TypeLoc = 0"));
     if (!daily.eof()) daily.moveLast();
     dailyRecords = daily.recordCount();
-    std::fprintf(stderr, "creditlist: %d daily records\n", dailyRecords);
+    creditAccounts = db::Database::open(sys::toLinuxPath(GlbBasePret))
+                         ->openRecordset(QStringLiteral("Select count(*) from PretClient where "
+                                                        "Actif = -1 and PerteDeb = 0"))
+                         .value(0)
+                         .toInt();
+    std::fprintf(stderr, "creditlist: %d daily records, %d credit accounts of list 2\n",
+                 dailyRecords, creditAccounts);
 
-    registerPair("creditlist", dailyOurs, dailyRaw,
+    registerPair("creditlist", listsOurs, listsRaw,
                  [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); });
     return runAndPrintRatios(argc, argv);
 }
