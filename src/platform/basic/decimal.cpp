@@ -21,8 +21,10 @@ Decimal::Decimal(double value) {
     std::string text(buf, end);
     const auto e = text.find('e');
     double back = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), back).ec ==
-        std::errc::result_out_of_range) {
+    // Only a value of the largest magnitude can round past the largest double.
+    if (text.compare(e + 1, std::string::npos, "+308") == 0 &&
+        std::from_chars(text.data(), text.data() + text.size(), back).ec ==
+            std::errc::result_out_of_range) {
         // Rounded up past the largest double: the 15 digits just below, which read back.
         std::size_t i = e - 1;
         for (; text[i] == '0'; --i)

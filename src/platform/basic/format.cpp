@@ -11,7 +11,39 @@ namespace basic {
 
 namespace {
 
-QString formatNumber(double value, const QString& pattern) {
+struct NumberPattern {
+    int minInteger = 0;
+    bool grouped = false;
+    bool point = false;
+    int maxDecimals = 0;
+    int minDecimals = 0;
+};
+
+// "#0.00", "0.00", "##0": "#"s, then "0"s, then a point and "0"s. Lists format thousands of
+// amounts with them, so they are read without the copies of the general reading below.
+bool fixedPattern(const QString& pattern, NumberPattern& f) {
+    const qsizetype n = pattern.size();
+    qsizetype i = 0;
+    while (i < n && pattern[i] == u'#')
+        ++i;
+    const qsizetype zeros = i;
+    while (i < n && pattern[i] == u'0')
+        ++i;
+    f.minInteger = int(i - zeros);
+    if (f.minInteger == 0) return false;
+    f.point = i < n && pattern[i] == u'.';
+    if (f.point) ++i;
+    const qsizetype decimals = i;
+    while (i < n && pattern[i] == u'0')
+        ++i;
+    if (i != n) return false;
+    f.maxDecimals = f.minDecimals = int(i - decimals);
+    return true;
+}
+
+NumberPattern readPattern(const QString& pattern) {
+    NumberPattern f;
+    if (fixedPattern(pattern, f)) return f;
     for (const QChar c : pattern)
         if (!QStringLiteral("#0,.").contains(c))
             throw Error(err::InvalidCall,
@@ -20,22 +52,28 @@ QString formatNumber(double value, const QString& pattern) {
     const QString integer = point < 0 ? pattern : pattern.left(point);
     const QString fraction = point < 0 ? QString() : pattern.mid(point + 1).remove(u',');
     const qsizetype firstZero = integer.indexOf(u'0');
-    const int minInteger = firstZero < 0 ? 0 : int(integer.mid(firstZero).remove(u',').size());
-    const int maxDecimals = int(fraction.size());
-    const int minDecimals = int(fraction.lastIndexOf(u'0') + 1);
+    f.minInteger = firstZero < 0 ? 0 : int(integer.mid(firstZero).remove(u',').size());
+    f.grouped = integer.contains(u',');
+    f.point = point >= 0;
+    f.maxDecimals = int(fraction.size());
+    f.minDecimals = int(fraction.lastIndexOf(u'0') + 1);
+    return f;
+}
 
+QString formatNumber(double value, const QString& pattern) {
+    const NumberPattern f = readPattern(pattern);
     detail::Decimal d(value);
-    d.roundTo(maxDecimals, false);
+    d.roundTo(f.maxDecimals, false);
 
     std::string digits = d.integerPart();
-    if (int(digits.size()) < minInteger) digits.insert(0, minInteger - digits.size(), '0');
-    if (integer.contains(u','))
+    if (int(digits.size()) < f.minInteger) digits.insert(0, f.minInteger - digits.size(), '0');
+    if (f.grouped)
         for (int i = int(digits.size()) - 3; i > 0; i -= 3)
             digits.insert(i, 1, ',');
     std::string out = (d.negative() && !d.isZero() ? "-" : "") + digits;
-    if (point >= 0) {
-        std::string decimals = d.fraction(maxDecimals);
-        while (int(decimals.size()) > minDecimals && decimals.back() == '0')
+    if (f.point) {
+        std::string decimals = d.fraction(f.maxDecimals);
+        while (int(decimals.size()) > f.minDecimals && decimals.back() == '0')
             decimals.pop_back();
         out += '.' + decimals;
     }

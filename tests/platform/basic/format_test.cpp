@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <limits>
+
 using namespace basic;
 
 TEST(Format, NumberPatterns) {
@@ -60,6 +62,28 @@ TEST(Format, NumberPatterns) {
     for (const auto& c : cases)
         EXPECT_EQ(Format(c.value, c.pattern), c.text) << c.value << " with " << c.pattern;
     EXPECT_EQ(errorOf([] { Format(0.5, "0.00 %"); }), err::InvalidCall);
+}
+
+// The fixed patterns of amounts are read apart from the others: each gives the text of its twin
+// with a comma at the end of the decimals, which the general reading drops.
+TEST(Format, FixedPatternsAsTheGeneralReading) {
+    const double values[][7] = {
+        {0, -0.0, 0.005, -0.005, 0.004999, 0.045, 5e-324},
+        {1.005, 2.675, -2.675, 0.125, -0.125, -0.5, -2.5},
+        {12.5, -1234.5, 99.995, -99.995, 999999999.995, 123456789.125, 1e-7},
+        {123456789012.345, 1e14, -1e15, 1e20, -4503599627370497.5, 1.7976931348623157e308, 1.5}};
+    const char* patterns[] = {"#0.00", "0.00", "#####0.00", "#0.0", "0.000", "00.00", "0."};
+    for (const char* pattern : patterns)
+        for (const auto& row : values)
+            for (const double value : row)
+                EXPECT_EQ(Format(value, pattern), Format(value, QString(pattern) + u','))
+                    << value << " with " << pattern;
+    EXPECT_EQ(Format(-0.005, "#0.00"), "-0.01");
+    EXPECT_EQ(Format(-0.0, "#0.00"), "0.00");
+    EXPECT_EQ(Format(1e20, "0.00"), "100000000000000000000.00");
+    EXPECT_EQ(Format(-2.5, "0."), "-3.");
+    EXPECT_EQ(errorOf([] { Format(std::numeric_limits<double>::infinity(), "#0.00"); }),
+              err::Overflow);
 }
 
 TEST(Format, SameSeparatorsWhateverTheLocale) {
