@@ -107,6 +107,9 @@ public:
 
     // A record set on a table name (rows in insertion order) or on a query text.
     Recordset openRecordset(const QString& source);
+    // Deletes in one statement every row that an updatable query (one table, as a record set on
+    // it could change) selects; how many went. 3027 for any other query.
+    int deleteRows(const QString& query);
 
     // Makes another database file reachable under alias in queries and record sets
     // ("alias.Table"), so that one transaction can move rows between the two files.

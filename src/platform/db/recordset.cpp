@@ -1578,6 +1578,20 @@ void Recordset::remove() {
     d.mode = dbEditNone;
 }
 
+int Database::deleteRows(const QString& query) {
+    refreshDefinitions();
+    const Translation t = translateQuery(query);
+    if (t.baseTable.isEmpty()) readOnly(query);
+    const HeldStatement s = prepare("DELETE FROM " + sqlName(t.baseTable) +
+                                    " WHERE rowid IN (SELECT _rowid_ FROM (" + t.sql + "))");
+    bindAll(s, t.params);
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE)
+        throwSqlite(handle_, rc, QCoreApplication::translate("db", "table '%1'").arg(t.baseTable));
+    return sqlite3_changes(handle_);
+}
+
 // ---- finding ---------------------------------------------------------------------------------
 
 void Recordset::find(const QString& criteria, bool forward, qint64 from) {

@@ -148,6 +148,21 @@ TEST_F(RecordsetTest, EditAndDeleteThroughAQueryOverOneTable) {
     EXPECT_EQ(errorOf([&] { check["Nom"].value(); }), err::RecordDeleted);
 }
 
+TEST_F(RecordsetTest, DeleteRowsDeletesWhatTheQuerySelectsInOneStatement) {
+    EXPECT_EQ(database->deleteRows("Select * from Client where Nom = 'nobody'"), 0);
+    // Literals bound, letter case ignored as in the query, a subquery on the same table.
+    EXPECT_EQ(database->deleteRows("Select Nom from Client where Nom = 'MUSTER' or Cle in "
+                                   "(Select Cle from Client where Solde < 0) order by Nom"),
+              2);
+    Recordset rest = database->openRecordset("Client");
+    ASSERT_EQ(rest.recordCount(), 1);
+    EXPECT_EQ(rest["Nom"].text(), "Ébel");
+    EXPECT_EQ(
+        errorOf([&] { database->deleteRows("Select NPA, count(*) from Client group by NPA"); }),
+        3027);
+    EXPECT_EQ(database->openRecordset("Client").recordCount(), 1);
+}
+
 TEST_F(RecordsetTest, CountersAreNeverReused) {
     {
         Recordset rs = database->openRecordset("Client");
