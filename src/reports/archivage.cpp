@@ -146,16 +146,6 @@ void copieLigne(db::Recordset& ligne, db::Recordset& copie) {
     copie.update();
 }
 
-// Deletes every row of the selection; how many went.
-int supprime(db::Database& base, const QString& requete) {
-    int supprimees = 0;
-    for (db::Recordset r = base.openRecordset(requete); !r.eof(); r.moveNext()) {
-        r.remove();
-        ++supprimees;
-    }
-    return supprimees;
-}
-
 [[noreturn]] void compteFaux(const QString& fichier, const QString& quoi) {
     throw basic::Error(3001, QStringLiteral("%1 : %2").arg(fichier, quoi));
 }
@@ -215,7 +205,7 @@ SaisonArchivee archiveSaison(db::Database& base, const QString& fichierAnnee, co
     if (compte(base, archivees + QStringLiteral(".Location")) - fichesAvant != faite.fiches ||
         compte(base, archivees + QStringLiteral(".DetaiLoc")) - lignesAvant != faite.lignes)
         compteFaux(fichierAnnee, QStringLiteral("copies incomplètes"));
-    if (supprime(base, lignes) != faite.lignes || supprime(base, fiches) != faite.fiches)
+    if (base.deleteRows(lignes) != faite.lignes || base.deleteRows(fiches) != faite.fiches)
         compteFaux(fichierAnnee, QStringLiteral("suppressions incomplètes"));
     transaction.commit();
     std::sort(faite.liste.begin(), faite.liste.end(),
@@ -246,7 +236,7 @@ int deplace(db::Database& base, const QString& fichier, const QString& selection
     }
     if (compte(base, archivees) - avant != copiees)
         compteFaux(fichier, QStringLiteral("copies incomplètes"));
-    if (supprime(base, selection) != copiees)
+    if (base.deleteRows(selection) != copiees)
         compteFaux(fichier, QStringLiteral("suppressions incomplètes"));
     transaction.commit();
     return copiees;
