@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include <utility>
 
 namespace print {
 
@@ -78,30 +79,51 @@ QByteArray logLine(const Event& e) {
 
 RecordDevice::RecordDevice(const QString& logFile, const QString& deviceName)
     : logFile_(logFile),
-      deviceName_(deviceName.isEmpty() ? QStringLiteral("record:") + logFile : deviceName) {}
+      deviceName_(deviceName.isEmpty() ? QStringLiteral("record:") + logFile : deviceName),
+      whole_([this] { writePending(); }) {}
+
+RecordDevice::~RecordDevice() {
+    // A printer left in the middle of a document: its lines so far stay in the log. Nobody is
+    // left to tell of a failure.
+    writePending();
+}
 
 PrinterInfo RecordDevice::info() const {
     return {deviceName_, QStringLiteral("record"), logFile_};
 }
 
+void RecordDevice::writePending() {
+    if (pending_.isEmpty()) return;
+    if (!log_.isOpen() || log_.write(pending_) != pending_.size()) {
+        failure_ = log_.errorString();
+        log_.close();
+    }
+    pending_.clear();
+}
+
 void RecordDevice::send(const Event& event) {
-    // Opening the log for each event would cost a document of a thousand lines most of its time;
-    // each line is written at once, so that the log shows what is printed while the document runs.
+    // Opening the log for each event, or writing each line at once, would cost a document of a
+    // thousand lines most of its time: the log stays open and its lines wait for the page's end.
     if (event.kind == Event::Document) {
+        writePending();
         log_.close();
         QDir().mkpath(QFileInfo(logFile_).absolutePath());
     }
-    if (!log_.isOpen()) {
+    if (!log_.isOpen() && failure_.isEmpty()) {
         log_.setFileName(logFile_);
-        log_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+        if (!log_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            failure_ = log_.errorString();
     }
-    const bool written = log_.isOpen() && log_.write(logLine(event)) >= 0;
-    const QString error = log_.errorString();
-    if (event.kind == Event::EndDoc || !written) log_.close();
-    if (!written)
+    if (failure_.isEmpty()) pending_.append(logLine(event));
+    if (event.kind == Event::NewPage || event.kind == Event::EndDoc) writePending();
+    if (event.kind == Event::EndDoc) log_.close();
+    if (!failure_.isEmpty()) {
+        log_.close();
+        pending_.clear();
         throw basic::Error(err::PrinterError,
                            QCoreApplication::translate("print", "Cannot write the print log %1: %2")
-                               .arg(logFile_, error));
+                               .arg(logFile_, std::exchange(failure_, {})));
+    }
 }
 
 } // namespace print

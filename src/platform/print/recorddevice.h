@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/basic/userwait.h"
 #include "platform/print/device.h"
 
 #include <QFile>
@@ -16,21 +17,28 @@ namespace print {
 //   newpage   orientation=1
 //   enddoc
 // Lines are appended (UTF-8, LF), so the log keeps every document until someone removes it; its
-// folder is made when missing. The log stays open from a document's start to its end, and each
-// line is written as it comes.
+// folder is made when missing. The log stays open from a document's start to its end; its lines
+// are written at each new page, at the document's end and whenever the program is about to wait
+// on the user, so that the log is whole at any moment someone can look at it.
 // The metrics are fixed, whatever fonts the machine has (FixedMetrics).
 class RecordDevice : public FixedMetrics {
 public:
     // The device name is the one the printer was chosen by, "record:<log file>" by default.
     explicit RecordDevice(const QString& logFile, const QString& deviceName = {});
+    ~RecordDevice() override;
 
     PrinterInfo info() const override;
     void send(const Event& event) override;
 
 private:
+    void writePending();
+
     QString logFile_;
     QString deviceName_;
     QFile log_;
+    QByteArray pending_; // lines not yet written
+    QString failure_;    // why the log refused them, told with the next event
+    basic::BeforeUserWait whole_;
 };
 
 } // namespace print

@@ -1,5 +1,7 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/basic/userwait.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -131,6 +133,8 @@ QString QtDialogs::printer(const QStringList& printers, const QString& current) 
 }
 
 Dialogs& dialogs() {
+    // Whoever reaches the service is about to show something and wait on the answer.
+    basic::beforeUserWait();
     return *installed();
 }
 

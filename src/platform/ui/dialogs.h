@@ -66,7 +66,8 @@ public:
     QString printer(const QStringList& printers, const QString& current) override;
 };
 
-// The installed service; the Qt one until another is installed.
+// The installed service; the Qt one until another is installed. What must be whole while the
+// user looks (basic::beforeUserWait) is finished first.
 Dialogs& dialogs();
 
 // Installs a service for as long as it lives, then puts the previous one back.

@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include "platform/basic/error.h"
+#include "platform/basic/userwait.h"
 #include "platform/ui/boundary.h"
 #include "platform/ui/eventrouter.h"
 
@@ -121,6 +122,7 @@ void Form::Show(int style) {
     if (self && loaded_ && isVisible()) {
         QEventLoop loop;
         modalLoop_ = &loop;
+        basic::beforeUserWait();
         loop.exec(QEventLoop::DialogExec);
         if (self) modalLoop_ = nullptr;
     }

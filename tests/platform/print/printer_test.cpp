@@ -2,12 +2,16 @@
 
 #include "platform/basic/error.h"
 #include "printlog.h"
+#include "support/scripteddialogs.h"
 #include "support/tempdir.h"
 
 #include <QImage>
 #include <QProcess>
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace print;
 
@@ -60,7 +64,6 @@ void printSample(Printer& p, const QString& picture) {
     p.Print("Second document");
     p.EndDoc();
 }
-
 
 TEST(Printer, PositionRules) {
     const PositionCase cases[] = {
@@ -160,6 +163,38 @@ TEST(Printer, OnePageRecorded) {
         "enddoc",
     };
     EXPECT_EQ(logLines(dir.file("log.txt")), expected);
+}
+
+// The log keeps its lines until the page ends, but a clerk reading it while a message shows
+// finds every line printed before the message.
+TEST(Printer, AMessageShownMidDocumentSeesTheLinesPrintedBeforeIt) {
+    testsupport::TempDir dir;
+    struct Reader : ui::ScriptedDialogs {
+        using ScriptedDialogs::ScriptedDialogs;
+        QString log;
+        std::vector<std::string> seen; // the log's lines as each message showed
+        int message(const QString& prompt, int buttons, const QString& title) override {
+            seen.push_back(logLines(log).join('\n').toStdString());
+            return ScriptedDialogs::message(prompt, buttons, title);
+        }
+    } reader([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
+    reader.log = dir.file("log.txt");
+    const ui::UseDialogs use(reader);
+    reader.answerEvery("Suite", ui::vbOK);
+
+    Printer p("record:" + reader.log);
+    p.Print("Un");
+    ui::MsgBox("Suite");
+    p.NewPage();
+    p.Print("Deux");
+    ui::MsgBox("Suite");
+    p.EndDoc();
+
+    const QStringList log = logLines(reader.log);
+    ASSERT_EQ(log.size(), 5);
+    EXPECT_TRUE(log[1].endsWith("text=Un") && log[3].endsWith("text=Deux"));
+    EXPECT_THAT(reader.seen, testing::ElementsAre(log.mid(0, 2).join('\n').toStdString(),
+                                                  log.mid(0, 4).join('\n').toStdString()));
 }
 
 TEST(Printer, OnePageToPdf) {
@@ -290,4 +325,4 @@ TEST(Printer, ALineThatWouldPassTheBottomStartsANewPage) {
     EXPECT_EQ(texts[150], "4:y=0:last");
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
