@@ -8,10 +8,33 @@
 
 namespace basic::detail {
 
+namespace {
+
+// Below this a whole number of hundredths has at most 15 digits.
+constexpr double centsLimit = 1e13;
+
+} // namespace
+
+bool Decimal::readCents(double magnitude) {
+    if (magnitude >= centsLimit) return false;
+    const long long cents = std::llround(magnitude * 100);
+    // The division rounds correctly: equal, the value is the double nearest to that many
+    // hundredths, whose 15 significant digits are those hundredths.
+    if (cents == 0 || double(cents) / 100 != magnitude) return false;
+    char buf[20];
+    const auto end = std::to_chars(buf, buf + sizeof buf, cents).ptr;
+    digits_.assign(buf, end);
+    point_ = int(end - buf) - 2;
+    digits_.erase(digits_.find_last_not_of('0') + 1);
+    return true;
+}
+
 Decimal::Decimal(double value) {
     if (!std::isfinite(value)) throw Error(err::Overflow, QStringLiteral("Overflow"));
     negative_ = std::signbit(value);
     if (value == 0) return;
+    // Amounts and counts, the most of what lists show, are read without the scientific text.
+    if (readCents(std::fabs(value))) return;
     // "d.dddddddddddddde+XX": the 15 significant digits and the decimal exponent. The
     // <charconv> functions ignore the C locale, which may have a decimal comma.
     char buf[32];

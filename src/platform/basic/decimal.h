@@ -28,6 +28,9 @@ public:
     double toDouble() const;
 
 private:
+    // A value that is a whole number of hundredths; false, nothing set, for any other.
+    bool readCents(double magnitude);
+
     bool negative_ = false;
     std::string digits_; // significant digits, no leading or trailing zero; empty for zero
     int point_ = 0;      // how many of the digits stand before the point (may be <= 0 or more)

@@ -135,6 +135,22 @@ TEST(Str, PlainNumberForm) {
     EXPECT_EQ(errorOf([] { CStr(std::nan("")); }), err::Overflow);
 }
 
+// Whole hundredths, the most of what lists show, are read apart from other values: both
+// readings give the same 15 significant digits, and a value a step off one is no amount.
+TEST(CStr, HundredthsAsTheirFifteenDigits) {
+    const double starts[] = {0, 1, 999.5, 65536, 1e9, 123456789012.34, 9999999999980};
+    for (const double start : starts)
+        for (int k = 1; k <= 2000; ++k)
+            for (const double sign : {1.0, -1.0}) {
+                const double v = sign * (start + k / 100.0);
+                for (const double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 2 * v)})
+                    EXPECT_EQ(CStr(w), QString::number(w, 'g', 15)) << w;
+            }
+    EXPECT_EQ(CStr(0.29), "0.29");
+    EXPECT_EQ(CStr(9999999999999.99), "9999999999999.99");
+    EXPECT_EQ(CStr(10000000000000.01), "10000000000000");
+}
+
 TEST(CStr, DateAsTheGeneralDate) {
     EXPECT_EQ(CStr(basic::dateTime(QDate(2001, 3, 5), QTime(0, 0))), "05.03.2001");
     EXPECT_EQ(CStr(basic::dateTime(QDate(2001, 3, 5), QTime(14, 7, 3))), "05.03.2001 14:07:03");
