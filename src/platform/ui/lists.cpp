@@ -73,14 +73,36 @@ void ItemList::AddItem(const QString& item, int index) {
         }
         at = low;
     }
-    auto* entry = new QStandardItem(item);
-    entry->setEditable(false);
-    entry->setData(0, Qt::UserRole);
-    prepare(entry);
+    QStandardItem* entry = newEntry(item);
     entriesChanging();
     items_->insertRow(at, entry);
     newIndex_ = at;
     entriesChanged(false);
+}
+
+void ItemList::AddItems(const QStringList& items) {
+    if (sorted_) {
+        for (const QString& item : items)
+            AddItem(item);
+        return;
+    }
+    if (items.isEmpty()) return;
+    QList<QStandardItem*> entries;
+    entries.reserve(items.size());
+    for (const QString& item : items)
+        entries.append(newEntry(item));
+    entriesChanging();
+    items_->invisibleRootItem()->appendRows(entries);
+    newIndex_ = ListCount() - 1;
+    entriesChanged(false);
+}
+
+QStandardItem* ItemList::newEntry(const QString& item) const {
+    // No number stored: ItemData reads an entry without one as 0.
+    auto* entry = new QStandardItem(item);
+    entry->setEditable(false);
+    prepare(entry);
+    return entry;
 }
 
 void ItemList::RemoveItem(int index) {

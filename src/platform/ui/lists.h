@@ -25,6 +25,9 @@ public:
 
     // Adds an entry at `index` (at the end when -1), or in its place when Sorted.
     void AddItem(const QString& item, int index = -1);
+    // Adds entries at the end as AddItem does one by one, with one change of the list: a
+    // list of thousands fills at once.
+    void AddItems(const QStringList& items);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const;
@@ -56,6 +59,7 @@ protected:
     QStandardItemModel* items_;
 
 private:
+    QStandardItem* newEntry(const QString& item) const;
     void checkIndex(int index, int error) const;
     bool sorted_ = false;
     int newIndex_ = -1;

@@ -178,6 +178,31 @@ TEST_F(Controls, SortedListsKeepEntriesInAlphabeticalOrderWithTheirItemData) {
     EXPECT_EQ(list->ListCount(), 0);
 }
 
+TEST_F(Controls, EntriesAddedTogetherActAsAddedOneByOne) {
+    ui::ComboBox* combo = form.Combo1;
+    combo->AddItem("Monsieur");
+    combo->setListIndex(0);
+    ComboEvents events(combo);
+    combo->AddItems({"Madame", "Famille"});
+    EXPECT_EQ(combo->ListCount(), 3);
+    EXPECT_EQ(combo->List(2), "Famille");
+    EXPECT_EQ(combo->NewIndex(), 2);
+    EXPECT_EQ(combo->ItemData(2), 0);
+    EXPECT_EQ(combo->ListIndex(), 0);
+    EXPECT_EQ(combo->Text(), "Monsieur");
+    EXPECT_TRUE(events.log.isEmpty());
+
+    auto* sorted = new ui::ComboBox(&form, "Combo5", ui::vbComboDropdownList);
+    sorted->setSorted(true);
+    sorted->AddItems({"Skis", "Accessoires"});
+    EXPECT_EQ(sorted->List(0), "Accessoires");
+
+    auto* ticks = new ui::ListBox(&form, "DetailArticle", ui::vbListBoxCheckbox);
+    ticks->AddItems({"line 0", "line 1"});
+    ticks->setSelected(1, true);
+    EXPECT_TRUE(ticks->Selected(1)) << "each entry has its check box";
+}
+
 TEST_F(Controls, ASimpleComboFindsTheTypedLettersAndChoosesWithTheArrowKeys) {
     auto* combo = new ui::SimpleCombo(&form, "ListeRubrique");
     ui::placeTwips(combo, 3000, 120, 2000, 1500);
