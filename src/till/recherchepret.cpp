@@ -17,6 +17,7 @@
 #include "till/caisse.h"
 
 #include <QCoreApplication>
+#include <QStringBuilder>
 
 namespace till {
 
@@ -57,9 +58,10 @@ QString requeteArticlePret(const QString& code) {
 QString entreeRecherche(qint32 cle, const QVariant& impressions, const QString& nom,
                         const QString& prenom, double totalFrs, double totalAcompte) {
     const auto montant = [](double m) { return basic::Format(m, QStringLiteral("#0.00")); };
-    return QString::number(cle) + QStringLiteral(": ") + basic::Str(impressions.toDouble()) + u' ' +
-           nom + u' ' + prenom + QStringLiteral("   ") + montant(totalAcompte) + u' ' +
-           montant(totalFrs) + u' ' + montant(totalFrs - totalAcompte);
+    // Built in one piece: the search lists thousands of accounts.
+    return QString::number(cle) % QLatin1StringView(": ") % basic::Str(impressions.toDouble()) %
+           u' ' % nom % u' ' % prenom % QLatin1StringView("   ") % montant(totalAcompte) % u' ' %
+           montant(totalFrs) % u' ' % montant(totalFrs - totalAcompte);
 }
 
 QString entreeArticle(qint32 cle, const QVariant& impressions, const QString& nom,
@@ -220,16 +222,19 @@ void RecherchePret::Form_Load() {
 }
 
 template <class Entree> void RecherchePret::liste(const QString& requete, Entree entree) {
+    QStringList entrees;
     try {
         const auto base = credit();
         db::Recordset rs = base->openRecordset(requete);
         ListNom->Clear();
         if (!rs.eof()) ListNom->setVisible(true);
         for (; !rs.eof(); rs.moveNext())
-            ListNom->AddItem(entree(rs));
+            entrees.append(entree(rs));
     } catch (const basic::Error& e) {
         signale(e);
     }
+    // What was read before a failure stays listed.
+    ListNom->AddItems(entrees);
 }
 
 void RecherchePret::RechercheFicheCredit() {
