@@ -48,6 +48,8 @@ bool isControlFont(const QString& fontName) {
 }
 
 double charactersPerInch(const QString& fontName) {
+    // Asked for every printed line: a font's name is told apart before the pattern is tried.
+    if (!QStringView(fontName).trimmed().endsWith(u"cpi", Qt::CaseInsensitive)) return 0;
     static const QRegularExpression pitch(QStringLiteral(R"(^\s*(\d+(?:\.\d+)?)\s*cpi\s*$)"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pitch.match(fontName);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -14,65 +15,75 @@ namespace print {
 namespace {
 
 // Twips to two decimals at most, without trailing zeros: positions computed as fractions of
-// the page stay readable and comparable.
-QByteArray number(double value) {
-    const double hundredths = std::round(value * 100);
-    if (std::fmod(hundredths, 100) == 0) return QByteArray::number(qint64(hundredths / 100));
-    QByteArray text = QByteArray::number(hundredths / 100, 'f', 2);
-    if (text.endsWith('0')) text.chop(1);
-    return text;
+// the page stay readable and comparable. Written from whole hundredths: a document logs
+// thousands of them.
+void putNumber(QByteArray& out, double value) {
+    const qint64 hundredths = std::llround(value * 100);
+    const qint64 magnitude = hundredths < 0 ? -hundredths : hundredths;
+    if (hundredths < 0) out.append('-');
+    char whole[24];
+    out.append(whole, std::to_chars(whole, whole + sizeof whole, magnitude / 100).ptr - whole);
+    const int fraction = int(magnitude % 100);
+    if (fraction == 0) return;
+    out.append('.').append(char('0' + fraction / 10));
+    if (fraction % 10 != 0) out.append(char('0' + fraction % 10));
 }
 
-// One line of the log: the event's kind, then its fields as "name=value", tab-separated.
+// One line of the log, appended to `out`: the event's kind, then its fields as "name=value",
+// tab-separated.
 class Line {
 public:
-    explicit Line(const char* kind) : bytes_(kind) {}
+    Line(QByteArray& out, const char* kind) : out_(out) { out_.append(kind); }
     Line& put(const char* name, QByteArrayView value) {
-        bytes_.append('\t').append(name).append('=').append(value);
+        field(name).append(value);
         return *this;
     }
     Line& operator()(const char* name, const QString& value) { return put(name, value.toUtf8()); }
-    Line& operator()(const char* name, double twips) { return put(name, number(twips)); }
+    Line& operator()(const char* name, double twips) {
+        putNumber(field(name), twips);
+        return *this;
+    }
     Line& operator()(const char* name, bool on) { return put(name, on ? "1" : "0"); }
     Line& operator()(const char* name, int whole) { return put(name, QByteArray::number(whole)); }
     Line& at(const Event& e) { return (*this)("x", e.at.x())("y", e.at.y()); }
     Line& corners(const Event& e) {
         return (*this)("x1", e.at.x())("y1", e.at.y())("x2", e.to.x())("y2", e.to.y());
     }
-    QByteArray end() { return bytes_.append('\n'); }
+    void end() { out_.append('\n'); }
 
 private:
-    QByteArray bytes_;
+    QByteArray& field(const char* name) { return out_.append('\t').append(name).append('='); }
+
+    QByteArray& out_;
 };
 
-QByteArray logLine(const Event& e) {
+void logLine(QByteArray& out, const Event& e) {
     switch (e.kind) {
     case Event::Document:
-        return Line("document")("orientation", e.orientation).end();
+        return Line(out, "document")("orientation", e.orientation).end();
     case Event::Text:
-        return Line("text")
+        return Line(out, "text")
             .at(e)("font", e.font.name)("size", e.font.size)("bold", e.font.bold)(
                 "italic", e.font.italic)("underline", e.font.underline)("text", e.text)
             .end();
     case Event::Command:
-        return Line("command")
+        return Line(out, "command")
             .at(e)("letter", e.text)
             .put("bytes", e.bytes.toHex(' ').toUpper())
             .end();
     case Event::Line:
-        return Line("line").corners(e).end();
+        return Line(out, "line").corners(e).end();
     case Event::Box:
-        return Line("box").corners(e).end();
+        return Line(out, "box").corners(e).end();
     case Event::Picture:
-        return Line("picture")
+        return Line(out, "picture")
             .at(e)("width", e.size.width())("height", e.size.height())("file", e.text)
             .end();
     case Event::NewPage:
-        return Line("newpage")("orientation", e.orientation).end();
+        return Line(out, "newpage")("orientation", e.orientation).end();
     case Event::EndDoc:
-        return Line("enddoc").end();
+        return Line(out, "enddoc").end();
     }
-    return {};
 }
 
 } // namespace
@@ -114,7 +125,7 @@ void RecordDevice::send(const Event& event) {
         if (!log_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
             failure_ = log_.errorString();
     }
-    if (failure_.isEmpty()) pending_.append(logLine(event));
+    if (failure_.isEmpty()) logLine(pending_, event);
     if (event.kind == Event::NewPage || event.kind == Event::EndDoc) writePending();
     if (event.kind == Event::EndDoc) log_.close();
     if (!failure_.isEmpty()) {

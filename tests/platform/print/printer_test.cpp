@@ -165,6 +165,19 @@ TEST(Printer, OnePageRecorded) {
     EXPECT_EQ(logLines(dir.file("log.txt")), expected);
 }
 
+TEST(Printer, PositionsAreRecordedToTwoDecimalsWithoutTrailingZeros) {
+    testsupport::TempDir dir;
+    {
+        Printer p("record:" + dir.file("log.txt"));
+        p.Line(-0.5, 12.345, 0.05, 7.1);
+        p.Line(-0.001, 0.004, 1190.6, -1234.56);
+        p.EndDoc();
+    }
+    EXPECT_EQ(logLines(dir.file("log.txt")),
+              (QStringList{"document\torientation=1", "line\tx1=-0.5\ty1=12.35\tx2=0.05\ty2=7.1",
+                           "line\tx1=0\ty1=0\tx2=1190.6\ty2=-1234.56", "enddoc"}));
+}
+
 // The log keeps its lines until the page ends, but a clerk reading it while a message shows
 // finds every line printed before the message.
 TEST(Printer, AMessageShownMidDocumentSeesTheLinesPrintedBeforeIt) {
