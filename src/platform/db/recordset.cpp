@@ -606,8 +606,13 @@ struct Recordset::Data : RecordsetShape {
     bool eof = true;
 
     EditMode mode = dbEditNone;
-    QString insertSql;            // made once, on the first added row
-    HeldStatement insertStmt;     // held while the set lives
+    QString insertSql;        // made once, on the first added row
+    HeldStatement insertStmt; // held while the set lives
+    // The last edit's statement and the fields it sets: a run of edits changing the same
+    // fields, row after row, writes each row without making the statement again.
+    HeldStatement updateStmt;
+    std::vector<char> updateDirty;
+    HeldStatement deleteStmt;     // made on the first deleted row
     std::vector<QVariant> buffer; // by field of the base table
     std::vector<char> dirty;
     std::vector<QByteArray> held; // texts of the row being added, as bound
@@ -621,7 +626,11 @@ struct Recordset::Data : RecordsetShape {
         int index = 0;
         std::array<char, 40> text;
     };
-    mutable std::array<KnownName, 32> lookup{};
+    // In sets of four, chosen by where the caller's text lies: a copy naming twenty fields row
+    // after row finds each of them there.
+    static constexpr size_t LookupWays = 4;
+    mutable std::array<KnownName, 64> lookup{};
+    mutable std::array<quint8, 64 / LookupWays> lookupNext{}; // the way each set gives up next
     // The rows that matched the last criteria searched, kept until the set changes.
     QString findCriteria;
     QSet<qint64> findMatches; // by rowid where the set has them, else by position
@@ -1127,29 +1136,33 @@ bool sameBytes(const char* a, const void* other, size_t n) {
 int Recordset::columnIndex(QAnyStringView name) const {
     const Data& d = data();
     // Code names its fields with the same literals again and again: remember each, byte for
-    // byte, in one of two places chosen by where it lies. Literals lie a few bytes apart, so all
+    // byte, in the set of places chosen by where it lies. Literals lie a few bytes apart, so all
     // the address's bits choose.
     const auto hash = quint64(reinterpret_cast<quintptr>(name.data())) * 0x9E3779B97F4A7C15ULL;
-    const size_t first = size_t(hash >> 59);
+    const size_t first = size_t(hash >> 60) * Data::LookupWays;
     const qsizetype bytes = name.size_bytes() * 4 + name.visit([](auto view) {
         using View = decltype(view);
         return std::is_same_v<View, QStringView> ? 2 : std::is_same_v<View, QLatin1StringView>;
     });
-    for (size_t slot = first;; slot ^= 1) {
+    for (size_t slot = first; slot < first + Data::LookupWays; ++slot) {
         const Data::KnownName& known = d.lookup[slot];
         if (known.at == name.data() && known.bytes == bytes &&
             sameBytes(known.text.data(), name.data(), size_t(name.size_bytes())))
             return known.index;
-        if (slot != first) break;
     }
     return learnColumn(name, first, bytes);
 }
 
-int Recordset::learnColumn(QAnyStringView name, size_t slot, qsizetype bytes) const {
+int Recordset::learnColumn(QAnyStringView name, size_t first, qsizetype bytes) const {
     const Data& d = *d_;
     const int index = findColumn(name);
     if (size_t(name.size_bytes()) <= sizeof(Data::KnownName::text)) {
-        auto& place = d.lookup[d.lookup[slot].at ? slot ^ 1 : slot];
+        size_t way = 0;
+        while (way < Data::LookupWays && d.lookup[first + way].at)
+            ++way;
+        if (way == Data::LookupWays)
+            way = d.lookupNext[first / Data::LookupWays]++ % Data::LookupWays;
+        auto& place = d.lookup[first + way];
         place.at = name.data();
         place.bytes = bytes;
         place.index = index;
@@ -1514,25 +1527,27 @@ void Recordset::update() {
             watchRollback();
         }
     } else {
-        QStringList sets;
-        QVariantList values;
+        if (!d.updateStmt || d.updateDirty != d.dirty) {
+            QStringList sets;
+            for (int i = 0; i < n; ++i)
+                if (d.dirty[size_t(i)]) sets << quoteIdentifier(d.base.fields[i].name) + " = ?";
+            // Nothing changed is still a write: the row must be there to take it.
+            d.updateStmt = database.prepare(sets.isEmpty() ? "SELECT 1 FROM " + table + d.whereRow()
+                                                           : "UPDATE " + table + " SET " +
+                                                                 sets.join(", ") + d.whereRow());
+            d.updateDirty = d.dirty;
+        }
+        sqlite3_stmt* s = d.updateStmt;
+        int bound = 0;
         for (int i = 0; i < n; ++i)
-            if (d.dirty[size_t(i)])
-                sets << quoteIdentifier(d.base.fields[i].name) + " = ?",
-                    values << d.buffer[size_t(i)];
-        // Nothing changed is still a write: the row must be there to take it.
-        const HeldStatement s = database.prepare(
-            sets.isEmpty() ? "SELECT 1 FROM " + table + d.whereRow()
-                           : "UPDATE " + table + " SET " + sets.join(", ") + d.whereRow());
-        bindAll(s, values);
-        d.bindRow(s, int(values.size()) + 1, d.editRow);
+            if (d.dirty[size_t(i)]) bindValue(s, ++bound, d.buffer[size_t(i)]);
+        d.bindRow(s, bound + 1, d.editRow);
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW)
             throwSqlite(database.handle(), rc,
                         QCoreApplication::translate("db", "table '%1'").arg(d.base.name));
-        const bool written =
-            sets.isEmpty() ? rc == SQLITE_ROW : sqlite3_changes(database.handle()) > 0;
+        const bool written = bound == 0 ? rc == SQLITE_ROW : sqlite3_changes(database.handle()) > 0;
         if (!written) deletedElsewhere(d.editRow);
         watchRollback();
         for (int c = 0; c < d.columnCount(); ++c)
@@ -1563,7 +1578,8 @@ void Recordset::remove() {
     if (!d.hasRowid) readOnly(d.source);
     requireCurrent();
     Database& database = *d.database;
-    const HeldStatement s = database.prepare("DELETE FROM " + d.sqlTable + d.whereRow());
+    if (!d.deleteStmt) d.deleteStmt = database.prepare("DELETE FROM " + d.sqlTable + d.whereRow());
+    sqlite3_stmt* s = d.deleteStmt;
     d.bindRow(s, 1, d.pos);
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);

@@ -128,7 +128,7 @@ private:
     void requireCurrent() const;
     void watchRollback() const;
     int columnIndex(QAnyStringView name) const;
-    Q_NEVER_INLINE int learnColumn(QAnyStringView name, size_t slot, qsizetype bytes) const;
+    Q_NEVER_INLINE int learnColumn(QAnyStringView name, size_t first, qsizetype bytes) const;
     int findColumn(QAnyStringView name) const;
     void checkIndex(int column) const;
     Q_NEVER_INLINE QVariant valueOffRow(int column) const;

@@ -244,6 +244,50 @@ TEST_F(RecordsetTest, UnopenedOrClosedOrReadOnlySetsRefuse) {
               err::TooFewParameters);
 }
 
+// A set keeps the statements of its edits and deletes: each row still gets its own values,
+// whatever fields an edit changes, and another set on the table writing in between.
+TEST_F(RecordsetTest, EditsRowAfterRowWriteEachRowsOwnFields) {
+    Recordset rs = database->openRecordset("Select * from Client order by NPA");
+    Recordset other = database->openRecordset("Select * from Client where Nom = 'Muster'");
+    const auto edit = [](Recordset& set,
+                         std::initializer_list<std::pair<const char*, QVariant>> values) {
+        set.edit();
+        for (const auto& [name, value] : values)
+            set[name] = value;
+        set.update();
+    };
+    edit(rs, {{"Solde", 1.5}});
+    edit(other, {{"Solde", 7.0}, {"Prenom", "Heidi"}});
+    rs.moveNext();
+    edit(rs, {{"Prenom", "Urs"}});
+    rs.moveNext();
+    edit(rs, {{"Solde", 2.5}});
+    edit(rs, {});
+    rs.moveFirst();
+    rs.remove();
+
+    QStringList rows;
+    for (Recordset check = database->openRecordset("Select * from Client order by NPA");
+         !check.eof(); check.moveNext())
+        rows << check["Nom"].text() + ' ' + check["Prenom"].text() + ' ' + check["Solde"].text();
+    EXPECT_EQ(rows, (QStringList{"Muster Urs 7", "zurbriggen Pirmin 2.5"}));
+    EXPECT_EQ(errorOf([&] { edit(rs, {{"Solde", 1.0}}); }), err::RecordDeleted);
+}
+
+// Names are remembered by where their text lies: many texts naming the same fields, more than
+// the set remembers, each still find their column.
+TEST_F(RecordsetTest, FieldsNamedByManyTextsFindTheirColumns) {
+    Recordset rs = database->openRecordset("Select * from Client order by NPA");
+    const QStringList fields{"Nom", "Prenom", "NPA", "Solde", "Cle"};
+    std::vector<QString> names;
+    for (int i = 0; i < 300; ++i)
+        names.push_back(fields[i % fields.size()].toLower()); // a text of its own each
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < names.size(); ++i)
+            ASSERT_EQ(rs[names[i]].value(), rs[fields[qsizetype(i) % fields.size()]].value())
+                << names[i].toStdString() << " pass " << pass;
+}
+
 TEST_F(RecordsetTest, SameNamedColumnsReadByQualifiedName) {
     database->createTable(
         {"Location", {dbtest::field("Cle", dbLong, 4, 17), dbtest::field("Nom", dbText, 30)}});
