@@ -29,8 +29,10 @@ constexpr qsizetype NumerosParRequete = 200;
 
 QString numeroNettoye(const QString& ligne) {
     QString numero;
+    numero.reserve(ligne.size());
     for (const QChar c : ligne) {
-        const int code = basic::Asc(QString(c));
+        // ASCII is its own code; only the other characters need the code page.
+        const int code = c.unicode() < 128 ? int(c.unicode()) : basic::Asc(QString(c));
         // A character outside the code page reads as "?" (63): dropped all the same.
         if (code > 40 && code < 140 && (code != 63 || c == u'?')) numero += c;
     }
