@@ -416,14 +416,28 @@ QStringList Database::tableNames() {
     return names;
 }
 
+// A task opens record sets on an attached file's tables again and again: its tables are read
+// once for each version of its schema.
+const QList<TableDef>& Database::attachedDefinitions(const QString& alias) {
+    const HeldStatement version = prepare("PRAGMA " + quoteIdentifier(alias) + ".schema_version");
+    const int rc = sqlite3_step(version);
+    const int current = sqlite3_column_int(version, 0);
+    sqlite3_reset(version);
+    if (rc != SQLITE_ROW) throwSqlite(handle_, rc, path_);
+    AttachedDefinitions& known = attached_[alias.toLower()];
+    if (known.version != current) {
+        known.tables = readDefinitions(alias);
+        known.version = current;
+    }
+    return known.tables;
+}
+
 std::optional<TableDef> Database::findTable(const QString& name) {
     const int dot = name.indexOf('.');
-    QList<TableDef> attached;
     const QList<TableDef>* defs = &definitions_;
     QString bare = name;
     if (dot > 0) {
-        attached = readDefinitions(name.left(dot));
-        defs = &attached;
+        defs = &attachedDefinitions(name.left(dot));
         bare = name.mid(dot + 1);
     } else {
         refreshDefinitions();
@@ -554,10 +568,12 @@ void Database::attach(const QString& path, const QString& alias) {
     bindText(s, 1, QFileInfo(path).absoluteFilePath());
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
+    attached_.remove(alias.toLower());
     if (rc != SQLITE_DONE) throwSqlite(handle_, rc, path);
 }
 
 void Database::detach(const QString& alias) {
+    attached_.remove(alias.toLower());
     exec("DETACH DATABASE " + quoteIdentifier(alias));
 }
 

@@ -155,6 +155,7 @@ private:
     void refreshDefinitions();
     void forgetStatements();
     QList<TableDef> readDefinitions(const QString& schema);
+    const QList<TableDef>& attachedDefinitions(const QString& alias);
     std::optional<TableDef> findTable(const QString& name);
     qint64 reserveCounter(const QString& table, const QString& field);
     void noteExplicitCounter(const QString& table, const QString& field, qint64 value);
@@ -168,6 +169,13 @@ private:
     QList<TableDef> definitions_;
     int schemaVersion_ = -1; // -1: read the definitions again
     QElapsedTimer schemaChecked_;
+    // An attached file's tables by its alias in lower case, with the schema version they were
+    // read at; forgotten when the alias is attached or detached again.
+    struct AttachedDefinitions {
+        int version = -1;
+        QList<TableDef> tables;
+    };
+    QHash<QString, AttachedDefinitions> attached_;
     QHash<QString, CachedStatement> statements_;
     quint64 statementUses_ = 0;
     QHash<QString, std::shared_ptr<RecordsetShape>> shapes_; // by SQL text

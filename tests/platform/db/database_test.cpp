@@ -32,7 +32,6 @@ int rowCount(Database& database, const QString& query) {
     return database.openRecordset(query).field(0).value().toInt();
 }
 
-
 TEST(Database, TableDefinitionsKeepTypeCodesSizesAndFlags) {
     testsupport::TempDir dir;
     QFile(dir.file("empty.mdb")).open(QIODevice::WriteOnly); // an empty file is a database
@@ -276,7 +275,8 @@ TEST(Database, KilledSaveLeavesAllRowsOrNone) {
                 transaction.commit();
                 if (lot == round * 100000) firstDone();
             }
-        })) << "round " << round;
+        })) << "round "
+            << round;
         auto database = Database::open(path);
         Recordset lots = database->openRecordset(
             "Select Lot, count(*) as n from Ligne group by Lot having count(*) <> 20");
@@ -353,6 +353,34 @@ TEST(Database, TwoProcessesWritingAtOnceKeepEveryRow) {
     EXPECT_EQ(database->openRecordset("Select Cle from Ligne group by Cle having count(*) > 1")
                   .recordCount(),
               0);
+}
+
+// An attached file's tables are read once for each version of its schema: a table another
+// connection adds is seen, and another file attached under the same alias brings its own even
+// at the same schema version.
+TEST(Database, AnAttachedFilesTablesFollowItsSchemaAndTheFileAttached) {
+    testsupport::TempDir dir;
+    const auto rawFile = [&](const QString& name, const char* sql) {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.file(name).toUtf8().constData(), &h), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+    };
+    rawFile("a.mdb", "CREATE TABLE Client (Nom TEXT)");
+    rawFile("b.mdb", "CREATE TABLE Stock (numero TEXT)");
+    auto database = Database::create(dir.file("main.mdb"));
+
+    database->attach(dir.file("a.mdb"), "x");
+    EXPECT_TRUE(database->hasTable("x.Client"));
+    EXPECT_FALSE(database->hasTable("x.Extra"));
+    rawFile("a.mdb", "CREATE TABLE Extra (Nom TEXT)");
+    EXPECT_TRUE(database->hasTable("x.Extra"));
+    database->detach("x");
+
+    rawFile("b.mdb", "CREATE TABLE Other (Nom TEXT)");
+    database->attach(dir.file("b.mdb"), "x");
+    EXPECT_TRUE(database->hasTable("x.Stock"));
+    EXPECT_FALSE(database->hasTable("x.Client"));
 }
 
 // Describing a query on an attached file reads that file's tables; however full the statement
@@ -498,4 +526,4 @@ TEST(Database, IndexesBuiltInAnotherTextOrderAreBuiltAgain) {
     EXPECT_EQ(rowCount(*database, "Select count(*) from Client where Nom between 'A' and 'c'"), 2);
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
