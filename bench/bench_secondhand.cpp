@@ -4,6 +4,7 @@
 #include "benchshop.h"
 #include "installation.h"
 #include "ratio.h"
+#include "rawwrite.h"
 
 #include "common/globals.h"
 #include "common/settings.h"
@@ -43,11 +44,7 @@ sqlite3_stmt* prepare(sqlite3* h, const QString& sql) {
 }
 
 void exec(sqlite3* h, const QString& sql) {
-    char* erreur = nullptr;
-    if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &erreur) != SQLITE_OK) {
-        std::fprintf(stderr, "secondhand raw: %s\n", erreur);
-        sqlite3_free(erreur);
-    }
+    ::exec(h, sql, "secondhand raw");
 }
 
 QString texte(sqlite3_stmt* s, int c) {
@@ -108,8 +105,7 @@ void earningsRaw(benchmark::State& state) {
             sqlite3_bind_int64(u, 1, g.jours);
             sqlite3_bind_double(u, 2, std::round(g.montant * 100) / 100);
             sqlite3_bind_int64(u, 3, rowid);
-            sqlite3_step(u);
-            sqlite3_reset(u);
+            run(u);
         }
         sqlite3_finalize(u);
         exec(h, "COMMIT");
