@@ -9,7 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "reports/archivage.h"
-#include "updater/schema/schema.h"
+#include "schema/schema.h"
 
 #include <sqlite3.h>
 
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     makeBenchShop(bench.root, QDate(2024, 3, 5));
     database = benchShopDatabase();
     yearPath = bench.root.filePath(QStringLiteral("bench-2023.mdb"));
-    updater::createDatabase(updater::Kind::SeasonArchive, yearPath);
+    schema::createDatabase(schema::Kind::SeasonArchive, yearPath);
     const QString where = finishedRecords();
     exec(QStringLiteral("CREATE TEMP TABLE records AS SELECT * FROM main.Location WHERE %1")
              .arg(where));

@@ -3,7 +3,7 @@
 
 #include "platform/basic/serialdate.h"
 #include "platform/db/recordset.h"
-#include "updater/schema/schema.h"
+#include "schema/schema.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -249,7 +249,7 @@ FROM n)";
 // Resident growth of a loaded record set of all rental lines over the table's bytes in the file.
 void measureMemory() {
     const QString path = folder().filePath("detail.mdb");
-    updater::createDatabase(updater::Kind::SeasonArchive, path);
+    schema::createDatabase(schema::Kind::SeasonArchive, path);
     double onDisk = 0;
     {
         // Filled with the layer's own connection: the text indexes need its collation.

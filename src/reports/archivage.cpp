@@ -17,8 +17,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/progress.h"
-#include "updater/schema/schema.h"
-#include "updater/schema/seasons.h"
+#include "schema/schema.h"
+#include "schema/seasons.h"
 
 #include <QMap>
 
@@ -289,12 +289,12 @@ void imprimeListe(const QStringList& liste) {
 void creeFichiersAnnee(const QString& prefixe) {
     for (int annee = reports::PremiereSaison; annee <= reports::DerniereSaison; ++annee) {
         const QString fichier = reports::fichierSaison(prefixe, annee);
-        const QString local = updater::localPath(fichier);
-        if (updater::ExisteFichier(local)) continue;
+        const QString local = schema::localPath(fichier);
+        if (schema::ExisteFichier(local)) continue;
         ui::MsgBox(QStringLiteral("Le fichier n existe pas") + fichier +
                    QStringLiteral(". En creation.. copie 1996.mdb en ") + QString::number(annee) +
                    QStringLiteral(".mdb"));
-        updater::createDatabase(updater::Kind::SeasonArchive, local, fichier);
+        schema::createDatabase(schema::Kind::SeasonArchive, local, fichier);
     }
 }
 
@@ -339,7 +339,7 @@ void ArchivageSaison() {
         try {
             std::optional<ui::Hourglass> sablier;
             if (ui::Form* menu = ui::loadedForm(QStringLiteral("MENU1"))) sablier.emplace(*menu);
-            faite = reports::archiveSaison(*base, updater::localPath(fichier), s, choix, etat);
+            faite = reports::archiveSaison(*base, schema::localPath(fichier), s, choix, etat);
         } catch (const basic::Error& erreur) {
             const QString raison = erreur.number() == db::err::DuplicateKey
                                        ? QStringLiteral("un numéro y est déjà archivé")
@@ -365,7 +365,7 @@ void archiveDansLaBaseEnCours(const QString& debut,
     try {
         std::optional<ui::Hourglass> sablier;
         if (ui::Form* menu = ui::loadedForm(QStringLiteral("MENU1"))) sablier.emplace(*menu);
-        deplace(*common::mainDatabase(), updater::localPath(GlbBaseArchive));
+        deplace(*common::mainDatabase(), schema::localPath(GlbBaseArchive));
     } catch (const basic::Error& erreur) {
         ui::MsgBox(QStringLiteral("Rien n'est changé dans ") + GlbBaseArchive +
                        QStringLiteral(" : ") + erreur.description(),

@@ -5,7 +5,7 @@
 #include "support/errorof.h"
 #include "support/tempdir.h"
 #include "testing.h"
-#include "updater/schema/schema.h"
+#include "schema/schema.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ const Lit lisCaisse = common::lisCaisseClient;
 class BlocClientTest : public ::testing::Test, public FreshGlobals {
 protected:
     BlocClientTest() {
-        updater::createDatabase(updater::Kind::Main, dir.file("locati.mdb"));
+        schema::createDatabase(schema::Kind::Main, dir.file("locati.mdb"));
         base = db::Database::open(dir.file("locati.mdb"));
     }
 

@@ -5,7 +5,7 @@
 #include "platform/db/recordset.h"
 #include "support/installroot.h"
 #include "testing.h"
-#include "updater/schema/schema.h"
+#include "schema/schema.h"
 
 #include <QDir>
 #include <QVariantMap>
@@ -19,7 +19,7 @@ namespace VELLORA_TEST_FILE {
 struct Installation : FreshGlobals {
     Installation() {
         QDir().mkpath(root.path("c/userdat/magasin/location"));
-        updater::createDatabase(updater::Kind::ArticleArchive,
+        schema::createDatabase(schema::Kind::ArticleArchive,
                                 root.path("c/userdat/magasin/location/archart.mdb"));
         GlbBaseDonneearticle = QStringLiteral("C:\\userdat\\magasin\\location\\archart.mdb");
     }

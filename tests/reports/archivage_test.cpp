@@ -7,8 +7,8 @@
 #include "support/errorof.h"
 #include "support/killmidway.h"
 #include "support/writefailures.h"
-#include "updater/schema/schema.h"
-#include "updater/schema/seasons.h"
+#include "schema/schema.h"
+#include "schema/seasons.h"
 
 #include <QSet>
 
@@ -286,9 +286,9 @@ TEST_F(ArchivageSaisonStore, AKilledRunLosesNothingAndCountsEachLineOnce) {
         ecrit(base(), "Article", {{"NumArticle", "A1"}});
         for (int annee = 2000; annee < 2000 + Saisons; ++annee) {
             const QString fichier = reports::fichierSaison(prefixe, annee);
-            fichiers << updater::localPath(fichier);
-            if (!updater::ExisteFichier(fichier))
-                updater::createDatabase(updater::Kind::SeasonArchive, fichiers.last(), fichier);
+            fichiers << schema::localPath(fichier);
+            if (!schema::ExisteFichier(fichier))
+                schema::createDatabase(schema::Kind::SeasonArchive, fichiers.last(), fichier);
             for (int i = 0; i < Fiches; ++i) {
                 const qint32 f = fiche(jour(1 + i, 7, annee), {{"NbreArtL", 2}, {"NbreArtR", 2}});
                 toutesFiches << f;
@@ -353,7 +353,7 @@ protected:
 };
 
 // What the updater tells while it upgrades the season archives.
-struct MessagesMiseAJour : updater::UpgradeObserver {
+struct MessagesMiseAJour : schema::UpgradeObserver {
     void message(const QString& texte) override { textes << texte; }
     QStringList textes;
 };
@@ -396,7 +396,7 @@ TEST_P(ArchivageSaisonRunAuto, TheYearFilesAreMadeAndEachSeasonMovesToItsOwn) {
     // archiving's, and those the chooser lists.
     const QString dossier = "c:\\userdat\\magasin\\location\\Archive\\";
     MessagesMiseAJour miseAJour;
-    updater::upgradeSeasonArchives({dossier + "1997.mdb", dossier + "1998.mdb",
+    schema::upgradeSeasonArchives({dossier + "1997.mdb", dossier + "1998.mdb",
                                     dossier + "1999.mdb", dossier + "2000.mdb",
                                     dossier + "2001.mdb", dossier + "2002.mdb"},
                                    miseAJour);

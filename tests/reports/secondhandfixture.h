@@ -3,7 +3,7 @@
 #include "platform/sys/paths.h"
 #include "reportsfixture.h"
 #include "statisticsfixture.h"
-#include "updater/schema/schema.h"
+#include "schema/schema.h"
 
 #include <QFile>
 
@@ -32,7 +32,7 @@ protected:
     static std::shared_ptr<db::Database> annee(int a) {
         const QString local = sys::toLinuxPath(fichierAnnee(a));
         if (!QFile::exists(local))
-            updater::createDatabase(updater::Kind::SeasonArchive, local, fichierAnnee(a));
+            schema::createDatabase(schema::Kind::SeasonArchive, local, fichierAnnee(a));
         return db::Database::open(local);
     }
 

@@ -3,7 +3,7 @@
 #include "platform/basic/error.h"
 #include "platform/db/database.h"
 #include "support/qtprint.h"
-#include "updater/schema/schemalist.h"
+#include "schema/schemalist.h"
 
 #include <QStringList>
 
@@ -13,7 +13,7 @@
 namespace updatertest {
 
 // Keeps what an upgrade shows. `onMessage` runs while the box would stand on screen.
-struct Recorder : updater::UpgradeObserver {
+struct Recorder : schema::UpgradeObserver {
     QStringList captions;
     QStringList messages;
     std::function<void(const QString&)> onMessage;
@@ -33,18 +33,18 @@ inline db::FieldDef field(const QString& name, int type, int size, bool allowZer
     f.size = size;
     f.allowZeroLength = allowZeroLength;
     f.attributes =
-        attributes ? attributes : (type == db::dbText ? updater::Variable : updater::Fixed);
+        attributes ? attributes : (type == db::dbText ? schema::Variable : schema::Fixed);
     return f;
 }
 
 // A table as a kind's list defines it, keeping only the fields whose names are given (all when
 // none), as an older version of the file may hold it.
-inline db::TableDef listedTable(updater::Kind kind, const QString& table,
+inline db::TableDef listedTable(schema::Kind kind, const QString& table,
                                 const QStringList& only = {}) {
     db::TableDef def{table, {}};
-    for (const updater::TableSlot& slot : updater::schemaList(kind).tables) {
+    for (const schema::TableSlot& slot : schema::schemaList(kind).tables) {
         if (table != QString::fromUtf8(slot.name)) continue;
-        for (const updater::FieldSlot& f : slot.fields) {
+        for (const schema::FieldSlot& f : slot.fields) {
             const QString name = QString::fromUtf8(f.name);
             if (!f.name || (!only.isEmpty() && !only.contains(name))) continue;
             def.fields << field(name, f.type, f.size, f.type == db::dbText, f.attributes);

@@ -3,7 +3,7 @@
 #include "helpers.h"
 
 #include "support/tempdir.h"
-#include "updater/schema/schema.h"
+#include "schema/schema.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 using namespace updater;
+using namespace schema;
 using updatertest::Recorder;
 
 namespace VELLORA_TEST_FILE {

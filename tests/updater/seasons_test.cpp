@@ -3,12 +3,13 @@
 
 #include "platform/db/recordset.h"
 #include "support/installroot.h"
-#include "updater/schema/seasons.h"
+#include "schema/seasons.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
 using namespace updater;
+using namespace schema;
 using updatertest::Recorder;
 
 namespace VELLORA_TEST_FILE {

@@ -4,7 +4,7 @@
 
 #include "platform/db/recordset.h"
 #include "support/tempdir.h"
-#include "updater/schema/schema.h"
+#include "schema/schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,7 @@
 #include <array>
 
 using namespace updater;
+using namespace schema;
 using updatertest::field;
 using updatertest::listedTable;
 using updatertest::prefixed;

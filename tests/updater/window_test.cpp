@@ -6,13 +6,14 @@
 #include "support/installroot.h"
 #include "support/progressrecord.h"
 #include "support/uitest.h"
-#include "updater/schema/schemalist.h"
+#include "schema/schemalist.h"
 #include "updater/window/bv.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 using namespace updater;
+using namespace schema;
 
 namespace VELLORA_TEST_FILE {
 

@@ -1,7 +1,7 @@
 // Creates a database file of one kind from the schema lists, or brings an existing one up to
 // them, without a word: the installation and the tests make every database this way.
 #include "platform/basic/error.h"
-#include "updater/schema/schema.h"
+#include "schema/schema.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,17 +13,17 @@
 
 namespace {
 
-constexpr std::pair<const char*, updater::Kind> Kinds[] = {
-    {"main", updater::Kind::Main},
-    {"credit", updater::Kind::Credit},
-    {"archart", updater::Kind::ArticleArchive},
-    {"reservation", updater::Kind::Reservation},
-    {"season", updater::Kind::SeasonArchive},
-    {"stock", updater::Kind::Stock},
-    {"invoice", updater::Kind::Invoice},
-    {"instructor", updater::Kind::Instructor},
-    {"clientsearch", updater::Kind::ClientSearch},
-    {"rentalcards", updater::Kind::RentalCards},
+constexpr std::pair<const char*, schema::Kind> Kinds[] = {
+    {"main", schema::Kind::Main},
+    {"credit", schema::Kind::Credit},
+    {"archart", schema::Kind::ArticleArchive},
+    {"reservation", schema::Kind::Reservation},
+    {"season", schema::Kind::SeasonArchive},
+    {"stock", schema::Kind::Stock},
+    {"invoice", schema::Kind::Invoice},
+    {"instructor", schema::Kind::Instructor},
+    {"clientsearch", schema::Kind::ClientSearch},
+    {"rentalcards", schema::Kind::RentalCards},
 };
 
 } // namespace
@@ -44,10 +44,10 @@ int main(int argc, char** argv) {
     const QString file = args[2];
     try {
         if (QFileInfo::exists(file)) {
-            updater::UpgradeObserver silent;
-            updater::upgradeDatabase(kind->second, file, silent);
+            schema::UpgradeObserver silent;
+            schema::upgradeDatabase(kind->second, file, silent);
         } else {
-            updater::createDatabase(kind->second, file);
+            schema::createDatabase(kind->second, file);
         }
     } catch (const basic::Error& e) {
         err << "mkdb: error " << e.number() << ": " << e.description() << '\n';

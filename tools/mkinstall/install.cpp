@@ -6,7 +6,7 @@
 #include "platform/db/recordset.h"
 #include "platform/profile/profile.h"
 #include "platform/sys/paths.h"
-#include "updater/schema/schema.h"
+#include "schema/schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,26 +72,26 @@ struct DatabaseSetting {
     const char* file;
     const char* section;
     const char* key;
-    updater::Kind kind;
+    schema::Kind kind;
 };
 
 constexpr DatabaseSetting SettingsDatabases[] = {
-    {"LOCCONF.ini", "ARCHIVEARTICLE", "BaseDonneearticle", updater::Kind::ArticleArchive},
-    {"LOCCONF.ini", "ARCHIVEARTICLE", "BaseDonneeRes", updater::Kind::Reservation},
-    {"LOCCONF.ini", "ARCHIVEARTICLE", "BaseClientRecherche", updater::Kind::ClientSearch},
-    {"LOCCONF.ini", "ARCHIVEARTICLE", "BaseMoniteur", updater::Kind::Instructor},
-    {"Stock.ini", "CONFIGURATION", "BaseDonneeStock", updater::Kind::Stock},
-    {"Stock.ini", "TEST", "BaseDonneeStock", updater::Kind::Stock},
-    {"Facture.ini", "CONFIGURATION", "BaseDonneeFacture", updater::Kind::Invoice},
+    {"LOCCONF.ini", "ARCHIVEARTICLE", "BaseDonneearticle", schema::Kind::ArticleArchive},
+    {"LOCCONF.ini", "ARCHIVEARTICLE", "BaseDonneeRes", schema::Kind::Reservation},
+    {"LOCCONF.ini", "ARCHIVEARTICLE", "BaseClientRecherche", schema::Kind::ClientSearch},
+    {"LOCCONF.ini", "ARCHIVEARTICLE", "BaseMoniteur", schema::Kind::Instructor},
+    {"Stock.ini", "CONFIGURATION", "BaseDonneeStock", schema::Kind::Stock},
+    {"Stock.ini", "TEST", "BaseDonneeStock", schema::Kind::Stock},
+    {"Facture.ini", "CONFIGURATION", "BaseDonneeFacture", schema::Kind::Invoice},
 };
 
 // The keys of section BASEDONNEE of locati.ini and TEST.INI.
-constexpr std::pair<const char*, updater::Kind> LocationDatabases[] = {
-    {"Base", updater::Kind::Main},
-    {"BasePret", updater::Kind::Credit},
-    {"BaseArchive", updater::Kind::SeasonArchive},
-    {"BaseArticleZ", updater::Kind::RentalCards},
-    {"BaseResArticle", updater::Kind::Reservation},
+constexpr std::pair<const char*, schema::Kind> LocationDatabases[] = {
+    {"Base", schema::Kind::Main},
+    {"BasePret", schema::Kind::Credit},
+    {"BaseArchive", schema::Kind::SeasonArchive},
+    {"BaseArticleZ", schema::Kind::RentalCards},
+    {"BaseResArticle", schema::Kind::Reservation},
 };
 
 // The operator pictures of the search windows, 17 by 17 pixels, "#" black on white: equal; the
@@ -192,7 +192,7 @@ private:
     void writeFile(const QString& windowsPath, const QByteArray& bytes);
     QByteArray defaultText(const QString& resource) const;
     static QByteArray defaultFile(const QString& resource);
-    void makeDatabase(updater::Kind kind, const QString& windowsPath);
+    void makeDatabase(schema::Kind kind, const QString& windowsPath);
     void addConfiguration(const QString& file);
     static void addInvoiceConfiguration(const QString& file);
 
@@ -255,7 +255,7 @@ QByteArray Layout::defaultText(const QString& resource) const {
     return basic::toCp1252(text);
 }
 
-void Layout::makeDatabase(updater::Kind kind, const QString& windowsPath) {
+void Layout::makeDatabase(schema::Kind kind, const QString& windowsPath) {
     if (windowsPath.isEmpty()) return;
     const QString path = sys::toLinuxPath(windowsPath);
     if (databases_.contains(path)) return;
@@ -263,8 +263,8 @@ void Layout::makeDatabase(updater::Kind kind, const QString& windowsPath) {
     db::recoverCompaction(path);
     if (QFileInfo::exists(path)) return;
     makeFolder(sys::toWindowsPath(QFileInfo(path).path()));
-    if (kind != updater::Kind::ArticleArchive && kind != updater::Kind::Invoice) {
-        updater::createDatabase(kind, path, windowsPath);
+    if (kind != schema::Kind::ArticleArchive && kind != schema::Kind::Invoice) {
+        schema::createDatabase(kind, path, windowsPath);
         made_ << windowsPath;
         return;
     }
@@ -272,8 +272,8 @@ void Layout::makeDatabase(updater::Kind kind, const QString& windowsPath) {
     // and the invoice database never exist without it.
     const QString part = path + QStringLiteral(".part");
     QFile::remove(part);
-    updater::createDatabase(kind, part, windowsPath);
-    if (kind == updater::Kind::Invoice)
+    schema::createDatabase(kind, part, windowsPath);
+    if (kind == schema::Kind::Invoice)
         addInvoiceConfiguration(part);
     else
         addConfiguration(part);

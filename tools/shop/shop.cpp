@@ -9,7 +9,7 @@
 #include "platform/db/recordset.h"
 #include "platform/profile/profile.h"
 #include "platform/sys/paths.h"
-#include "updater/schema/schema.h"
+#include "schema/schema.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -1082,7 +1082,7 @@ void Generator::run() {
             // An archived record keeps its live number plus 30000.
             const QString path = sys::toLinuxPath(archives[s]);
             if (!QFileInfo::exists(path))
-                updater::createDatabase(updater::Kind::SeasonArchive, path, archives[s]);
+                schema::createDatabase(schema::Kind::SeasonArchive, path, archives[s]);
             writeRecords(*db::Database::open(path), records, 30000);
         }
         records_.insert(records_.end(), std::make_move_iterator(records.begin()),

@@ -5,8 +5,8 @@
 #include "platform/basic/strings.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/progress.h"
-#include "updater/schema/schema.h"
-#include "updater/schema/seasons.h"
+#include "schema/schema.h"
+#include "schema/seasons.h"
 #include "updater/window/distribution.h"
 #include "updater/window/startup.h"
 
@@ -71,7 +71,7 @@ const QString HelpText =
 // The update's progress: the step at work in the progress dialog, and in one of the window's
 // labels, which keeps the last one once the dialog is gone. The upgrade's messages are OK-only
 // boxes.
-class UpdateProgress : public UpgradeObserver {
+class UpdateProgress : public schema::UpgradeObserver {
 public:
     UpdateProgress(ui::Progress& progress, ui::Label* label) : progress_(progress), label_(label) {}
     void caption(const QString& text) override {
@@ -91,7 +91,7 @@ private:
 
 // The four databases, the season archives and the program files.
 constexpr int DatabaseSteps = 4;
-constexpr int UpdateSteps = DatabaseSteps + SeasonArchivePasses + 1;
+constexpr int UpdateSteps = DatabaseSteps + schema::SeasonArchivePasses + 1;
 
 } // namespace
 
@@ -201,27 +201,27 @@ void bv::Command1_Click() {
     std::optional<ui::Progress> progress(std::in_place, windowTitle(), UpdateSteps);
     UpdateProgress databases(*progress, label2);
     // An empty box names no file: the message names the setting it was read from.
-    const auto upgrade = [&](Kind kind, const ui::TextBox* box, const QString& setting) {
+    const auto upgrade = [&](schema::Kind kind, const ui::TextBox* box, const QString& setting) {
         if (basic::Trim(box->Text()).isEmpty())
             throw basic::Error(basic::err::FileAccess,
                                setting + " : the setting names no database file");
-        upgradeDatabase(kind, localPath(box->Text()), databases, box->Text());
+        schema::upgradeDatabase(kind, schema::localPath(box->Text()), databases, box->Text());
     };
     const QString locati = LocationFolder + "\\locati.ini [BASEDONNEE] ";
-    upgrade(Kind::Main, BaseDonneeLocati, locati + "Base");
+    upgrade(schema::Kind::Main, BaseDonneeLocati, locati + "Base");
     databases.done("Mise à jour de la base de donnée (LOCATI.MDB) effectuée");
-    upgrade(Kind::Credit, BaseDonneePret, locati + "BasePret");
+    upgrade(schema::Kind::Credit, BaseDonneePret, locati + "BasePret");
     databases.done("Mise à jour de la base de donnée (PRET.MDB et LOCATI.MDB) effectuée");
-    upgrade(Kind::ArticleArchive, TextMiseAJourArchart,
+    upgrade(schema::Kind::ArticleArchive, TextMiseAJourArchart,
             LitRepertoireWindows() + "locconf.ini [ARCHIVEARTICLE] BaseDonneearticle");
     databases.done("Mise à jour de la base de donnée (ArchArt.MDB) effectuée");
-    upgrade(Kind::Reservation, BaseDonneeResArt, locati + "BaseResArticle");
+    upgrade(schema::Kind::Reservation, BaseDonneeResArt, locati + "BaseResArticle");
     databases.done("Mise à jour de la base de donnée (" + BaseDonneeResArt->Text() + ") effectuée");
-    upgradeSeasonArchives({Text1997->Text(), Text1998->Text(), Text1999->Text(), Text2000->Text(),
-                           Text2001->Text(), Text2002->Text()},
-                          databases);
+    schema::upgradeSeasonArchives({Text1997->Text(), Text1998->Text(), Text1999->Text(),
+                                   Text2000->Text(), Text2001->Text(), Text2002->Text()},
+                                  databases);
 
-    progress->setValue(DatabaseSteps + SeasonArchivePasses);
+    progress->setValue(DatabaseSteps + schema::SeasonArchivePasses);
     UpdateProgress files(*progress, Label3);
     try {
         MiseAJourExe(files);

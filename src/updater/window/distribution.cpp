@@ -41,7 +41,7 @@ void createInstallationList() {
     writer.close();
 }
 
-void MiseAJourExe(UpgradeObserver& progress) {
+void MiseAJourExe(schema::UpgradeObserver& progress) {
     const QString deliveredProgram = UpdateFolder + "\\" + ConfigurationProgram;
     for (const QString& folder : installationFolders()) {
         // A blank line names no installation: nothing is copied to the drive's root.

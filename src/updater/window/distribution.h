@@ -1,6 +1,6 @@
 #pragma once
 
-#include "updater/schema/schema.h"
+#include "schema/schema.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +27,6 @@ void createInstallationList();
 // as it was. The configuration program is copied when it was delivered and otherwise skipped with a
 // message. The caption names each copy as it starts. The first failure stops the copies:
 // basic::Error, the files copied before it stay.
-void MiseAJourExe(UpgradeObserver& progress);
+void MiseAJourExe(schema::UpgradeObserver& progress);
 
 } // namespace updater

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace updater {
+namespace schema {
 
 // The kinds of database files. The first five are defined by the updater's own lists; the
 // others belong to outside programs and are known here so that an installation can create them
@@ -53,4 +53,4 @@ QString localPath(const QString& shownPath);
 // interrupted run has put it back, and when a compaction kept copies of it (db/maintenance.h).
 void createDatabase(Kind kind, const QString& path, const QString& shownName = {});
 
-} // namespace updater
+} // namespace schema

@@ -1,4 +1,4 @@
-#include "updater/schema/schemalist.h"
+#include "schema/schemalist.h"
 
 // The databases of outside programs, as far as the shop program reads and writes them. The
 // outside programs make and fill them; these layouts let an installation create them empty.
@@ -8,7 +8,7 @@
 // boxes get room beyond the client table's sizes. Text fields accept the empty text, as in the
 // updater's lists.
 
-namespace updater {
+namespace schema {
 
 namespace {
 
@@ -178,4 +178,4 @@ const SchemaList& rentalCardsList() {
     return RentalCards;
 }
 
-} // namespace updater
+} // namespace schema

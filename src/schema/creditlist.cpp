@@ -1,8 +1,8 @@
-#include "updater/schema/schemalist.h"
+#include "schema/schemalist.h"
 
 // The credit database Pret.MDB: credit slips and their lines.
 
-namespace updater {
+namespace schema {
 
 namespace {
 
@@ -82,4 +82,4 @@ const SchemaList& creditList() {
     return List;
 }
 
-} // namespace updater
+} // namespace schema

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "updater/schema/schema.h"
+#include "schema/schema.h"
 
 #include "platform/db/database.h"
 
 #include <span>
 
-namespace updater {
+namespace schema {
 
 // One field slot of a list: name (empty = free slot), type code, size, Required (0 or -1),
 // zero-length flag (-1 = the empty text is allowed; applied to Text fields only) and attributes.
@@ -71,4 +71,4 @@ const SchemaList& rentalCardsList();
 // The department types an empty article archive receives, in their order.
 std::span<const char* const> departmentTypes();
 
-} // namespace updater
+} // namespace schema

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "updater/schema/schema.h"
+#include "schema/schema.h"
 
 #include <QString>
 
-namespace updater {
+namespace schema {
 
 // A season runs from 1 June to 30 May; its archive is the file "<first year>.mdb" in the
 // folder "Archive" of the data folder. The pass handles the seasons from 1997 to the last year.
@@ -35,4 +35,4 @@ bool ExisteFichier(const QString& path);
 // upgraded, done() names it. The first error stops the pass; it names the file.
 void upgradeSeasonArchives(const SeasonArchiveBoxes& boxes, UpgradeObserver& observer);
 
-} // namespace updater
+} // namespace schema

@@ -1,8 +1,8 @@
-#include "updater/schema/sharedtables.h"
+#include "schema/sharedtables.h"
 
 // The main database Locati.MDB: rental records, master data and the till.
 
-namespace updater {
+namespace schema {
 
 namespace {
 
@@ -314,4 +314,4 @@ const SchemaList& mainList() {
     return List;
 }
 
-} // namespace updater
+} // namespace schema

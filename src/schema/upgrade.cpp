@@ -1,4 +1,4 @@
-#include "updater/schema/schemalist.h"
+#include "schema/schemalist.h"
 
 #include "platform/basic/error.h"
 #include "platform/db/maintenance.h"
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace updater {
+namespace schema {
 
 namespace {
 
@@ -224,4 +224,4 @@ void createDatabase(Kind kind, const QString& path, const QString& shownName) {
     });
 }
 
-} // namespace updater
+} // namespace schema

@@ -1,4 +1,4 @@
-#include "updater/schema/sharedtables.h"
+#include "schema/sharedtables.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 // The article-archive and settings database archart.mdb: archived and sold articles, the
 // department types, the settings record and the lists of the course sheets.
 
-namespace updater {
+namespace schema {
 
 namespace {
 
@@ -124,4 +124,4 @@ std::span<const char* const> departmentTypes() {
     return DepartmentTypes;
 }
 
-} // namespace updater
+} // namespace schema

@@ -1,11 +1,11 @@
-#include "updater/schema/seasons.h"
+#include "schema/seasons.h"
 
 #include "platform/basic/error.h"
 #include "platform/sys/paths.h"
 
 #include <QFileInfo>
 
-namespace updater {
+namespace schema {
 
 namespace {
 
@@ -60,4 +60,4 @@ void upgradeSeasonArchives(const SeasonArchiveBoxes& boxes, UpgradeObserver& obs
     }
 }
 
-} // namespace updater
+} // namespace schema

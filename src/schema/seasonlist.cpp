@@ -1,8 +1,8 @@
-#include "updater/schema/sharedtables.h"
+#include "schema/sharedtables.h"
 
 // A season archive: the rental records of one finished season, laid out as in the main database.
 
-namespace updater {
+namespace schema {
 
 namespace {
 
@@ -25,4 +25,4 @@ const SchemaList& seasonArchiveList() {
     return List;
 }
 
-} // namespace updater
+} // namespace schema

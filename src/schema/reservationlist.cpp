@@ -1,8 +1,8 @@
-#include "updater/schema/schemalist.h"
+#include "schema/schemalist.h"
 
 // The reservation database resarti.mdb: one row per article reserved for a period.
 
-namespace updater {
+namespace schema {
 
 namespace {
 
@@ -38,4 +38,4 @@ const SchemaList& reservationList() {
     return List;
 }
 
-} // namespace updater
+} // namespace schema

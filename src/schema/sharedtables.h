@@ -1,11 +1,11 @@
 #pragma once
 
-#include "updater/schema/schemalist.h"
+#include "schema/schemalist.h"
 
 // Tables that more than one list defines field for field alike: the articles (main and article
 // archive) and the rental records (main and season archives).
 
-namespace updater {
+namespace schema {
 
 inline constexpr FieldSlot ArticleFields[] = {
     {"Cle", db::dbLong, 4, 0, 0, Counter},
@@ -113,4 +113,4 @@ inline constexpr FieldSlot DetaiLocFields[] = {
     {"MontantLocVente", db::dbDouble, 8, 0, 0, Fixed},
 };
 
-} // namespace updater
+} // namespace schema
