@@ -45,6 +45,26 @@ QString texteMontant(const QVariant& champ, const QString& siNul) {
     return champ.isNull() ? siNul : FormatMontant(champ.toDouble());
 }
 
+std::optional<double> nombreSaisi(const QString& texte) {
+    const QString t = texte.trimmed();
+    qsizetype i = t.startsWith(u'-') || t.startsWith(u'+') ? 1 : 0;
+    bool point = false;
+    bool chiffre = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c == u'.' && !point)
+            point = true;
+        else if (c >= u'0' && c <= u'9')
+            chiffre = true;
+        else
+            return std::nullopt;
+    }
+    bool ok = false;
+    const double valeur = t.toDouble(&ok);
+    if (!chiffre || !ok || !std::isfinite(valeur)) return std::nullopt;
+    return valeur;
+}
+
 double valeurTexte(const QString& texte) {
     qsizetype i = 0;
     while (i < texte.size() && texte.at(i) == u' ')

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <optional>
+
 // How a record's fields become the texts of a window's controls, and back. Loading takes a
 // field's value as the record set gives it (an invalid QVariant for Null); saving takes the
 // control's text or value. A window declares a binding table of control, field and conversion
@@ -29,6 +31,11 @@ QString texteMontant(const QVariant& champ, const QString& siNul = QStringLitera
 // point with decimals; reading stops at the first other character ("12 kg" is 12, "1 2" is 1,
 // "Rien" and "(Aucun) / 0 " are 0).
 double valeurTexte(const QString& texte);
+// A number typed in full: blanks around it, an optional sign, digits with at most one point
+// (" 12", "-3.5", ".5"); nothing for any other text ("", "abc", "1o", "1d5", "1e3", "12 kg") or a
+// number too large for a double. The reader of a box whose value is stored without being shown
+// back, and of a number that a query is written from.
+std::optional<double> nombreSaisi(const QString& texte);
 // The value rounded to a whole number, halves to even, for an Integer field; held within
 // 16 bits.
 qint16 entierTexte(const QString& texte);

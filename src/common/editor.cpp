@@ -111,4 +111,46 @@ QString refusChamp(const db::FieldDef& champ, const Conversion& conversion, unsi
     return {};
 }
 
+IssueMode sauveParMode(db::Database& base, qint16 mode, const QString& table,
+                       const QString& requeteCle, const std::optional<QVariantList>& commeChargee,
+                       const Ecriture& ecrit) {
+    db::Transaction transaction(base);
+    db::Recordset r = base.openRecordset(mode == ModeAjout ? table : requeteCle);
+    if (mode == ModeAjout) {
+        r.addNew();
+    } else if (r.eof()) {
+        return IssueMode::Disparue;
+    } else if (commeChargee && valeursLigne(r) != *commeChargee) {
+        return IssueMode::Changee;
+    } else if (mode == ModeModification) {
+        r.edit();
+    }
+    if (mode == ModeSuppression) {
+        r.remove();
+    } else {
+        if (!ecrit(r)) return IssueMode::Refusee;
+        r.update();
+    }
+    transaction.commit();
+    return IssueMode::Ecrite;
+}
+
+QString texteIssue(IssueMode issue, const QString& quoi) {
+    switch (issue) {
+    case IssueMode::Disparue:
+        return QCoreApplication::translate("common", "Another workstation has deleted %1 since it "
+                                                     "was shown: nothing was saved.")
+            .arg(quoi);
+    case IssueMode::Changee:
+        return QCoreApplication::translate("common", "Another workstation has changed %1 since it "
+                                                     "was shown: nothing was saved. Open it again "
+                                                     "to see the changes.")
+            .arg(quoi);
+    case IssueMode::Ecrite:
+    case IssueMode::Refusee:
+        break;
+    }
+    return {};
+}
+
 } // namespace common

@@ -9,6 +9,8 @@
 #include <QVariantList>
 #include <QtGlobal>
 
+#include <functional>
+#include <optional>
 #include <span>
 
 class QWidget;
@@ -115,36 +117,40 @@ void stockeLiaisons(db::Recordset& r, std::span<const Liaison<Form>> liaisons, c
             stockeChamp(r[l.champ], l.conversion, l.regles, saisie.value(QLatin1String(l.champ)));
 }
 
-// How an editor's save or delete by its mode ended.
+// How an editor's save by its mode ended: the one outcome of every editor.
 enum class IssueMode {
     Ecrite,
-    Disparue, // the row was deleted at another workstation meanwhile: nothing written
+    Disparue, // the row was deleted at another workstation since it was loaded: nothing written
+    Changee,  // the row was changed at another workstation since it was loaded: nothing written
+    Refusee,  // the editor's own check inside the transaction refused it: nothing written
 };
 
-// An editor's mode applied in one transaction: a new row of `table` from the snapshot
-// (ModeAjout), the row that `requeteCle` finds rewritten (ModeModification) or deleted
-// (ModeSuppression).
+// Writes the fields of the row being added or edited; false refuses the save, and nothing is
+// written.
+using Ecriture = std::function<bool(db::Recordset& ligne)>;
+
+// An editor's mode applied in one transaction: a new row of `table` (ModeAjout), the row that
+// `requeteCle` finds rewritten (ModeModification) or deleted (ModeSuppression). A change or a
+// delete first checks, inside the transaction, that the row is still there and, given
+// `commeChargee` (its fields as the editor loaded them, valeursLigne), unchanged since; otherwise
+// nothing is written. `ecrit` is not called for a delete.
+IssueMode sauveParMode(db::Database& base, qint16 mode, const QString& table,
+                       const QString& requeteCle, const std::optional<QVariantList>& commeChargee,
+                       const Ecriture& ecrit);
+
+// The same, writing the snapshot through the binding table.
 template <class Form>
 IssueMode stockeParMode(db::Database& base, const QString& table, const QString& requeteCle,
-                        qint16 mode, std::span<const Liaison<Form>> liaisons,
-                        const Saisie& saisie) {
-    db::Transaction transaction(base);
-    db::Recordset r = base.openRecordset(mode == ModeAjout ? table : requeteCle);
-    if (mode == ModeAjout) {
-        r.addNew();
-    } else if (r.eof()) {
-        return IssueMode::Disparue;
-    } else if (mode == ModeModification) {
-        r.edit();
-    }
-    if (mode == ModeSuppression) {
-        r.remove();
-    } else {
+                        qint16 mode, const std::optional<QVariantList>& commeChargee,
+                        std::span<const Liaison<Form>> liaisons, const Saisie& saisie) {
+    return sauveParMode(base, mode, table, requeteCle, commeChargee, [&](db::Recordset& r) {
         stockeLiaisons(r, liaisons, saisie, true);
-        r.update();
-    }
-    transaction.commit();
-    return IssueMode::Ecrite;
+        return true;
+    });
 }
+
+// What the clerk is told of a save that wrote nothing because of another workstation (Disparue,
+// Changee), naming the row (`quoi`: "the client 12", "the hotel Alpina"); "" otherwise.
+QString texteIssue(IssueMode issue, const QString& quoi);
 
 } // namespace common

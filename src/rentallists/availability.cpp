@@ -86,7 +86,7 @@ QString requeteCleCritere(qint32 cle) {
 common::IssueMode stockeCritere(db::Database& base, qint16 mode, qint32 cle,
                                 const common::Saisie& saisie) {
     return common::stockeParMode(base, QStringLiteral("ArticleDisponible"), requeteCleCritere(cle),
-                                 mode, liaisonsCritere(), saisie);
+                                 mode, std::nullopt, liaisonsCritere(), saisie);
 }
 
 } // namespace rentallists

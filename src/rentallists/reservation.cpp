@@ -72,7 +72,7 @@ QString requeteCleReservation(qint32 cle) {
 common::IssueMode stockeReservation(db::Database& base, qint16 mode, qint32 cle,
                                     const common::Saisie& saisie) {
     return common::stockeParMode(base, QStringLiteral("resArticle"), requeteCleReservation(cle),
-                                 mode, liaisonsReservation(), saisie);
+                                 mode, std::nullopt, liaisonsReservation(), saisie);
 }
 
 void imprimeTicket(print::Printer& p, const Ticket& ticket) {

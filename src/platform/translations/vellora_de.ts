@@ -555,6 +555,14 @@
         <source>&quot;%1&quot; is not a date for %2: nothing was saved.</source>
         <translation>«%1» ist kein Datum für %2: nichts wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>Another workstation has deleted %1 since it was shown: nothing was saved.</source>
+        <translation>Ein anderer Arbeitsplatz hat %1 seit der Anzeige gelöscht: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another workstation has changed %1 since it was shown: nothing was saved. Open it again to see the changes.</source>
+        <translation>Ein anderer Arbeitsplatz hat %1 seit der Anzeige geändert: nichts wurde gespeichert. Öffnen Sie es erneut, um die Änderungen zu sehen.</translation>
+    </message>
 </context>
 <context>
     <name>masterdata</name>

@@ -555,6 +555,14 @@
         <source>&quot;%1&quot; is not a date for %2: nothing was saved.</source>
         <translation>&quot;%1&quot; is not a date for %2: nothing was saved.</translation>
     </message>
+    <message>
+        <source>Another workstation has deleted %1 since it was shown: nothing was saved.</source>
+        <translation>Another workstation has deleted %1 since it was shown: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Another workstation has changed %1 since it was shown: nothing was saved. Open it again to see the changes.</source>
+        <translation>Another workstation has changed %1 since it was shown: nothing was saved. Open it again to see the changes.</translation>
+    </message>
 </context>
 <context>
     <name>masterdata</name>

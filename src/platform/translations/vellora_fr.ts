@@ -555,6 +555,14 @@
         <source>&quot;%1&quot; is not a date for %2: nothing was saved.</source>
         <translation>« %1 » n&apos;est pas une date pour %2 : rien n&apos;a été enregistré.</translation>
     </message>
+    <message>
+        <source>Another workstation has deleted %1 since it was shown: nothing was saved.</source>
+        <translation>Un autre poste a supprimé %1 depuis son affichage : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Another workstation has changed %1 since it was shown: nothing was saved. Open it again to see the changes.</source>
+        <translation>Un autre poste a modifié %1 depuis son affichage : rien n&apos;a été enregistré. Ouvrez-le à nouveau pour voir les modifications.</translation>
+    </message>
 </context>
 <context>
     <name>masterdata</name>
