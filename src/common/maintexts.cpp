@@ -23,6 +23,11 @@ bool managementUnlocked() {
     return display() && display()->isManagementUnlocked();
 }
 
+SablierPrincipal::SablierPrincipal() {
+    if (ui::Form* principale = display() ? display()->mainForm() : nullptr)
+        sablier_.emplace(*principale);
+}
+
 MainTextDisplay::MainTextDisplay() {
     display() = this;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/ui/form.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace common {
 
@@ -17,6 +21,18 @@ QString mainText(MainText which);
 // window.
 bool managementUnlocked();
 
+// The hourglass over the main window while the guard lives (a long job of another window); nothing
+// without a main window.
+class SablierPrincipal {
+public:
+    SablierPrincipal();
+    SablierPrincipal(const SablierPrincipal&) = delete;
+    SablierPrincipal& operator=(const SablierPrincipal&) = delete;
+
+private:
+    std::optional<ui::Hourglass> sablier_;
+};
+
 // The main window shows the texts while it lives: it installs itself when it is made and leaves
 // when it goes.
 class MainTextDisplay {
@@ -24,6 +40,8 @@ public:
     virtual void showMainText(MainText which, const QString& text) = 0;
     virtual QString shownMainText(MainText which) const = 0;
     virtual bool isManagementUnlocked() const { return false; }
+    // The window the main hourglass goes over, if any.
+    virtual ui::Form* mainForm() { return nullptr; }
 
 protected:
     MainTextDisplay();

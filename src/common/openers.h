@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
+#include <optional>
 
 // How the windows of one part of the program open the windows of another, and run the commands
 // whose whole work is another part's: one slot a window or command, each opening its window
@@ -46,7 +49,9 @@ struct Openers {
     Open ImpressionFacture;   // invoice printing
     Open Facturation;         // invoicing of the till's sale to a debtor
     Open APROPOS;             // the About window
-    Open FormPassword;        // the password prompt of the management lock
+    // The password prompt of the management lock: the text typed when closed by "Ok", nothing
+    // when closed otherwise.
+    std::function<std::optional<QString>()> FormPassword;
 
     // Windows that the rental record window opens.
     Open Location;     // the rental record window, by GlbModeLocation and GlbCleLocation

@@ -640,7 +640,7 @@ void MENU1::MotPasse_Click() {
     // The prompt closed without "Ok" leaves the box as it was: its design text at first, then
     // empty, since each answer is cleared once read so that no password stays in a box that
     // any window reader can read.
-    openers().FormPassword();
+    if (const std::optional<QString> typed = openers().FormPassword()) TextReponse->setText(*typed);
     const QString answer = TextReponse->text();
     TextReponse->clear();
     switch (lock::whichPassword(answer)) {

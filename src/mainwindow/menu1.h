@@ -18,6 +18,7 @@ public:
     void showMainText(common::MainText which, const QString& text) override;
     QString shownMainText(common::MainText which) const override;
     bool isManagementUnlocked() const override;
+    ui::Form* mainForm() override { return this; }
 
     // Top band with the title and the version.
     ui::Shape* Shape1 = new ui::Shape(this, "Shape1");

@@ -337,8 +337,7 @@ void ArchivageSaison() {
                 ui::MsgBox(common::resourceText(93), ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
         reports::SaisonArchivee faite;
         try {
-            std::optional<ui::Hourglass> sablier;
-            if (ui::Form* menu = ui::loadedForm(QStringLiteral("MENU1"))) sablier.emplace(*menu);
+            common::SablierPrincipal sablier;
             faite = reports::archiveSaison(*base, schema::localPath(fichier), s, choix, etat);
         } catch (const basic::Error& erreur) {
             const QString raison = erreur.number() == db::err::DuplicateKey
@@ -363,8 +362,7 @@ void archiveDansLaBaseEnCours(const QString& debut,
                               const std::function<int(db::Database&, const QString&)>& deplace) {
     common::setMainText(common::MainText::Status, debut);
     try {
-        std::optional<ui::Hourglass> sablier;
-        if (ui::Form* menu = ui::loadedForm(QStringLiteral("MENU1"))) sablier.emplace(*menu);
+        common::SablierPrincipal sablier;
         deplace(*common::mainDatabase(), schema::localPath(GlbBaseArchive));
     } catch (const basic::Error& erreur) {
         ui::MsgBox(QStringLiteral("Rien n'est changé dans ") + GlbBaseArchive +

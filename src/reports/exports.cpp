@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace reports {
 
@@ -209,9 +208,7 @@ void MNUARTICLENONRENDU_Click() {
                    ui::vbYesNo + ui::vbQuestion, QStringLiteral("Rappel")) == ui::vbYes;
     int fiches = 0;
     {
-        // The main window's hourglass, when the main window is there.
-        std::optional<ui::Hourglass> sablier;
-        if (ui::Form* menu = ui::loadedForm(QStringLiteral("MENU1"))) sablier.emplace(*menu);
+        common::SablierPrincipal sablier;
         common::setMainText(common::MainText::Status, common::resourceText(622));
         fiches =
             reports::ecritRappel(*common::mainDatabase(), journalieres, sys::toLinuxPath(liste));

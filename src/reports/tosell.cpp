@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/language.h"
+#include "common/maintexts.h"
 #include "common/settings.h"
 #include "platform/basic/clipboard.h"
 #include "platform/basic/conversion.h"
@@ -16,8 +17,6 @@
 #include "reports/earnings.h"
 
 #include <QHash>
-
-#include <optional>
 
 namespace reports {
 
@@ -112,8 +111,7 @@ void MenuEssai_Click() {
     QString liste;
     reports::TotauxVente totaux;
     {
-        std::optional<ui::Hourglass> sablier;
-        if (ui::Form* menu = ui::loadedForm(QStringLiteral("MENU1"))) sablier.emplace(*menu);
+        common::SablierPrincipal sablier;
         ui::Progress progression(common::resourceText(95), int(annees.size()));
         totaux = reports::totauxVente(annees, [&](int fait, const QString& fichier) {
             progression.setValue(fait);

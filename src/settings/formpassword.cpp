@@ -15,10 +15,7 @@ FormPassword::FormPassword() : Form(QStringLiteral("FormPassword")) {
     Command1->onClick = [this] { Command1_Click(); };
 }
 
-// The main window is another part of the program: its hidden box is found by its name.
 void FormPassword::Command1_Click() {
-    if (ui::Form* menu = ui::loadedForm(QStringLiteral("MENU1")))
-        if (auto* reponse = menu->findChild<ui::TextBox*>(QStringLiteral("TextReponse")))
-            reponse->setText(Text1->text());
+    if (repond) repond(Text1->text());
     Unload();
 }

@@ -36,7 +36,6 @@ inline constexpr std::array AllOpeners{&Openers::locationSS,
                                        &Openers::ImpressionFacture,
                                        &Openers::Facturation,
                                        &Openers::APROPOS,
-                                       &Openers::FormPassword,
                                        &Openers::Location,
                                        &Openers::FicheCours,
                                        &Openers::Zapping,
@@ -64,7 +63,9 @@ inline constexpr std::array AllOpeners{&Openers::locationSS,
                                        &Openers::MnuListeFacLoc,
                                        &Openers::MnuFactuFicheCredit};
 
-static_assert(sizeof(Openers) == AllOpeners.size() * sizeof(Openers::Open),
+// The password prompt, which answers with the typed text, is apart.
+static_assert(sizeof(Openers) ==
+                  AllOpeners.size() * sizeof(Openers::Open) + sizeof(Openers::FormPassword),
               "an opener is missing from AllOpeners");
 
 // While it lives, every other part of the program is there: each opener does nothing.
@@ -73,6 +74,7 @@ public:
     AllThere() {
         for (auto opener : AllOpeners)
             openers().*opener = [] {};
+        openers().FormPassword = [] { return std::optional<QString>(); };
     }
     ~AllThere() { openers() = {}; }
     AllThere(const AllThere&) = delete;
