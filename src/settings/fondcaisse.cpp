@@ -14,6 +14,7 @@
 #include "platform/ui/boundgrid.h"
 #include "platform/ui/dialogs.h"
 #include "settings/fondcaissestore.h"
+#include "settings/saisies.h"
 
 #include <QCoreApplication>
 
@@ -170,24 +171,34 @@ void FondCaisse::Form_Load() {
     caisse_ = ui::form<FondCaisseSS>().NumCaisse();
     jour_ = GlbDateFondCaisse;
     if (mode_ == 1) return;
-    if (const std::optional<settings::Fond> fond =
+    if (const std::optional<settings::FondLu> lu =
             settings::litFond(*common::mainDatabase(), jour_, caisse_)) {
-        TextRetire->setText(basic::CStr(fond->retire));
-        TextRestant->setText(basic::CStr(fond->restant));
+        TextRetire->setText(basic::CStr(lu->fond.retire));
+        TextRestant->setText(basic::CStr(lu->fond.restant));
+        chargee_ = lu->ligne;
     }
 }
 
 void FondCaisse::Command2_Click() {
-    const settings::Fond fond{common::valeurTexte(TextRetire->Text()),
-                              common::valeurTexte(TextRestant->Text())};
-    const std::shared_ptr<db::Database> base = common::mainDatabase();
-    if (mode_ == 1) {
-        const double jour = aujourdhui();
-        if (settings::ajouteFond(*base, jour, caisse_, fond) == settings::IssueFond::DejaRempli)
-            ui::MsgBox(common::resourceText(586) + texteJour(jour), ui::vbOKOnly);
-    } else if (settings::modifieFond(*base, jour_, caisse_, fond) == settings::IssueFond::Absent) {
-        ui::MsgBox(message("This float is no longer in the database: nothing was saved."),
-                   ui::vbExclamation);
+    for (const auto& [libelle, boite] :
+         {std::pair{Label1, TextRetire}, std::pair{Label2, TextRestant}}) {
+        const QString refus = settings::refusNombre(libelle->text(), boite->Text());
+        if (!refus.isEmpty()) {
+            ui::MsgBox(refus, ui::vbExclamation);
+            return;
+        }
     }
+    const settings::Fond fond{settings::nombreBoite(TextRetire->Text()),
+                              settings::nombreBoite(TextRestant->Text())};
+    const double jour = mode_ == 1 ? aujourdhui() : jour_;
+    const common::IssueMode issue =
+        settings::sauveFond(*common::mainDatabase(), mode_, jour, caisse_, fond, chargee_);
+    if (issue == common::IssueMode::Refusee)
+        ui::MsgBox(common::resourceText(586) + texteJour(jour), ui::vbOKOnly);
+    else if (issue != common::IssueMode::Ecrite)
+        ui::MsgBox(
+            common::texteIssue(
+                issue, message("the float of till %1 on %2").arg(caisse_).arg(texteJour(jour))),
+            ui::vbExclamation);
     Unload();
 }

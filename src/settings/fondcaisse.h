@@ -6,7 +6,10 @@
 #include "platform/ui/form.h"
 #include "platform/ui/onepress.h"
 
+#include <QVariantList>
 #include <QtGlobal>
+
+#include <optional>
 
 // The cash floats of one till: the clerk names the till when the list opens, which shows its
 // floats of the last eight days; a float is added for today, corrected, looked up over a period
@@ -62,5 +65,7 @@ private:
     qint16 mode_ = 0;
     qint16 caisse_ = 0;
     double jour_ = 0;
+    // The float's row as it was shown, which an edit expects to find.
+    std::optional<QVariantList> chargee_;
     ui::OnePress unePression_;
 };

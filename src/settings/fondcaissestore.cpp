@@ -13,10 +13,9 @@ namespace settings {
 
 namespace {
 
-db::Recordset fondDuJour(db::Database& base, double jour, qint16 caisse) {
-    return base.openRecordset(QStringLiteral("Select * from FondCaisse where DateFond = ") +
-                              basic::Str(jour) + QStringLiteral(" and Numcaisse = ") +
-                              basic::Str(caisse));
+QString requeteFond(double jour, qint16 caisse) {
+    return QStringLiteral("Select * from FondCaisse where DateFond = ") + basic::Str(jour) +
+           QStringLiteral(" and Numcaisse = ") + basic::Str(caisse);
 }
 
 void ecritMontants(db::Recordset& rs, const Fond& fond) {
@@ -39,34 +38,26 @@ QString requeteFondCaisse(double d1, double d2, qint16 caisse) {
            basic::Str(caisse);
 }
 
-std::optional<Fond> litFond(db::Database& base, double jour, qint16 caisse) {
-    const db::Recordset rs = fondDuJour(base, jour, caisse);
+std::optional<FondLu> litFond(db::Database& base, double jour, qint16 caisse) {
+    const db::Recordset rs = base.openRecordset(requeteFond(jour, caisse));
     if (rs.eof()) return std::nullopt;
-    return Fond{rs.value("Retire").toDouble(), rs.value("Restant").toDouble()};
+    return FondLu{{rs.value("Retire").toDouble(), rs.value("Restant").toDouble()},
+                  common::valeursLigne(rs)};
 }
 
-IssueFond ajouteFond(db::Database& base, double jour, qint16 caisse, const Fond& fond) {
-    db::Transaction transaction(base);
-    if (!fondDuJour(base, jour, caisse).eof()) return IssueFond::DejaRempli;
-    db::Recordset rs = base.openRecordset(QStringLiteral("FondCaisse"));
-    rs.addNew();
-    rs["DateFond"] = basic::fromSerial(jour);
-    ecritMontants(rs, fond);
-    rs["NumCaisse"] = caisse;
-    rs.update();
-    transaction.commit();
-    return IssueFond::Ecrit;
-}
-
-IssueFond modifieFond(db::Database& base, double jour, qint16 caisse, const Fond& fond) {
-    db::Transaction transaction(base);
-    db::Recordset rs = fondDuJour(base, jour, caisse);
-    if (rs.eof()) return IssueFond::Absent;
-    rs.edit();
-    ecritMontants(rs, fond);
-    rs.update();
-    transaction.commit();
-    return IssueFond::Ecrit;
+common::IssueMode sauveFond(db::Database& base, qint16 mode, double jour, qint16 caisse,
+                            const Fond& fond, const std::optional<QVariantList>& commeChargee) {
+    const QString requete = requeteFond(jour, caisse);
+    return common::sauveParMode(base, mode, QStringLiteral("FondCaisse"), requete, commeChargee,
+                                [&](db::Recordset& rs) {
+                                    if (mode == common::ModeAjout) {
+                                        if (!base.openRecordset(requete).eof()) return false;
+                                        rs["DateFond"] = basic::fromSerial(jour);
+                                        rs["NumCaisse"] = caisse;
+                                    }
+                                    ecritMontants(rs, fond);
+                                    return true;
+                                });
 }
 
 } // namespace settings

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/editor.h"
+
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include <optional>
@@ -29,19 +32,20 @@ struct Fond {
     double retire = 0;
     double restant = 0;
 };
-// The float of that day and till, when there is one.
-std::optional<Fond> litFond(db::Database& base, double jour, qint16 caisse);
-
-// How a save ended.
-enum class IssueFond {
-    Ecrit,
-    DejaRempli, // an add for a day and till that have their float: nothing written
-    Absent,     // an edit of a float that is gone: nothing written
+// The float of that day and till, when there is one, with its row as loaded
+// (common::valeursLigne), which an edit expects to find.
+struct FondLu {
+    Fond fond;
+    QVariantList ligne;
 };
-// The float of day `jour` added, unless that till has one that day; the check and the add in
-// one transaction, so that two workstations cannot both add it.
-IssueFond ajouteFond(db::Database& base, double jour, qint16 caisse, const Fond& fond);
-// The float of that day and till rewritten.
-IssueFond modifieFond(db::Database& base, double jour, qint16 caisse, const Fond& fond);
+std::optional<FondLu> litFond(db::Database& base, double jour, qint16 caisse);
+
+// The editor's save through the one save: an add (common::ModeAjout) of the float of day `jour`,
+// refused (IssueMode::Refusee, nothing written) when that till has its float that day, the check
+// and the add in one transaction so that two workstations cannot both add it; an edit
+// (common::ModeModification) of the float of that day and till, which writes nothing when it is
+// gone or no longer as `commeChargee`.
+common::IssueMode sauveFond(db::Database& base, qint16 mode, double jour, qint16 caisse,
+                            const Fond& fond, const std::optional<QVariantList>& commeChargee);
 
 } // namespace settings

@@ -203,30 +203,30 @@ void RayonEd::Form_Load() {
 
 bool RayonEd::ChargeEnregistrement() {
     const std::shared_ptr<db::Database> base = common::mainDatabase();
-    const db::Recordset rs = settings::rayonParCle(*base, table_, cle_);
+    const db::Recordset rs = base->openRecordset(settings::requeteRayon(table_, cle_));
     if (rs.eof()) return false;
     common::chargeLiaisons(*this, settings::liaisonsRayon(table_), rs, false);
+    chargee_ = common::valeursLigne(rs);
+    nom_ = Nom->Text();
     return true;
 }
 
 void RayonEd::Command1_Click() {
+    common::Saisie saisie;
     const std::shared_ptr<db::Database> base = common::mainDatabase();
-    if (mode_ == common::ModeSuppression) {
-        if (settings::supprimeRayon(*base, table_, cle_) == settings::IssueRayon::Absent) rowGone();
-        Unload();
-        return;
+    if (mode_ != common::ModeSuppression) {
+        if (mode_ == common::ModeAjout && Nom->Text().isEmpty()) return;
+        saisie = common::saisieLiaisons(*this, settings::liaisonsRayon(table_));
+        const QString refus =
+            settings::refusRayon(base->tableDef(settings::nomTable(table_)), table_, saisie);
+        if (!refus.isEmpty()) {
+            ui::MsgBox(refus, ui::vbExclamation);
+            return;
+        }
     }
-    if (mode_ == common::ModeAjout && Nom->Text().isEmpty()) return;
-    const common::Saisie saisie = common::saisieLiaisons(*this, settings::liaisonsRayon(table_));
-    const QString refus =
-        settings::refusRayon(base->tableDef(settings::nomTable(table_)), table_, saisie);
-    if (!refus.isEmpty()) {
-        ui::MsgBox(refus, ui::vbExclamation);
-        return;
-    }
-    if (mode_ == common::ModeAjout)
-        settings::ajouteRayon(*base, table_, saisie);
-    else if (settings::modifieRayon(*base, table_, cle_, saisie) == settings::IssueRayon::Absent)
-        rowGone();
+    const common::IssueMode issue =
+        settings::sauveRayon(*base, table_, mode_, cle_, chargee_, saisie);
+    if (issue != common::IssueMode::Ecrite)
+        ui::MsgBox(common::texteIssue(issue, settings::quelRayon(table_, nom_)), ui::vbExclamation);
     Unload();
 }

@@ -7,7 +7,10 @@
 #include "platform/ui/onepress.h"
 #include "settings/rayonstore.h"
 
+#include <QVariantList>
 #include <QtGlobal>
+
+#include <optional>
 
 // The list of the till's departments or payment types, by GlbParametreAppel (1 departments, 2
 // payment types), in stored order. Add, edit and delete open the editor RayonEd with
@@ -57,7 +60,7 @@ public:
     ui::CommandButton* Command1 = new ui::CommandButton(this, "Command1", "&Ok");
     ui::CommandButton* Command2 = new ui::CommandButton(this, "Command2", "&Cancel");
 
-    // Shows the row of key GlbCleRayon; false when it is gone.
+    // Shows the row of key GlbCleRayon and keeps it as loaded; false when it is gone.
     bool ChargeEnregistrement();
 
 protected:
@@ -69,5 +72,8 @@ private:
     settings::TableRayon table_ = settings::TableRayon::Rayon;
     qint16 mode_ = 0;
     qint32 cle_ = 0;
+    // The row as it was shown, which a change or a delete expects to find.
+    std::optional<QVariantList> chargee_;
+    QString nom_;
     ui::OnePress unOK_;
 };

@@ -2,12 +2,15 @@
 
 #include "common/binding.h"
 #include "common/globals.h"
+#include "common/language.h"
 #include "common/tilllists.h"
 #include "platform/basic/format.h"
 #include "platform/db/recordset.h"
 #include "settings/rayons.h"
+#include "settings/saisies.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -91,13 +94,27 @@ std::span<const common::Liaison<RayonEd>> liaisonsRayon(TableRayon table) {
 }
 
 QString refusRayon(const db::TableDef& def, TableRayon table, const common::Saisie& saisie) {
-    if (table == TableRayon::TypePaiement) {
+    const bool rayon = table == TableRayon::Rayon;
+    // The amount as the box shows it, its digit groups included, or a number typed in full.
+    static const QRegularExpression groupes(
+        QStringLiteral("^\\s*[+-]?[0-9]{1,3}(,[0-9]{3})+(\\.[0-9]*)?\\s*$"));
+    const QString montant =
+        saisie.value(rayon ? QStringLiteral("MontantDefaut") : QStringLiteral("Pourcent"));
+    if (!groupes.match(montant).hasMatch()) {
+        const QString refus = refusNombre(rayon ? common::resourceText(232)
+                                                : QStringLiteral("Frais caisse (ex : 3.75)"),
+                                          montant);
+        if (!refus.isEmpty()) return refus;
+    }
+    if (!rayon) {
         // The field holds whole numbers of 16 bits: anything else would be stored as another
         // number.
         const QString texte = saisie.value(QStringLiteral("Compte"));
-        const double compte = common::valeurTexte(texte);
-        if (compte != std::floor(compte) || compte < std::numeric_limits<qint16>::min() ||
-            compte > std::numeric_limits<qint16>::max())
+        const std::optional<double> compte =
+            texte.trimmed().isEmpty() ? 0.0 : common::nombreSaisi(texte);
+        if (!compte || *compte != std::floor(*compte) ||
+            *compte < std::numeric_limits<qint16>::min() ||
+            *compte > std::numeric_limits<qint16>::max())
             return QCoreApplication::translate("settings",
                                                "N° Compte (1000): \"%1\" is not a whole number "
                                                "from -32768 to 32767. Nothing was saved.")
@@ -106,37 +123,23 @@ QString refusRayon(const db::TableDef& def, TableRayon table, const common::Sais
     return common::refusLiaisons(def, liaisonsRayon(table), saisie, false);
 }
 
-db::Recordset rayonParCle(db::Database& base, TableRayon table, qint32 cle) {
-    return base.openRecordset(QStringLiteral("Select * from ") + nomTable(table) +
-                              QStringLiteral(" where  Cle = ") + QString::number(cle));
+QString requeteRayon(TableRayon table, qint32 cle) {
+    return QStringLiteral("Select * from ") + nomTable(table) + QStringLiteral(" where  Cle = ") +
+           QString::number(cle);
 }
 
-void ajouteRayon(db::Database& base, TableRayon table, const common::Saisie& saisie) {
-    db::Recordset rs = base.openRecordset(nomTable(table));
-    rs.addNew();
-    common::stockeLiaisons(rs, liaisonsRayon(table), saisie, false);
-    rs.update();
+QString quelRayon(TableRayon table, const QString& nom) {
+    return (table == TableRayon::Rayon
+                ? QCoreApplication::translate("settings", "the department \"%1\"")
+                : QCoreApplication::translate("settings", "the payment type \"%1\""))
+        .arg(nom);
 }
 
-IssueRayon modifieRayon(db::Database& base, TableRayon table, qint32 cle,
-                        const common::Saisie& saisie) {
-    db::Transaction transaction(base);
-    db::Recordset rs = rayonParCle(base, table, cle);
-    if (rs.eof()) return IssueRayon::Absent;
-    rs.edit();
-    common::stockeLiaisons(rs, liaisonsRayon(table), saisie, false);
-    rs.update();
-    transaction.commit();
-    return IssueRayon::Ecrit;
-}
-
-IssueRayon supprimeRayon(db::Database& base, TableRayon table, qint32 cle) {
-    db::Transaction transaction(base);
-    db::Recordset rs = rayonParCle(base, table, cle);
-    if (rs.eof()) return IssueRayon::Absent;
-    rs.remove();
-    transaction.commit();
-    return IssueRayon::Ecrit;
+common::IssueMode sauveRayon(db::Database& base, TableRayon table, qint16 mode, qint32 cle,
+                             const std::optional<QVariantList>& commeChargee,
+                             const common::Saisie& saisie) {
+    return common::stockeParMode(base, nomTable(table), requeteRayon(table, cle), mode,
+                                 commeChargee, liaisonsRayon(table), saisie);
 }
 
 } // namespace settings

@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtGlobal>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,19 +43,22 @@ QStringList entreesTypesRayon();
 // them.
 std::span<const common::Liaison<RayonEd>> liaisonsRayon(TableRayon table);
 
-// Why the editor's entry cannot be written into a table laid out as `def` ("" when it can): a
-// name longer than its field, an account number that is not a whole number of the field.
+// Why the editor's entry cannot be written into a table laid out as `def` ("" when it can),
+// naming the box: a name longer than its field, an amount that is not a number typed in full (its
+// digit groups may stand as the box shows them: 1,234.50), an account number that is not a whole
+// number of the field.
 QString refusRayon(const db::TableDef& def, TableRayon table, const common::Saisie& saisie);
 
-// The row of key `cle`, as the editor reads it.
-db::Recordset rayonParCle(db::Database& base, TableRayon table, qint32 cle);
+// The query of the row of key `cle`, as the editor reads it.
+QString requeteRayon(TableRayon table, qint32 cle);
 
-// How a change ended: written, or nothing written because the row is gone (another workstation
-// deleted it since the list showed it).
-enum class IssueRayon { Ecrit, Absent };
-void ajouteRayon(db::Database& base, TableRayon table, const common::Saisie& saisie);
-IssueRayon modifieRayon(db::Database& base, TableRayon table, qint32 cle,
-                        const common::Saisie& saisie);
-IssueRayon supprimeRayon(db::Database& base, TableRayon table, qint32 cle);
+// The row as the clerk is told of it: the department "Fartage", the payment type "Carte".
+QString quelRayon(TableRayon table, const QString& nom);
+
+// The editor's mode (common::ModeAjout, ModeModification, ModeSuppression) through the one save:
+// a change or a delete writes nothing when the row is gone or no longer as `commeChargee`.
+common::IssueMode sauveRayon(db::Database& base, TableRayon table, qint16 mode, qint32 cle,
+                             const std::optional<QVariantList>& commeChargee,
+                             const common::Saisie& saisie);
 
 } // namespace settings

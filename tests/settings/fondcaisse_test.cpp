@@ -1,3 +1,4 @@
+#include "common/editor.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "common/openers.h"
@@ -52,6 +53,12 @@ protected:
         return all;
     }
     static QString day(int jours) { return today().addDays(jours).toString("dd.MM.yyyy"); }
+    // A float as the clerk is told of it.
+    static QString floatOf(int till, int jours) {
+        return QCoreApplication::translate("settings", "the float of till %1 on %2")
+            .arg(till)
+            .arg(day(jours));
+    }
 
     // The list opened with `answer` to the till prompt.
     FondCaisseSS& list(const QString& answer) {
@@ -154,14 +161,14 @@ TEST_F(CashFloat, OneFloatADayAndTillAndTheListThenReachesTomorrow) {
     fond(1, 1, 1, 2);
     FondCaisseSS& w = list("2");
     EXPECT_EQ(w.Grid1->Rows(), 1);
-    add(w, "12,50", "300.5");
+    add(w, "12.50", "300.5");
     dialogs.answer(QString::fromUtf8("vous avez déjà rempli le fond de caisse de cette journée.") +
                        day(0),
                    ui::vbOK);
     add(w, "99", "99");
-    EXPECT_EQ(rows(), (QStringList{day(1) + "|1|1|2", day(0) + "|12|300.5|2"}));
+    EXPECT_EQ(rows(), (QStringList{day(1) + "|1|1|2", day(0) + "|12.5|300.5|2"}));
     EXPECT_EQ(gridRows(*w.Grid1, {0, 1, 2, 3}, 1),
-              (QStringList{day(1) + "|1|1|2", day(0) + "|12|300.5|2"}));
+              (QStringList{day(1) + "|1|1|2", day(0) + "|12.5|300.5|2"}));
     w.Unload();
 
     FondCaisseSS& autre = list("3");
@@ -193,7 +200,7 @@ TEST_F(CashFloat, AnEditChangesTheFloatOfTheListsTillOnly) {
 TEST_F(CashFloat, AnEditedFloatGoneMeanwhileWritesNothing) {
     fond(0, 1, 2, 2);
     FondCaisseSS& w = list("2");
-    dialogs.answer(QStringLiteral("no longer in the database"), ui::vbOK);
+    dialogs.answer(common::texteIssue(common::IssueMode::Disparue, floatOf(2, 0)), ui::vbOK);
     EXPECT_TRUE(withEditor([&] { click(w.Command2); },
                            [&](FondCaisse& e) {
                                base()->openRecordset(QStringLiteral("FondCaisse")).remove();
@@ -201,6 +208,58 @@ TEST_F(CashFloat, AnEditedFloatGoneMeanwhileWritesNothing) {
                            }));
     EXPECT_EQ(rows(), QStringList());
     EXPECT_TRUE(dialogs.unused().isEmpty());
+}
+
+// Another workstation corrects the float while the editor shows it: the edit writes nothing and
+// says which float.
+TEST_F(CashFloat, AFloatChangedMeanwhileIsRefused) {
+    fond(0, 1, 2, 2);
+    FondCaisseSS& w = list("2");
+    w.Grid1->setRow(1);
+    dialogs.answer(common::texteIssue(common::IssueMode::Changee, floatOf(2, 0)), ui::vbOK);
+    EXPECT_TRUE(withEditor([&] { click(w.Command2); },
+                           [&](FondCaisse& e) {
+                               db::Recordset rs =
+                                   base()->openRecordset(QStringLiteral("FondCaisse"));
+                               rs.edit();
+                               rs["Restant"] = 5.0;
+                               rs.update();
+                               enter(e.TextRetire, "9");
+                               click(e.Command2);
+                           }));
+    EXPECT_EQ(rows(), QStringList{day(0) + "|1|5|2"});
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+}
+
+// An amount is a number typed in full, or an empty box for 0; anything else is refused naming
+// its box, nothing is written and the editor stays open.
+TEST_F(CashFloat, TypedAmountsAreStoredAsTypedOrRefused) {
+    const struct {
+        const char* retire;
+        const char* restant;
+        const char* result; // the row stored, or the box named by the refusal
+        bool refused;
+    } cases[] = {
+        {"12,50", "1", "Argent retiré", true}, {"abc", "1", "Argent retiré", true},
+        {"1", "1o", "Argent restant", true},   {"1", "1e308", "Argent restant", true},
+        {" -3.5 ", "", "|-3.5|0|2", false},
+    };
+    FondCaisseSS& w = list("2");
+    for (const auto& c : cases) {
+        if (c.refused) dialogs.answer(QString::fromUtf8(c.result), ui::vbOK);
+        EXPECT_TRUE(withEditor([&] { click(w.Command1); },
+                               [&](FondCaisse& e) {
+                                   e.TextRetire->setText(c.retire);
+                                   e.TextRestant->setText(c.restant);
+                                   click(e.Command2);
+                                   if (c.refused) {
+                                       EXPECT_TRUE(e.isVisible()) << c.retire;
+                                   }
+                               }));
+        EXPECT_TRUE(dialogs.unused().isEmpty()) << c.retire << c.restant;
+        EXPECT_EQ(rows(), c.refused ? QStringList() : QStringList{day(0) + c.result})
+            << c.retire << c.restant;
+    }
 }
 
 TEST_F(CashFloat, ASearchWithABadDateRunsFromDayZero) {
@@ -286,4 +345,4 @@ TEST_P(CashFloatScreens, TheListAndTheEditorShowEveryCaptionWhole) {
 INSTANTIATE_TEST_SUITE_P(CashFloat, CashFloatScreens, ::testing::Values(1, 2, 3),
                          testsupport::LanguageNames());
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

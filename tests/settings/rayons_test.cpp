@@ -354,7 +354,7 @@ TEST_F(Departments, TheDeleteAsksNothingAndTheLaterRowsMoveUp) {
 
 // Another workstation deletes the row: before the editor opens, or while it is open.
 TEST_F(Departments, ARowDeletedMeanwhileWritesNothingAndRefillsTheList) {
-    const QString gone = QStringLiteral("Another workstation has deleted this row");
+    const QString gone = QStringLiteral("Another workstation has deleted");
     for (const qint16 mode : {0, 2}) {
         const qint32 cle = rayon("Fartage", 20, 1);
         rayon("Skis", 35, 1);
@@ -367,7 +367,10 @@ TEST_F(Departments, ARowDeletedMeanwhileWritesNothingAndRefillsTheList) {
         act([&] { press(w.Grid1, mode == 0 ? Qt::Key_F2 : Qt::Key_F4); },
             [&](RayonEd& e) {
                 remove("Rayon", GlbCleRayon);
-                dialogs.answer(gone, ui::vbOK);
+                dialogs.answer(
+                    common::texteIssue(common::IssueMode::Disparue,
+                                       settings::quelRayon(settings::TableRayon::Rayon, "Skis")),
+                    ui::vbOK);
                 if (mode == 0) enter(e.Nom, "Skis alpins");
                 click(e.Command1);
             });
@@ -375,6 +378,86 @@ TEST_F(Departments, ARowDeletedMeanwhileWritesNothingAndRefillsTheList) {
         EXPECT_EQ(w.Grid1->Rows(), 1);
         EXPECT_TRUE(dialogs.unused().isEmpty());
         w.Unload();
+    }
+}
+
+// Another workstation changes the row while the editor shows it: neither an edit nor a delete
+// writes, and the clerk is told which row.
+TEST_F(Departments, ARowChangedMeanwhileIsRefusedAndNamed) {
+    const struct {
+        qint16 parametre;
+        Qt::Key key;
+    } cases[] = {{1, Qt::Key_F2}, {1, Qt::Key_F4}, {2, Qt::Key_F2}};
+    for (const auto& c : cases) {
+        const qint32 cle = c.parametre == 1 ? rayon("Fartage", 20, 1) : paiement("Fartage", 2);
+        const char* table = c.parametre == 1 ? "Rayon" : "TypePaiement";
+        Rayons& w = list(c.parametre);
+        act([&] { press(w.Grid1, c.key); },
+            [&](RayonEd& e) {
+                db::Recordset rs = base()->openRecordset(
+                    QStringLiteral("Select * from %1 where Cle = %2").arg(table).arg(cle));
+                rs.edit();
+                rs[QLatin1String(c.parametre == 1 ? "MontantDefaut" : "Pourcent")] = 25.0;
+                rs.update();
+                enter(e.Nom, "Fart");
+                dialogs.answer(
+                    common::texteIssue(
+                        common::IssueMode::Changee,
+                        settings::quelRayon(settings::tableAppel(c.parametre), "Fartage")),
+                    ui::vbOK);
+                click(e.Command1);
+            });
+        EXPECT_TRUE(dialogs.unused().isEmpty()) << table << c.key;
+        EXPECT_EQ(rows(table).value(0), c.parametre == 1 ? "Fartage|25|1" : "Fartage|25|0|Null")
+            << c.key;
+        w.Unload();
+        remove(table, cle);
+    }
+}
+
+// What the clerk types into the editor: stored as typed, or refused naming the box with nothing
+// written and the editor open.
+TEST_F(Departments, TypedValuesAreStoredAsTypedOrRefused) {
+    const struct {
+        qint16 parametre;
+        const char* nom;
+        const char* montant;
+        const char* compte;
+        const char* stored; // the row, or the box named by the refusal
+        bool refused;
+    } cases[] = {
+        {1, "Fartage", "1,234.50", "", "Fartage|1234.5|1", false},
+        {1, "Иванов 😀", "", "", "Иванов 😀|0|1", false},
+        {1, "Skis \"*\" [x]", " 12.5 ", "", "Skis \"*\" [x]|12.5|1", false},
+        {1, "Fartage", "abc", "", "Montant par défaut", true},
+        {1, "Fartage", "1o", "", "Montant par défaut", true},
+        {1, "Fartage", "12,50", "", "Montant par défaut", true},
+        {1, "Fartage", "1e308", "", "Montant par défaut", true},
+        {2, "Twint", "3,75", "1020", "Frais caisse", true},
+        {2, "Twint", "3.75", "abc", "N° Compte", true},
+        {2, "Twint", "3.75", "", "Twint|3.75|0|0", false},
+    };
+    for (const auto& c : cases) {
+        const char* table = c.parametre == 1 ? "Rayon" : "TypePaiement";
+        Rayons& w = list(c.parametre);
+        if (c.refused) dialogs.answer(QString::fromUtf8(c.stored), ui::vbOK);
+        act([&] { click(w.Command1); },
+            [&](RayonEd& e) {
+                e.Nom->setText(QString::fromUtf8(c.nom));
+                e.Montant->setText(c.montant);
+                e.TextCompte->setText(c.compte);
+                click(e.Command1);
+                if (c.refused) {
+                    EXPECT_TRUE(e.isVisible()) << c.montant << c.compte;
+                }
+            });
+        EXPECT_TRUE(dialogs.unused().isEmpty()) << c.montant << c.compte;
+        EXPECT_EQ(rows(table), c.refused ? QStringList() : QStringList{QString::fromUtf8(c.stored)})
+            << c.montant << c.compte;
+        w.Unload();
+        for (db::Recordset rs = base()->openRecordset(QLatin1String(table)); !rs.eof();
+             rs.moveNext())
+            rs.remove();
     }
 }
 
@@ -417,4 +500,4 @@ TEST_P(DepartmentScreens, TheListAndTheEditorShowEveryCaptionWhole) {
 INSTANTIATE_TEST_SUITE_P(Departments, DepartmentScreens, ::testing::Values(1, 2, 3),
                          testsupport::LanguageNames());
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

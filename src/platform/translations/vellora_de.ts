@@ -480,6 +480,26 @@
         <source>No printer answers to &quot;%1&quot;: it was saved, but printing will go to the printer in use until one of that name is installed.</source>
         <translation>Kein Drucker antwortet auf &quot;%1&quot;: der Name wurde gespeichert, aber gedruckt wird auf dem aktuellen Drucker, bis einer dieses Namens installiert ist.</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number from 0 to 32767: nothing was saved.</source>
+        <translation>%1: &quot;%2&quot; ist keine ganze Zahl von 0 bis 32767: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The print text %1 &quot;%2&quot; cannot be kept as typed: a character the file cannot hold, or a double quote in a text that holds a comma or ends in a blank. Nothing was saved.</source>
+        <translation>Der Drucktext %1 &quot;%2&quot; kann nicht so behalten werden, wie er steht: ein Zeichen, das die Datei nicht fassen kann, oder ein Anführungszeichen in einem Text mit einem Komma oder einem Leerzeichen am Ende. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The print text %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
+        <translation>Der Drucktext %1 wurde in %2 geändert, seit das Fenster ihn angezeigt hat: nichts wurde gespeichert. Öffnen Sie das Fenster erneut, um ihn zu sehen.</translation>
+    </message>
+    <message>
+        <source>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
+        <translation>Die Einstellung %1 wurde in %2 geändert, seit das Fenster sie angezeigt hat: nichts wurde gespeichert. Öffnen Sie das Fenster erneut, um sie zu sehen.</translation>
+    </message>
+    <message>
+        <source>The list file %1 was changed at another workstation since this list was loaded: nothing was saved. Open the list again to see the changes.</source>
+        <translation>Die Listendatei %1 wurde an einem anderen Arbeitsplatz geändert, seit diese Liste geladen wurde: nichts wurde gespeichert. Öffnen Sie die Liste erneut, um die Änderungen zu sehen.</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -506,6 +526,38 @@
     <message>
         <source>The settings database %1 cannot be opened: nothing was saved. %2</source>
         <translation>Die Einstellungsdatenbank %1 kann nicht geöffnet werden: nichts wurde gespeichert. %2</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number: nothing was saved.</source>
+        <translation>%1: &quot;%2&quot; ist keine Zahl: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>the department &quot;%1&quot;</source>
+        <translation>die Abteilung &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the payment type &quot;%1&quot;</source>
+        <translation>die Zahlungsart &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the float of till %1 on %2</source>
+        <translation>den Kassenbestand der Kasse %1 vom %2</translation>
+    </message>
+    <message>
+        <source>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
+        <translation>Die Einstellung %1 wurde in %2 geändert, seit das Fenster sie angezeigt hat: nichts wurde gespeichert. Öffnen Sie das Fenster erneut, um sie zu sehen.</translation>
+    </message>
+    <message>
+        <source>The settings record (currencies, course remarks and times) cannot be written: nothing was saved. %1</source>
+        <translation>Der Einstellungsdatensatz (Währungen, Kursbemerkungen und -zeiten) kann nicht geschrieben werden: nichts wurde gespeichert. %1</translation>
+    </message>
+    <message>
+        <source>the settings record (currencies, course remarks and times)</source>
+        <translation>den Einstellungsdatensatz (Währungen, Kursbemerkungen und -zeiten)</translation>
+    </message>
+    <message>
+        <source>N° Compte (1000): &quot;%1&quot; is not a whole number from -32768 to 32767. Nothing was saved.</source>
+        <translation>N° Compte (1000): &quot;%1&quot; ist keine ganze Zahl von -32768 bis 32767. Nichts wurde gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,26 @@
         <source>No printer answers to &quot;%1&quot;: it was saved, but printing will go to the printer in use until one of that name is installed.</source>
         <translation>No printer answers to &quot;%1&quot;: it was saved, but printing will go to the printer in use until one of that name is installed.</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number from 0 to 32767: nothing was saved.</source>
+        <translation>%1: &quot;%2&quot; is not a whole number from 0 to 32767: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>The print text %1 &quot;%2&quot; cannot be kept as typed: a character the file cannot hold, or a double quote in a text that holds a comma or ends in a blank. Nothing was saved.</source>
+        <translation>The print text %1 &quot;%2&quot; cannot be kept as typed: a character the file cannot hold, or a double quote in a text that holds a comma or ends in a blank. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>The print text %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
+        <translation>The print text %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</translation>
+    </message>
+    <message>
+        <source>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
+        <translation>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</translation>
+    </message>
+    <message>
+        <source>The list file %1 was changed at another workstation since this list was loaded: nothing was saved. Open the list again to see the changes.</source>
+        <translation>The list file %1 was changed at another workstation since this list was loaded: nothing was saved. Open the list again to see the changes.</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -506,6 +526,38 @@
     <message>
         <source>The settings database %1 cannot be opened: nothing was saved. %2</source>
         <translation>The settings database %1 cannot be opened: nothing was saved. %2</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number: nothing was saved.</source>
+        <translation>%1: &quot;%2&quot; is not a number: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>the department &quot;%1&quot;</source>
+        <translation>the department &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the payment type &quot;%1&quot;</source>
+        <translation>the payment type &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the float of till %1 on %2</source>
+        <translation>the float of till %1 on %2</translation>
+    </message>
+    <message>
+        <source>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
+        <translation>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</translation>
+    </message>
+    <message>
+        <source>The settings record (currencies, course remarks and times) cannot be written: nothing was saved. %1</source>
+        <translation>The settings record (currencies, course remarks and times) cannot be written: nothing was saved. %1</translation>
+    </message>
+    <message>
+        <source>the settings record (currencies, course remarks and times)</source>
+        <translation>the settings record (currencies, course remarks and times)</translation>
+    </message>
+    <message>
+        <source>N° Compte (1000): &quot;%1&quot; is not a whole number from -32768 to 32767. Nothing was saved.</source>
+        <translation>N° Compte (1000): &quot;%1&quot; is not a whole number from -32768 to 32767. Nothing was saved.</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,26 @@
         <source>No printer answers to &quot;%1&quot;: it was saved, but printing will go to the printer in use until one of that name is installed.</source>
         <translation>Aucune imprimante ne répond à &quot;%1&quot; : le nom a été enregistré, mais l&apos;impression ira à l&apos;imprimante en cours tant qu&apos;aucune de ce nom n&apos;est installée.</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number from 0 to 32767: nothing was saved.</source>
+        <translation>%1 : &quot;%2&quot; n&apos;est pas un nombre entier de 0 à 32767 : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The print text %1 &quot;%2&quot; cannot be kept as typed: a character the file cannot hold, or a double quote in a text that holds a comma or ends in a blank. Nothing was saved.</source>
+        <translation>Le texte d&apos;impression %1 &quot;%2&quot; ne peut pas être gardé tel quel : un caractère que le fichier ne peut contenir, ou un guillemet dans un texte qui contient une virgule ou finit par un blanc. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The print text %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
+        <translation>Le texte d&apos;impression %1 a été modifié dans %2 depuis que la fenêtre l&apos;a affiché : rien n&apos;a été enregistré. Ouvrez à nouveau la fenêtre pour le voir.</translation>
+    </message>
+    <message>
+        <source>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
+        <translation>Le réglage %1 a été modifié dans %2 depuis que la fenêtre l&apos;a affiché : rien n&apos;a été enregistré. Ouvrez à nouveau la fenêtre pour le voir.</translation>
+    </message>
+    <message>
+        <source>The list file %1 was changed at another workstation since this list was loaded: nothing was saved. Open the list again to see the changes.</source>
+        <translation>Le fichier de liste %1 a été modifié à un autre poste depuis le chargement de cette liste : rien n&apos;a été enregistré. Ouvrez à nouveau la liste pour voir les changements.</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -506,6 +526,38 @@
     <message>
         <source>The settings database %1 cannot be opened: nothing was saved. %2</source>
         <translation>La base de données de configuration %1 ne peut pas être ouverte : rien n&apos;a été enregistré. %2</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number: nothing was saved.</source>
+        <translation>%1 : &quot;%2&quot; n&apos;est pas un nombre : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>the department &quot;%1&quot;</source>
+        <translation>le rayon &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the payment type &quot;%1&quot;</source>
+        <translation>le type de paiement &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the float of till %1 on %2</source>
+        <translation>le fond de la caisse %1 du %2</translation>
+    </message>
+    <message>
+        <source>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
+        <translation>Le réglage %1 a été modifié dans %2 depuis que la fenêtre l&apos;a affiché : rien n&apos;a été enregistré. Ouvrez à nouveau la fenêtre pour le voir.</translation>
+    </message>
+    <message>
+        <source>The settings record (currencies, course remarks and times) cannot be written: nothing was saved. %1</source>
+        <translation>La fiche de configuration (devises, remarques et horaires des cours) ne peut pas être écrite : rien n&apos;a été enregistré. %1</translation>
+    </message>
+    <message>
+        <source>the settings record (currencies, course remarks and times)</source>
+        <translation>la fiche de configuration (devises, remarques et horaires des cours)</translation>
+    </message>
+    <message>
+        <source>N° Compte (1000): &quot;%1&quot; is not a whole number from -32768 to 32767. Nothing was saved.</source>
+        <translation>N° Compte (1000) : &quot;%1&quot; n&apos;est pas un nombre entier de -32768 à 32767. Rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// What the settings windows read from a typed number.
+namespace settings {
+
+// Why a number typed into a settings box is refused, naming the box by its caption: "" for a
+// number typed in full (common::nombreSaisi) and for an empty box, which the readers take as 0.
+// A text that only begins with a number ("12,50", "1o") would be stored as another value.
+QString refusNombre(const QString& libelle, const QString& texte);
+
+// The number a box holds once refusNombre has passed it: 0 for an empty box.
+double nombreBoite(const QString& texte);
+
+} // namespace settings
