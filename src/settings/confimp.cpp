@@ -222,12 +222,12 @@ void ConfImp::ChangeLabel() {
     LabelDate->setText(basic::Format(maintenant, QStringLiteral("dd.mm.yyyy")));
     LabelHeure->setText(maintenant.time().toString(QStringLiteral("HH:mm:ss")));
 
-    const TextesImpression textes = litTextes(fichierImpression());
+    chargee_ = {litTextes(fichierImpression()), litClesImpression()};
     const auto boites = boitesTextes();
     for (size_t i = 0; i < boites.size(); ++i)
-        boites[i]->setText(textes[i]);
+        boites[i]->setText(chargee_.textes[i]);
 
-    const ReglagesImpression r = litReglages();
+    const ReglagesImpression r = reglagesAffiches(chargee_.cles);
     Text14->setText(r.nbreLigneHaut);
     Check1->setValue(r.impressionAuto ? ui::vbChecked : ui::vbUnchecked);
     // The caption follows the box's state, also when the load leaves it as it was.
@@ -278,7 +278,8 @@ bool ConfImp::functionEnregistreConfImp() {
     for (size_t i = 0; i < boites.size(); ++i)
         textes[i] = boites[i]->Text();
     const ReglagesImpression valeurs = reglages();
-    const QString echec = SauveImpression(fichierImpression(), textes, valeurs);
+    QString echec = refusImpression(textes, valeurs);
+    if (echec.isEmpty()) echec = SauveImpression(fichierImpression(), textes, valeurs, chargee_);
     if (!echec.isEmpty()) {
         ui::MsgBox(echec, ui::vbExclamation);
         return false;

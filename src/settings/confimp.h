@@ -65,7 +65,8 @@ public:
 
     // Loads the date and time, the texts of GlbFichierImpression and the seven settings.
     void ChangeLabel();
-    // Writes the texts and the settings; false, with the clerk told, when a file was not written.
+    // Writes the texts and the settings; false, with the clerk told, when a value is refused, a
+    // key was changed in its file since the load, or a file was not written.
     bool functionEnregistreConfImp();
     void InitialiseCaptionLangue();
     // F9 saves and closes, Esc closes.
@@ -83,5 +84,7 @@ private:
     std::array<ui::TextBox*, settings::NombreTextes> boitesTextes() const;
     settings::ReglagesImpression reglages() const;
 
+    // What the last load showed, which the save expects to find in the files.
+    settings::ImpressionChargee chargee_;
     ui::OnePress unePression_;
 };

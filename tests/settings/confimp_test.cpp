@@ -1,4 +1,5 @@
 #include "common/globals.h"
+#include "common/helpers.h"
 #include "common/language.h"
 #include "common/openers.h"
 #include "platform/basic/cp1252.h"
@@ -53,6 +54,10 @@ protected:
         return profile::GetPrivateProfileString(section, name, "<missing>", file);
     }
     static QString setting(const char* name) { return key("Locconf.ini", "CONFIGURATION", name); }
+    // A print text as the contract print reads it.
+    static QString text(const QString& file, const char* name) {
+        return LitFichierIni(file, "IMPRESSION", name);
+    }
     // A value as the file holds it, blanks included.
     QString stored(const char* name) const {
         for (const QString& line : basic::fromCp1252(root.read(Locconf)).split("\r\n"))
@@ -113,8 +118,15 @@ const Entry Entries[] = {
     {"ImprimanteCaisseText", "record:,winspool,LPT1", "ImprimanteCaisse", false,
      "record:,winspool,LPT1", "record:,winspool,LPT1"},
     {"ImprimanteLocText", "Caisse.log", "ImprimanteLoc", false, "Caisse.log", "Caisse.log"},
-    {"FacteurPolicetxt", "1,5", "FacteurPolice", false, " 1", "1"},
+    {"FacteurPolicetxt", "1.5", "FacteurPolice", false, " 1.5", "1.5"},
 };
+
+// The box of a print text.
+const char* boxOf(const char* key) {
+    for (const Entry& e : Entries)
+        if (e.printText && qstrcmp(e.key, key) == 0) return e.box;
+    return nullptr;
+}
 
 TEST_F(PrintSettings, ASaveWritesEveryKeyAndTheDialogShowsItAgain) {
     set("Locconf.ini", "CONFIGURATION", "ImpressionPageA4", "0");
@@ -127,13 +139,13 @@ TEST_F(PrintSettings, ASaveWritesEveryKeyAndTheDialogShowsItAgain) {
 
     for (const Entry& e : Entries) {
         if (e.printText)
-            EXPECT_EQ(key(French, "IMPRESSION", e.key), e.stored) << e.key;
+            EXPECT_EQ(text(French, e.key), e.stored) << e.key;
         else
             EXPECT_EQ(stored(e.key), e.stored) << e.key;
     }
     EXPECT_EQ(setting("ImpressionPageA4"), "1");
-    // What the contract print reads, with its own reader, ends at the comma.
-    EXPECT_TRUE(root.read(FrenchFile).contains("\r\nRabais=Rabais, fid\xE9lit\xE9\r\n"));
+    // A text with a comma is quoted, so that the contract print reads it whole.
+    EXPECT_TRUE(root.read(FrenchFile).contains("\r\n\"Rabais=Rabais, fid\xE9lit\xE9\"\r\n"));
 
     ConfImp& again = open();
     for (const Entry& e : Entries)
@@ -145,14 +157,14 @@ TEST_F(PrintSettings, ASaveWritesEveryKeyAndTheDialogShowsItAgain) {
 }
 
 // The font factor as the file keeps it, and as the box shows it again.
-TEST_F(PrintSettings, TheFontFactorIsTheNumberTheTextStartsWith) {
+TEST_F(PrintSettings, TheFontFactorIsTheNumberTyped) {
     const struct {
         QString typed, stored, shown;
-    } cases[] = {{"1,5", " 1", "1"},
+    } cases[] = {{"1.5", " 1.5", "1.5"},
                  {".5", " .5", ".5"},
                  {"", " 0", "0"},
                  {"-0.25", "-.25", "-.25"},
-                 {" 2 x", " 2", "2"}};
+                 {" 2 ", " 2", "2"}};
     for (const auto& c : cases) {
         ConfImp& w = open();
         enter(w.FacteurPolicetxt, c.typed);
@@ -311,6 +323,133 @@ TEST_F(PrintSettings, AnUnknownPrinterIsSavedAndNamed) {
         profile::GetPrivateProfileString("PRINTERS", "Printer2", "", "Locconf.ini").isEmpty());
 }
 
+// The four print-text files as they ship: the dialog shows what the contract print reads (the
+// quoted lines whole, with the blanks at their end), a save leaves every key once, and a text
+// with a comma or a blank at its end reads back whole.
+TEST_F(PrintSettings, TheShippedFilesRoundTrip) {
+    const auto keyLines = [&](const QString& path, const char* name) {
+        int n = 0;
+        for (QString line : basic::fromCp1252(root.read(path)).split("\r\n")) {
+            if (line.startsWith(u'"')) line.remove(0, 1);
+            n += line.startsWith(QString(name) + u'=');
+        }
+        return n;
+    };
+    for (const char* name : {"impfrn.txt", "impAll.txt", "impAng.txt", "impIta.txt"}) {
+        const QString file = QString("c:\\userdat\\magasin\\location\\") + name;
+        const QString path = QString("c/userdat/magasin/location/") + name;
+        const QByteArray shipped = root.read(path);
+        bool whole = true;
+        for (const char* k : settings::clesTextes())
+            whole = whole && keyLines(path, k) == 1;
+        GlbFichierImpression = file;
+        ConfImp& w = open();
+        QStringList shown;
+        for (const char* k : settings::clesTextes()) {
+            shown << w.findChild<ui::TextBox*>(boxOf(k))->Text();
+            EXPECT_EQ(shown.last(), text(file, k)) << name << " " << k;
+        }
+        press(w.Text1, Qt::Key_F9);
+        ASSERT_FALSE(isOpen()) << name;
+        for (const char* k : settings::clesTextes())
+            EXPECT_EQ(keyLines(path, k), 1) << name << " " << k;
+        if (whole) {
+            EXPECT_EQ(root.read(path), shipped) << name;
+        }
+        QStringList again;
+        for (const char* k : settings::clesTextes())
+            again << open().findChild<ui::TextBox*>(boxOf(k))->Text();
+        EXPECT_EQ(again, shown) << name;
+        ui::resetForms();
+    }
+
+    GlbFichierImpression = French;
+    ConfImp& w = open();
+    EXPECT_EQ(w.Text2->Text(), "Loué à ");
+    EXPECT_EQ(w.TextIdentite->Text(), "Pièce d'identité : ");
+    EXPECT_EQ(w.TextCategorie->Text(), "Catégorie : ");
+    enter(w.Text2, "Loué, à ");
+    enter(w.TextAdresse, "Rue");
+    press(w.Text1, Qt::Key_F9);
+    ASSERT_FALSE(isOpen());
+    EXPECT_EQ(text(French, "LoueA"), "Loué, à ");
+    EXPECT_EQ(text(French, "ImpAdresse"), "Rue");
+    EXPECT_EQ(keyLines(FrenchFile, "LoueA"), 1);
+    EXPECT_EQ(keyLines(FrenchFile, "ImpAdresse"), 1);
+    EXPECT_EQ(open().Text2->Text(), "Loué, à ");
+}
+
+// A value the save cannot keep as typed is refused, naming its box: nothing is written and the
+// dialog stays open.
+TEST_F(PrintSettings, RefusedValuesWriteNothing) {
+    const struct {
+        const char* box;
+        QString typed;
+        const char* named;
+    } cases[] = {
+        {"FacteurPolicetxt", "1,5", "Grd police"},
+        {"FacteurPolicetxt", "abc", "Grd police"},
+        {"FacteurPolicetxt", "1e308", "Grd police"},
+        {"Text14", "abc", "Marge haut"},
+        {"Text14", "2.5", "Marge haut"},
+        {"NbrePage", "-1", "Nbre page"},
+        {"NbrePage", "1o", "Nbre page"},
+        {"NbrePage", "99999", "Nbre page"},
+        {"Text2", "Пётр", "LoueA"},
+        {"Text13", "a \"b\", c", "Commentaire"},
+        {"TextDecline", "ok 😀", "ImpDeclineToute"},
+    };
+    const QByteArray texts = root.read(FrenchFile);
+    const QByteArray file = root.read(Locconf);
+    for (const auto& c : cases) {
+        ConfImp& w = open();
+        w.findChild<ui::TextBox*>(c.box)->setText(c.typed);
+        dialogs.answer(c.named, ui::vbOK);
+        press(w.Text1, Qt::Key_F9);
+        EXPECT_TRUE(dialogs.unused().isEmpty()) << c.box;
+        EXPECT_TRUE(isOpen()) << c.box;
+        EXPECT_EQ(root.read(FrenchFile), texts) << c.box;
+        EXPECT_EQ(root.read(Locconf), file) << c.box;
+        ui::resetForms();
+    }
+}
+
+// What another program wrote into either file since the dialog showed it is not overwritten:
+// the save is refused, naming the key, and writes nothing; shown again, it saves.
+TEST_F(PrintSettings, AKeyChangedSinceItWasShownIsRefused) {
+    const struct {
+        QString file;
+        const char* section;
+        const char* key;
+        const char* box;
+    } cases[] = {
+        {"Locconf.ini", "CONFIGURATION", "NbrePage", "NbrePage"},
+        {French, "IMPRESSION", "FichedeLoc", "Text1"},
+    };
+    for (const auto& c : cases) {
+        ConfImp& w = open();
+        enter(w.Text1, "Contrat");
+        enter(w.NbrePage, "3");
+        set(c.file.toLatin1().constData(), c.section, c.key, "4");
+        const QByteArray texts = root.read(FrenchFile);
+        const QByteArray file = root.read(Locconf);
+        dialogs.answer(c.key, ui::vbOK);
+        press(w.Text1, Qt::Key_F9);
+        EXPECT_TRUE(dialogs.unused().isEmpty()) << c.key;
+        EXPECT_TRUE(isOpen()) << c.key;
+        EXPECT_EQ(root.read(FrenchFile), texts) << c.key;
+        EXPECT_EQ(root.read(Locconf), file) << c.key;
+        ui::resetForms();
+
+        ConfImp& again = open();
+        EXPECT_EQ(again.findChild<ui::TextBox*>(c.box)->Text(), "4") << c.key;
+        enter(again.Text14, "2");
+        click(again.Command1);
+        EXPECT_FALSE(isOpen()) << c.key;
+        EXPECT_EQ(setting("NbreLigneHaut"), "2") << c.key;
+    }
+}
+
 // F9 and Esc act from the boxes, the check boxes and Sauver; never from the language buttons or
 // Quitter.
 TEST_F(PrintSettings, KeysActFromTheControlsThatPassThem) {
@@ -406,4 +545,4 @@ TEST_P(PrintScreens, TheDialogShowsEveryCaptionWhole) {
 INSTANTIATE_TEST_SUITE_P(Languages, PrintScreens, ::testing::Values(1, 2, 3),
                          testsupport::LanguageNames());
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
