@@ -7,6 +7,7 @@
 #include "platform/sys/paths.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace common {
 
@@ -63,6 +64,10 @@ void pose(Configuration& c, const ChampConfiguration& champ, const QVariant& v) 
         break;
     }
 }
+
+// The first row as the copies were last loaded from it or written to it: an empty list when the
+// table had no row; nothing before the first load.
+std::optional<QVariantList> ligneChargee;
 
 } // namespace
 
@@ -167,6 +172,18 @@ void loadDepartmentTypes(db::Recordset& rs) {
     }
 }
 
+// The first row of Configuration into the copies, and kept as loaded.
+void chargeLigne(const db::Recordset& configuration) {
+    common::ligneChargee = common::valeursLigne(configuration);
+    common::Configuration valeurs = common::copiesConfiguration();
+    for (const common::ChampConfiguration& champ : common::champsConfiguration()) {
+        if (champ.copie == common::CopieConfiguration::Aucune) continue;
+        const QVariant v = configuration.value(QString::fromLatin1(champ.champ));
+        common::pose(valeurs, champ, v.isNull() ? champ.siNul : v);
+    }
+    common::poseCopiesConfiguration(valeurs);
+}
+
 } // namespace
 
 void ChargeConfiguration(const std::function<void(const QString&)>& message) {
@@ -175,16 +192,11 @@ void ChargeConfiguration(const std::function<void(const QString&)>& message) {
 
         db::Recordset configuration = database->openRecordset(QStringLiteral("Configuration"));
         if (configuration.eof()) {
+            common::ligneChargee = QVariantList();
             message(common::resourceText(599));
         } else {
             // Only the first row counts.
-            common::Configuration valeurs = common::copiesConfiguration();
-            for (const common::ChampConfiguration& champ : common::champsConfiguration()) {
-                if (champ.copie == common::CopieConfiguration::Aucune) continue;
-                const QVariant v = configuration.value(QString::fromLatin1(champ.champ));
-                common::pose(valeurs, champ, v.isNull() ? champ.siNul : v);
-            }
-            common::poseCopiesConfiguration(valeurs);
+            chargeLigne(configuration);
         }
 
         db::Recordset types = database->openRecordset(QStringLiteral("TypeArticle"));
@@ -198,19 +210,44 @@ void ChargeConfiguration(const std::function<void(const QString&)>& message) {
     }
 }
 
-void EnregistreConfiguration(db::Database& archive, const common::Configuration& valeurs) {
-    db::Recordset row = archive.openRecordset(QStringLiteral("Configuration"));
-    if (row.eof())
-        row.addNew(); // nothing else creates the row that the start-up asks the shop to fill in
-    else
-        row.edit();
+common::IssueMode EnregistreConfiguration(db::Database& archive,
+                                          const common::Configuration& valeurs,
+                                          const std::function<bool()>& avant) {
+    using common::IssueMode;
+    const QString table = QStringLiteral("Configuration");
+    const bool ligne = !archive.openRecordset(table).eof();
+    // Nothing else creates the row that the start-up asks the shop to fill in. A row added
+    // elsewhere since the start-up found none, or gone since it was loaded, is another
+    // workstation's doing.
+    const std::optional<QVariantList>& chargee = common::ligneChargee;
+    IssueMode issue = IssueMode::Ecrite;
+    if (chargee && ligne && chargee->isEmpty())
+        issue = IssueMode::Changee;
+    else if (chargee && !ligne && !chargee->isEmpty())
+        issue = IssueMode::Disparue;
     common::Configuration copies = common::copiesConfiguration();
-    for (const common::ChampConfiguration& champ : common::champsConfiguration()) {
-        if (!champ.ecrit) continue;
-        const QVariant v = common::valeur(valeurs, champ);
-        row[QString::fromLatin1(champ.champ)] = v;
-        common::pose(copies, champ, v);
+    if (issue == IssueMode::Ecrite)
+        issue = common::sauveParMode(
+            archive, ligne ? common::ModeModification : common::ModeAjout, table, table,
+            ligne ? chargee : std::nullopt, [&](db::Recordset& row) {
+                if (avant && !avant()) return false;
+                for (const common::ChampConfiguration& champ : common::champsConfiguration()) {
+                    if (!champ.ecrit) continue;
+                    const QVariant v = common::valeur(valeurs, champ);
+                    row[QString::fromLatin1(champ.champ)] = v;
+                    common::pose(copies, champ, v);
+                }
+                return true;
+            });
+    if (issue == IssueMode::Refusee) return issue;
+    const db::Recordset lue = archive.openRecordset(table);
+    if (issue == IssueMode::Ecrite) {
+        common::poseCopiesConfiguration(copies);
+        common::ligneChargee = common::valeursLigne(lue);
+    } else if (lue.eof()) {
+        common::ligneChargee = QVariantList();
+    } else {
+        chargeLigne(lue);
     }
-    row.update();
-    common::poseCopiesConfiguration(copies);
+    return issue;
 }

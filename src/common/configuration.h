@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/editor.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -66,8 +68,14 @@ const ChampConfiguration* champTropLong(const Configuration& valeurs,
 // the settings give it.
 void ChargeConfiguration(const std::function<void(const QString&)>& message);
 
-// Writes the fields the settings dialog edits from `valeurs` into the first row of Configuration
-// (the row is added when the table has none; Crs6, Devise6 and Heure keep what they hold), then,
-// once the row is written, sets the copies it feeds. A failure is basic::Error and changes no
+// Writes the fields the settings dialog edits from `valeurs` into the first row of Configuration,
+// through the one save: the row must be as the copies were last loaded from it or written to it
+// (IssueMode::Changee or Disparue otherwise, nothing written, and the copies are loaded again from
+// the row, so that the dialog shows it when it opens again); the row is added when the table has
+// none. Crs6, Devise6 and Heure keep what they hold. `avant` runs inside the save's transaction
+// just before the row is written; false writes nothing (IssueMode::Refusee). Once the row is
+// written, sets the copies it feeds. A failure of the database is basic::Error and changes no
 // copy.
-void EnregistreConfiguration(db::Database& archive, const common::Configuration& valeurs);
+common::IssueMode EnregistreConfiguration(db::Database& archive,
+                                          const common::Configuration& valeurs,
+                                          const std::function<bool()>& avant = {});

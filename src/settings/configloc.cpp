@@ -5,12 +5,12 @@
 #include "common/helpers.h"
 #include "common/language.h"
 #include "common/settings.h"
-#include "platform/basic/conversion.h"
 #include "platform/basic/error.h"
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "settings/saisies.h"
 
 #include <QCoreApplication>
 
@@ -43,10 +43,10 @@ constexpr Libelle Libelles[] = {
     {&ConfigLoc::Label5, 278},
 };
 
-// A rate: the number text with a point and no 0 before it / the number the text begins with,
-// blanks passed over ("1,55" is 1).
+// A rate: the number text with a point and no 0 before it / the number typed (refusTaux has
+// refused any other text), 0 for an empty box.
 QVariant taux(const QString& texte) {
-    return basic::Val(texte);
+    return nombreBoite(texte);
 }
 const common::Conversion Taux{common::Signe.charge, taux};
 
@@ -261,7 +261,8 @@ void ConfigLoc::Form_Load() {
     }
     Label8->setText(QStringLiteral("Backup :") + sauvegarde);
 
-    montreReglages(litReglagesPoste());
+    charges_ = litReglagesPoste();
+    montreReglages(charges_);
 
     for (size_t j = 0; j < copies.creneaux.size(); ++j) {
         ui::ComboBox* liste = j % 2 == 0 ? HeureDebut[j / 2] : HeureFin[j / 2];
@@ -363,11 +364,23 @@ common::Configuration ConfigLoc::configuration() const {
     return valeurs;
 }
 
+QString ConfigLoc::refusTaux() const {
+    for (int i = 0; i < 6; ++i) {
+        const QString nom = TextnomDevise[i]->Text().trimmed();
+        const QString refus = refusNombre(QStringLiteral("Valeur de la devise ") +
+                                              (nom.isEmpty() ? QString::number(i) : nom),
+                                          CoursEuroText[i]->Text());
+        if (!refus.isEmpty()) return refus;
+    }
+    return {};
+}
+
 void ConfigLoc::Command1_Click() {
     unePression_.run([this] {
         const Decision decision = reglagesAEcrire(reglages());
         const common::Configuration valeurs = configuration();
         QString refus = decision.refus;
+        if (refus.isEmpty()) refus = refusTaux();
         if (refus.isEmpty()) refus = refusConfiguration(valeurs, largeurs_);
         if (!refus.isEmpty()) {
             ui::MsgBox(refus, ui::vbExclamation);
@@ -382,11 +395,8 @@ void ConfigLoc::Command1_Click() {
                        ui::vbExclamation);
             return;
         }
-        const Sauvegarde sauvegarde = SauveReglages(*archive, decision.valeurs, valeurs);
-        if (!sauvegarde.faite) {
-            ui::MsgBox(sauvegarde.message, ui::vbExclamation);
-            return;
-        }
-        Unload();
+        const Sauvegarde sauvegarde = SauveReglages(*archive, charges_, decision.valeurs, valeurs);
+        if (!sauvegarde.faite) ui::MsgBox(sauvegarde.message, ui::vbExclamation);
+        if (sauvegarde.faite || sauvegarde.ferme) Unload();
     });
 }

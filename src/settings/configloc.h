@@ -109,6 +109,11 @@ private:
     // The settings record as the controls hold it.
     common::Configuration configuration() const;
 
+    // Why a rate is refused, naming its currency; "" when every rate is a number.
+    QString refusTaux() const;
+
+    // The keys as the file held them when the dialog opened, which the save expects to find.
+    settings::ReglagesPoste charges_;
     // The widths of the record's text fields, read when the dialog opens.
     QHash<QString, int> largeurs_;
     ui::OnePress unePression_;

@@ -5,6 +5,7 @@
 #include "platform/basic/conversion.h"
 #include "platform/basic/error.h"
 #include "platform/profile/profile.h"
+#include "settings/saisies.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -85,6 +86,11 @@ Decision reglagesAEcrire(const ReglagesPoste& saisis) {
             return d;
         }
     }
+    for (const auto& [cle, libelle] : {std::pair{Assurance, 274}, std::pair{AssuranceSais, 275},
+                                       std::pair{PourcentMin, 277}, std::pair{Marge, 278}}) {
+        d.refus = refusNombre(common::resourceText(libelle), saisis[cle]);
+        if (!d.refus.isEmpty()) return d;
+    }
     return d;
 }
 
@@ -98,26 +104,55 @@ QString refusConfiguration(const common::Configuration& valeurs,
         .arg(largeurs.value(QString::fromLatin1(champ->champ).toLower()));
 }
 
-Sauvegarde SauveReglages(db::Database& archive, const ReglagesPoste& valeurs,
-                         const common::Configuration& configuration) {
+Sauvegarde SauveReglages(db::Database& archive, const ReglagesPoste& charges,
+                         const ReglagesPoste& valeurs, const common::Configuration& configuration) {
+    // Another program may have written the file since the dialog showed it.
+    const ReglagesPoste lus = litReglagesPoste();
+    for (size_t i = 0; i < lus.size(); ++i)
+        if (lus[i] != charges[i])
+            return {false,
+                    tr("The setting %1 was changed in %2 since the dialog showed it: nothing was "
+                       "saved. Open the dialog again to see it.")
+                        .arg(QLatin1String(clesReglages()[i].nom), GLBLOCCONF)};
+
     QList<profile::ProfileEntry> entrees;
     for (size_t i = 0; i < valeurs.size(); ++i)
         entrees.append({QString::fromLatin1(clesReglages()[i].section),
                         QString::fromLatin1(clesReglages()[i].nom), valeurs[i]});
-    if (!profile::WritePrivateProfileStrings(entrees, GLBLOCCONF))
-        return {false,
-                tr("The settings file %1 cannot be written: nothing was saved.").arg(GLBLOCCONF)};
-
-    // The exchange dialog takes its default category from here on; a blank for an empty text.
-    GlbCatZapping = valeurs[CatZapping].left(1);
+    bool ecrit = false;
+    common::IssueMode issue = common::IssueMode::Refusee;
     try {
-        EnregistreConfiguration(archive, configuration);
+        issue = EnregistreConfiguration(archive, configuration, [&] {
+            ecrit = profile::WritePrivateProfileStrings(entrees, GLBLOCCONF);
+            return ecrit;
+        });
     } catch (const basic::Error& e) {
+        if (!ecrit)
+            return {false, tr("The settings record (currencies, course remarks and times) cannot "
+                              "be written: nothing was saved. %1")
+                               .arg(e.description())};
+        GlbCatZapping = valeurs[CatZapping].left(1);
         return {false, tr("The settings file %1 was saved, but not the settings record "
                           "(currencies, course remarks and times): %2")
                            .arg(GLBLOCCONF, e.description())};
     }
-    return {true, {}};
+    switch (issue) {
+    case common::IssueMode::Ecrite:
+        // The exchange dialog takes its default category from here on; a blank for an empty
+        // text.
+        GlbCatZapping = valeurs[CatZapping].left(1);
+        return {true, {}};
+    case common::IssueMode::Refusee:
+        return {false,
+                tr("The settings file %1 cannot be written: nothing was saved.").arg(GLBLOCCONF)};
+    case common::IssueMode::Changee:
+    case common::IssueMode::Disparue:
+        break;
+    }
+    return {false,
+            common::texteIssue(issue, tr("the settings record (currencies, course remarks and "
+                                         "times)")),
+            true};
 }
 
 } // namespace settings

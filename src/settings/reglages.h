@@ -50,7 +50,8 @@ ReglagesPoste litReglagesPoste();
 
 // The texts as the save writes them (the till number without blanks at its ends, a change-over
 // hour typed h:mm as hh:mm), or the reason they are refused, for the clerk: an hour that is not
-// 00:00 to 23:59, a till number that is not a whole number the till journal holds.
+// 00:00 to 23:59, a till number that is not a whole number the till journal holds, an insurance
+// percentage or a second-hand figure that is not a number (its readers would take another).
 struct Decision {
     ReglagesPoste valeurs;
     QString refus;
@@ -61,16 +62,21 @@ Decision reglagesAEcrire(const ReglagesPoste& saisis);
 QString refusConfiguration(const common::Configuration& valeurs,
                            const QHash<QString, int>& largeurs);
 
-// How a save ended: everything written, or the message saying what was not.
+// How a save ended: everything written, or the message saying what was not; `ferme` when the
+// dialog closes all the same, because the settings record changed at another workstation and
+// must be shown again.
 struct Sauvegarde {
     bool faite = false;
     QString message;
+    bool ferme = false;
 };
 
-// The save: the fourteen keys in one replacement of Locconf.ini, the exchange dialog's default
-// category GlbCatZapping, then the settings record and its copies. A file that cannot be written
-// leaves everything as it was; a record that cannot be written once the file is saved says so.
-Sauvegarde SauveReglages(db::Database& archive, const ReglagesPoste& valeurs,
-                         const common::Configuration& configuration);
+// The save: unless a key was changed in Locconf.ini since the dialog showed `charges`, the
+// fourteen keys in one replacement of Locconf.ini, the exchange dialog's default category
+// GlbCatZapping, and the settings record and its copies (EnregistreConfiguration), the file
+// written inside the record's transaction: a file that cannot be written, or a record changed at
+// another workstation, leaves both as they were.
+Sauvegarde SauveReglages(db::Database& archive, const ReglagesPoste& charges,
+                         const ReglagesPoste& valeurs, const common::Configuration& configuration);
 
 } // namespace settings

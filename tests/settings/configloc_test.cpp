@@ -117,9 +117,9 @@ const Entry Entries[] = {
     {"CoursEuroText(0)", "1", nullptr, "Euro", 1.0, "1"},
     {"CoursEuroText(1)", "0.65", nullptr, "Crs1", 0.65, ".65"},
     {"CoursEuroText(2)", " .5", nullptr, "Crs2", 0.5, ".5"},
-    {"CoursEuroText(3)", "1,55", nullptr, "Crs3", 1.0, "1"},
+    {"CoursEuroText(3)", "1.55", nullptr, "Crs3", 1.55, "1.55"},
     {"CoursEuroText(4)", "", nullptr, "Crs4", 0.0, "0"},
-    {"CoursEuroText(5)", "-2 5", nullptr, "Crs5", -25.0, "-25"},
+    {"CoursEuroText(5)", "-2.5", nullptr, "Crs5", -2.5, "-2.5"},
     {"TextCommentCap1", "Rendez-vous", nullptr, "TextCommentCap1", "Rendez-vous", "Rendez-vous"},
     {"TextCommentCap2", "Matériel", nullptr, "TextCommentCap2", "Matériel", "Matériel"},
     {"TextCommentCap3", "", nullptr, "TextCommentCap3", "", ""},
@@ -350,6 +350,13 @@ TEST_F(GeneralSettings, RefusedValuesWriteNothing) {
         {"NumCaisse", "x", "\"x\""},
         {"NumCaisse", "1.5", "\"1.5\""},
         {"NumCaisse", "40000", "\"40000\""},
+        {"MaskedEdit3", "abc", "Ass. jour."},
+        {"MaskedEdit4", "1o", "Ass. saison"},
+        {"Text1", "12,5", "Prix de base minimum"},
+        {"Text2", "1e308", "Marge sur le prix restant"},
+        {"CoursEuroText(3)", "1,55", "Valeur de la devise"},
+        {"CoursEuroText(5)", "-2 5", "Valeur de la devise"},
+        {"CoursEuroText(0)", "abc", "Valeur de la devise"},
     };
     const QByteArray file = locconf();
     const QList<QVariantList> before = rows();
@@ -401,6 +408,8 @@ TEST_F(GeneralSettings, ASaveAddsTheMissingRow) {
         db::Recordset rs = archive()->openRecordset(QStringLiteral("Configuration"));
         rs.remove();
     }
+    // A start-up that finds no row.
+    ChargeConfiguration([](const QString&) {});
     ConfigLoc& w = open();
     enter(w.TextnomDevise[0], QStringLiteral("CHF"));
     enter(w.CoursEuroText[0], QStringLiteral("1"));
@@ -410,6 +419,50 @@ TEST_F(GeneralSettings, ASaveAddsTheMissingRow) {
     EXPECT_EQ(field("Devise0"), "CHF");
     EXPECT_EQ(field("Euro"), 1.0);
     EXPECT_TRUE(field("Crs6").isNull());
+}
+
+// The settings record saved at another workstation after this one loaded it, or a key written
+// into the file since the dialog showed it: the save writes nothing and says what; the record's
+// new values are shown at the next opening, and then a save goes through.
+TEST_F(GeneralSettings, WhatAnotherWorkstationSavedIsNotOverwritten) {
+    const QByteArray file = locconf();
+    setFields({{"Devise1", "Dollar canadien"}});
+    ConfigLoc& w = open();
+    enter(w.NomPlace, QStringLiteral("Autre"));
+    enter(w.TextnomDevise[2], QStringLiteral("Yuan"));
+    dialogs.answer(common::texteIssue(common::IssueMode::Changee,
+                                      QCoreApplication::translate(
+                                          "settings", "the settings record (currencies, course "
+                                                      "remarks and times)")),
+                   ui::vbOK);
+    press(w.NomPlace, Qt::Key_F9);
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(locconf(), file);
+    EXPECT_EQ(field("Devise1"), "Dollar canadien");
+    EXPECT_NE(field("Devise2"), "Yuan");
+
+    ConfigLoc& again = open();
+    EXPECT_EQ(again.TextnomDevise[1]->Text(), "Dollar canadien");
+    enter(again.TextnomDevise[2], QStringLiteral("Yuan"));
+    set("Locconf.ini", "CONFIGURATION", "NomPlace", "Ailleurs");
+    const QByteArray elsewhere = locconf();
+    dialogs.answer("NomPlace", ui::vbOK);
+    press(again.NomPlace, Qt::Key_F9);
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(locconf(), elsewhere);
+    EXPECT_NE(field("Devise2"), "Yuan");
+    again.Unload();
+
+    ConfigLoc& third = open();
+    EXPECT_EQ(third.NomPlace->Text(), "Ailleurs");
+    enter(third.TextnomDevise[2], QStringLiteral("Yuan"));
+    click(third.Command1);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(field("Devise1"), "Dollar canadien");
+    EXPECT_EQ(field("Devise2"), "Yuan");
+    EXPECT_EQ(key("CONFIGURATION", "NomPlace"), "Ailleurs");
 }
 
 TEST_F(GeneralSettings, TheMainWindowsOpenerShowsTheDialog) {
@@ -432,4 +485,4 @@ TEST_P(Screens, TheDialogShowsEveryCaptionWhole) {
 INSTANTIATE_TEST_SUITE_P(GeneralSettings, Screens, ::testing::Values(1, 2, 3),
                          testsupport::LanguageNames());
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
