@@ -15,6 +15,16 @@ QString message(const char* texte) {
     return QCoreApplication::translate("settingsfiles", texte);
 }
 
+// The file's entries as they stand; none when it is missing.
+QStringList entreesDuFichier(const QString& fichier) {
+    try {
+        return entreesListe(fichier);
+    } catch (const basic::Error& erreur) {
+        if (erreur.number() != basic::err::FileNotFound) throw;
+        return {};
+    }
+}
+
 } // namespace
 
 Liste::Liste() : Form(QStringLiteral("Liste")) {
@@ -60,7 +70,8 @@ void Liste::Form_Load() {
     Command1->setText(common::resourceText(260));
     Command2->setText(common::resourceText(329));
     try {
-        for (const QString& entree : entreesListe(fichier_))
+        charges_ = entreesListe(fichier_);
+        for (const QString& entree : *charges_)
             List1->AddItem(entree);
     } catch (const basic::Error& erreur) {
         if (erreur.number() != basic::err::FileNotFound) {
@@ -70,6 +81,7 @@ void Liste::Form_Load() {
         // A missing list starts as the readers expect one: a single "-", not shown here.
         try {
             ecritListe(fichier_, {QStringLiteral("-")});
+            charges_ = QStringList{QStringLiteral("-")};
         } catch (const basic::Error& ecriture) {
             ui::MsgBox(ecriture.description(), ui::vbExclamation);
         }
@@ -132,7 +144,17 @@ void Liste::Command1_Click() {
             entrees << List1->List(i);
         }
         try {
+            // Another workstation may have saved the list since it was loaded here.
+            if (charges_ && entreesDuFichier(fichier_) != *charges_) {
+                ui::MsgBox(message("The list file %1 was changed at another workstation since "
+                                   "this list was loaded: nothing was saved. Open the list again "
+                                   "to see the changes.")
+                               .arg(cheminListe(fichier_)),
+                           ui::vbExclamation);
+                return;
+            }
             ecritListe(fichier_, entrees);
+            charges_ = entrees;
         } catch (const basic::Error& erreur) {
             ui::MsgBox(message("The list file %1 cannot be written: nothing was saved. %2")
                            .arg(cheminListe(fichier_), erreur.description()),

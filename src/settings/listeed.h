@@ -6,11 +6,15 @@
 #include "platform/ui/onepress.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // The editor of a reference list file of the program folder (countries, brands, article types,
 // first names, client provenances, client activities), chosen by GlbParametreAppel 2 to 7. The
 // list is sorted; Insert adds an entry, Delete removes the chosen one, a double click edits it
-// (the first entry only by deleting it), "Enregistre" writes the file and keeps the window open.
+// (the first entry only by deleting it), "Enregistre" writes the file and keeps the window open,
+// unless another workstation has written the file since it was loaded.
 class Liste : public ui::Form {
 public:
     Liste();
@@ -40,5 +44,8 @@ private:
     static bool relue(const QString& entree);
 
     QString fichier_;
+    // The file's entries as the list was loaded or last saved, which the save expects to find;
+    // nothing when the file could not be read.
+    std::optional<QStringList> charges_;
     ui::OnePress unePression_;
 };

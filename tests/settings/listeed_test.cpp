@@ -180,6 +180,24 @@ TEST_F(ReferenceList, AFailedSaveLeavesTheFile) {
     EXPECT_EQ(read(), before);
 }
 
+// Another workstation saves the list while it is open here: the save writes nothing and says
+// so; a list saved here goes on saving.
+TEST_F(ReferenceList, AListSavedElsewhereSinceItWasLoadedIsRefused) {
+    write("-\r\nAutriche\r\n");
+    Liste& w = open();
+    press(w.List1, Qt::Key_Insert);
+    type(w.Text1, "Belgique\r");
+    save(w);
+    QCoreApplication::processEvents(); // the next press counts
+    press(w.List1, Qt::Key_Insert);
+    type(w.Text1, "Canada\r");
+    write("-\r\nAutriche\r\nBelgique\r\nDanemark\r\n");
+    dialogs.answer("pays.dat", ui::vbOK);
+    click(w.Command1);
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_EQ(read(), "-\r\nAutriche\r\nBelgique\r\nDanemark\r\n");
+}
+
 TEST_F(ReferenceList, TheMainWindowsOpenerShowsTheList) {
     bool seen = false;
     QTimer::singleShot(0, [&] {
@@ -205,4 +223,4 @@ TEST_P(ListScreens, TheListShowsEveryCaptionWhole) {
 INSTANTIATE_TEST_SUITE_P(Languages, ListScreens, ::testing::Values(1, 2, 3),
                          testsupport::LanguageNames());
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
