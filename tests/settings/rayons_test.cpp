@@ -337,6 +337,18 @@ TEST_F(Departments, AnAccountNumberBeyondTheFieldIsRefused) {
     EXPECT_TRUE(dialogs.unused().isEmpty());
 }
 
+// A second press of OK queued behind the first writes nothing more.
+TEST_F(Departments, OkPressedTwiceAddsOneRow) {
+    Rayons& w = list(1);
+    act([&] { click(w.Command1); },
+        [&](RayonEd& e) {
+            enter(e.Nom, "Fartage");
+            click(e.Command1);
+            click(e.Command1);
+        });
+    EXPECT_EQ(rows("Rayon"), QStringList{"Fartage|0|1"});
+}
+
 TEST_F(Departments, TheDeleteAsksNothingAndTheLaterRowsMoveUp) {
     paiement("Comptant", 0);
     paiement("Carte", 3.75);
