@@ -150,18 +150,14 @@ QString refusImpression(const TextesImpression& textes, const ReglagesImpression
 QString SauveImpression(const QString& fichier, const TextesImpression& textes,
                         const ReglagesImpression& reglages, ImpressionChargee& chargee) {
     // Another program or workstation may have written either file since the dialog showed it.
-    const TextesImpression lus = litTextes(fichier);
-    const ClesImpression clesLues = litClesImpression();
-    for (int i = 0; i < NombreTextes; ++i)
-        if (lus[i] != chargee.textes[i])
-            return tr("The print text %1 was changed in %2 since the dialog showed it: nothing was "
-                      "saved. Open the dialog again to see it.")
-                .arg(QLatin1String(clesTextes()[i]), fichier);
-    for (int i = 0; i < NombreClesImpression; ++i)
-        if (clesLues[i] != chargee.cles[i])
-            return tr("The setting %1 was changed in %2 since the dialog showed it: nothing was "
-                      "saved. Open the dialog again to see it.")
-                .arg(QLatin1String(NomsCles[i]), GLBLOCCONF);
+    QString change = refusCleChangee(
+        litTextes(fichier), chargee.textes,
+        [](size_t i) { return QString::fromLatin1(clesTextes()[i]); }, fichier);
+    if (change.isEmpty())
+        change = refusCleChangee(
+            litClesImpression(), chargee.cles,
+            [](size_t i) { return QString::fromLatin1(NomsCles[i]); }, GLBLOCCONF);
+    if (!change.isEmpty()) return change;
 
     QList<common::CleIni> entrees;
     for (const char* cle : OrdreSauve)

@@ -107,13 +107,10 @@ QString refusConfiguration(const common::Configuration& valeurs,
 Sauvegarde SauveReglages(db::Database& archive, const ReglagesPoste& charges,
                          const ReglagesPoste& valeurs, const common::Configuration& configuration) {
     // Another program may have written the file since the dialog showed it.
-    const ReglagesPoste lus = litReglagesPoste();
-    for (size_t i = 0; i < lus.size(); ++i)
-        if (lus[i] != charges[i])
-            return {false,
-                    tr("The setting %1 was changed in %2 since the dialog showed it: nothing was "
-                       "saved. Open the dialog again to see it.")
-                        .arg(QLatin1String(clesReglages()[i].nom), GLBLOCCONF)};
+    const QString change = refusCleChangee(
+        litReglagesPoste(), charges,
+        [](size_t i) { return QString::fromLatin1(clesReglages()[i].nom); }, GLBLOCCONF);
+    if (!change.isEmpty()) return {false, change};
 
     QList<profile::ProfileEntry> entrees;
     for (size_t i = 0; i < valeurs.size(); ++i)

@@ -16,4 +16,16 @@ double nombreBoite(const QString& texte) {
     return common::nombreSaisi(texte).value_or(0);
 }
 
+QString refusCleChangee(std::span<const QString> lus, std::span<const QString> montres,
+                        const std::function<QString(size_t)>& cle, const QString& fichier) {
+    for (size_t i = 0; i < lus.size() && i < montres.size(); ++i)
+        if (lus[i] != montres[i])
+            return QCoreApplication::translate("settings",
+                                               "The key %1 of %2 was changed since the dialog "
+                                               "showed it: nothing was saved. Open the dialog "
+                                               "again to see it.")
+                .arg(cle(i), fichier);
+    return {};
+}
+
 } // namespace settings

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <span>
+
 // What the settings windows read from a typed number.
 namespace settings {
 
@@ -12,5 +15,11 @@ QString refusNombre(const QString& libelle, const QString& texte);
 
 // The number a box holds once refusNombre has passed it: 0 for an empty box.
 double nombreBoite(const QString& texte);
+
+// Why a dialog that edits keys of a settings file refuses to save over them, "" when it need not:
+// the first key whose text in the file now (`lus`) is no longer what the dialog showed
+// (`montres`), named by `cle` with its file. Another program or workstation wrote it meanwhile.
+QString refusCleChangee(std::span<const QString> lus, std::span<const QString> montres,
+                        const std::function<QString(size_t)>& cle, const QString& fichier);
 
 } // namespace settings

@@ -489,14 +489,6 @@
         <translation>Der Drucktext %1 &quot;%2&quot; kann nicht so behalten werden, wie er steht: ein Zeichen, das die Datei nicht fassen kann, oder ein Anführungszeichen in einem Text mit einem Komma oder einem Leerzeichen am Ende. Nichts wurde gespeichert.</translation>
     </message>
     <message>
-        <source>The print text %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
-        <translation>Der Drucktext %1 wurde in %2 geändert, seit das Fenster ihn angezeigt hat: nichts wurde gespeichert. Öffnen Sie das Fenster erneut, um ihn zu sehen.</translation>
-    </message>
-    <message>
-        <source>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
-        <translation>Die Einstellung %1 wurde in %2 geändert, seit das Fenster sie angezeigt hat: nichts wurde gespeichert. Öffnen Sie das Fenster erneut, um sie zu sehen.</translation>
-    </message>
-    <message>
         <source>The list file %1 was changed at another workstation since this list was loaded: nothing was saved. Open the list again to see the changes.</source>
         <translation>Die Listendatei %1 wurde an einem anderen Arbeitsplatz geändert, seit diese Liste geladen wurde: nichts wurde gespeichert. Öffnen Sie die Liste erneut, um die Änderungen zu sehen.</translation>
     </message>
@@ -544,10 +536,6 @@
         <translation>den Kassenbestand der Kasse %1 vom %2</translation>
     </message>
     <message>
-        <source>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
-        <translation>Die Einstellung %1 wurde in %2 geändert, seit das Fenster sie angezeigt hat: nichts wurde gespeichert. Öffnen Sie das Fenster erneut, um sie zu sehen.</translation>
-    </message>
-    <message>
         <source>The settings record (currencies, course remarks and times) cannot be written: nothing was saved. %1</source>
         <translation>Der Einstellungsdatensatz (Währungen, Kursbemerkungen und -zeiten) kann nicht geschrieben werden: nichts wurde gespeichert. %1</translation>
     </message>
@@ -558,6 +546,10 @@
     <message>
         <source>N° Compte (1000): &quot;%1&quot; is not a whole number from -32768 to 32767. Nothing was saved.</source>
         <translation>N° Compte (1000): &quot;%1&quot; ist keine ganze Zahl von -32768 bis 32767. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The key %1 of %2 was changed since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
+        <translation>Der Schlüssel %1 von %2 wurde geändert, seit das Fenster ihn angezeigt hat: nichts wurde gespeichert. Öffnen Sie das Fenster erneut, um ihn zu sehen.</translation>
     </message>
 </context>
 <context>

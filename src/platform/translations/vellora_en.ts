@@ -489,14 +489,6 @@
         <translation>The print text %1 &quot;%2&quot; cannot be kept as typed: a character the file cannot hold, or a double quote in a text that holds a comma or ends in a blank. Nothing was saved.</translation>
     </message>
     <message>
-        <source>The print text %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
-        <translation>The print text %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</translation>
-    </message>
-    <message>
-        <source>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
-        <translation>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</translation>
-    </message>
-    <message>
         <source>The list file %1 was changed at another workstation since this list was loaded: nothing was saved. Open the list again to see the changes.</source>
         <translation>The list file %1 was changed at another workstation since this list was loaded: nothing was saved. Open the list again to see the changes.</translation>
     </message>
@@ -544,10 +536,6 @@
         <translation>the float of till %1 on %2</translation>
     </message>
     <message>
-        <source>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
-        <translation>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</translation>
-    </message>
-    <message>
         <source>The settings record (currencies, course remarks and times) cannot be written: nothing was saved. %1</source>
         <translation>The settings record (currencies, course remarks and times) cannot be written: nothing was saved. %1</translation>
     </message>
@@ -558,6 +546,10 @@
     <message>
         <source>N° Compte (1000): &quot;%1&quot; is not a whole number from -32768 to 32767. Nothing was saved.</source>
         <translation>N° Compte (1000): &quot;%1&quot; is not a whole number from -32768 to 32767. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>The key %1 of %2 was changed since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
+        <translation>The key %1 of %2 was changed since the dialog showed it: nothing was saved. Open the dialog again to see it.</translation>
     </message>
 </context>
 <context>

@@ -489,14 +489,6 @@
         <translation>Le texte d&apos;impression %1 &quot;%2&quot; ne peut pas être gardé tel quel : un caractère que le fichier ne peut contenir, ou un guillemet dans un texte qui contient une virgule ou finit par un blanc. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
-        <source>The print text %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
-        <translation>Le texte d&apos;impression %1 a été modifié dans %2 depuis que la fenêtre l&apos;a affiché : rien n&apos;a été enregistré. Ouvrez à nouveau la fenêtre pour le voir.</translation>
-    </message>
-    <message>
-        <source>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
-        <translation>Le réglage %1 a été modifié dans %2 depuis que la fenêtre l&apos;a affiché : rien n&apos;a été enregistré. Ouvrez à nouveau la fenêtre pour le voir.</translation>
-    </message>
-    <message>
         <source>The list file %1 was changed at another workstation since this list was loaded: nothing was saved. Open the list again to see the changes.</source>
         <translation>Le fichier de liste %1 a été modifié à un autre poste depuis le chargement de cette liste : rien n&apos;a été enregistré. Ouvrez à nouveau la liste pour voir les changements.</translation>
     </message>
@@ -544,10 +536,6 @@
         <translation>le fond de la caisse %1 du %2</translation>
     </message>
     <message>
-        <source>The setting %1 was changed in %2 since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
-        <translation>Le réglage %1 a été modifié dans %2 depuis que la fenêtre l&apos;a affiché : rien n&apos;a été enregistré. Ouvrez à nouveau la fenêtre pour le voir.</translation>
-    </message>
-    <message>
         <source>The settings record (currencies, course remarks and times) cannot be written: nothing was saved. %1</source>
         <translation>La fiche de configuration (devises, remarques et horaires des cours) ne peut pas être écrite : rien n&apos;a été enregistré. %1</translation>
     </message>
@@ -558,6 +546,10 @@
     <message>
         <source>N° Compte (1000): &quot;%1&quot; is not a whole number from -32768 to 32767. Nothing was saved.</source>
         <translation>N° Compte (1000) : &quot;%1&quot; n&apos;est pas un nombre entier de -32768 à 32767. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The key %1 of %2 was changed since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
+        <translation>La clé %1 de %2 a été modifiée depuis que la fenêtre l&apos;a affichée : rien n&apos;a été enregistré. Ouvrez à nouveau la fenêtre pour la voir.</translation>
     </message>
 </context>
 <context>
