@@ -139,6 +139,11 @@ QString refusImpression(const TextesImpression& textes, const ReglagesImpression
                       "cannot hold, or a double quote in a text that holds a comma or ends in a "
                       "blank. Nothing was saved.")
                 .arg(QLatin1String(clesTextes()[i]), textes[i]);
+    const ClesImpression cles = clesAEcrire(reglages);
+    for (int i = 0; i < NombreClesImpression; ++i) {
+        const QString refus = refusLongueurIni(QLatin1String(NomsCles[i]), cles[i]);
+        if (!refus.isEmpty()) return refus;
+    }
     for (const auto& [libelle, texte] :
          {std::pair{16, reglages.nbreLigneHaut}, std::pair{17, reglages.nbrePage}}) {
         const QString refus = refusEntier(libelle, texte);

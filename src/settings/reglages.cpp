@@ -70,6 +70,10 @@ ReglagesPoste litReglagesPoste() {
 
 Decision reglagesAEcrire(const ReglagesPoste& saisis) {
     Decision d{saisis, {}};
+    for (size_t i = 0; i < saisis.size(); ++i) {
+        d.refus = refusLongueurIni(QString::fromLatin1(clesReglages()[i].nom), saisis[i]);
+        if (!d.refus.isEmpty()) return d;
+    }
     d.valeurs[NumCaisse] = saisis[NumCaisse].trimmed();
     if (!d.valeurs[NumCaisse].isEmpty() && !numeroCaisse(d.valeurs[NumCaisse])) {
         d.refus = tr("The till number \"%1\" is not a whole number from -32768 to 32767: "

@@ -16,6 +16,17 @@ double nombreBoite(const QString& texte) {
     return common::nombreSaisi(texte).value_or(0);
 }
 
+QString refusLongueurIni(const QString& cle, const QString& texte) {
+    constexpr int Lu = 254;
+    if (texte.size() <= Lu) return {};
+    return QCoreApplication::translate("common",
+                                       "%1 holds at most %2 characters: \"%3\" is longer. "
+                                       "Nothing was saved.")
+        .arg(cle)
+        .arg(Lu)
+        .arg(texte);
+}
+
 QString refusCleChangee(std::span<const QString> lus, std::span<const QString> montres,
                         const std::function<QString(size_t)>& cle, const QString& fichier) {
     for (size_t i = 0; i < lus.size() && i < montres.size(); ++i)

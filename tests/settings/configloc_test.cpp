@@ -357,6 +357,7 @@ TEST_F(GeneralSettings, RefusedValuesWriteNothing) {
         {"CoursEuroText(3)", "1,55", "Valeur de la devise"},
         {"CoursEuroText(5)", "-2 5", "Valeur de la devise"},
         {"CoursEuroText(0)", "abc", "Valeur de la devise"},
+        {"Text2", QString(300, u'9'), "Marge"},
     };
     const QByteArray file = locconf();
     const QList<QVariantList> before = rows();

@@ -398,6 +398,7 @@ TEST_F(PrintSettings, RefusedValuesWriteNothing) {
         {"Text2", "Пётр", "LoueA"},
         {"Text13", "a \"b\", c", "Commentaire"},
         {"TextDecline", "ok 😀", "ImpDeclineToute"},
+        {"ImprimanteLocText", QString(255, u'x'), "ImprimanteLoc"},
     };
     const QByteArray texts = root.read(FrenchFile);
     const QByteArray file = root.read(Locconf);
