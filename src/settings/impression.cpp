@@ -141,7 +141,7 @@ QString refusImpression(const TextesImpression& textes, const ReglagesImpression
                 .arg(QLatin1String(clesTextes()[i]), textes[i]);
     const ClesImpression cles = clesAEcrire(reglages);
     for (int i = 0; i < NombreClesImpression; ++i) {
-        const QString refus = refusLongueurIni(QLatin1String(NomsCles[i]), cles[i]);
+        const QString refus = refusValeurIni(QLatin1String(NomsCles[i]), cles[i]);
         if (!refus.isEmpty()) return refus;
     }
     for (const auto& [libelle, texte] :

@@ -71,7 +71,7 @@ ReglagesPoste litReglagesPoste() {
 Decision reglagesAEcrire(const ReglagesPoste& saisis) {
     Decision d{saisis, {}};
     for (size_t i = 0; i < saisis.size(); ++i) {
-        d.refus = refusLongueurIni(QString::fromLatin1(clesReglages()[i].nom), saisis[i]);
+        d.refus = refusValeurIni(QString::fromLatin1(clesReglages()[i].nom), saisis[i]);
         if (!d.refus.isEmpty()) return d;
     }
     d.valeurs[NumCaisse] = saisis[NumCaisse].trimmed();

@@ -1,6 +1,7 @@
 #include "settings/saisies.h"
 
 #include "common/binding.h"
+#include "platform/basic/cp1252.h"
 
 #include <QCoreApplication>
 
@@ -16,15 +17,14 @@ double nombreBoite(const QString& texte) {
     return common::nombreSaisi(texte).value_or(0);
 }
 
-QString refusLongueurIni(const QString& cle, const QString& texte) {
-    constexpr int Lu = 254;
-    if (texte.size() <= Lu) return {};
-    return QCoreApplication::translate("common",
-                                       "%1 holds at most %2 characters: \"%3\" is longer. "
+QString refusValeurIni(const QString& cle, const QString& texte) {
+    // The reader gives back at most 254 characters; the file is Windows-1252.
+    if (texte.size() <= 254 && basic::fromCp1252(basic::toCp1252(texte)) == texte) return {};
+    return QCoreApplication::translate("settings",
+                                       "%1: \"%2\" cannot be kept in the settings file, which "
+                                       "holds at most 254 characters of Windows-1252 a value. "
                                        "Nothing was saved.")
-        .arg(cle)
-        .arg(Lu)
-        .arg(texte);
+        .arg(cle, texte);
 }
 
 QString refusCleChangee(std::span<const QString> lus, std::span<const QString> montres,

@@ -16,9 +16,10 @@ QString refusNombre(const QString& libelle, const QString& texte);
 // The number a box holds once refusNombre has passed it: 0 for an empty box.
 double nombreBoite(const QString& texte);
 
-// Why a value for a key of a settings file is refused, naming the key: the file's reader gives back
-// at most 254 characters, so a longer value would come back cut. "" when it comes back whole.
-QString refusLongueurIni(const QString& cle, const QString& texte);
+// Why a value for a key of a settings file is refused, naming the key: the file is Windows-1252
+// and its reader gives back at most 254 characters, so a longer value would come back cut and a
+// character outside the code page as "?". "" when it comes back as typed.
+QString refusValeurIni(const QString& cle, const QString& texte);
 
 // Why a dialog that edits keys of a settings file refuses to save over them, "" when it need not:
 // the first key whose text in the file now (`lus`) is no longer what the dialog showed

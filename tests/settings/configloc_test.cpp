@@ -358,6 +358,7 @@ TEST_F(GeneralSettings, RefusedValuesWriteNothing) {
         {"CoursEuroText(5)", "-2 5", "Valeur de la devise"},
         {"CoursEuroText(0)", "abc", "Valeur de la devise"},
         {"Text2", QString(300, u'9'), "Marge"},
+        {"MsgCaisse", "Спасибо", "MsgCaisse"},
     };
     const QByteArray file = locconf();
     const QList<QVariantList> before = rows();

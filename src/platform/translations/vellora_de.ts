@@ -551,6 +551,10 @@
         <source>The key %1 of %2 was changed since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
         <translation>Der Schlüssel %1 von %2 wurde geändert, seit das Fenster ihn angezeigt hat: nichts wurde gespeichert. Öffnen Sie das Fenster erneut, um ihn zu sehen.</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be kept in the settings file, which holds at most 254 characters of Windows-1252 a value. Nothing was saved.</source>
+        <translation>%1: &quot;%2&quot; kann nicht in der Einstellungsdatei gespeichert werden, die höchstens 254 Zeichen Windows-1252 je Wert fasst. Nichts wurde gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>sys</name>

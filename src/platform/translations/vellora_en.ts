@@ -551,6 +551,10 @@
         <source>The key %1 of %2 was changed since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
         <translation>The key %1 of %2 was changed since the dialog showed it: nothing was saved. Open the dialog again to see it.</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be kept in the settings file, which holds at most 254 characters of Windows-1252 a value. Nothing was saved.</source>
+        <translation>%1: &quot;%2&quot; cannot be kept in the settings file, which holds at most 254 characters of Windows-1252 a value. Nothing was saved.</translation>
+    </message>
 </context>
 <context>
     <name>sys</name>

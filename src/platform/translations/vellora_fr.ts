@@ -551,6 +551,10 @@
         <source>The key %1 of %2 was changed since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>
         <translation>La clé %1 de %2 a été modifiée depuis que la fenêtre l&apos;a affichée : rien n&apos;a été enregistré. Ouvrez à nouveau la fenêtre pour la voir.</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be kept in the settings file, which holds at most 254 characters of Windows-1252 a value. Nothing was saved.</source>
+        <translation>%1 : &quot;%2&quot; ne peut pas être gardé dans le fichier de configuration, qui contient au plus 254 caractères Windows-1252 par valeur. Rien n&apos;a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>sys</name>
