@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace print {
@@ -20,6 +21,16 @@ QStringList linesOf(const QString& text) {
     if (!text.contains(u'\r') && !text.contains(u'\n')) return {text};
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     return text.split(lineEnd);
+}
+
+// Where a text may be cut without splitting a character (an accent with its letter, an emoji
+// with its two halves): after each whole character.
+QList<qsizetype> characterEnds(const QString& text) {
+    QList<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    while (finder.toNextBoundary() > 0)
+        ends << finder.position();
+    return ends;
 }
 
 Event event(Event::Kind kind, QPointF at = {}) {
@@ -84,6 +95,50 @@ double Printer::TextHeight(const QString& text) const {
     return linesOf(text).size() * device_->lineHeight(font_);
 }
 
+QString Printer::FitText(const QString& text, double width) const {
+    if (device_->textWidth(font_, text) <= width) return text;
+    const QList<qsizetype> ends = characterEnds(text);
+    // The widest start that fits, found by halves: a line is measured a few times, not once
+    // per character.
+    qsizetype low = 0; // starts of `low` characters fit
+    qsizetype high = ends.size();
+    while (low + 1 < high) {
+        const qsizetype middle = (low + high) / 2;
+        if (device_->textWidth(font_, text.left(ends[middle - 1])) <= width)
+            low = middle;
+        else
+            high = middle;
+    }
+    return low == 0 ? QString() : text.left(ends[low - 1]);
+}
+
+QStringList Printer::WrapText(const QString& text, double width) const {
+    QStringList lines;
+    QString rest = text;
+    while (device_->textWidth(font_, rest) > width) {
+        QString head = FitText(rest, width);
+        // A line holds one character at least, so that the text comes to an end.
+        if (head.isEmpty()) head = rest.left(characterEnds(rest).value(0, rest.size()));
+        qsizetype cut = head.size();
+        if (rest.at(cut) != u' ') {
+            const qsizetype blank = head.lastIndexOf(u' ');
+            if (blank > 0) cut = blank;
+        }
+        const QString line = rest.left(cut);
+        qsizetype end = line.size();
+        while (end > 0 && line.at(end - 1) == u' ')
+            --end;
+        lines << line.left(end);
+        qsizetype next = cut;
+        while (next < rest.size() && rest.at(next) == u' ')
+            ++next;
+        rest = rest.mid(next);
+        if (rest.isEmpty()) return lines;
+    }
+    lines << rest;
+    return lines;
+}
+
 void Printer::Print(const QString& text) {
     print(text, false);
 }
@@ -114,10 +169,17 @@ void Printer::print(const QString& text, bool keep) {
                 device_->send(command);
             }
         } else if (!line.isEmpty()) {
-            Event t = event(Event::Text, {x_, y_});
-            t.font = font_;
-            t.text = line;
-            device_->send(t);
+            // The part beyond the printable area is cut off here, not by the device, so that
+            // every printer and the record log show the same.
+            const double room = ScaleWidth() - x_;
+            const QString shown =
+                device_->textWidth(font_, line) > room ? FitText(line, room) : line;
+            if (!shown.isEmpty()) {
+                Event t = event(Event::Text, {x_, y_});
+                t.font = font_;
+                t.text = shown;
+                device_->send(t);
+            }
         }
         if (keep && i == lines.size() - 1) {
             x_ += device_->textWidth(font_, line);

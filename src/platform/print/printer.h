@@ -16,7 +16,9 @@ namespace print {
 // (the trailing ";") does not end the last line: CurrentX stays after its text. Line and Box
 // leave the position at their end point; NewPage and EndDoc put it back to 0, 0. A line of text
 // that would pass the bottom of the printable area starts a new page by itself, at 0, 0 (not
-// on a printer with endless paper, see Device::breaksPages).
+// on a printer with endless paper, see Device::breaksPages). No text is printed beyond the right
+// edge of the printable area: a line of text that would pass it is cut there between two
+// characters.
 class Printer {
 public:
     // The printer behind a device name (see openDevice); error 482 for an unknown printer.
@@ -65,6 +67,12 @@ public:
     // Of the widest line, and of all lines (an empty text is one line).
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text) const;
+    // The longest start of a one-line text that is at most `width` wide in the current font,
+    // cut between two characters (nothing when not even the first character fits).
+    QString FitText(const QString& text, double width) const;
+    // A one-line text broken into lines at most `width` wide, at blanks where it can be; a word
+    // wider than that is cut between characters. An empty text is one empty line.
+    QStringList WrapText(const QString& text, double width) const;
 
     void Print(const QString& text = {});
     void PrintKeep(const QString& text);
