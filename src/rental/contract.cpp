@@ -98,11 +98,39 @@ private:
         a(k * u_, y, texte);
         if (deux_) a(k * u_ + R_, y, texte);
     }
+    // The text of a cell from k·u that stops at `fin` (the next column's x in the left image,
+    // or the copy's edge R), cut to what fits.
+    QString jusque(double k, double fin, const QString& texte) const {
+        return p_.FitText(texte, fin - k * u_);
+    }
+    void cellule(double k, double y, const QString& texte, double fin) {
+        deux(k, y, jusque(k, fin, texte));
+    }
+    // A text that may run long, at x and below: wrapped at blanks to `largeur` instead of
+    // running over what stands on its right. Leaves the printer below its last line; gives the
+    // number of lines.
+    qsizetype paragraphe(double x, double y, const QString& texte, double largeur) {
+        const QStringList lignes = p_.WrapText(texte, largeur);
+        p_.setCurrentY(y);
+        for (const QString& ligne : lignes)
+            a(x, p_.CurrentY(), ligne);
+        return lignes.size();
+    }
+    // A long text from k·u to the copy's right edge, in both images.
+    qsizetype paragraphes(double k, double y, const QString& texte) {
+        const qsizetype n = paragraphe(k * u_, y, texte, R_ - k * u_);
+        if (deux_) paragraphe(k * u_ + R_, y, texte, R_ - k * u_);
+        return n;
+    }
     // Right-aligned on k·u, in both images.
     void droite(double k, double y, const QString& texte) {
         const double x = std::round(k * u_ - p_.TextWidth(texte));
         a(x, y, texte);
         if (deux_) a(x + R_, y, texte);
+    }
+    // Where a text right-aligned on k·u starts.
+    double debutDroite(double k, const QString& texte) const {
+        return std::round(k * u_ - p_.TextWidth(texte));
     }
     void ligne(double k1, double y1, double k2, double y2) {
         p_.Line(k1 * u_, y1, k2 * u_, y2);
@@ -135,11 +163,12 @@ private:
         const double y0 = ici();
         const auto boutique = [&](double x) {
             p_.setCurrentY(y0 / 1.5);
+            // Beside the contract number at 60u.
             taille(13 * fp_);
-            a(x, p_.CurrentY(), T("Proprietaire"));
+            a(x, p_.CurrentY(), jusque(5, 60 * u_, T("Proprietaire")));
             taille(10 * fp_);
-            a(x, p_.CurrentY(), T("Tel1"));
-            a(x, p_.CurrentY(), T("Tel2"));
+            a(x, p_.CurrentY(), jusque(5, 60 * u_, T("Tel1")));
+            a(x, p_.CurrentY(), jusque(5, 60 * u_, T("Tel2")));
         };
         boutique(5 * u_);
         if (deux_) boutique(5 * u_ + R_);
@@ -150,11 +179,11 @@ private:
             const auto banniere = [&](double x) {
                 p_.setCurrentY(0);
                 p_.setFontSize(14 * fp_);
-                a(x, p_.CurrentY(), QStringLiteral("U S E    T H E"));
+                a(x, p_.CurrentY(), jusque(60, R_, QStringLiteral("U S E    T H E")));
                 p_.setFontSize(21 * fp_);
-                a(x, p_.CurrentY(), QStringLiteral("ZAPPING"));
+                a(x, p_.CurrentY(), jusque(60, R_, QStringLiteral("ZAPPING")));
                 p_.setFontSize(16 * fp_);
-                a(x, p_.CurrentY(), QStringLiteral("S Y S T E M"));
+                a(x, p_.CurrentY(), jusque(60, R_, QStringLiteral("S Y S T E M")));
             };
             banniere(60 * u_);
             if (deux_) banniere(60 * u_ + R_);
@@ -166,7 +195,7 @@ private:
                 p_.setCurrentX(x);
                 p_.setCurrentY(yh);
                 taille(GlbGrandeurTitre);
-                p_.Print(T("FichedeLoc"));
+                p_.Print(jusque(5, 60 * u_, T("FichedeLoc")));
             };
             titre(5 * u_);
             if (deux_) titre(5 * u_ + R_);
@@ -174,7 +203,7 @@ private:
         taille(12 * fp_);
         const auto numero = [&](double x) {
             p_.setFontBold(true);
-            a(x, yh, QStringLiteral("Contrat n°  : ") + c_.numero);
+            a(x, yh, jusque(60, R_, QStringLiteral("Contrat n°  : ") + c_.numero));
             p_.setFontBold(false);
             blanc();
             const QDateTime maintenant = basic::Now();
@@ -188,7 +217,7 @@ private:
             p_.setCurrentX(x);
             taille(12);
             p_.setFontBold(true);
-            p_.Print(GlbTypeLoc == 1 ? T("ImpLocSais") : T("ImpLocJour"));
+            p_.Print(jusque(5, R_, GlbTypeLoc == 1 ? T("ImpLocSais") : T("ImpLocJour")));
             p_.setFontBold(false);
         };
         if (deux_) {
@@ -208,14 +237,14 @@ private:
     void client() {
         // Row 1: the bold words and surname, the first name where they end.
         const double y1 = ici();
-        const QString loueA = T("LoueA") + f_.Text1 + QStringLiteral(" ");
         taille(12 * fp_);
         p_.setFontBold(true);
+        const QString loueA = jusque(5, 50 * u_, T("LoueA") + f_.Text1 + QStringLiteral(" "));
         const double largeur = p_.TextWidth(loueA);
         const auto nom = [&](double x) {
             a(x, y1, loueA);
             p_.setFontBold(false);
-            a(x + largeur, y1, f_.text2);
+            a(x + largeur, y1, jusque(5 + largeur / u_, 50 * u_, f_.text2));
         };
         nom(5 * u_);
         if (deux_) {
@@ -223,12 +252,12 @@ private:
             p_.setFontBold(true);
             nom(5 * u_ + R_);
         }
-        deux(50, y1, T("ImpIdentite") + f_.Text7);
+        cellule(50, y1, T("ImpIdentite") + f_.Text7, R_);
 
         const auto rang = [&](const QString& gauche, const QString& droite, bool aDroite) {
             const double y = ici();
-            deux(5, y, gauche);
-            if (aDroite) deux(50, y, droite);
+            cellule(5, y, gauche, 50 * u_);
+            if (aDroite) cellule(50, y, droite, R_);
         };
         rang(T("ImpAdresse") + f_.Text3, T("ImpHotel") + f_.Text9, true);
         rang(T("ImpLocalite") + f_.Text4 + QStringLiteral(" ") + f_.Text5, T("ImpPays") + f_.Combo1,
@@ -242,9 +271,10 @@ private:
             p_.setCurrentX(5 * u_);
             const double yc = ici();
             if (GlbImpCarteCredit != 1)
-                deux(5, yc,
-                     QStringLiteral("Credit Card  n° ") + f_.TextCarteCredit + QStringLiteral(" ") +
-                         f_.TextEcheance);
+                cellule(5, yc,
+                        QStringLiteral("Credit Card  n° ") + f_.TextCarteCredit +
+                            QStringLiteral(" ") + f_.TextEcheance,
+                        R_);
         }
         blanc();
     }
@@ -253,6 +283,7 @@ private:
         blanc();
         const double yh = ici();
         y_ = yh;
+        // Each heading stops before the next one, the last at the copy's edge (100u).
         const std::pair<double, const char*> titres[] = {
             {5, "Num"},
             {12, "DateDebut"},
@@ -262,12 +293,12 @@ private:
             {65, "Taille"},
             {71, "ImpShortAssurance"},
             {80, "Montant"},
+            {100, nullptr},
         };
-        for (const auto& [k, cle] : titres)
-            a(k * u_, yh, T(cle));
-        if (deux_)
-            for (const auto& [k, cle] : titres)
-                a(k * u_ + R_, yh, T(cle));
+        for (int image = 0; image < (deux_ ? 2 : 1); ++image)
+            for (std::size_t i = 0; titres[i].second; ++i)
+                a(titres[i].first * u_ + image * R_, yh,
+                  jusque(titres[i].first, titres[i + 1].first * u_, T(titres[i].second)));
         lh_ = std::round(p_.TextHeight(QStringLiteral("Hg")));
         y_ = yh + lh_;
         ligne(5, y_, 90, y_);
@@ -290,19 +321,23 @@ private:
             if (cellules[ColPaye] == GlbOui) article += u'$';
             article +=
                 GlbChiffreCours == 1 ? basic::Right(cellules[ColArticle], 5) : cellules[ColArticle];
-            deux(4, y_, article);
-            deux(12, y_, cellules[ColDu]);
-            deux(25, y_, cellules[ColAu]);
-            deux(38, y_, cellules[ColMarques]);
+            // Each cell stops before the next column: the brand and model before the poles'
+            // heading, the category before the insurance amount.
+            cellule(4, y_, article, 12 * u_);
+            cellule(12, y_, cellules[ColDu], 25 * u_);
+            cellule(25, y_, cellules[ColAu], 38 * u_);
+            cellule(38, y_, cellules[ColMarques], 60 * u_);
             deux(62, y_,
                  basic::Trim(cellules[ColBat]) == GlbOui ? QStringLiteral("O")
                                                          : QStringLiteral("N"));
-            deux(65, y_, cellules[ColCat]);
+            cellule(65, y_, cellules[ColCat],
+                    std::min(71 * u_, debutDroite(75, cellules[ColMontantAss])));
             droite(75, y_, cellules[ColMontantAss]);
             droite(85, y_, cellules[ColMontant]);
-            deux(90, y_,
-                 basic::Left(cellules[ColLoueur], 4) + QStringLiteral(" ") +
-                     basic::Left(cellules[ColConsigne], 3));
+            cellule(90, y_,
+                    basic::Left(cellules[ColLoueur], 4) + QStringLiteral(" ") +
+                        basic::Left(cellules[ColConsigne], 3),
+                    R_);
             if (GlbImprimeReglage == 1 && !cellules[ColFicheMontage].isEmpty())
                 reglage(cellules[ColFicheMontage]);
         }
@@ -340,11 +375,11 @@ private:
             common::CalculValeurZ(entierFiche(poids), entierFiche(taille),
                                   entierFiche(semelle.toString()), niveau, entierFiche(age));
         const QVariant prenom = fiche["Prenom"].value();
-        deux(12, y_, prenom.isNull() ? QString() : prenom.toString());
-        deux(25, y_, QStringLiteral("Poids :") + poids + QStringLiteral(" kg"));
-        deux(40, y_, QStringLiteral("Niv. :") + texteNiveau(niveau));
-        deux(55, y_, QStringLiteral("Code :") + QChar(65 + code));
-        deux(65, y_, QStringLiteral("Val. Z :") + basic::Str(basic::CInt(z)));
+        cellule(12, y_, prenom.isNull() ? QString() : prenom.toString(), 25 * u_);
+        cellule(25, y_, QStringLiteral("Poids :") + poids + QStringLiteral(" kg"), 40 * u_);
+        cellule(40, y_, QStringLiteral("Niv. :") + texteNiveau(niveau), 55 * u_);
+        cellule(55, y_, QStringLiteral("Code :") + QChar(65 + code), 65 * u_);
+        cellule(65, y_, QStringLiteral("Val. Z :") + basic::Str(basic::CInt(z)), R_);
     }
 
     void totaux() {
@@ -354,35 +389,42 @@ private:
         };
         if (basic::Val(f_.Text11) > 0) {
             bloc();
-            deux(50, y_, T("ImpTotalBrut"));
+            cellule(50, y_, T("ImpTotalBrut"),
+                    std::min(debutDroite(75, f_.TotalAssurance), debutDroite(85, f_.TotalBrut)));
             droite(75, y_, f_.TotalAssurance);
             droite(85, y_, f_.TotalBrut);
         }
         if (basic::Val(f_.Text12) > 0) {
             bloc();
-            deux(50, y_, f_.Text12 + QStringLiteral(" ") + T("Escompte"));
-            droite(85, y_, montant(basic::Val(f_.Text12)));
+            const QString escompte = montant(basic::Val(f_.Text12));
+            cellule(50, y_, f_.Text12 + QStringLiteral(" ") + T("Escompte"),
+                    debutDroite(85, escompte));
+            droite(85, y_, escompte);
         }
         if (basic::Val(f_.Text13) > 0) {
             bloc();
-            deux(50, y_, f_.Text13 + QStringLiteral("% ") + T("Rabais"));
-            droite(85, y_, montant(basic::Val(f_.TotalRabais)));
+            const QString rabais = montant(basic::Val(f_.TotalRabais));
+            cellule(50, y_, f_.Text13 + QStringLiteral("% ") + T("Rabais"),
+                    debutDroite(85, rabais));
+            droite(85, y_, rabais);
         }
         const double resteDu = basic::Val(sansBlancs(f_.Label18));
         const double encaisse = basic::Val(sansBlancs(f_.Text14));
         ligne(70, y_ + lh_, 85, y_ + lh_);
         p_.setFontBold(true);
         y_ += 2 * lh_;
-        deux(50, y_, T("MontantTotal"));
-        droite(85, y_, montant(resteDu + encaisse));
+        const QString total = montant(resteDu + encaisse);
+        cellule(50, y_, T("MontantTotal"), debutDroite(85, total));
+        droite(85, y_, total);
         p_.setFontBold(false);
 
         p_.setFontBold(true);
-        deux(50, y_ + lh_, T("ImpPaye"));
+        cellule(50, y_ + lh_, T("ImpPaye"), debutDroite(85, montant(encaisse)));
         droite(85, y_ + lh_, montant(encaisse));
         y_ += 2 * lh_;
-        deux(50, y_, T("ImpResteDu"));
-        droite(85, y_, montant(basic::Val(f_.Label18)));
+        const QString reste = montant(basic::Val(f_.Label18));
+        cellule(50, y_, T("ImpResteDu"), debutDroite(85, reste));
+        droite(85, y_, reste);
         p_.setFontBold(false);
         y_ += lh_;
         ligne(70, y_, 85, y_);
@@ -390,27 +432,29 @@ private:
 
         if (c_.modeLocation == 1 || c_.modeLocation == 0) {
             y_ += 2 * lh_;
-            deux(5, y_,
-                 T(c_.modeLocation == 1 ? "CreationImp" : "ModificationImp") +
-                     QStringLiteral("  ") +
-                     basic::Format(basic::Now(), QStringLiteral("dd.mm.yyyy")));
+            cellule(5, y_,
+                    T(c_.modeLocation == 1 ? "CreationImp" : "ModificationImp") +
+                        QStringLiteral("  ") +
+                        basic::Format(basic::Now(), QStringLiteral("dd.mm.yyyy")),
+                    R_);
         }
         y_ += lh_;
         if (!f_.ComboEmploye.isEmpty())
-            deux(5, y_,
-                 T("ServiPar") + QStringLiteral(" ") +
-                     basic::Trim(basic::Left(f_.ComboEmploye,
-                                             std::max<qsizetype>(0, f_.ComboEmploye.size() - 3))));
+            cellule(5, y_,
+                    T("ServiPar") + QStringLiteral(" ") +
+                        basic::Trim(basic::Left(
+                            f_.ComboEmploye, std::max<qsizetype>(0, f_.ComboEmploye.size() - 3))),
+                    R_);
         // The sentence goes on the printer's line, wherever the served-by line left it.
-        deux(5, ici(), phrasePaiement(f_, c_.textes));
+        paragraphes(5, ici(), phrasePaiement(f_, c_.textes));
     }
 
     void commentaire() {
         blanc();
-        deux(5, p_.CurrentY(), T("Commentaire"));
+        cellule(5, p_.CurrentY(), T("Commentaire"), R_);
         p_.Print(QStringLiteral(" "));
         p_.setCurrentX(5 * u_);
-        ImprimeBlocTexte(p_, f_.Text15, deux_ ? -1 : 0, qint16(lh_), R_, 0, u_);
+        ImprimeBlocTexte(p_, f_.Text15, deux_ ? -1 : 0, qint16(lh_), R_, 0, u_, 95 * u_);
         if (p_.CurrentY() > p_.Height() * GlbChangementPage) {
             p_.NewPage();
             p_.setCurrentY(0.1 * p_.Height());
@@ -421,38 +465,44 @@ private:
         const double hP = p_.Height();
         p_.setFontSize((deux_ ? 8 : 12) * fp_);
         const double y80 = std::round(0.8 * hP);
-        deux(5, y80, T("FichedeLoc") + QStringLiteral(" ") + T("ImpDeclineToute"));
-        const double lh2 = std::round(0.85 * p_.TextHeight(QStringLiteral("Hg")));
-        const double yr = std::round(y80 + 1.5 * lh2);
+        // A liability text longer than the copy is wide goes on over more lines, and what
+        // follows it moves down with it.
+        const qsizetype lignes =
+            paragraphes(5, y80, T("FichedeLoc") + QStringLiteral(" ") + T("ImpDeclineToute"));
+        const double hauteur = p_.TextHeight(QStringLiteral("Hg"));
+        const double lh2 = std::round(0.85 * hauteur);
+        const double yr = std::round(y80 + double(lignes - 1) * hauteur + 1.5 * lh2);
         ligne(5, yr, 85, yr);
-        deux(5, yr + 0.5 * lh2, T("ImpLeSoussigne"));
+        paragraphes(5, yr + 0.5 * lh2, T("ImpLeSoussigne"));
         blanc();
 
         const double signature = GlbGrandeurSignature * fp_;
         p_.setFontSize(deux_ ? signature : signature * 1.4);
         const double ys = ici();
+        // The two columns keep their lines (the signatures below them must stay on the page):
+        // the left one stops where the right one starts, the right one at the copy's edge.
         const auto gauche = [&](double x) {
-            a(x, ys, T("ImpLeSousPaye"));
-            a(x, p_.CurrentY(), T("ImpMatCasVol"));
+            a(x, ys, jusque(5, 50 * u_, T("ImpLeSousPaye")));
+            a(x, p_.CurrentY(), jusque(5, 50 * u_, T("ImpMatCasVol")));
         };
         gauche(5 * u_);
         if (deux_) gauche(5 * u_ + R_);
         blanc();
         blanc();
         const double yl = ici();
-        deux(5, yl, T("ImpSignature"));
+        cellule(5, yl, T("ImpSignature"), 50 * u_);
         const double lh3 = p_.TextHeight(QStringLiteral("Hg"));
         ligne(13, yl + lh3, 40, yl + lh3);
         ligne(45, 0.85 * hP, 45, 0.9 * hP);
 
         const auto droiteColonne = [&](double x, int blancs) {
-            a(x, ys, T("StrSousRisque"));
-            a(x, p_.CurrentY(), T("ImpPerteVol"));
-            a(x, p_.CurrentY(), T("ImpMntLoc"));
+            a(x, ys, jusque(50, R_, T("StrSousRisque")));
+            a(x, p_.CurrentY(), jusque(50, R_, T("ImpPerteVol")));
+            a(x, p_.CurrentY(), jusque(50, R_, T("ImpMntLoc")));
             for (int i = 0; i < blancs; ++i)
                 blanc();
             const double yr = ici();
-            a(x, yr, T("ImpSignature"));
+            a(x, yr, jusque(50, R_, T("ImpSignature")));
             return yr;
         };
         double ya = droiteColonne(50 * u_, 1);
@@ -537,21 +587,25 @@ QString phrasePaiement(const FicheContrat& fiche, const TextesImpression& textes
 }
 
 void ImprimeBlocTexte(print::Printer& printer, const QString& texte, qint16 deuxImages, qint16 pas,
-                      qint16 decalage, qint32 baseX, double unite) {
+                      qint16 decalage, qint32 baseX, double unite, double largeur) {
     const double x = 5 * unite + baseX;
     const double x2 = x + decalage;
     const double H = printer.Height();
     double b = std::round(printer.CurrentY());
     const double limite = H * GlbChangementPage;
+    // A piece wider than its image goes on over more lines; gives how many more.
     const auto imprime = [&](const QString& morceau, double y) {
-        printer.setCurrentX(x);
-        printer.setCurrentY(y);
-        printer.Print(morceau);
-        if (deuxImages == -1) {
-            printer.setCurrentX(x2);
+        const QStringList lignes = printer.WrapText(morceau, largeur);
+        const auto image = [&](double depuis) {
             printer.setCurrentY(y);
-            printer.Print(morceau);
-        }
+            for (const QString& ligne : lignes) {
+                printer.setCurrentX(depuis);
+                printer.Print(ligne);
+            }
+        };
+        image(x);
+        if (deuxImages == -1) image(x2);
+        return double(lignes.size() - 1);
     };
     const auto pageSuivante = [&] {
         printer.NewPage();
@@ -566,7 +620,7 @@ void ImprimeBlocTexte(print::Printer& printer, const QString& texte, qint16 deux
             b += pas;
             n = 0;
             morceau.chop(1);
-            imprime(morceau, b);
+            b += imprime(morceau, b) * printer.TextHeight(QString());
             if (limite < b) {
                 b = std::round(0.1 * H);
                 pageSuivante();

@@ -71,9 +71,9 @@ QString phrasePaiement(const FicheContrat& fiche, const TextesImpression& textes
 // Prints a free text below the printer's current line: cut at each CR (whose LF is skipped) and
 // after every 66 characters, breaking the page past GlbChangementPage of its height; with
 // `deuxImages` -1 each piece is printed again `decalage` further right. Pieces start at
-// 5 × unite + baseX.
+// 5 × unite + baseX; a piece wider than `largeur` is wrapped at blanks onto the lines below it.
 void ImprimeBlocTexte(print::Printer& printer, const QString& texte, qint16 deuxImages, qint16 pas,
-                      qint16 decalage, qint32 baseX, double unite);
+                      qint16 decalage, qint32 baseX, double unite, double largeur);
 
 // One print of the contract: everything but the window's texts is decided before the copies.
 struct Contrat {

@@ -179,6 +179,92 @@ TEST_F(Contract, FixedPitchLayoutLeavesTheSizesAsKept) {
     expectGolden("contract_fixedpitch.log");
 }
 
+// A text of the record log with its place and, by the recording printer's metrics (a character
+// 12 twips wide per point of size), the x where it ends.
+struct Imprime {
+    double x, y, fin;
+    QString texte;
+};
+
+bool montant(const QString& texte) {
+    static const QRegularExpression nombre(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
+    return nombre.match(texte).hasMatch();
+}
+
+QList<Imprime> textesImprimes(const QString& path) {
+    QList<Imprime> out;
+    QFile log(path);
+    if (!log.open(QIODevice::ReadOnly)) return out;
+    for (const QString& line : QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(u'\t');
+        if (f[0] != QLatin1String("text")) continue;
+        QHash<QString, QString> v;
+        for (const QString& field : f.mid(1))
+            v.insert(field.section(u'=', 0, 0), field.section(u'=', 1));
+        const double x = v["x"].toDouble();
+        out << Imprime{x, v["y"].toDouble(), x + v["text"].size() * 12 * v["size"].toDouble(),
+                       v["text"]};
+    }
+    return out;
+}
+
+// Long texts in every column and long print texts: each cell is cut before the next one on its
+// line, nothing passes the page width, and the closing texts are wrapped whole. Amounts are
+// never cut: in the double layout two of them may still touch.
+TEST_F(Contract, LongTextsStayInTheirColumnsAndOnThePage) {
+    const QString decline = QStringLiteral(
+        ": le magasin decline toute responsabilite en cas d'accident de vol ou de perte du "
+        "materiel loue sur les pistes comme en dehors et pendant toute la duree de la location.");
+    const QString impression = root.path("c/userdat/magasin/location/impfrn.txt");
+    QFile textes(impression);
+    ASSERT_TRUE(textes.open(QIODevice::ReadOnly));
+    // Byte for byte, whatever the file's code page.
+    QString contenu = QString::fromLatin1(textes.readAll());
+    textes.close();
+    contenu.replace(QRegularExpression(QStringLiteral("ImpDeclineToute=[^\r\n]*")),
+                    "ImpDeclineToute=" + decline);
+    ASSERT_TRUE(textes.open(QIODevice::WriteOnly));
+    textes.write(contenu.toLatin1());
+    textes.close();
+
+    const QString marque = QStringLiteral("CH Nordica 44 Speedmachine Pro Extra Long Edition");
+    for (const bool deuxImages : {false, true}) {
+        QFile::remove(logPath());
+        set("LOCCONF.ini", "CONFIGURATION", "ImpressionPageA4", deuxImages ? "1" : "0");
+        Location& w = record();
+        w.Grid1->setTextMatrix(2, ColMarques, marque);
+        w.Grid1->setTextMatrix(2, ColCat, QStringLiteral("Skis de randonnee tres longs"));
+        w.Grid1->setTextMatrix(2, ColLoueur, QStringLiteral("Alexandre"));
+        w.Text9->setText(QStringLiteral("Grand Hotel des Alpes et du Cervin, aile est"));
+        w.Text15->setText(QString(60, u'w') + QStringLiteral(" ") + QString(60, u'x'));
+        click(w.Command7);
+        const QList<Imprime> t = textesImprimes(logPath());
+        ASSERT_FALSE(t.isEmpty());
+        for (const Imprime& a : t) {
+            EXPECT_LE(a.fin, 11906) << deuxImages << a.texte.toStdString();
+            for (const Imprime& b : t) {
+                if (b.y == a.y && b.x > a.x && !(montant(a.texte) && montant(b.texte))) {
+                    EXPECT_LE(a.fin, b.x) << deuxImages << a.texte.toStdString() << " runs over "
+                                          << b.texte.toStdString();
+                }
+            }
+        }
+        // The brand and model are cut, not dropped.
+        const auto cellule = std::find_if(t.cbegin(), t.cend(), [&](const Imprime& a) {
+            return a.texte.size() > 5 && marque.startsWith(a.texte);
+        });
+        ASSERT_NE(cellule, t.cend()) << deuxImages;
+        EXPECT_LT(cellule->texte.size(), marque.size());
+        // The liability text goes on over more lines at 5u, each word of it printed.
+        const double x5 = 5 * (deuxImages ? 5697 : 11906) / 100.0;
+        QStringList cloture;
+        for (const Imprime& a : t)
+            if (std::abs(a.x - x5) < 0.01 && a.y >= std::round(0.8 * 16838)) cloture << a.texte;
+        EXPECT_TRUE(cloture.join(u' ').contains("Fiche de location " + decline))
+            << cloture.join(u'|').toStdString();
+    }
+}
+
 TEST_F(Contract, PaymentSentenceSaysWhatWasCashedAndWhatIsDue) {
     const TextesImpression textes{{"ImpPaye", "Payé"},
                                   {"ImpResteDu", "Reste dû"},
@@ -248,7 +334,7 @@ TEST_F(Contract, TextBlockCutsAtLineEndsAndEvery66Characters) {
             printer.setFontSize(10);
             printer.Print(QStringLiteral("."));
             printer.setCurrentY(c.startY);
-            ImprimeBlocTexte(printer, c.text, c.twice, 300, 5000, 0, 100);
+            ImprimeBlocTexte(printer, c.text, c.twice, 300, 5000, 0, 100, 9500);
             EXPECT_EQ(printer.CurrentY(), c.endY) << c.name;
             printer.EndDoc();
         }
