@@ -4,10 +4,12 @@
 #include "platform/ui/form.h"
 
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QTextCursor>
 #include <QValidator>
 
 namespace ui {
@@ -16,13 +18,30 @@ namespace {
 
 constexpr int errInvalidPicture = 481;
 
-// Limits what the clerk types; Qt's own maximum length would also cut texts set by code.
+// The UTF-16 units a text takes once whole: a character beyond the basic plane (an emoji)
+// takes two, and the first half of one, typed on its own, keeps the room for its second half.
+// -1 for a text holding a second half without its first.
+qsizetype wholeLength(const QString& text) {
+    qsizetype units = text.size();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && (i + 1 == text.size() || !text.at(i + 1).isLowSurrogate()))
+            ++units;
+        else if (c.isLowSurrogate() && (i == 0 || !text.at(i - 1).isHighSurrogate()))
+            return -1;
+    }
+    return units;
+}
+
+// Limits what the clerk types, in UTF-16 units as the fields count, and never to half a
+// character; Qt's own maximum length would also cut texts set by code.
 class LengthValidator : public QValidator {
 public:
     LengthValidator(int length, QObject* parent) : QValidator(parent), length_(length) {}
     State validate(QString& input, int& position) const override {
         Q_UNUSED(position)
-        return input.size() <= length_ ? Acceptable : Invalid;
+        const qsizetype units = wholeLength(input);
+        return units >= 0 && units <= length_ ? Acceptable : Invalid;
     }
 
 private:
@@ -95,12 +114,33 @@ qsizetype MultiLineTextBox::room() const {
     return maxLength_ - (originalLength(toPlainText()) - originalLength(selected));
 }
 
+bool MultiLineTextBox::fits(const QString& typed) const {
+    const QTextCursor cursor = textCursor();
+    const QString after = toPlainText().replace(
+        cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), typed);
+    const qsizetype units = wholeLength(after);
+    return units >= 0 && units + (originalLength(after) - after.size()) <= maxLength_;
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (maxLength_ > 0 && !isReadOnly() && !event->commitString().isEmpty() &&
+        !fits(event->commitString())) {
+        // What the input method composes stays; what it hands over does not fit.
+        QInputMethodEvent composing(event->preeditString(), event->attributes());
+        QPlainTextEdit::inputMethodEvent(&composing);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
 void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {
     if (maxLength_ > 0 && !isReadOnly()) {
         const bool lineEnd = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const QString typed = lineEnd ? QStringLiteral("\n") : event->text();
-        const bool printable = lineEnd || (!typed.isEmpty() && typed.at(0).isPrint());
-        if (printable && originalLength(typed) > room()) return;
+        // Half of a character beyond the basic plane is no printable character, yet takes room.
+        const bool printable =
+            lineEnd || (!typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0).isSurrogate()));
+        if (printable && !fits(typed)) return;
     }
     QPlainTextEdit::keyPressEvent(event);
 }

@@ -42,7 +42,8 @@ public:
     Handler onChange;
 
     QString Text() const { return text(); }
-    // The most characters the clerk may type (0: no limit); code may still set a longer text.
+    // The most characters the clerk may type, in UTF-16 units as the fields count them and never
+    // half a character (0: no limit); code may still set a longer text.
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int length);
     // The selection, in characters from 0; setting SelStart drops the selection.
@@ -79,11 +80,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
     // How many more characters the clerk may put in place of the selection.
     qsizetype room() const;
+    // Whether the text typed in place of the selection keeps the box within its maximum length
+    // and its characters whole.
+    bool fits(const QString& typed) const;
     int maxLength_ = 0;
 };
 

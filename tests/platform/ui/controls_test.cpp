@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QImage>
+#include <QInputMethodEvent>
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -96,6 +97,57 @@ TEST_F(Controls, MaxLengthLimitsTypingNotTheTextSetInCode) {
     EXPECT_EQ(form.Text1->Text(), "abc");
     form.Text1->setText("longer than three");
     EXPECT_EQ(form.Text1->Text(), "longer than three");
+}
+
+// An emoji takes two of the units the fields count: typed in one piece (a keyboard, an input
+// method) or in halves, it goes in whole or not at all, in a one-line and a multi-line box.
+TEST_F(Controls, MaxLengthKeepsWholeCharacters) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    auto* remarque = new ui::MultiLineTextBox(&form, "TextRemarque");
+    ui::placeTwips(remarque, 3000, 120, 2500, 1200);
+    remarque->show();
+    enum Way { KeyEvent, Halves, InputMethod };
+    const struct {
+        const char* start;
+        Way way;
+        QString expected;
+    } cases[] = {
+        {"abc", KeyEvent, "abc" + emoji}, {"abcd", KeyEvent, "abcd"},
+        {"abcd", Halves, "abcd"},         {"abc", InputMethod, "abc" + emoji},
+        {"abcd", InputMethod, "abcd"},
+    };
+    const auto typeInto = [&](QWidget* box, Way way) {
+        box->setFocus();
+        switch (way) {
+        case KeyEvent:
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, emoji, Qt::NoModifier);
+            break;
+        case Halves:
+            for (const QChar half : emoji)
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(half),
+                                    Qt::NoModifier);
+            break;
+        case InputMethod: {
+            QInputMethodEvent commit;
+            commit.setCommitString(emoji);
+            QApplication::sendEvent(box, &commit);
+            break;
+        }
+        }
+    };
+    for (const auto& c : cases) {
+        form.Text1->setMaxLength(5);
+        form.Text1->setText(QLatin1String(c.start));
+        form.Text1->setSelStart(form.Text1->Text().size());
+        typeInto(form.Text1, c.way);
+        EXPECT_EQ(form.Text1->Text(), c.expected) << c.start << " " << c.way;
+
+        remarque->setMaxLength(5);
+        remarque->setText(QLatin1String(c.start));
+        remarque->moveCursor(QTextCursor::End);
+        typeInto(remarque, c.way);
+        EXPECT_EQ(remarque->Text(), c.expected) << "multi-line " << c.start << " " << c.way;
+    }
 }
 
 TEST_F(Controls, SelStartAndSelLengthSelectPartOfTheText) {
@@ -353,4 +405,4 @@ TEST_F(Controls, APictureBoxShowsABitmapFileAndAMissingFileIsError53) {
     }
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
