@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace ui {
 
@@ -26,6 +28,56 @@ QString programTitle(const QString& title) {
 QString shownText(const QString& text) {
     QString shown = text;
     return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+// A run of characters without a blank longer than this gets places where a line may break (a
+// file's path, a number string), so that no word is wider than the box.
+constexpr qsizetype LongestUnbroken = 30;
+
+QString breakable(const QString& text) {
+    static const QChar zeroWidthSpace(0x200B);
+    QString out;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        out += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (run >= LongestUnbroken || c == u'/' || c == u'\\') {
+            out += zeroWidthSpace;
+            run = 0;
+        }
+    }
+    return out;
+}
+
+// A message as the box shows it: its lines wrapped to the box's width, and each run of lines
+// holding tabs set as a table, so that what follows a tab starts at the same place on every
+// line of the run (the till's result lists its amounts so).
+QString messageHtml(const QString& text) {
+    const QStringList lines = shownText(text).split(u'\n');
+    QString html;
+    bool inTable = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const bool tabbed = line.contains(u'\t');
+        if (tabbed && !inTable)
+            html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
+        if (!tabbed && inTable) html += QStringLiteral("</table>");
+        inTable = tabbed;
+        if (tabbed) {
+            html += QStringLiteral("<tr>");
+            for (const QString& cell : line.split(u'\t'))
+                html += QStringLiteral("<td style=\"padding-right: 12px\">") +
+                        breakable(cell).toHtmlEscaped() + QStringLiteral("</td>");
+            html += QStringLiteral("</tr>");
+        } else {
+            html += breakable(line).toHtmlEscaped();
+            const bool beforeTable = i + 1 < lines.size() && lines[i + 1].contains(u'\t');
+            if (i + 1 < lines.size() && !beforeTable) html += QStringLiteral("<br>");
+        }
+    }
+    if (inTable) html += QStringLiteral("</table>");
+    return QStringLiteral("<div style=\"white-space: pre-wrap\">") + html +
+           QStringLiteral("</div>");
 }
 
 QMessageBox::StandardButton standardButton(int answer) {
@@ -84,8 +136,16 @@ QList<int> buttonAnswers(int buttons) {
 Dialogs::~Dialogs() = default;
 
 int QtDialogs::message(const QString& prompt, int buttons, const QString& title) {
-    QMessageBox box(icon(buttons), title, shownText(prompt), QMessageBox::NoButton,
+    QMessageBox box(icon(buttons), title, QString(), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::RichText);
+    box.setText(messageHtml(prompt));
+    // A long text wraps within two thirds of the screen instead of reaching past its edge.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QScreen* screen = box.screen();
+        label->setWordWrap(true);
+        label->setMaximumWidth(screen->availableGeometry().width() * 2 / 3);
+    }
     const QList<int> answers = buttonAnswers(buttons);
     for (const int answer : answers)
         box.addButton(standardButton(answer));

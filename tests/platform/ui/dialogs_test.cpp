@@ -4,7 +4,13 @@
 #include "support/uitest.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 
 #include <algorithm>
@@ -105,8 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonsCase{vbRetryCancel + vbExclamation, {vbRetry, vbCancel}}),
     [](const auto& info) { return "Buttons" + std::to_string(info.param.buttons); });
 
-
-
 // The captions of the buttons of the box that `show` opens on screen, read once it is up;
 // the box is then answered with its first button, or cancelled.
 QStringList buttonsOf(const std::function<void()>& show) {
@@ -126,6 +130,83 @@ QStringList buttonsOf(const std::function<void()>& show) {
     return captions;
 }
 
+// A message box on screen as `show` opened it, read once it is up, then answered.
+struct ShownBox {
+    QRect frame;
+    QRect screen;
+    QString text;
+    QFont font;
+    int labelWidth = 0;
+    int labelHeight = 0;
+};
+
+ShownBox boxOf(const std::function<void()>& show) {
+    ShownBox shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        shown = {box->frameGeometry(), box->screen()->availableGeometry(),
+                 label->text(),        label->font(),
+                 label->width(),       label->height()};
+        box->buttons().first()->click();
+    });
+    show();
+    return shown;
+}
+
+TEST(QtDialogsOnScreen, ALongMessageIsWrappedWithinTheScreen) {
+    QtDialogs onScreen;
+    const UseDialogs use(onScreen);
+    const QString refusal =
+        QStringLiteral("Le fichier ne peut pas etre lu, la saisie est refusee. ").repeated(12) +
+        QStringLiteral("c:\\userdat\\magasin\\location\\archives\\") + QString(80, u'x') +
+        QStringLiteral(".mdb");
+    const ShownBox shown = boxOf([&] { MsgBox(refusal, vbCritical); });
+    ASSERT_FALSE(shown.text.isEmpty());
+    EXPECT_LE(shown.frame.width(), shown.screen.width());
+    EXPECT_TRUE(shown.screen.contains(shown.frame)) << "the whole box is on the screen";
+    EXPECT_GT(shown.labelHeight, 4 * QFontMetrics(shown.font).height()) << "wrapped";
+}
+
+// The till's result lists its groups with tabs between the columns: each column starts at the
+// same place on every line, past the widest text of the column before it.
+TEST(QtDialogsOnScreen, TabbedLinesLineUpInColumns) {
+    QtDialogs onScreen;
+    const UseDialogs use(onScreen);
+    const QStringList rows[] = {{"Rayon", "Rabais", "Montant"},
+                                {"Ski", "0.00", "120.00"},
+                                {"Chaussures de randonnee", "12.50", "80.00"},
+                                {"Total", "12.50", "200.00"}};
+    QString text = QStringLiteral("Magasin\r01.03.2026\r");
+    for (const QStringList& row : rows)
+        text += row.join(u'\t') + u'\r';
+    const ShownBox shown = boxOf([&] { MsgBox(text); });
+    ASSERT_FALSE(shown.text.isEmpty());
+
+    QTextDocument document;
+    document.setDefaultFont(shown.font);
+    document.setHtml(shown.text);
+    document.setTextWidth(shown.labelWidth);
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(frame)) table = t;
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), 4);
+    ASSERT_EQ(table->columns(), 3);
+    const auto left = [&](int row, int column) {
+        return document.documentLayout()
+            ->blockBoundingRect(table->cellAt(row, column).firstCursorPosition().block())
+            .left();
+    };
+    const double widest = QFontMetricsF(shown.font).horizontalAdvance(rows[2][0]);
+    for (int column = 1; column < 3; ++column)
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_EQ(left(row, column), left(0, column)) << row << column;
+            EXPECT_GT(left(row, column), left(row, 0) + widest) << row << column;
+        }
+    EXPECT_TRUE(document.toPlainText().startsWith(QStringLiteral("Magasin\n01.03.2026")));
+}
 
 TEST(QtDialogsOnScreen, ButtonsSpeakTheProgramsLanguage) {
     const struct {
@@ -149,4 +230,4 @@ TEST(QtDialogsOnScreen, ButtonsSpeakTheProgramsLanguage) {
     translations::setLanguage("en");
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
