@@ -1,6 +1,7 @@
 #include "platform/print/qtdevice.h"
 
 #include "platform/basic/error.h"
+#include "platform/basic/fonts.h"
 #include "platform/print/cupsjob.h"
 #include "platform/print/rawjob.h"
 
@@ -99,7 +100,7 @@ double QtDevice::twips(double pixels) const {
 QFont QtDevice::qfont(const Font& font) const {
     const double cpi = charactersPerInch(font.name);
     QFont qt = cpi > 0 ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
-    if (cpi <= 0 && !isControlFont(font.name)) qt.setFamily(font.name);
+    if (cpi <= 0 && !isControlFont(font.name)) qt.setFamily(basic::fontFamily(font.name));
     qt.setBold(font.bold);
     qt.setItalic(font.italic);
     qt.setUnderline(font.underline);

@@ -1,5 +1,6 @@
 #include "platform/ui/control.h"
 
+#include "platform/basic/fonts.h"
 #include "platform/ui/eventrouter.h"
 #include "platform/ui/form.h"
 
@@ -77,7 +78,7 @@ QFont fixedPitchFont() {
 QFont makeFont(const QString& name, double pointSize, bool bold) {
     static const QStringList fixedPitch{"terminal", "courier", "courier new", "fixedsys",
                                         "lucida console"};
-    QFont font(name);
+    QFont font(basic::fontFamily(name));
     if (fixedPitch.contains(name.trimmed().toLower())) font = fixedPitchFont();
     font.setPointSizeF(pointSize > 0 ? pointSize : 1);
     font.setBold(bold);
