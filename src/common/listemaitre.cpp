@@ -1,30 +1,105 @@
-#include "masterdata/listemaitre.h"
+#include "common/listemaitre.h"
 
 #include "common/editor.h"
+#include "common/globals.h"
 #include "common/language.h"
 #include "common/maintexts.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/error.h"
+#include "platform/db/database.h"
 #include "platform/ui/boundary.h"
 #include "platform/ui/boundgrid.h"
 #include "platform/ui/keys.h"
 
 #include <algorithm>
 
-namespace masterdata {
+namespace common {
 
 namespace {
 
 void statut(const char* texte) {
-    common::setMainText(common::MainText::Status, QString::fromUtf8(texte));
+    setMainText(MainText::Status, QString::fromUtf8(texte));
 }
 
 } // namespace
 
-bool demandeUneLigne(int KeyCode) {
-    for (int touche : {ui::vbKeyF2, ui::vbKeyReturn, ui::vbKeyF4, ui::vbKeyDelete})
-        if (KeyCode == touche) return true;
-    return false;
+QString Entete::texteAffiche(const QString& champ) const {
+    switch (source) {
+    case Champ:
+        break;
+    case Ressource:
+        return resourceText(numero);
+    case Langue:
+        return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), texte);
+    case Fixe:
+        return texte;
+    }
+    return champ;
+}
+
+void disposeListe(ui::FlexGrid& grille, std::span<const Colonne> colonnes) {
+    const bool redraw = grille.Redraw();
+    grille.setRedraw(false);
+    grille.setCols(int(colonnes.size()));
+    for (int col = 0; col < grille.Cols(); ++col) {
+        const Colonne& colonne = colonnes[size_t(col)];
+        if (colonne.largeur >= 0) grille.setColWidth(col, colonne.largeur);
+        if (colonne.alignement >= 0) grille.setColAlignment(col, colonne.alignement);
+        grille.setTextMatrix(0, col, colonne.entete.texteAffiche(colonne.champ));
+    }
+    grille.setRedraw(redraw);
+}
+
+int remplitListe(ui::FlexGrid& grille, const QString& base, const QString& requete,
+                 std::span<const Colonne> colonnes) {
+    const bool redraw = grille.Redraw();
+    grille.setRedraw(false);
+    grille.setRows(1);
+    int lignes = 0;
+    try {
+        if (!requete.isEmpty()) {
+            std::vector<ui::ShownField> champs;
+            for (const Colonne& colonne : colonnes)
+                champs.push_back({colonne.champ,
+                                  colonne.conversion ? colonne.conversion->charge : nullptr,
+                                  colonne.serie});
+            lignes = ui::fillGrid(grille, *db::Database::open(base), requete, champs);
+        }
+    } catch (const basic::Error&) {
+        grille.setRows(1);
+        disposeListe(grille, colonnes);
+        grille.setRedraw(redraw);
+        throw;
+    }
+    disposeListe(grille, colonnes);
+    grille.setRedraw(redraw);
+    return lignes;
+}
+
+void TableTouches::met(Touche touche) {
+    ote(touche.code);
+    touches_.push_back(std::move(touche));
+}
+
+void TableTouches::ote(int code) {
+    std::erase_if(touches_, [code](const Touche& t) { return t.code == code; });
+}
+
+void TableTouches::surLignesSeulement() {
+    for (Touche& t : touches_)
+        if (t.code == ui::vbKeyF2 || t.code == ui::vbKeyReturn || t.code == ui::vbKeyF4 ||
+            t.code == ui::vbKeyDelete)
+            t.uneLigne = true;
+}
+
+void TableTouches::agit(int code, bool aDesLignes) const {
+    const auto t = std::find_if(touches_.begin(), touches_.end(),
+                                [code](const Touche& t) { return t.code == code; });
+    if (t == touches_.end() || (t->uneLigne && !aDesLignes)) return;
+    if (t->statut) statut(t->statut);
+    // The action may change the table or close the window: it runs on its own copy.
+    const std::function<void()> action = t->action;
+    action();
 }
 
 ListeMaitre::ListeMaitre(const QString& name, Entite entite)
@@ -33,58 +108,64 @@ ListeMaitre::ListeMaitre(const QString& name, Entite entite)
     Grid1->setFixedCols(0);
     Grid1->onDblClick = [this] { EditeDepuisGrille(); };
     Grid1->onKeyDown = [this](int& KeyCode, int) {
-        if (KeyCode == ui::vbKeyReturn)
+        if (KeyCode == ui::vbKeyReturn && !entreeParTable_)
             EditeDepuisGrille();
         else
             touche(KeyCode);
     };
-    // Enter on a button presses it; the other keys are the list's.
     for (ui::CommandButton* bouton : {Editer, Add, Del, Find, Annuler})
-        bouton->onKeyDown = [this](int& KeyCode, int) {
-            if (KeyCode != ui::vbKeyReturn) touche(KeyCode);
-        };
+        toucheVersListe(bouton, false);
     Editer->onClick = [this] { Edite(); };
     Add->onClick = [this] { Ajoute(); };
     Del->onClick = [this] { Supprime(); };
     Find->onClick = [this] { Recherche(); };
     Annuler->onClick = [this] { Unload(); };
+
+    const auto edite = [this] { EditeParTouche(); };
+    const auto ajoute = [this] { Ajoute(); };
+    const auto supprime = [this] { supprimeParTouche(); };
+    touches_ = {
+        {ui::vbKeyF2, nullptr, false, edite},
+        {ui::vbKeyReturn, nullptr, false, edite},
+        {ui::vbKeyF3, "Fonction d'ajout", false, ajoute},
+        {ui::vbKeyInsert, "Fonction d'ajout", false, ajoute},
+        {ui::vbKeyF4, "Fonction de suppression", false, supprime},
+        {ui::vbKeyDelete, "Fonction de suppression", false, supprime},
+        {ui::vbKeyF5, "Fonction de recherche", false, [this] { Recherche(); }},
+        {ui::vbKeyEscape, nullptr, false, [this] { Unload(); }},
+    };
+}
+
+void ListeMaitre::toucheVersListe(ui::CommandButton* bouton, bool entree) {
+    // Without `entree`, Enter on a button presses it.
+    bouton->onKeyDown = [this, entree](int& KeyCode, int) {
+        if (entree || KeyCode != ui::vbKeyReturn) touche(KeyCode);
+    };
 }
 
 void ListeMaitre::chargeListe() {
     const std::pair<ui::CommandButton*, int> captions[] = {
         {Annuler, 329}, {Add, 323}, {Del, 324}, {Editer, 325}, {Find, 326}};
     for (const auto& [bouton, numero] : captions)
-        bouton->setText(common::resourceText(numero));
+        bouton->setText(resourceText(numero));
     entite_.cle(1);
     Rafraichit();
 }
 
 void ListeMaitre::Rafraichit() {
-    if (entite_.requete.isEmpty()) {
-        Grid1->setRows(1);
-    } else {
-        try {
-            Data1.databaseName = base();
-            Data1.recordSource = entite_.requete;
-            Data1.refresh();
-            ui::fillGrid(*Grid1, Data1.recordset());
-        } catch (const basic::Error& error) {
-            ui::showUncaught(error);
-            Grid1->setRows(1);
-        }
+    int lignes = 0;
+    try {
+        lignes = remplitListe(*Grid1, base(), entite_.requete, entite_.colonnes);
+    } catch (const basic::Error& error) {
+        ui::showUncaught(error);
     }
-    Disposition();
+    ListeLue(lignes);
 }
 
+void ListeMaitre::ListeLue(int) {}
+
 void ListeMaitre::Disposition() {
-    Grid1->setRedraw(false);
-    Grid1->setCols(int(entite_.colonnes.size()));
-    for (int col = 0; col < Grid1->Cols(); ++col) {
-        const Colonne& colonne = entite_.colonnes[col];
-        Grid1->setColWidth(col, colonne.largeur);
-        if (colonne.entete) Grid1->setTextMatrix(0, col, common::resourceText(colonne.entete));
-    }
-    Grid1->setRedraw(true);
+    disposeListe(*Grid1, entite_.colonnes);
 }
 
 qint32 ListeMaitre::cleLigne() const {
@@ -99,35 +180,8 @@ void ListeMaitre::CleCourante() {
 
 void ListeMaitre::touche(int KeyCode) {
     CleCourante();
-    ToucheListe(KeyCode);
-}
-
-void ListeMaitre::ToucheListe(int KeyCode) {
-    switch (KeyCode) {
-    case ui::vbKeyF2:
-    case ui::vbKeyReturn:
-        EditeParTouche();
-        break;
-    case ui::vbKeyF3:
-    case ui::vbKeyInsert:
-        statut("Fonction d'ajout");
-        Ajoute();
-        break;
-    case ui::vbKeyF4:
-    case ui::vbKeyDelete:
-        statut("Fonction de suppression");
-        Supprime();
-        break;
-    case ui::vbKeyF5:
-        statut("Fonction de recherche");
-        Recherche();
-        break;
-    case ui::vbKeyEscape:
-        Unload();
-        break;
-    default:
-        break;
-    }
+    if (statutAvant_ && aDesLignes()) statut(statutAvant_);
+    touches_.agit(KeyCode, aDesLignes());
 }
 
 void ListeMaitre::appelle(qint16 mode) {
@@ -137,23 +191,28 @@ void ListeMaitre::appelle(qint16 mode) {
 }
 
 void ListeMaitre::Edite() {
-    entite_.modeEditeur = common::ModeModification;
+    entite_.modeEditeur = ModeModification;
     if (!aDesLignes()) return;
     const qint32 cle = basic::CLng(basic::Val(Grid1->TextMatrix(Grid1->Row(), 0)));
     if (cle <= 0) return;
     entite_.cle(cle);
-    appelle(common::ModeModification);
+    appelle(ModeModification);
 }
 
 void ListeMaitre::Ajoute() {
-    appelle(common::ModeAjout);
+    appelle(ModeAjout);
 }
 
 void ListeMaitre::Supprime() {
-    entite_.modeEditeur = common::ModeSuppression;
+    entite_.modeEditeur = ModeSuppression;
     if (!aDesLignes()) return;
     entite_.cle(cleLigne());
-    appelle(common::ModeSuppression);
+    appelle(ModeSuppression);
+}
+
+void ListeMaitre::supprimeParTouche() {
+    if (surPremiereLigne_) premiereLigneSiEntete();
+    Supprime();
 }
 
 void ListeMaitre::EditeDepuisGrille() {
@@ -161,7 +220,7 @@ void ListeMaitre::EditeDepuisGrille() {
     if (surPremiereLigne_) premiereLigneSiEntete();
     entite_.cle(cleLigne());
     statut("Fonction d'édition");
-    appelle(common::ModeModification);
+    appelle(ModeModification);
 }
 
 void ListeMaitre::EditeParTouche() {
@@ -171,7 +230,7 @@ void ListeMaitre::EditeParTouche() {
         Grid1->setRow(1);
         entite_.cle(cleLigne());
     }
-    appelle(common::ModeModification);
+    appelle(ModeModification);
 }
 
 void ListeMaitre::actionsSurPremiereLigne() {
@@ -195,4 +254,4 @@ void ListeMaitre::Recherche() {
     Rafraichit();
 }
 
-} // namespace masterdata
+} // namespace common
