@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
+#include "common/listemaitre.h"
 #include "common/openers.h"
 #include "common/settings.h"
 #include "common/sheetkey.h"
@@ -24,12 +25,8 @@
 #include "platform/ui/keys.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
-#include <array>
-#include <cmath>
 #include <initializer_list>
-#include <memory>
 
 namespace {
 
@@ -41,71 +38,35 @@ constexpr int ButtonLeft = 120, ButtonWidth = 2010, ButtonGap = 125, ButtonHeigh
 constexpr int FirstRowTop = GridTop + GridHeight + 120, SecondRowTop = FirstRowTop + 480;
 constexpr int DesignHeight = SecondRowTop + ButtonHeight + 120;
 
-// The columns: the key (hidden), then what the clerk reads.
-constexpr int Colonnes = 7;
-constexpr std::array<int, Colonnes> Largeurs = {1, 2000, 2000, 1500, 800, 1000, 1000};
-constexpr std::array<const char*, Colonnes> Entetes = {"",      "Nom",   "Prenom", "Cours",
-                                                       "Heure", "Debut", "Fin"};
-// The fields each column shows.
-constexpr std::array<const char*, Colonnes> Champs = {
-    "DateFiche", "Nom", "Prenom", "TypeCours", "HeureD", "DateDebut", "DateFin"};
-
 const QString Question = QStringLiteral("Etes-vous sur de vouloir effacer l'enregistrement");
 
 QString texteJour(const QDate& jour) {
     return basic::Format(basic::dateTime(jour), QStringLiteral("dd.MM.yyyy"));
 }
 
-// The list's rows, a row's texts made when the grid first reaches it: the key as the text that
-// reads back to the stored number, the start time by its quarter-hour, the dates by day. A Null
-// shows key 0, empty texts, 08:00 and today.
-class LignesCours : public ui::RowSource {
-public:
-    LignesCours(db::Recordset& fiches, const QDate& aujourdhui)
-        : lignes_(fiches.rowTexts()), aujourdhui_(texteJour(aujourdhui)) {
-        for (int c = 0; c < Colonnes; ++c) {
-            champs_[size_t(c)] = -1;
-            for (int f = 0; f < fiches.fieldCount() && champs_[size_t(c)] < 0; ++f)
-                if (fiches.field(f).name().compare(QLatin1String(Champs[size_t(c)]),
-                                                   Qt::CaseInsensitive) == 0)
-                    champs_[size_t(c)] = f;
-        }
-    }
-    int rows() const override { return lignes_.rows(); }
-    int columns() const override { return Colonnes; }
-    QString text(int row, int column) const override {
-        const int f = champs_[size_t(column)];
-        if (f < 0) return column == 0 ? QStringLiteral("0") : QString();
-        switch (column) {
-        case 0:
-            return common::texteCleFiche(lignes_.serial(row, f));
-        case 4: {
-            const QVariant quart = lignes_.value(row, f);
-            return TexteQuartHeure(quart.isNull() ? 0 : quart.toInt());
-        }
-        case 5:
-        case 6:
-            return jour(lignes_.serial(row, f));
-        default:
-            return lignes_.text(row, f);
-        }
-    }
+// The start time by its quarter-hour, 08:00 for Null.
+QString texteHeure(const QVariant& quart) {
+    return TexteQuartHeure(quart.isNull() ? 0 : quart.toInt());
+}
 
-private:
-    // A season's sheets share few days: each day's text is made once.
-    QString jour(const QVariant& serial) const {
-        if (serial.isNull()) return aujourdhui_;
-        const double numero = std::trunc(serial.toDouble());
-        auto texte = jours_.constFind(numero);
-        if (texte == jours_.cend())
-            texte = jours_.insert(numero, texteJour(basic::fromSerial(numero).date()));
-        return *texte;
-    }
+// A day, today for Null.
+QString texteJourChamp(const QVariant& jour) {
+    return texteJour(jour.isNull() ? basic::Date() : jour.toDateTime().date());
+}
 
-    db::RowTexts lignes_;
-    QString aujourdhui_;
-    std::array<int, Colonnes> champs_;
-    mutable QHash<double, QString> jours_;
+const common::Conversion CleFiche{common::texteCleFiche, nullptr};
+const common::Conversion Heure{texteHeure, nullptr};
+const common::Conversion Jour{texteJourChamp, nullptr};
+
+// The key (hidden) as the text that reads back to the stored number, then what the clerk reads.
+const common::Colonne Colonnes[] = {
+    {QStringLiteral("DateFiche"), 1, common::fixe({}), &CleFiche, -1, true},
+    {QStringLiteral("Nom"), 2000, common::fixe(QStringLiteral("Nom"))},
+    {QStringLiteral("Prenom"), 2000, common::fixe(QStringLiteral("Prenom"))},
+    {QStringLiteral("TypeCours"), 1500, common::fixe(QStringLiteral("Cours"))},
+    {QStringLiteral("HeureD"), 800, common::fixe(QStringLiteral("Heure")), &Heure},
+    {QStringLiteral("DateDebut"), 1000, common::fixe(QStringLiteral("Debut")), &Jour},
+    {QStringLiteral("DateFin"), 1000, common::fixe(QStringLiteral("Fin")), &Jour},
 };
 
 } // namespace
@@ -141,7 +102,8 @@ FicheCoursSS::FicheCoursSS() : Form(QStringLiteral("FicheCoursSS")) {
     Add->onClick = [this] { Add_Click(); };
     Editer->onClick = [this] { Editer_Click(); };
     Grid1->onDblClick = [this] { Editer_Click(); };
-    Grid1->onKeyDown = [this](int& KeyCode, int) { Grid1_KeyDown(KeyCode); };
+    Grid1->onKeyDown = [this](int& KeyCode, int) { touches_.agit(KeyCode, Grid1->Rows() > 1); };
+    touches_ = {{ui::vbKeyDelete, nullptr, false, [this] { Supprime(); }}};
     Find->onClick = [this] { Find_Click(); };
     Command3d4->onClick = [this] { Command3d4_Click(); };
     Command1->onClick = [] { courses::ImprimeCoursJour(*common::mainDatabase(), basic::Date()); };
@@ -183,29 +145,17 @@ void FicheCoursSS::rafraichit() {
 }
 
 void FicheCoursSS::RempliFicheCours() {
-    Grid1->setRedraw(false);
     // The rows of an earlier fill go first: an empty result lists nothing to open or delete.
-    Grid1->setRows(1);
     try {
-        Data1.databaseName = sys::toLinuxPath(GlbBase);
-        Data1.recordSource = GlbRequeteCours;
-        Data1.refresh();
-        Grid1->setSourceRows(1, std::make_shared<LignesCours>(Data1.recordset(), basic::Date()), 0);
+        common::remplitListe(*Grid1, sys::toLinuxPath(GlbBase), GlbRequeteCours, Colonnes);
     } catch (const basic::Error& error) {
-        Grid1->setRows(1);
-        Grid1->setRedraw(true);
         ui::showUncaught(error);
     }
-    Grid1->setRedraw(true);
 }
 
 void FicheCoursSS::InitaliseFicheCours() {
-    Grid1->setCols(Colonnes);
+    common::disposeListe(*Grid1, Colonnes);
     Grid1->setRow(0);
-    for (int col = 0; col < Colonnes; ++col) {
-        Grid1->setColWidth(col, Largeurs[size_t(col)]);
-        Grid1->setTextMatrix(0, col, QLatin1String(Entetes[size_t(col)]));
-    }
     // Nor does the grid's focus choose a row: the clerk does.
     Grid1->setCurrentIndex(QModelIndex());
 }
@@ -228,8 +178,7 @@ void FicheCoursSS::Editer_Click() {
     rafraichit();
 }
 
-void FicheCoursSS::Grid1_KeyDown(int KeyCode) {
-    if (KeyCode != ui::vbKeyDelete) return;
+void FicheCoursSS::Supprime() {
     unePression_.run([this] {
         if (ui::MsgBox(Question, ui::vbYesNo + ui::vbQuestion, QStringLiteral("Cours")) !=
             ui::vbYes)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/datacontrol.h"
+#include "common/listemaitre.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
@@ -61,10 +61,11 @@ private:
     double cleCourante() const;
     void Add_Click();
     void Editer_Click();
-    void Grid1_KeyDown(int KeyCode);
+    // Delete: the sheet of the current row, after the question.
+    void Supprime();
     void Find_Click();
     void Command3d4_Click();
 
-    db::DataControl Data1;
     ui::OnePress unePression_;
+    common::TableTouches touches_;
 };

@@ -31,9 +31,21 @@ constexpr int ButtonWidth = 1215, ButtonHeight = 375, ButtonStep = 1290;
 constexpr int UpperTop = GridHeight + 30, LowerTop = UpperTop + ButtonHeight + 30;
 constexpr int ArchiveHeight = 255;
 
-constexpr masterdata::Colonne Colonnes[] = {
-    {1},         {1000, 354}, {1500, 355}, {1500, 356}, {1500, 314}, {1000, 358}, {1},
-    {1500, 360}, {1},         {1},         {1},         {1},         {1},         {1},
+const common::Colonne Colonnes[] = {
+    {QStringLiteral("Cle"), 1},
+    {QStringLiteral("NumArticle"), 1000, common::ressource(354)},
+    {QStringLiteral("Type"), 1500, common::ressource(355)},
+    {QStringLiteral("Marque"), 1500, common::ressource(356)},
+    {QStringLiteral("Modele"), 1500, common::ressource(314)},
+    {QStringLiteral("Grandeur"), 1000, common::ressource(358)},
+    {QStringLiteral("Couleur"), 1},
+    {QStringLiteral("CatPrix"), 1500, common::ressource(360)},
+    {QStringLiteral("NumSerie"), 1},
+    {QStringLiteral("Fixation"), 1},
+    {QStringLiteral("ValAchat"), 1},
+    {QStringLiteral("ValVente"), 1},
+    {QStringLiteral("JoursLoc"), 1},
+    {QStringLiteral("Montantrap"), 1},
 };
 
 } // namespace
@@ -46,7 +58,7 @@ ArticleSS::ArticleSS()
     common::fixedGreyDialog(*this);
     // No box of the list takes the focus colours.
     setFocusColours(false);
-    Command3d1->onKeyDown = [this](int& KeyCode, int) { touche(KeyCode); };
+    toucheVersListe(Command3d1, true);
     Command3d1->onClick = [this] { listeEnBloc<ListeSup>(); };
     Command3d2->onClick = [this] { listeEnBloc<ListeCat>(); };
     Command3d3->onClick = [this] { ExportArticle(); };
@@ -86,7 +98,25 @@ void ArticleSS::Form_Load() {
         {Command3d3, 313}, {Command3d1, 315}, {Command3d2, 312}};
     for (const auto& [bouton, numero] : captions)
         bouton->setText(common::resourceText(numero));
+    touchesArticle();
     chargeListe();
+}
+
+void ArticleSS::touchesArticle() {
+    if (archive()) {
+        for (const int code : {ui::vbKeyF2, ui::vbKeyReturn, ui::vbKeyF3, ui::vbKeyInsert,
+                               ui::vbKeyF4, ui::vbKeyDelete})
+            touches_.ote(code);
+    } else {
+        touches_.met(
+            {ui::vbKeyF7, "Fonction de suppression", false, [this] { listeEnBloc<ListeSup>(); }});
+        touches_.met({ui::vbKeyF8, "Fonction de changement de catégorie", false,
+                      [this] { listeEnBloc<ListeCat>(); }});
+    }
+    touches_.met({ui::vbKeyF6, "Impression dans fichier", false, [this] {
+                      ExportArticle();
+                      common::setMainText(common::MainText::Status, QString());
+                  }});
 }
 
 void ArticleSS::Form_Activate() {
@@ -105,29 +135,6 @@ bool ArticleSS::archive() const {
 
 QString ArticleSS::base() const {
     return sys::toLinuxPath(archive() ? GlbBaseDonneearticle : GlbBase);
-}
-
-void ArticleSS::ToucheListe(int KeyCode) {
-    if (archive() && KeyCode != ui::vbKeyEscape && KeyCode != ui::vbKeyF5 && KeyCode != ui::vbKeyF6)
-        return;
-    if (KeyCode == ui::vbKeyF6) {
-        common::setMainText(common::MainText::Status, QStringLiteral("Impression dans fichier"));
-        ExportArticle();
-        common::setMainText(common::MainText::Status, QString());
-        return;
-    }
-    if (KeyCode == ui::vbKeyF7 || KeyCode == ui::vbKeyF8) {
-        common::setMainText(common::MainText::Status,
-                            KeyCode == ui::vbKeyF7
-                                ? QStringLiteral("Fonction de suppression")
-                                : QStringLiteral("Fonction de changement de catégorie"));
-        if (KeyCode == ui::vbKeyF7)
-            listeEnBloc<ListeSup>();
-        else
-            listeEnBloc<ListeCat>();
-        return;
-    }
-    ListeMaitre::ToucheListe(KeyCode);
 }
 
 void ArticleSS::ExportArticle() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "masterdata/listemaitre.h"
+#include "common/listemaitre.h"
 
 // The article list: the articles of GlbRequeteArticle, live ones from the main database while
 // GlbModeAppel is 10, archived and sold ones from the article archive while it is 20. From it the
 // article editor edits, adds and deletes the live articles and edits the archived ones with their
 // sale, and the article search chooses what is listed.
-class ArticleSS : public masterdata::ListeMaitre {
+class ArticleSS : public common::ListeMaitre {
 public:
     ArticleSS();
 
@@ -32,14 +32,15 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     QString base() const override;
-    // The article list's keys: in archive mode only Esc and F5.
-    void ToucheListe(int KeyCode) override;
     // An add from the list leaves the editor open for the next one.
     void Ajoute() override;
 
 private:
     bool archive() const;
     void placeControls();
+    // The list's keys: F6 the export, F7 and F8 the bulk windows; in archive mode only Esc, F5
+    // and F6.
+    void touchesArticle();
     // A bulk window over the listed numbers, then the list read again.
     template <class Fenetre> void listeEnBloc();
 };

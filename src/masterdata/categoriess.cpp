@@ -8,9 +8,7 @@
 #include "masterdata/categorieed.h"
 #include "masterdata/categoriere.h"
 #include "platform/basic/conversion.h"
-#include "platform/basic/error.h"
 #include "platform/sys/paths.h"
-#include "platform/ui/boundary.h"
 #include "platform/ui/keys.h"
 
 #include <initializer_list>
@@ -23,7 +21,14 @@ constexpr int DesignHeight = 4995;
 constexpr int ButtonWidth = 1215, ButtonHeight = 495, ButtonStep = 1260;
 constexpr int UpperTop = 3840, LowerTop = 4380;
 
-constexpr masterdata::Colonne Colonnes[] = {{1}, {2500, 379}, {1200, 390}, {1200, 391}};
+const common::Conversion MontantListe{CategorieSS::texteMontantListe, nullptr};
+
+const common::Colonne Colonnes[] = {{QStringLiteral("Cle"), 1, common::fixe({}), &common::Nombre},
+                                    {QStringLiteral("Nom"), 2500, common::ressource(379)},
+                                    {QStringLiteral("Rabais"), 1200, common::ressource(390),
+                                     &MontantListe, ui::flexAlignLeftCenter},
+                                    {QStringLiteral("Escompte"), 1200, common::ressource(391),
+                                     &MontantListe, ui::flexAlignLeftCenter}};
 
 } // namespace
 
@@ -34,9 +39,11 @@ CategorieSS::CategorieSS()
                    [] { ui::form<CategorieRE>().Show(ui::vbModal); }, Colonnes}) {
     common::fixedGreyDialog(*this);
     setFocusColours(false);
-    Printing->onKeyDown = [this](int& KeyCode, int) {
-        if (KeyCode != ui::vbKeyReturn) touche(KeyCode);
-    };
+    toucheVersListe(Printing, false);
+    // Edit and delete tell nothing while no category is listed; F6 only tells the print
+    // function, which the shop does without.
+    touches_.surLignesSeulement();
+    touches_.met({ui::vbKeyF6, "Fonction d'impression", false, [] {}});
     placeControls();
     setFocusOrder({Editer, Add, Del, Find, Printing, Annuler, Grid1});
 }
@@ -58,8 +65,6 @@ void CategorieSS::Form_Load() {
     setWindowTitle(common::resourceText(386));
     Printing->setText(common::resourceText(327));
     Disposition();
-    for (int col : {2, 3})
-        Grid1->setColAlignment(col, ui::flexAlignLeftCenter);
     chargeListe();
     // The list's own close caption, in place of the pattern's.
     Annuler->setText(common::resourceText(322));
@@ -67,14 +72,6 @@ void CategorieSS::Form_Load() {
 
 QString CategorieSS::base() const {
     return sys::toLinuxPath(GlbBase);
-}
-
-void CategorieSS::ToucheListe(int KeyCode) {
-    if (KeyCode == ui::vbKeyF6)
-        common::setMainText(common::MainText::Status, QStringLiteral("Fonction d'impression"));
-    // Edit and delete tell nothing while no category is listed.
-    else if (aDesLignes() || !masterdata::demandeUneLigne(KeyCode))
-        ListeMaitre::ToucheListe(KeyCode);
 }
 
 QString CategorieSS::texteMontantListe(const QVariant& champ) {
@@ -87,32 +84,8 @@ QString CategorieSS::texteMontantListe(const QVariant& champ) {
     return texte;
 }
 
-void CategorieSS::Rafraichit() {
-    Disposition();
-    if (GlbRequeteCategorie.isEmpty()) {
-        Grid1->setRows(1);
-        return;
-    }
-    int lignes = 0;
-    try {
-        Data1.databaseName = base();
-        Data1.recordSource = GlbRequeteCategorie;
-        Data1.refresh();
-        common::setMainText(common::MainText::Panel, {});
-        for (db::Recordset& r = Data1.recordset(); !r.eof(); r.moveNext()) {
-            ++lignes;
-            Grid1->setRows(lignes + 1);
-            Grid1->setTextMatrix(lignes, 0, common::texteNombre(r.value("Cle")));
-            Grid1->setTextMatrix(lignes, 1, r.value("Nom").toString());
-            Grid1->setTextMatrix(lignes, 2, texteMontantListe(r.value("Rabais")));
-            Grid1->setTextMatrix(lignes, 3, texteMontantListe(r.value("Escompte")));
-        }
-    } catch (const basic::Error& error) {
-        ui::showUncaught(error);
-        Grid1->setRows(1);
-        return;
-    }
-    Grid1->setRows(lignes + 1);
+void CategorieSS::ListeLue(int lignes) {
+    if (GlbRequeteCategorie.isEmpty()) return;
     common::setMainText(common::MainText::Panel, QStringLiteral("No enr. : ") + basic::Str(lignes));
     if (lignes == 0) return;
     Grid1->setRow(1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/listemaitre.h"
+#include "common/listemaitre.h"
 
 #include <QString>
 #include <QVariant>
@@ -8,15 +8,11 @@
 // The client discount categories of GlbRequeteCategorie, with their discount and cash discount as
 // amounts. From the list the category editor changes, adds and deletes a category and the
 // category search chooses what is listed. The count goes to the main window's second label.
-class CategorieSS : public masterdata::ListeMaitre {
+class CategorieSS : public common::ListeMaitre {
 public:
     CategorieSS();
 
     ui::CommandButton* Printing = new ui::CommandButton(this, "Printing");
-
-    // The grid read again from GlbRequeteCategorie, the count shown and the first row current
-    // with its key in GlbCleCategorie; an empty query only cuts the grid.
-    void Rafraichit() override;
 
     // An amount as the list shows it: at least two decimals, more kept as they are ("10.00",
     // "12.50", "12.125"); Null as 0.
@@ -25,8 +21,9 @@ public:
 protected:
     void Form_Load() override;
     QString base() const override;
-    // F6 only tells the print function, which the shop does without.
-    void ToucheListe(int KeyCode) override;
+    // The count shown and the first row current with its key in GlbCleCategorie; an empty query
+    // only cuts the grid.
+    void ListeLue(int lignes) override;
 
 private:
     void placeControls();

@@ -32,23 +32,20 @@ constexpr int GridLeft = 60, GridTop = 60, GridWidth = 9975, GridHeight = 5445;
 constexpr int ButtonTop = 5550, ButtonWidth = 1215, ButtonHeight = 495;
 constexpr int DesignWidth = GridLeft + GridWidth + 60, DesignHeight = ButtonTop + ButtonHeight + 60;
 
-constexpr masterdata::Colonne Colonnes[] = {{1},   {1800, 388}, {1500, 380}, {1800, 373},
-                                            {600}, {1500},      {1500}};
-// The fields of the columns, and the headers the resource texts leave to the window (the key
-// column's begins with no number, so a key read from the header row is 0).
-constexpr std::array<const char*, 7> Champs = {"Cle", "Nom",      "Prenom",  "Adresse",
-                                               "Npa", "Localite", "Identite"};
-constexpr std::array<const char*, 7> Entetes = {"Cle", "", "", "", "Npa", "Localite", "Ident."};
+// The key column's header begins with no number, so a key read from the header row is 0.
+const common::Colonne Colonnes[] = {{QStringLiteral("Cle"), 1},
+                                    {QStringLiteral("Nom"), 1800, common::ressource(388)},
+                                    {QStringLiteral("Prenom"), 1500, common::ressource(380)},
+                                    {QStringLiteral("Adresse"), 1800, common::ressource(373)},
+                                    {QStringLiteral("Npa"), 600, common::fixe("Npa")},
+                                    {QStringLiteral("Localite"), 1500, common::fixe("Localite")},
+                                    {QStringLiteral("Identite"), 1500, common::fixe("Ident.")}};
 
 // The address file's fields and its header line.
 constexpr std::array<const char*, 9> ChampsAdresse = {
     "Nom", "Prenom", "Adresse", "Adresse2", "Adresse3", "Npa", "Localite", "Pays", "Email"};
 constexpr std::array<const char*, 9> EntetesAdresse = {
     "Nom", "Prenom", "Adresse", "Adresse2", "Adresse3", "Npa", "localite", "Pays", "Email"};
-
-void statut(const char* texte) {
-    common::setMainText(common::MainText::Status, QString::fromUtf8(texte));
-}
 
 // The column of the set that holds each field, -1 where it has none.
 template <size_t N>
@@ -64,24 +61,6 @@ std::array<int, N> colonnesDe(db::Recordset& r, const std::array<const char*, N>
     return colonnes;
 }
 
-// The list's rows: the set's rows with its columns in the list's order, a text made when the
-// grid first reaches its row.
-class LignesClients : public ui::RowSource {
-public:
-    LignesClients(db::RowTexts lignes, std::array<int, 7> colonnes)
-        : lignes_(std::move(lignes)), colonnes_(colonnes) {}
-    int rows() const override { return lignes_.rows(); }
-    int columns() const override { return int(colonnes_.size()); }
-    QString text(int row, int column) const override {
-        const int c = colonnes_[size_t(column)];
-        return c < 0 ? QString() : lignes_.text(row, c);
-    }
-
-private:
-    db::RowTexts lignes_;
-    std::array<int, 7> colonnes_;
-};
-
 } // namespace
 
 std::function<void()> ClientSS::ouvreEditeur = [] { ui::form<ClientED>().Show(ui::vbModal); };
@@ -96,8 +75,12 @@ ClientSS::ClientSS()
     common::fixedGreyDialog(*this);
     setFocusColours(false);
     // Enter in the grid goes through the keys, which take the first row from the header row.
-    Grid1->onKeyDown = [this](int& KeyCode, int) { touche(KeyCode); };
-    Printing->onKeyDown = [this](int& KeyCode, int) { touche(KeyCode); };
+    entreeParLaTable();
+    toucheVersListe(Printing, true);
+    // Edit and delete need a client; without one their keys do nothing. With clients listed
+    // every key tells the edit function first.
+    touches_.surLignesSeulement();
+    statutAvantChaqueTouche("Fonction d'édition");
     Printing->onClick = [this] { ExportAdressesClient(); };
     actionsSurPremiereLigne();
     placeControls();
@@ -128,53 +111,13 @@ void ClientSS::Form_Activate() {
 }
 
 void ClientSS::InitialiseListe() {
-    entetes();
+    Disposition();
     Grid1->setRow(0);
     Grid1->setCol(0);
 }
 
-void ClientSS::entetes() {
-    Disposition();
-    for (size_t col = 0; col < Entetes.size(); ++col)
-        if (*Entetes[col]) Grid1->setTextMatrix(0, int(col), QLatin1String(Entetes[col]));
-}
-
 QString ClientSS::base() const {
     return sys::toLinuxPath(GlbBase);
-}
-
-void ClientSS::Rafraichit() {
-    Grid1->setRedraw(false);
-    Grid1->setRows(1);
-    if (!GlbRequeteClient.isEmpty()) {
-        try {
-            Data1.databaseName = base();
-            Data1.recordSource = GlbRequeteClient;
-            Data1.refresh();
-            db::Recordset& clients = Data1.recordset();
-            Grid1->setCols(int(Champs.size()));
-            Grid1->setSourceRows(
-                1, std::make_shared<LignesClients>(clients.rowTexts(), colonnesDe(clients, Champs)),
-                0);
-        } catch (const basic::Error& error) {
-            Grid1->setRows(1);
-            Grid1->setRedraw(true);
-            ui::showUncaught(error);
-        }
-    }
-    entetes();
-    Grid1->setRedraw(true);
-}
-
-void ClientSS::ToucheListe(int KeyCode) {
-    if (!aDesLignes()) {
-        // Edit and delete need a client; without one their keys do nothing.
-        if (masterdata::demandeUneLigne(KeyCode)) return;
-    } else {
-        statut("Fonction d'édition");
-    }
-    if (KeyCode == ui::vbKeyF4 || KeyCode == ui::vbKeyDelete) premiereLigneSiEntete();
-    ListeMaitre::ToucheListe(KeyCode);
 }
 
 void ClientSS::ExportAdressesClient() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/listemaitre.h"
+#include "common/listemaitre.h"
 
 #include <QChar>
 #include <QString>
@@ -13,7 +13,7 @@ class Database;
 // list of the rental window and the till. From it the client editor changes, adds and deletes a
 // client, the client search chooses what is listed, and Printing writes the listed clients'
 // addresses to adresse.txt in the program folder.
-class ClientSS : public masterdata::ListeMaitre {
+class ClientSS : public common::ListeMaitre {
 public:
     ClientSS();
 
@@ -24,9 +24,6 @@ public:
 
     // The grid's seven columns, the header row current.
     void InitialiseListe();
-    // The clients of the list query, each column taken by its field's name: a pick list may
-    // leave a query of every field.
-    void Rafraichit() override;
     // The address export of Printing.
     void ExportAdressesClient();
 
@@ -34,12 +31,9 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     QString base() const override;
-    // Every key with clients listed writes "Fonction d'édition" first, then acts as the list's.
-    void ToucheListe(int KeyCode) override;
 
 private:
     void placeControls();
-    void entetes();
 };
 
 namespace masterdata {

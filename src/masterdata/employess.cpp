@@ -19,7 +19,9 @@ constexpr int ButtonWidth = 1335, ButtonHeight = 375, ButtonStep = 1455;
 constexpr int UpperTop = 60 + GridHeight + 60, LowerTop = UpperTop + ButtonHeight + 60;
 constexpr int DesignHeight = LowerTop + ButtonHeight + 60;
 
-constexpr masterdata::Colonne Colonnes[] = {{1}, {2100, 388}, {2100, 380}};
+const common::Colonne Colonnes[] = {{QStringLiteral("Cle"), 1, {}, &common::Nombre},
+                                    {QStringLiteral("Nom"), 2100, common::ressource(388)},
+                                    {QStringLiteral("Prenom"), 2100, common::ressource(380)}};
 
 } // namespace
 
@@ -32,6 +34,9 @@ EmployeSS::EmployeSS()
     setFocusColours(false);
     // The sellers have no search.
     Find->setVisible(false);
+    touches_.ote(ui::vbKeyF5);
+    // Edit and delete tell nothing while no seller is listed.
+    touches_.surLignesSeulement();
     placeControls();
     setFocusOrder({Grid1, Editer, Add, Del, Annuler});
 }
@@ -58,16 +63,8 @@ QString EmployeSS::base() const {
     return sys::toLinuxPath(GlbBase);
 }
 
-void EmployeSS::ToucheListe(int KeyCode) {
-    if (KeyCode == ui::vbKeyF5 || KeyCode == ui::vbKeyF6) return;
-    // Edit and delete tell nothing while no seller is listed.
-    if (!aDesLignes() && masterdata::demandeUneLigne(KeyCode)) return;
-    ListeMaitre::ToucheListe(KeyCode);
-}
-
-void EmployeSS::Rafraichit() {
-    ListeMaitre::Rafraichit();
-    if (!aDesLignes()) return;
+void EmployeSS::ListeLue(int lignes) {
+    if (lignes == 0) return;
     Grid1->setRow(1);
     Grid1->setCol(0);
     GlbCleEmploye = qint16(basic::CLng(basic::Val(Grid1->TextMatrix(1, 0))));

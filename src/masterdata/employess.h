@@ -1,21 +1,18 @@
 #pragma once
 
-#include "masterdata/listemaitre.h"
+#include "common/listemaitre.h"
 
 // The sellers: every row of Employe, by GlbRequeteEmploye. From the list the staff editor
 // changes, adds and deletes a seller; the list has no search and no print.
-class EmployeSS : public masterdata::ListeMaitre {
+class EmployeSS : public common::ListeMaitre {
 public:
     EmployeSS();
-
-    // The grid read again, the first row current with its key in GlbCleEmploye.
-    void Rafraichit() override;
 
 protected:
     void Form_Load() override;
     QString base() const override;
-    // F5 and F6 do nothing here.
-    void ToucheListe(int KeyCode) override;
+    // The first row current with its key in GlbCleEmploye.
+    void ListeLue(int lignes) override;
 
 private:
     void placeControls();

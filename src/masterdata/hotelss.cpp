@@ -17,8 +17,11 @@ constexpr int ButtonWidth = 1500, ButtonHeight = 375, ButtonStep = 1635;
 constexpr int UpperTop = GridHeight + 60, LowerTop = UpperTop + ButtonHeight + 60;
 constexpr int DesignWidth = GridWidth, DesignHeight = LowerTop + ButtonHeight + 60;
 
-constexpr masterdata::Colonne Colonnes[] = {
-    {1}, {1500, 370}, {1500, 371}, {1500, 374}, {1500, 375}};
+const common::Colonne Colonnes[] = {{QStringLiteral("Cle"), 1},
+                                    {QStringLiteral("Residence"), 1500, common::ressource(370)},
+                                    {QStringLiteral("Telephone"), 1500, common::ressource(371)},
+                                    {QStringLiteral("Npa"), 1500, common::ressource(374)},
+                                    {QStringLiteral("Localite"), 1500, common::ressource(375)}};
 
 } // namespace
 
@@ -29,7 +32,9 @@ HotelSS::HotelSS()
                    [] { ui::form<HotelRE>().Show(ui::vbModal); }, Colonnes}) {
     common::fixedGreyDialog(*this);
     setFocusColours(false);
-    Printing->onKeyDown = [this](int& KeyCode, int) { touche(KeyCode); };
+    toucheVersListe(Printing, true);
+    // A key that needs a hotel does nothing at all while none is listed.
+    touches_.surLignesSeulement();
     actionsSurPremiereLigne();
     placeControls();
     setFocusOrder({Grid1, Editer, Add, Del, Find, Printing, Annuler});
@@ -67,14 +72,4 @@ void HotelSS::InitialisationListeHotel() {
 
 QString HotelSS::base() const {
     return sys::toLinuxPath(GlbBase);
-}
-
-void HotelSS::ToucheListe(int KeyCode) {
-    if (masterdata::demandeUneLigne(KeyCode)) {
-        // A key that needs a hotel does nothing at all while none is listed.
-        if (!aDesLignes()) return;
-        premiereLigneSiEntete();
-        CleCourante();
-    }
-    ListeMaitre::ToucheListe(KeyCode);
 }

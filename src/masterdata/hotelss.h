@@ -1,11 +1,11 @@
 #pragma once
 
-#include "masterdata/listemaitre.h"
+#include "common/listemaitre.h"
 
 // The list of hotels and chalets: the hotels of GlbRequeteHotel, the query it shares with the
 // rental window's hotel pick list. From it the hotel editor changes, adds and deletes a hotel and
 // the hotel search chooses what is listed.
-class HotelSS : public masterdata::ListeMaitre {
+class HotelSS : public common::ListeMaitre {
 public:
     HotelSS();
 
@@ -19,7 +19,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     QString base() const override;
-    void ToucheListe(int KeyCode) override;
 
 private:
     void placeControls();

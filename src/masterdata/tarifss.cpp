@@ -11,9 +11,7 @@
 #include "masterdata/tarifre.h"
 #include "masterdata/tarifstore.h"
 #include "platform/basic/error.h"
-#include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
-#include "platform/ui/boundary.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 
@@ -31,19 +29,22 @@ constexpr int ButtonTop = 3780, ButtonWidth = 1215, ButtonHeight = 495;
 constexpr int DesignHeight = ButtonTop + ButtonHeight + 60;
 
 // The hidden key, the name, the letter, then the half day and the 31 days.
-constexpr int Colonnes = 35;
-constexpr int PremierPrix = 3;
-const masterdata::Colonne ColonnesTarif[Colonnes] = {
-    {1},   {2000}, {1500}, {800}, {800}, {800}, {800}, {800}, {800}, {800}, {800}, {800},
-    {800}, {800},  {800},  {800}, {800}, {800}, {800}, {800}, {800}, {800}, {800}, {800},
-    {800}, {800},  {800},  {800}, {800}, {800}, {800}, {800}, {800}, {800}, {800}};
+std::vector<common::Colonne> colonnesTarif() {
+    std::vector<common::Colonne> colonnes = {
+        {QStringLiteral("Cle"), 1, common::fixe({}), &common::Nombre},
+        {QStringLiteral("NomCat"), 2000, common::langue(QStringLiteral("NomCat"))},
+        {QStringLiteral("CategoriePrix"), 1500, common::langue(QStringLiteral("CategoriePrix"))}};
+    for (int jours = 0; jours <= 31; ++jours) {
+        const QString champ = common::colonneJours(jours);
+        colonnes.push_back(
+            {champ, 800, common::langue(champ), &common::Nombre, ui::flexAlignLeftCenter});
+    }
+    return colonnes;
+}
+
+const std::vector<common::Colonne> ColonnesTarif = colonnesTarif();
 
 const QString FichierExport = QStringLiteral("c:\\userdat\\magasin\\location\\Tarif.txt");
-
-// The day count of a price column: the half day (0) in the first, then 1 to 31.
-int joursColonne(int col) {
-    return col - PremierPrix;
-}
 
 } // namespace
 
@@ -55,9 +56,8 @@ TarifSS::TarifSS()
     common::fixedGreyDialog(*this);
     setFocusColours(false);
     Printing->onClick = [this] { ExportTarif(); };
-    Printing->onKeyDown = [this](int& KeyCode, int) {
-        if (KeyCode != ui::vbKeyReturn) touche(KeyCode);
-    };
+    toucheVersListe(Printing, false);
+    touches_.met({ui::vbKeyF6, "Fonction d'impression", false, [this] { ExportTarif(); }});
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
     ui::placeTwips(Grid1, 0, 0, GridWidth, GridHeight);
@@ -73,71 +73,23 @@ void TarifSS::Form_Load() {
     centreOnMain();
     setWindowTitle(common::resourceText(393));
     Printing->setText(common::resourceText(327));
-    InitialiseColonnesTarif();
+    Disposition();
     chargeListe();
     Annuler->setText(common::resourceText(322));
-}
-
-void TarifSS::InitialiseColonnesTarif() {
-    Disposition();
-    const auto entete = [](const QString& cle) {
-        return TexteLangue(GlbFichierLangue, QStringLiteral("CODELANGUE"), cle);
-    };
-    Grid1->setTextMatrix(0, 1, entete(QStringLiteral("NomCat")));
-    Grid1->setTextMatrix(0, 2, entete(QStringLiteral("CategoriePrix")));
-    for (int col = PremierPrix; col < Colonnes; ++col) {
-        Grid1->setColAlignment(col, ui::flexAlignLeftCenter);
-        Grid1->setTextMatrix(0, col, entete(common::colonneJours(joursColonne(col))));
-    }
 }
 
 QString TarifSS::base() const {
     return sys::toLinuxPath(GlbBase);
 }
 
-void TarifSS::Rafraichit() {
-    Grid1->setVisible(false);
-    common::setMainText(common::MainText::Panel, QString());
-    Grid1->setRedraw(false);
-    Grid1->setRows(1);
-    int lignes = 0;
-    if (!GlbRequeteTarif.isEmpty()) {
-        try {
-            for (db::Recordset r = common::mainDatabase()->openRecordset(GlbRequeteTarif); !r.eof();
-                 r.moveNext()) {
-                ++lignes;
-                Grid1->setRows(lignes + 1);
-                Grid1->setTextMatrix(lignes, 0, common::texteNombre(r.value("Cle")));
-                Grid1->setTextMatrix(lignes, 1, r.value("NomCat").toString());
-                Grid1->setTextMatrix(lignes, 2, r.value("CategoriePrix").toString());
-                for (int col = PremierPrix; col < Colonnes; ++col)
-                    Grid1->setTextMatrix(
-                        lignes, col,
-                        common::texteNombre(r.value(common::colonneJours(joursColonne(col)))));
-            }
-        } catch (const basic::Error& error) {
-            ui::showUncaught(error);
-            lignes = 0;
-            Grid1->setRows(1);
-        }
-    }
-    Grid1->setRedraw(true);
+void TarifSS::ListeLue(int lignes) {
     common::setMainText(common::MainText::Panel,
                         QStringLiteral("No. enr. : ") + common::texteSigne(lignes));
+    Grid1->setVisible(lignes > 0);
     if (lignes == 0) return;
     Grid1->setRow(1);
     Grid1->setCol(0);
     GlbCleTarif = common::entierTexte(Grid1->TextMatrix(1, 0));
-    Grid1->setVisible(true);
-}
-
-void TarifSS::ToucheListe(int KeyCode) {
-    if (KeyCode == ui::vbKeyF6) {
-        common::setMainText(common::MainText::Status, QStringLiteral("Fonction d'impression"));
-        ExportTarif();
-        return;
-    }
-    ListeMaitre::ToucheListe(KeyCode);
 }
 
 void TarifSS::ExportTarif() {

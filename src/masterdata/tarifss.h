@@ -1,20 +1,17 @@
 #pragma once
 
-#include "masterdata/listemaitre.h"
+#include "common/listemaitre.h"
 
 // The tariff list: the rows of Tarif that GlbRequeteTarif selects, rental or insurance ones by
 // GlbTarifAssurance when it opens, each with its name, its letter and its 32 prices. From it the
 // tariff editor changes, adds and deletes a row, the tariff search chooses what is listed, and
 // the export writes the listed rows to Tarif.txt.
-class TarifSS : public masterdata::ListeMaitre {
+class TarifSS : public common::ListeMaitre {
 public:
     TarifSS();
 
     ui::CommandButton* Printing = new ui::CommandButton(this, "Printing");
 
-    // The grid read again from GlbRequeteTarif, the count on the main window, the first row
-    // current with its key in GlbCleTarif; the grid hidden while it fills and while it is empty.
-    void Rafraichit() override;
     // The listed rows to Tarif.txt, then the message that names it.
     void ExportTarif();
 
@@ -22,9 +19,7 @@ protected:
     void Form_Load() override;
     void Form_Paint() override;
     QString base() const override;
-    // The pattern's keys, and F6 the export.
-    void ToucheListe(int KeyCode) override;
-
-private:
-    void InitialiseColonnesTarif();
+    // The count on the main window, the first row current with its key in GlbCleTarif; the grid
+    // hidden while it is empty.
+    void ListeLue(int lignes) override;
 };

@@ -3,12 +3,12 @@
 #include "common/dialogstyle.h"
 #include "common/editor.h"
 #include "common/globals.h"
+#include "common/listemaitre.h"
 #include "common/settings.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/error.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/boundary.h"
-#include "platform/ui/boundgrid.h"
 #include "platform/ui/dialogs.h"
 #include "rentallists/artdised.h"
 #include "rentallists/availability.h"
@@ -27,7 +27,13 @@ constexpr int BlockStep = CaptionHeight + 60 + ListHeight + 120;
 constexpr int DesignWidth = ListLeft + ListWidth + 120;
 constexpr int DesignHeight = ButtonTop + ButtonHeight + 120;
 
-constexpr int Largeurs[] = {0, 1000, 3700, 3};
+// The criterion's query is read from its hidden column.
+const common::Colonne Colonnes[] = {
+    {QStringLiteral("Cle"), 0},
+    {QStringLiteral("Critere"), 1000, common::fixe(QString::fromUtf8("Critère"))},
+    {QStringLiteral("Description"), 3700, common::fixe(QStringLiteral("Description"))},
+    {QStringLiteral("Requete"), 3},
+};
 
 } // namespace
 
@@ -80,20 +86,12 @@ void ArticleDisponible::Form_Activate() {
 
 void ArticleDisponible::RempliListe() {
     try {
-        Data1.databaseName = sys::toLinuxPath(GlbBase);
-        Data1.recordSource = QStringLiteral("ArticleDisponible");
-        Data1.refresh();
-        ui::fillGrid(*Grid1, Data1.recordset());
+        common::remplitListe(*Grid1, sys::toLinuxPath(GlbBase),
+                             QStringLiteral("Select * from ArticleDisponible"), Colonnes);
     } catch (const basic::Error& error) {
         ui::showUncaught(error);
-        Grid1->setRows(1);
     }
     Grid1->setRow(0);
-    Grid1->setCols(4);
-    Grid1->setTextMatrix(0, 1, QString::fromUtf8("Critère"));
-    Grid1->setTextMatrix(0, 2, QStringLiteral("Description"));
-    for (int col = 0; col < 4; ++col)
-        Grid1->setColWidth(col, Largeurs[col]);
 }
 
 void ArticleDisponible::ouvreEditeur(qint16 mode) {

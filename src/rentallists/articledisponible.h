@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/db/datacontrol.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
@@ -15,7 +14,6 @@ public:
     ArticleDisponible();
 
     ui::FlexGrid* Grid1 = new ui::FlexGrid(this, "Grid1");
-    db::DataControl Data1;
     ui::Label* Label2 = new ui::Label(this, "Label2", QString::fromUtf8("Nombre d'article loué"));
     ui::Label* LabelLoue = new ui::Label(this, "LabelLoue");
     ui::ListBox* ListNoArticleLoue = new ui::ListBox(this, "ListNoArticleLoue");

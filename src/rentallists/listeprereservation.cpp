@@ -4,6 +4,7 @@
 #include "common/editor.h"
 #include "common/globals.h"
 #include "common/language.h"
+#include "common/listemaitre.h"
 #include "common/printing.h"
 #include "platform/basic/clipboard.h"
 #include "platform/basic/conversion.h"
@@ -14,7 +15,6 @@
 #include "platform/print/printers.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/boundary.h"
-#include "platform/ui/boundgrid.h"
 #include "platform/ui/dialogs.h"
 #include "rentallists/rechercheresarticle.h"
 #include "rentallists/reservationarticleed.h"
@@ -30,7 +30,12 @@ constexpr int PrinterTop = LowerTop + ButtonHeight + 180, RowHeight = 315;
 constexpr int DesignWidth = GridLeft + GridWidth + 120;
 constexpr int DesignHeight = PrinterTop + RowHeight + 120;
 
-constexpr int Largeurs[] = {1000, 1000, 1000, 3000, 1000, 2000};
+// The columns of the list queries; a search reads no description.
+const common::Colonne Colonnes[] = {
+    {QStringLiteral("cle"), 1000},      {QStringLiteral("DateDu"), 1000},
+    {QStringLiteral("DateAu"), 1000},   {QStringLiteral("nom"), 3000},
+    {QStringLiteral("article1"), 1000}, {QStringLiteral("description"), 2000},
+};
 
 QString texteImprimante(const print::PrinterInfo& info) {
     return info.DeviceName + u',' + info.DriverName + u',' + info.Port;
@@ -84,22 +89,22 @@ void ListePrereservation::Form_Activate() {
 }
 
 void ListePrereservation::RempliListe() {
+    // The columns the query reads, each headed as the query spells it.
+    const QStringList lues = rentallists::colonnesRequete(GlbRequeteReservation);
+    std::vector<common::Colonne> colonnes;
+    for (const common::Colonne& colonne : Colonnes) {
+        const qsizetype n = qsizetype(colonnes.size());
+        if (!lues.isEmpty() && n >= lues.size()) break;
+        colonnes.push_back(colonne);
+        if (n < lues.size() && lues[n].compare(colonne.champ, Qt::CaseInsensitive) == 0)
+            colonnes.back().champ = lues[n];
+    }
     try {
-        Data1.databaseName = sys::toLinuxPath(GlbBaseDonneeRes);
-        Data1.recordSource = GlbRequeteReservation;
-        Data1.refresh();
-        ui::fillGrid(*Grid1, Data1.recordset());
-        // The headers as the query spells its columns, where the database spells them otherwise.
-        const QStringList colonnes = rentallists::colonnesRequete(GlbRequeteReservation);
-        for (int col = 0; col < Grid1->Cols() && col < colonnes.size(); ++col)
-            if (colonnes[col].compare(Grid1->TextMatrix(0, col), Qt::CaseInsensitive) == 0)
-                Grid1->setTextMatrix(0, col, colonnes[col]);
+        common::remplitListe(*Grid1, sys::toLinuxPath(GlbBaseDonneeRes), GlbRequeteReservation,
+                             colonnes);
     } catch (const basic::Error& error) {
         ui::showUncaught(error);
-        Grid1->setRows(1);
     }
-    for (int col = 0; col < Grid1->Cols() && col < int(std::size(Largeurs)); ++col)
-        Grid1->setColWidth(col, Largeurs[col]);
 }
 
 void ListePrereservation::RemplitImprimantes() {

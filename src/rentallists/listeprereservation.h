@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/db/datacontrol.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
@@ -15,7 +14,6 @@ public:
     ListePrereservation();
 
     ui::FlexGrid* Grid1 = new ui::FlexGrid(this, "Grid1");
-    db::DataControl Data1;
     ui::CommandButton* Command1 =
         new ui::CommandButton(this, "Command1", QStringLiteral("&Ajouter"));
     ui::CommandButton* Command2 =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/readingonly.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -34,9 +36,7 @@ enum class Occasion {
 // queries have always read; they are translated when run.
 std::optional<QString> listQuery(const ListKind& kind, Occasion occasion, const QDate& today);
 
-// The query as run where a window uses only some fields of `table` (empty: of whatever table
-// the query reads): a query reading every field of that table alone ("Select * from Location
-// where … order by …") reads `fields` alone, in that order; any other query stays as it is.
-QString readingOnly(const QString& query, const QString& table, const QStringList& fields);
+// The rental lists read their shown fields alone.
+using db::readingOnly;
 
 } // namespace rentallists

@@ -5,56 +5,22 @@
 #include "common/maintexts.h"
 #include "platform/basic/conversion.h"
 #include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/ui/boundgrid.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
-#include "rentallists/listqueries.h"
 
-#include <type_traits>
 #include <vector>
 
 namespace rentallists {
 
 namespace {
 
-// The records as the pick list shows them, each row's texts made when it is first shown or read.
-template <typename Records> class PickRows : public ui::RowSource {
-public:
-    PickRows(Records rows, std::vector<std::pair<int, PickColumn::Kind>> columns)
-        : rows_(std::move(rows)), columns_(std::move(columns)) {}
-    int rows() const override { return rows_.rows(); }
-    int columns() const override { return int(columns_.size()); }
-    QString text(int row, int column) const override {
-        const auto [field, kind] = columns_[size_t(column)];
-        switch (kind) {
-        case PickColumn::Key:
-            return rows_.value(row, field).isNull() ? QStringLiteral("0") : rows_.text(row, field);
-        case PickColumn::Flag: {
-            const QVariant flag = rows_.value(row, field);
-            return !flag.isNull() && flag.toLongLong() != 0 ? QStringLiteral("-1")
-                                                            : QStringLiteral("0");
-        }
-        case PickColumn::Text:
-            break;
-        }
-        return rows_.text(row, field);
-    }
-    bool readAhead() const override {
-        if constexpr (std::is_same_v<Records, db::BlockRows>) return rows_.readAhead();
-        return false;
-    }
+QString texteCle(const QVariant& value) {
+    return value.isNull() ? QStringLiteral("0") : value.toString();
+}
 
-private:
-    Records rows_;
-    std::vector<std::pair<int, PickColumn::Kind>> columns_; // field of the set, and its kind
-};
-
-// The position of a field in the set (3265 when it has none).
-int fieldIndex(db::Recordset& rows, const char* name) {
-    const QString wanted = rows.field(QLatin1String(name)).name();
-    for (int f = 0; f < rows.fieldCount(); ++f)
-        if (rows.field(f).name() == wanted) return f;
-    return -1;
+QString texteDrapeau(const QVariant& value) {
+    return !value.isNull() && value.toLongLong() != 0 ? QStringLiteral("-1") : QStringLiteral("0");
 }
 
 } // namespace
@@ -89,34 +55,14 @@ int fillPickList(ui::FlexGrid& grid, db::Database* database, const QString& quer
     }
     if (query.isEmpty()) return 0;
 
-    // A query of every field reads the columns shown alone: its keys at once, its rows in
-    // blocks as they are shown. Any other query is read whole.
-    QStringList fields;
+    std::vector<ui::ShownField> fields;
     for (const PickColumn& column : columns)
-        fields << QLatin1String(column.field);
-    const QString shown = readingOnly(query, {}, fields);
-    db::Recordset rows = database->openRecordset(shown);
+        fields.push_back({QLatin1String(column.field), column.kind == PickColumn::Key ? texteCle
+                                                       : column.kind == PickColumn::Flag
+                                                           ? texteDrapeau
+                                                           : nullptr});
     common::setMainText(common::MainText::Panel, {});
-    std::vector<std::pair<int, PickColumn::Kind>> kinds;
-    for (const PickColumn& column : columns)
-        kinds.emplace_back(fieldIndex(rows, column.field), column.kind);
-    if (shown == query) {
-        grid.setSourceRows(
-            1, std::make_shared<PickRows<db::RowTexts>>(rows.rowTexts(), std::move(kinds)), 0);
-    } else {
-        // The fields' query with neither criteria nor order: the table the query names. A
-        // whole table is read in its rows' order, which its keys alone, read from a smaller
-        // index, would not keep.
-        const QString table = rows.baseTable();
-        QString keys = readingOnly(query, {}, {QStringLiteral("rowid")});
-        if (readingOnly(QStringLiteral("Select * from ") + table, {}, fields) == shown)
-            keys += QStringLiteral(" order by rowid");
-        db::BlockRows blocks(*database, keys,
-                             readingOnly(QStringLiteral("Select * from ") + table, {}, fields));
-        grid.setSourceRows(
-            1, std::make_shared<PickRows<db::BlockRows>>(std::move(blocks), std::move(kinds)), 0);
-    }
-    const int count = grid.Rows() - 1;
+    const int count = ui::fillGrid(grid, *database, query, fields);
     common::setMainText(common::MainText::Panel,
                         QStringLiteral("No enr. : ") + basic::Str(double(count)));
     return count;

@@ -3,6 +3,7 @@
 #include "common/binding.h"
 #include "common/globals.h"
 #include "common/language.h"
+#include "common/listemaitre.h"
 #include "common/settings.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
@@ -11,7 +12,6 @@
 #include "platform/basic/seqfile.h"
 #include "platform/basic/serialdate.h"
 #include "platform/sys/paths.h"
-#include "platform/ui/boundgrid.h"
 #include "platform/ui/dialogs.h"
 #include "settings/fondcaissestore.h"
 #include "settings/saisies.h"
@@ -47,6 +47,13 @@ double jourSaisi(const QString& texte, int refus) {
     ui::MsgBox(common::resourceText(refus), ui::vbOKOnly);
     return 0;
 }
+
+// Every field in the table's order, the date as the system writes it and the amounts as plain
+// numbers, under the fields' names.
+const common::Colonne Colonnes[] = {{QStringLiteral("DateFond"), 2000},
+                                    {QStringLiteral("Retire"), 1000},
+                                    {QStringLiteral("Restant"), 1000},
+                                    {QStringLiteral("NumCaisse"), -1}};
 
 } // namespace
 
@@ -85,14 +92,9 @@ void FondCaisseSS::Form_Load() {
 }
 
 void FondCaisseSS::remplit(double d1, double d2) {
-    Data1.databaseName = sys::toLinuxPath(GlbBase);
-    Data1.recordSource = settings::requeteFondCaisse(d1, d2, caisse_);
-    Data1.refresh();
     Grid1->setFixedCols(0);
-    ui::fillGrid(*Grid1, Data1.recordset());
-    const int largeurs[] = {2000, 1000, 1000};
-    for (int col = 0; col < 3; ++col)
-        Grid1->setColWidth(col, largeurs[col]);
+    common::remplitListe(*Grid1, sys::toLinuxPath(GlbBase),
+                         settings::requeteFondCaisse(d1, d2, caisse_), Colonnes);
 }
 
 void FondCaisseSS::Command1_Click() {

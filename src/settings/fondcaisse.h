@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/db/datacontrol.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
@@ -39,7 +38,6 @@ private:
     void Command3_Click();
     void Command4_Click();
 
-    db::DataControl Data1;
     qint16 caisse_ = 0;
 };
 

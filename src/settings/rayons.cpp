@@ -6,6 +6,7 @@
 #include "common/language.h"
 #include "common/settings.h"
 #include "platform/db/recordset.h"
+#include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 
@@ -32,6 +33,18 @@ void rowGone() {
                        "nothing was saved."),
                ui::vbExclamation);
 }
+
+const common::Colonne ColonnesRayon[] = {
+    {QStringLiteral("Cle"), 1, common::fixe({}), &common::Nombre},
+    {QStringLiteral("Rayons"), 2500, common::fixe(QStringLiteral("Rayons")), &common::Texte},
+    {QStringLiteral("MontantDefaut"), 1100, common::fixe(QStringLiteral("Montant")),
+     &settings::MontantGroupe}};
+const common::Colonne ColonnesTypePaiement[] = {
+    {QStringLiteral("Cle"), 1, common::fixe({}), &common::Nombre},
+    {QStringLiteral("TypePaiement"), 2500, common::fixe(QStringLiteral("Type de paiement")),
+     &common::Texte},
+    {QStringLiteral("Pourcent"), 1100, common::fixe(QStringLiteral("Pourcent")),
+     &common::MontantOuVide}};
 
 } // namespace
 
@@ -62,6 +75,12 @@ Rayons::Rayons() : Form(QStringLiteral("Rayons")) {
     Grid1->onDblClick = [this] { action(common::ModeModification, true); };
     Command3->onClick = [this] { action(common::ModeSuppression, true); };
     Command4->onClick = [this] { Unload(); };
+    touches_ = {
+        {ui::vbKeyF2, nullptr, false, [this] { action(common::ModeModification, true); }},
+        {ui::vbKeyF3, nullptr, false, [this] { action(common::ModeAjout, true); }},
+        {ui::vbKeyF4, nullptr, false, [this] { action(common::ModeSuppression, true); }},
+        {ui::vbKeyEscape, nullptr, false, [this] { Unload(); }},
+    };
 }
 
 void Rayons::Form_Load() {
@@ -74,33 +93,23 @@ void Rayons::Form_Load() {
         bouton->setText(common::resourceText(texte));
 }
 
+std::span<const common::Colonne> Rayons::colonnes() const {
+    if (table_ == TableRayon::Rayon) return ColonnesRayon;
+    return ColonnesTypePaiement;
+}
+
 void Rayons::InitGrille() {
-    Grid1->setCols(3);
     Grid1->setFixedRows(1);
     Grid1->setFixedCols(0);
-    const int largeurs[] = {1, 2500, 1100};
-    for (int col = 0; col < 3; ++col)
-        Grid1->setColWidth(col, largeurs[col]);
-    const bool rayons = table_ == TableRayon::Rayon;
-    Grid1->setTextMatrix(0, 1,
-                         rayons ? QStringLiteral("Rayons") : QStringLiteral("Type de paiement"));
-    Grid1->setTextMatrix(0, 2, rayons ? QStringLiteral("Montant") : QStringLiteral("Pourcent"));
+    common::disposeListe(*Grid1, colonnes());
 }
 
 void Rayons::RempliGrille() {
-    const std::vector<settings::LigneRayon> lignes =
-        settings::lignesRayon(*common::mainDatabase(), table_);
-    Grid1->setRedraw(false);
-    Grid1->setRows(int(lignes.size()) + 1);
-    for (int n = 1; n <= int(lignes.size()); ++n) {
-        const settings::LigneRayon& ligne = lignes[size_t(n - 1)];
-        Grid1->setTextMatrix(n, 0, QString::number(ligne.cle));
-        Grid1->setTextMatrix(n, 1, ligne.nom);
-        Grid1->setTextMatrix(n, 2, ligne.montant);
-    }
-    Grid1->setRedraw(true);
+    const int lignes = common::remplitListe(
+        *Grid1, sys::toLinuxPath(GlbBase),
+        QStringLiteral("Select * from ") + settings::nomTable(table_), colonnes());
     Grid1->setCol(0);
-    if (!lignes.empty()) Grid1->setRow(1);
+    if (lignes > 0) Grid1->setRow(1);
 }
 
 qint32 Rayons::cleCourante() const {
@@ -121,22 +130,7 @@ void Rayons::action(qint16 mode, bool surLigne) {
 }
 
 void Rayons::ToucheGrille(int KeyCode) {
-    switch (KeyCode) {
-    case ui::vbKeyF2:
-        action(common::ModeModification, true);
-        break;
-    case ui::vbKeyF3:
-        action(common::ModeAjout, true);
-        break;
-    case ui::vbKeyF4:
-        action(common::ModeSuppression, true);
-        break;
-    case ui::vbKeyEscape:
-        Unload();
-        break;
-    default:
-        break;
-    }
+    touches_.agit(KeyCode, Grid1->Rows() > 1);
 }
 
 RayonEd::RayonEd() : Form(QStringLiteral("RayonEd")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/listemaitre.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
@@ -38,8 +39,10 @@ private:
     qint32 cleCourante() const;
     // Opens the editor in `mode`; an action on a row does nothing without one.
     void action(qint16 mode, bool surLigne);
+    std::span<const common::Colonne> colonnes() const;
 
     settings::TableRayon table_ = settings::TableRayon::Rayon;
+    common::TableTouches touches_;
 };
 
 // The editor of one department or payment type, by GlbParametreAppel: GlbModeRayon 0 edits, 1

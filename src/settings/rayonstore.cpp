@@ -3,7 +3,6 @@
 #include "common/binding.h"
 #include "common/globals.h"
 #include "common/language.h"
-#include "common/tilllists.h"
 #include "platform/basic/format.h"
 #include "platform/db/recordset.h"
 #include "settings/rayons.h"
@@ -53,20 +52,6 @@ TableRayon tableAppel(qint16 parametre) {
 
 QString nomTable(TableRayon table) {
     return table == TableRayon::Rayon ? QStringLiteral("Rayon") : QStringLiteral("TypePaiement");
-}
-
-std::vector<LigneRayon> lignesRayon(db::Database& base, TableRayon table) {
-    std::vector<LigneRayon> lignes;
-    if (table == TableRayon::Rayon) {
-        for (const common::RayonLu& rayon : common::litRayons(base))
-            lignes.push_back({rayon.Cle, common::Texte.charge(rayon.Rayons),
-                              MontantGroupe.charge(rayon.MontantDefaut)});
-    } else {
-        for (const common::TypePaiementLu& type : common::litTypesPaiement(base))
-            lignes.push_back({type.Cle, common::Texte.charge(type.TypePaiement),
-                              common::MontantOuVide.charge(type.Pourcent)});
-    }
-    return lignes;
 }
 
 QStringList entreesTypesRayon() {

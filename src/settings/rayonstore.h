@@ -10,7 +10,6 @@
 
 #include <optional>
 #include <span>
-#include <vector>
 
 class RayonEd;
 
@@ -22,15 +21,6 @@ namespace settings {
 enum class TableRayon { Rayon, TypePaiement };
 TableRayon tableAppel(qint16 parametre);
 QString nomTable(TableRayon table);
-
-// A row of the list: the key, the name and the amount as the list shows them.
-struct LigneRayon {
-    qint32 cle = 0;
-    QString nom;
-    QString montant;
-};
-// Every row of the table, in stored order.
-std::vector<LigneRayon> lignesRayon(db::Database& base, TableRayon table);
 
 // An amount shown "#,###,##0.00", empty for Null / the number read without its group commas
 // (1,234.50 is 1234.5).

@@ -3,6 +3,7 @@
 #include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/language.h"
+#include "common/listemaitre.h"
 #include "common/openers.h"
 #include "common/printing.h"
 #include "platform/basic/conversion.h"
@@ -12,7 +13,6 @@
 #include "platform/db/recordset.h"
 #include "platform/print/printers.h"
 #include "platform/sys/paths.h"
-#include "platform/ui/boundgrid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "till/creditlistprint.h"
@@ -83,11 +83,36 @@ bool marquePerte(db::Database& credit, double cle, bool perte) {
 namespace {
 
 constexpr int Colonnes = 12;
-constexpr int Largeurs[Colonnes] = {500, 1000, 1600, 1600, 100,  100,
-                                    100, 800,  1300, 1000, 1000, 1000};
-const char* const Entetes[Colonnes] = {"Cle",       "Titre",     "Nom",       "Prénom",
-                                       "Adresse 1", "Adresse 2", "Adresse 3", "Npa",
-                                       "Localite",  "A Payer",   "Paye",      "Reste du"};
+
+// The columns of a list: the fields as its query names them, an unnamed sum or difference as the
+// dialect names it; the rental records with a cash-in of the day add its amount, under its
+// field's name.
+std::vector<common::Colonne> colonnesListe(bool credit, bool encaissement) {
+    const auto colonne = [](const char* champ, int largeur, const char* entete) {
+        return common::Colonne{QLatin1String(champ), largeur,
+                               common::fixe(QString::fromUtf8(entete))};
+    };
+    std::vector<common::Colonne> colonnes = {colonne("cle", 500, "Cle"),
+                                             colonne("Titre", 1000, "Titre"),
+                                             colonne("nom", 1600, "Nom"),
+                                             colonne("prenom", 1600, "Prénom"),
+                                             colonne("adresse", 100, "Adresse 1"),
+                                             colonne("adresse2", 100, "Adresse 2"),
+                                             colonne("adresse3", 100, "Adresse 3"),
+                                             colonne("npa", 800, "Npa"),
+                                             colonne("localite", 1300, "Localite")};
+    if (credit) {
+        colonnes.push_back(colonne("TotalFrs", 1000, "A Payer"));
+        colonnes.push_back(colonne("TotalAcompte", 1000, "Paye"));
+        colonnes.push_back(colonne("Expr1000", 1000, "Reste du"));
+    } else {
+        colonnes.push_back(colonne("Expr1000", 1000, "A Payer"));
+        colonnes.push_back(colonne("Encaissement", 1000, "Paye"));
+        colonnes.push_back(colonne("AEncaisse", 1000, "Reste du"));
+        if (encaissement) colonnes.push_back({QStringLiteral("UEncaissement"), -1});
+    }
+    return colonnes;
+}
 
 // The design, in twips: the grid, the options under it on the left, the order, the printer and
 // the buttons on the right.
@@ -119,10 +144,11 @@ LstCredit::LstCredit() : Form(QStringLiteral("LstCredit")) {
     ListCredit->setFixedCols(0);
     ListCredit->onDblClick = [this] { ouvreFiche(); };
     ListCredit->onKeyDown = [this](int& KeyCode, int) {
-        if (KeyCode == ui::vbKeyReturn) ouvreFiche();
-        if (KeyCode == ui::vbKeyF8) perteDebiteur(true);
-        if (KeyCode == ui::vbKeyF7) perteDebiteur(false);
+        touches_.agit(KeyCode, ListCredit->Rows() > 1);
     };
+    touches_ = {{ui::vbKeyReturn, nullptr, false, [this] { ouvreFiche(); }},
+                {ui::vbKeyF8, nullptr, false, [this] { perteDebiteur(true); }},
+                {ui::vbKeyF7, nullptr, false, [this] { perteDebiteur(false); }}};
     Command1->onClick = [this] { Command1_Click(); };
     Command2->onClick = [this] { Unload(); };
     placeControls();
@@ -160,8 +186,9 @@ void LstCredit::Form_Load() {
 void LstCredit::RempliListeCredit() {
     QString requete, fichier;
     const bool credit = GlbModeListeCredit == 1;
-    for (ui::OptionButton* option : CheckToday)
-        option->setVisible(!credit);
+    int option = -1;
+    for (ui::OptionButton* bouton : CheckToday)
+        bouton->setVisible(!credit);
     if (credit) {
         setWindowTitle(common::resourceText(603));
         ListCredit->setToolTip(common::resourceText(604));
@@ -176,7 +203,6 @@ void LstCredit::RempliListeCredit() {
         setWindowTitle(saison ? common::resourceText(609)
                               : QString::fromUtf8("Liste des location journalières"));
         ListCredit->setToolTip({});
-        int option = -1;
         for (int i = 0; i < int(CheckToday.size()); ++i)
             if (CheckToday[i]->Value()) option = i;
         requete =
@@ -185,22 +211,11 @@ void LstCredit::RempliListeCredit() {
         fichier = GlbBase;
     }
 
-    ListCredit->setRows(1);
-    if (!requete.isEmpty()) {
-        try {
-            ClientPret.databaseName = sys::toLinuxPath(fichier);
-            ClientPret.recordSource = requete;
-            ClientPret.refresh();
-            ui::fillGrid(*ListCredit, ClientPret.recordset());
-        } catch (const basic::Error& e) {
-            ListCredit->setRows(1);
-            signale(fichier, e);
-        }
-    }
-    if (ListCredit->Cols() < Colonnes) ListCredit->setCols(Colonnes);
-    for (int col = 0; col < Colonnes; ++col) {
-        ListCredit->setColWidth(col, Largeurs[col]);
-        ListCredit->setTextMatrix(0, col, QString::fromUtf8(Entetes[col]));
+    const std::vector<common::Colonne> colonnes = colonnesListe(credit, option == 1);
+    try {
+        common::remplitListe(*ListCredit, sys::toLinuxPath(fichier), requete, colonnes);
+    } catch (const basic::Error& e) {
+        signale(fichier, e);
     }
     if (ListCredit->Rows() > 1) {
         ListCredit->setRow(1);

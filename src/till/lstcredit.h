@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/listemaitre.h"
 #include "platform/db/database.h"
-#include "platform/db/datacontrol.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
@@ -38,7 +38,6 @@ public:
     LstCredit();
 
     ui::FlexGrid* ListCredit = new ui::FlexGrid(this, "ListCredit");
-    db::DataControl ClientPret;
     std::array<ui::OptionButton*, 3> CheckToday;
     ui::CheckBox* CheckOrdre = new ui::CheckBox(
         this, "CheckOrdre", QString::fromUtf8("Ordre croissant des numéro de contrat"));
@@ -65,4 +64,5 @@ private:
     void Command1_Click();
 
     ui::OnePress unePression_;
+    common::TableTouches touches_;
 };

@@ -63,7 +63,7 @@ TEST_F(HotelList, EachKeyButtonAndDoubleClickActsOnTheRowItNames) {
     const auto bouton = [](ui::CommandButton* HotelSS::*b) {
         return [b](HotelSS& l) { click(l.*b); };
     };
-    const auto parent = [](ui::CommandButton* masterdata::ListeMaitre::*b) {
+    const auto parent = [](ui::CommandButton* common::ListeMaitre::*b) {
         return [b](HotelSS& l) { click(l.*b); };
     };
     const auto double_ = [](HotelSS& l) {
@@ -71,7 +71,7 @@ TEST_F(HotelList, EachKeyButtonAndDoubleClickActsOnTheRowItNames) {
         QTest::mouseDClick(g.viewport(), Qt::LeftButton, {},
                            g.visualRect(g.model()->index(g.Row(), 1)).center());
     };
-    using L = masterdata::ListeMaitre;
+    using L = common::ListeMaitre;
     const HotelAction cases[] = {
         {Etat::Vide, "F2", f(Qt::Key_F2), "", ""},
         {Etat::Vide, "Enter", f(Qt::Key_Return), "", ""},

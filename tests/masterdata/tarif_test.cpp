@@ -110,7 +110,7 @@ struct TarifAction {
 // search nothing, and after either the first row's key is the list's again.
 TEST_F(TarifWindows, EachKeyButtonAndDoubleClickOpensWhatItNames) {
     const auto f = [](Qt::Key k) { return [k](TarifSS& l) { QTest::keyClick(l.Grid1, k); }; };
-    using L = masterdata::ListeMaitre;
+    using L = common::ListeMaitre;
     const auto b = [](ui::CommandButton* L::*bouton) {
         return [bouton](TarifSS& l) { click(l.*bouton); };
     };

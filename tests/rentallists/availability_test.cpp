@@ -11,6 +11,8 @@
 #include "platform/db/recordset.h"
 #include "support/casename.h"
 #include "support/layoutcheck.h"
+#include "support/listcolumns.h"
+#include "support/rows.h"
 #include "support/window.h"
 
 #include <QTimer>
@@ -89,7 +91,6 @@ protected:
         common::selectLanguage(1);
     }
 
-
     static void withList(const std::function<void(ArticleDisponible&)>& look) {
         during<ArticleDisponible>(
             "ArticleDisponible", [] { openers().ArticleDisponible(); }, look);
@@ -105,6 +106,19 @@ protected:
         return w.LabelEnStock->text() + u'|' + w.LabelLoue->text() + u'|' + w.LabelSolde->text();
     }
 };
+
+// The list shows under each header the field named there, for a criterion whose every field
+// holds a value of its own.
+TEST_F(Availability, TheListShowsUnderEachHeaderItsField) {
+    const QVariantMap valeurs = testsupport::rangeeDistincte(QStringLiteral("ArticleDisponible"));
+    withList([&](ArticleDisponible& w) {
+        testsupport::verifieColonnes(*w.Grid1, valeurs,
+                                     {{0, "Cle", "Cle"},
+                                      {1, "Critère", "Critere"},
+                                      {2, "Description", "Description"},
+                                      {3, "Requete", "Requete"}});
+    });
+}
 
 TEST_F(Availability, ACriterionListsItsStockWhatIsOutAndWhatIsLeft) {
     article("122", "Head", "Shape", 160);

@@ -15,6 +15,8 @@
 #include "rental/lines.h"
 #include "support/casename.h"
 #include "support/layoutcheck.h"
+#include "support/listcolumns.h"
+#include "support/rows.h"
 #include "support/window.h"
 
 #include <QClipboard>
@@ -99,7 +101,6 @@ protected:
         WindowTest::TearDown();
         print::resetPrinters();
     }
-
 
     void SetUp() override {
         WindowTest::SetUp();
@@ -332,6 +333,23 @@ TEST_F(Reservation, TheSearchQueryNarrowsInItsOrder) {
                   QString::fromUtf8(c.expected))
             << c.expected;
     EXPECT_EQ(rentallists::requeteRecherche("", {}, ""), std::nullopt);
+}
+
+// The list shows under each header the field named there, for a reservation whose every field
+// holds a value of its own.
+TEST_F(Reservation, TheListShowsUnderEachHeaderItsField) {
+    using testsupport::Forme;
+    const QVariantMap valeurs = testsupport::rangeeDistincte(
+        QStringLiteral("ResArticle"), {}, *db::Database::open(sys::toLinuxPath(GlbBaseDonneeRes)));
+    withList([&](ListePrereservation& w) {
+        testsupport::verifieColonnes(*w.Grid1, valeurs,
+                                     {{0, "cle", "cle"},
+                                      {1, "DateDu", "DateDu", Forme::Jour},
+                                      {2, "DateAu", "DateAu", Forme::Jour},
+                                      {3, "nom", "Nom"},
+                                      {4, "article1", "Article1"},
+                                      {5, "Description", "Description"}});
+    });
 }
 
 TEST_F(Reservation, TheListSearchesAndListsToday) {

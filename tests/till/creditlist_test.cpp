@@ -2,6 +2,7 @@
 // till opened on an account, the write-off and its undoing, the print-out and the layout.
 #include "support/casename.h"
 #include "support/layoutcheck.h"
+#include "support/listcolumns.h"
 #include "support/rows.h"
 #include "till.h"
 
@@ -175,6 +176,49 @@ INSTANTIATE_TEST_SUITE_P(Till, CreditListAnswer,
                                            AnswerCase{" 3 x", {"Dupont"}}, AnswerCase{"4", {}},
                                            AnswerCase{"1.5", {}}, AnswerCase{"", {}}),
                          [](const auto& info) { return std::to_string(info.index); });
+
+// Each list shows under each header the field named there, for a record whose every field
+// holds a value of its own; the amounts owed are the list's sums and differences.
+TEST_F(CreditList, EachListShowsUnderEachHeaderItsField) {
+    using testsupport::ColonneVue;
+    const std::vector<ColonneVue> adresse = {{0, "Cle", "Cle"},
+                                             {1, "Titre", "Titre"},
+                                             {2, "Nom", "Nom"},
+                                             {3, "Prénom", "Prenom"},
+                                             {4, "Adresse 1", "Adresse"},
+                                             {5, "Adresse 2", "Adresse2"},
+                                             {6, "Adresse 3", "Adresse3"},
+                                             {7, "Npa", "Npa"},
+                                             {8, "Localite", "Localite"}};
+    const struct {
+        int mode;
+        const char* table;
+        Champs champs;
+        std::vector<ColonneVue> montants;
+    } cas[] = {
+        {1,
+         "PretClient",
+         {{"Actif", true}, {"PerteDeb", false}, {"TotalFrs", 50}, {"TotalAcompte", 20}},
+         {{9, "A Payer", "TotalFrs"},
+          {10, "Paye", "TotalAcompte"},
+          {11, "Reste du", "", {}, "30"}}},
+        {3,
+         "Location",
+         {{"TypeLoc", false}, {"Encaissement", 30}, {"AEncaisse", 12}},
+         {{9, "A Payer", "", {}, "42"},
+          {10, "Paye", "Encaissement"},
+          {11, "Reste du", "AEncaisse"}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.table);
+        const QVariantMap valeurs = testsupport::rangeeDistincte(
+            QLatin1String(c.table), c.champs, c.mode == 1 ? *credit() : *common::mainDatabase());
+        std::vector<ColonneVue> colonnes = adresse;
+        colonnes.insert(colonnes.end(), c.montants.begin(), c.montants.end());
+        testsupport::verifieColonnes(*liste(c.mode).ListCredit, valeurs, colonnes);
+        ferme();
+    }
+}
 
 // The window of the credit list as the main window's opener shows it: the question, the
 // captions and headings, the amounts, the first row current and selected, the options hidden.

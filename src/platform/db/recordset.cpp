@@ -1268,7 +1268,12 @@ QVariant RowTexts::value(int row, int column) const {
 QVariant RowTexts::serial(int row, int column) const {
     const Recordset::Data& d = *d_;
     const qint64 at = positions_[size_t(row)];
-    if (at >= d.rows || size_t(column) >= d.cells.size()) return QVariant();
+    if (at >= d.rows) return QVariant();
+    return serialOf(d, at, column);
+}
+
+QVariant RowTexts::serialOf(const Recordset::Data& d, qint64 at, int column) {
+    if (size_t(column) >= d.cells.size()) return QVariant();
     const ColumnStore& cells = d.cells[size_t(column)];
     if (d.columns[size_t(column)].type != dbDate || cells.kind(at) == ColumnStore::Null)
         return typedValue(d.columns[size_t(column)].type, cells, at);
@@ -1369,6 +1374,13 @@ QVariant BlockRows::value(int row, int column) const {
     const Recordset::Data& set = *b.set.d_;
     if (at < 0 || size_t(column) >= set.cells.size()) return QVariant();
     return typedValue(set.columns[size_t(column)].type, set.cells[size_t(column)], at);
+}
+
+QVariant BlockRows::serial(int row, int column) const {
+    const Block& b = block(row);
+    const qint32 at = b.at[size_t(row) % BlockSize];
+    if (at < 0) return QVariant();
+    return RowTexts::serialOf(*b.set.d_, at, column);
 }
 
 bool BlockRows::readAhead() const {

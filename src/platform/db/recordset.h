@@ -158,6 +158,8 @@ public:
 
 private:
     friend class Recordset;
+    friend class BlockRows;
+    static QVariant serialOf(const Recordset::Data& d, qint64 at, int column);
     std::shared_ptr<Recordset::Data> d_;
     std::vector<qint64> positions_; // of the records, deleted ones left out
 };
@@ -186,6 +188,8 @@ public:
     // when it was not.
     QString text(int row, int column) const;
     QVariant value(int row, int column) const;
+    // As RowTexts::serial gives it.
+    QVariant serial(int row, int column) const;
     // Reads the next block not read yet; false once every block is read.
     bool readAhead() const;
 

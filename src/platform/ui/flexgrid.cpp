@@ -601,6 +601,9 @@ void FlexGrid::setRedraw(bool redraw) {
     viewport()->setUpdatesEnabled(redraw);
     model_->setDeferred(!redraw);
     if (redraw) {
+        // Columns the view learns of only now take the widths set meanwhile.
+        for (int c = 0; c < Cols(); ++c)
+            applyWidth(c);
         showCurrent();
         viewport()->update();
     }

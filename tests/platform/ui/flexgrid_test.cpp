@@ -182,6 +182,18 @@ const GridCase gridCases[] = {
          EXPECT_EQ(cellData(g, 7, 1, Qt::DisplayRole).toString(), "new");
          EXPECT_EQ(cellData(g, 1, 1, Qt::DisplayRole).toString(), "21");
      }},
+    {"RedrawOffKeepsTheWidthsOfColumnsAddedMeanwhile",
+     [](FlexGrid& g) {
+         g.setRedraw(false);
+         g.setCols(6);
+         g.setColWidth(5, 1600);
+         g.setColWidth(4, 1);
+         g.setRedraw(true);
+     },
+     [](FlexGrid& g) {
+         EXPECT_EQ(g.columnWidth(4), ui::toPixels(1600));
+         EXPECT_TRUE(g.isColumnHidden(3));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, GridVocabulary, ::testing::ValuesIn(gridCases),
@@ -288,4 +300,4 @@ TEST_F(Grid, AKeyInAGridOf50000RowsChangesOneCellAndNothingElse) {
         EXPECT_EQ(header[1], header[2]) << "one header section";
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
