@@ -1,5 +1,6 @@
 #include "rental/clientrow.h"
 
+#include "common/clientcopy.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "platform/basic/strings.h"
@@ -36,6 +37,15 @@ qint32 ModifieInfoClient(db::Database& base, const FicheSaisie& fiche) {
     common::ecritClient(client, fiche.client, PartiesClient);
     const qint32 cle = client["Cle"].value().toInt();
     client.update();
+    common::reporteClient(base, cle);
+    return cle;
+}
+
+qint32 enregistreClient(db::Database& base, const FicheSaisie& fiche) {
+    const common::CopieClients copie(base);
+    db::Transaction transaction(base);
+    const qint32 cle = ModifieInfoClient(base, fiche);
+    transaction.commit();
     return cle;
 }
 
