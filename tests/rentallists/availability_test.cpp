@@ -89,7 +89,6 @@ protected:
         common::selectLanguage(1);
     }
 
-
     static void withList(const std::function<void(ArticleDisponible&)>& look) {
         during<ArticleDisponible>(
             "ArticleDisponible", [] { openers().ArticleDisponible(); }, look);
@@ -215,15 +214,39 @@ TEST_F(Availability, TheEditorAddsChangesAndDeletesCriteria) {
     });
 
     // A criterion deleted meanwhile: told on opening and at OK; nothing written.
-    dialogs.answerEvery("no longer exists", ui::vbOK);
+    dialogs.answer("no longer exists", ui::vbOK).answer("Un autre poste a supprimé", ui::vbOK);
     GlbModeArticleDispo = 0;
     GlbCleArticleDispo = 40000; // beyond 16 bits
     ArtDisEd& e = uitest::shown<ArtDisEd>();
     e.TextCritere->setText("x");
     click(e.Command1);
-    EXPECT_EQ(dialogs.count("no longer exists"), 2);
+    EXPECT_TRUE(dialogs.unused().isEmpty());
     EXPECT_EQ(criteres(), QStringList());
     e.Unload();
+}
+
+// Loaded at two workstations: the other's change stands, this one's save or delete is refused
+// with a message naming the criterion.
+TEST_F(Availability, ACriterionChangedAtAnotherWorkstationIsRefusedAndKept) {
+    const qint32 cle = critere("douze", Douze);
+    for (const qint16 mode : {common::ModeModification, common::ModeSuppression}) {
+        GlbModeArticleDispo = mode;
+        GlbCleArticleDispo = cle;
+        ArtDisEd& e = uitest::shown<ArtDisEd>();
+        e.TextDescription->setText("Ici");
+        db::Recordset ailleurs = common::mainDatabase()->openRecordset(
+            "Select * from ArticleDisponible where Cle = " + QString::number(cle));
+        ailleurs.edit();
+        ailleurs["CatPrix"] = QStringLiteral("B%1").arg(mode).left(2);
+        ailleurs.update();
+        dialogs.answer("Un autre poste a modifié le critère douze", ui::vbOK);
+        click(e.Command1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.unused().isEmpty());
+        e.Unload();
+        EXPECT_EQ(criteres(),
+                  QStringList{"douze|Skis douze|" + Douze + QStringLiteral("|B%1|1|0").arg(mode)});
+    }
 }
 
 // Both windows in each language (1 French, 2 German, 3 English).
