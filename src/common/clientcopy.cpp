@@ -33,6 +33,8 @@ void assureCopieClients() {
 }
 
 CopieClients::CopieClients(db::Database& base) : base_(base) {
+    // Inside a transaction already: the save that holds it joins the copy, or none does.
+    if (base.inTransaction()) return;
     const QFileInfo copie(cheminCopie());
     if (copie.filePath().isEmpty() || !copie.exists() ||
         copie.canonicalFilePath() == QFileInfo(base.path()).canonicalFilePath())
@@ -43,6 +45,14 @@ CopieClients::CopieClients(db::Database& base) : base_(base) {
 
 CopieClients::~CopieClients() {
     if (attache_) jointes().remove(&base_);
+}
+
+qint32 enregistreClientSeul(db::Database& base, const std::function<qint32()>& ecrit) {
+    const CopieClients copie(base);
+    db::Transaction transaction(base);
+    const qint32 cle = ecrit();
+    transaction.commit();
+    return cle;
 }
 
 void reporteClient(db::Database& base, qint32 cle) {

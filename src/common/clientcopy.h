@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 // The client-search copy (GlbBaseClientRecherche): a copy of the main database that the client
@@ -18,7 +19,7 @@ void assureCopieClients();
 
 // The copy joined to a client save for its lifetime: made before the save's transaction begins,
 // since a file joins a transaction only when attached before it. Nothing when the settings name
-// no copy, or when it is missing or the main file itself.
+// no copy, when it is missing or the main file itself, or inside a transaction already.
 class CopieClients {
 public:
     explicit CopieClients(db::Database& base);
@@ -30,6 +31,10 @@ private:
     db::Database& base_;
     std::optional<db::Attachment> attache_;
 };
+
+// A client row written on its own (not with a record or a sale): `ecrit` writes it and returns
+// its key, in one transaction with the copy joined.
+qint32 enregistreClientSeul(db::Database& base, const std::function<qint32()>& ecrit);
 
 // Inside a save that holds a CopieClients: the copy's row of key `cle` made as the main file now
 // holds it (added, rewritten, or deleted when the main file no longer has it). Nothing when no

@@ -42,11 +42,7 @@ qint32 ModifieInfoClient(db::Database& base, const FicheSaisie& fiche) {
 }
 
 qint32 enregistreClient(db::Database& base, const FicheSaisie& fiche) {
-    const common::CopieClients copie(base);
-    db::Transaction transaction(base);
-    const qint32 cle = ModifieInfoClient(base, fiche);
-    transaction.commit();
-    return cle;
+    return common::enregistreClientSeul(base, [&] { return ModifieInfoClient(base, fiche); });
 }
 
 bool clientExiste(db::Database& base, const QString& nom, const QString& prenom) {

@@ -55,23 +55,20 @@ qint32 EnregistreModifieClient(db::Database& base, const ClientCaisse& client) {
 }
 
 qint32 enregistreClient(db::Database& base, const ClientCaisse& client) {
-    const common::CopieClients copie(base);
-    db::Transaction transaction(base);
-    const qint32 cle = EnregistreModifieClient(base, client);
-    transaction.commit();
-    return cle;
+    return common::enregistreClientSeul(base,
+                                        [&] { return EnregistreModifieClient(base, client); });
 }
 
 void ajouteClient(db::Database& base, const ClientCaisse& client) {
-    const common::CopieClients copie(base);
-    db::Transaction transaction(base);
-    db::Recordset row = base.openRecordset(QStringLiteral("Client"));
-    row.addNew();
-    common::ecritClient(row, client.bloc, common::Coordonnees | common::PaysCarte);
-    const qint32 cle = row["Cle"].value().toInt();
-    row.update();
-    common::reporteClient(base, cle);
-    transaction.commit();
+    common::enregistreClientSeul(base, [&] {
+        db::Recordset row = base.openRecordset(QStringLiteral("Client"));
+        row.addNew();
+        common::ecritClient(row, client.bloc, common::Coordonnees | common::PaysCarte);
+        const qint32 cle = row["Cle"].value().toInt();
+        row.update();
+        common::reporteClient(base, cle);
+        return cle;
+    });
 }
 
 } // namespace till
