@@ -145,7 +145,8 @@ struct Etapes {
 // `requeteCle` finds rewritten (ModeModification) or deleted (ModeSuppression). A change or a
 // delete first checks, inside the transaction, that the row is still there and, given
 // `commeChargee` (its fields as the editor loaded them, valeursLigne), unchanged since; otherwise
-// nothing is written. `ecrit` is not called for a delete.
+// nothing is written. `ecrit` is not called for a delete. `etapes` runs the editor's own checks
+// and what goes with the row inside the same transaction.
 IssueMode sauveParMode(db::Database& base, qint16 mode, const QString& table,
                        const QString& requeteCle, const std::optional<QVariantList>& commeChargee,
                        const Ecriture& ecrit, const Etapes& etapes = {});

@@ -1,5 +1,6 @@
 #include "masterdata.h"
 #include "support/casename.h"
+#include "support/hostile.h"
 
 #include "common/binding.h"
 #include "common/clientcopy.h"
@@ -109,7 +110,7 @@ const Editeur Editeurs[] = {
 
 class Sauve : public Editor {
 protected:
-    static qint32 ajoute(const Editeur& e) { return rangee(QLatin1String(e.table), e.ligne); }
+    static qint32 rangeeDe(const Editeur& e) { return rangee(QLatin1String(e.table), e.ligne); }
     static QVariant valeur(const Editeur& e, qint32 cle, const char* champ) {
         return common::mainDatabase()
             ->openRecordset(QStringLiteral("Select * from %1 where Cle = %2")
@@ -130,6 +131,40 @@ protected:
     }
     static QAbstractButton* ok(ui::Form& window, const Editeur& e) {
         return window.findChild<QAbstractButton*>(QLatin1String(e.ok));
+    }
+    // What an add did with `texte` put into the box `nomBoite`, the boxes the editor needs filled.
+    struct Ajout {
+        QString tenu;    // the box's text as saved
+        QString refus;   // the message that refused it, "" when the row was added
+        QVariant stocke; // the field of the row added
+    };
+    Ajout ajoute(const Editeur& e, const char* nomBoite, const char* champ, const QString& texte) {
+        const int avant = lignes(e);
+        ui::Form& window = e.ouvre(common::ModeAjout, 0);
+        const QString fenetre = window.objectName();
+        for (const auto& [autre, tape] : e.ajout)
+            common::montreTexte(boite(window, autre), QString::fromUtf8(tape));
+        // A new number for each article: the editor refuses one taken.
+        if (e.table == std::string_view("Article"))
+            common::montreTexte(boite(window, "Text1"), QStringLiteral("N%1").arg(avant));
+        common::montreTexte(boite(window, nomBoite), texte);
+        Ajout ajout{common::texteControle(boite(window, nomBoite)), {}, {}};
+        const qsizetype messages = dialogs.shown().size();
+        ok(window, e)->click();
+        QCoreApplication::processEvents();
+        fermee(fenetre);
+        if (dialogs.shown().size() > messages &&
+            !dialogs.shown().last().text.contains(QStringLiteral("ajouté"))) {
+            ajout.refus = dialogs.shown().last().text;
+            EXPECT_EQ(lignes(e), avant) << nomBoite << " " << texte.toStdString();
+            return ajout;
+        }
+        EXPECT_EQ(lignes(e), avant + 1) << nomBoite << " " << texte.toStdString();
+        db::Recordset r = common::mainDatabase()->openRecordset(
+            QStringLiteral("Select * from %1 order by Cle").arg(QLatin1String(e.table)));
+        r.moveLast();
+        ajout.stocke = r.value(QLatin1String(champ));
+        return ajout;
     }
     // The editor closed unless its save closed it.
     static void fermee(const QString& fenetre) {
@@ -153,7 +188,7 @@ TEST_P(EditorSave, ARowChangedAtAnotherWorkstationIsRefusedAndKept) {
     const Editeur& e = GetParam();
     const auto& [champ, sienne] = e.ailleurs;
     for (const qint16 mode : {common::ModeModification, common::ModeSuppression}) {
-        const qint32 cle = ajoute(e);
+        const qint32 cle = rangeeDe(e);
         const QVariant avant = valeur(e, cle, e.clerc.second);
         ui::Form& window = e.ouvre(mode, cle);
         const QString fenetre = window.objectName();
@@ -200,19 +235,6 @@ INSTANTIATE_TEST_SUITE_P(Editors, EditorSave, ::testing::ValuesIn(Editeurs),
 
 // Values put into a box of every editor from outside (pasted, read from a scanner): stored as the
 // box holds them, or refused with a message naming the field, and then nothing is stored.
-QStringList hostiles() {
-    return {QStringLiteral("O'Brien \"le grand\""),
-            QStringLiteral("100% _x_ *?#"),
-            QStringLiteral("[Müller]"),
-            QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"),
-            QStringLiteral("Иванов Пётр"),
-            QStringLiteral("Ski \u26F7 \U0001F3BF"),
-            QStringLiteral("-- ; drop table Client"),
-            QString(),
-            QString(300, u'x'),
-            QStringLiteral("Ж").repeated(300)};
-}
-
 struct BoiteTexte {
     const char* name;
     Editeur editeur;
@@ -234,37 +256,14 @@ TEST_F(HostileText, IsStoredAsTheBoxHoldsItOrRefusedWithItsField) {
     dialogs.answerEvery(QStringLiteral("Article ajouté"), ui::vbOK)
         .answerEvery(QStringLiteral("a été enregistré"), ui::vbOK);
     for (const BoiteTexte& b : boites) {
-        const Editeur& e = b.editeur;
-        for (const QString& tape : hostiles()) {
-            const int avant = lignes(e);
-            ui::Form& window = e.ouvre(common::ModeAjout, 0);
-            const QString fenetre = window.objectName();
-            for (const auto& [nomBoite, texte] : e.ajout)
-                common::montreTexte(boite(window, nomBoite), QString::fromUtf8(texte));
-            // A new number for each article: the editor refuses one taken.
-            if (e.table == std::string_view("Article"))
-                common::montreTexte(boite(window, "Text1"), QStringLiteral("H%1").arg(avant));
-            QWidget* saisie = boite(window, b.boite);
-            common::montreTexte(saisie, tape);
-            const QString tenu = common::texteControle(saisie);
-            const int messages = int(dialogs.shown().size());
-            ok(window, e)->click();
-            QCoreApplication::processEvents();
-            const bool refuse = dialogs.shown().size() > messages &&
-                                !dialogs.shown().last().text.contains(QStringLiteral("ajouté"));
-            if (refuse) {
-                EXPECT_TRUE(dialogs.shown().last().text.contains(QLatin1String(b.champ)))
+        for (const QString& tape : testsupport::textesHostiles()) {
+            const Ajout ajout = ajoute(b.editeur, b.boite, b.champ, tape);
+            if (ajout.refus.isEmpty())
+                EXPECT_EQ(ajout.stocke.toString(), ajout.tenu)
                     << b.name << " " << tape.toStdString();
-                EXPECT_EQ(lignes(e), avant) << b.name;
-            } else {
-                ASSERT_EQ(lignes(e), avant + 1) << b.name << " " << tape.toStdString();
-                db::Recordset r = common::mainDatabase()->openRecordset(
-                    QStringLiteral("Select * from %1 order by Cle").arg(QLatin1String(e.table)));
-                r.moveLast();
-                EXPECT_EQ(r.value(QLatin1String(b.champ)).toString(), tenu)
+            else
+                EXPECT_TRUE(ajout.refus.contains(QLatin1String(b.champ)))
                     << b.name << " " << tape.toStdString();
-            }
-            fermee(fenetre);
         }
     }
 }
@@ -306,30 +305,13 @@ TEST_F(TypedNumber, IsStoredAsItsValueOrRefusedWithItsField) {
     dialogs.answerEvery(QStringLiteral("Article ajouté"), ui::vbOK)
         .answerEvery(QStringLiteral("a été enregistré"), ui::vbOK);
     for (const Nombre& c : cas) {
-        const Editeur& e = Editeurs[c.editeur];
-        const int avant = lignes(e);
-        ui::Form& window = e.ouvre(common::ModeAjout, 0);
-        const QString fenetre = window.objectName();
-        for (const auto& [nomBoite, texte] : e.ajout)
-            common::montreTexte(boite(window, nomBoite), QString::fromUtf8(texte));
-        if (e.table == std::string_view("Article"))
-            common::montreTexte(boite(window, "Text1"), QStringLiteral("N%1").arg(avant));
-        common::montreTexte(boite(window, c.boite), QString::fromUtf8(c.tape));
-        const int messages = int(dialogs.shown().size());
-        ok(window, e)->click();
-        QCoreApplication::processEvents();
-        if (!c.stocke) {
-            ASSERT_GT(dialogs.shown().size(), messages) << c.name;
-            EXPECT_TRUE(dialogs.shown().last().text.contains(QLatin1String(c.champ))) << c.name;
-            EXPECT_EQ(lignes(e), avant) << c.name;
-        } else {
-            ASSERT_EQ(lignes(e), avant + 1) << c.name;
-            db::Recordset r = common::mainDatabase()->openRecordset(
-                QStringLiteral("Select * from %1 order by Cle").arg(QLatin1String(e.table)));
-            r.moveLast();
-            EXPECT_EQ(r.value(QLatin1String(c.champ)).toDouble(), *c.stocke) << c.name;
-        }
-        fermee(fenetre);
+        const Ajout ajout =
+            ajoute(Editeurs[c.editeur], c.boite, c.champ, QString::fromUtf8(c.tape));
+        if (c.stocke)
+            EXPECT_EQ(ajout.stocke.toDouble(), *c.stocke)
+                << c.name << " " << ajout.refus.toStdString();
+        else
+            EXPECT_TRUE(ajout.refus.contains(QLatin1String(c.champ))) << c.name;
     }
 }
 

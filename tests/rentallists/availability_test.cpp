@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "support/casename.h"
+#include "support/hostile.h"
 #include "support/layoutcheck.h"
 #include "support/window.h"
 
@@ -246,6 +247,30 @@ TEST_F(Availability, ACriterionChangedAtAnotherWorkstationIsRefusedAndKept) {
         e.Unload();
         EXPECT_EQ(criteres(),
                   QStringList{"douze|Skis douze|" + Douze + QStringLiteral("|B%1|1|0").arg(mode)});
+    }
+}
+
+// A text put into the description from outside: stored as the box holds it, or refused with a
+// message naming the field and nothing stored.
+TEST_F(Availability, AHostileDescriptionIsStoredAsHeldOrRefusedWithItsField) {
+    dialogs.answerEvery("a été enregistré", ui::vbOK);
+    for (const QString& texte : testsupport::textesHostiles()) {
+        const qsizetype avant = criteres().size();
+        GlbModeArticleDispo = common::ModeAjout;
+        ArtDisEd& e = uitest::shown<ArtDisEd>();
+        e.TextCritere->setText("h");
+        e.TextDescription->setText(texte);
+        const qsizetype messages = dialogs.shown().size();
+        click(e.Command1);
+        QCoreApplication::processEvents();
+        if (dialogs.shown().size() > messages) {
+            EXPECT_TRUE(dialogs.shown().last().text.contains("Description"));
+            EXPECT_EQ(criteres().size(), avant);
+            e.Unload();
+        } else {
+            ASSERT_EQ(criteres().size(), avant + 1) << texte.toStdString();
+            EXPECT_EQ(criteres().last().section(u'|', 1, 1), texte);
+        }
     }
 }
 

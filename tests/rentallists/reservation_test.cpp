@@ -14,6 +14,7 @@
 #include "platform/sys/paths.h"
 #include "rental/lines.h"
 #include "support/casename.h"
+#include "support/hostile.h"
 #include "support/layoutcheck.h"
 #include "support/window.h"
 
@@ -228,6 +229,32 @@ TEST_F(Reservation, AReservationChangedAtAnotherWorkstationIsRefusedAndKept) {
         EXPECT_EQ(stored(), QStringList{QStringLiteral("A100|05.03.2024 00:00|07.03.2024 00:00|"
                                                        "Favre|Ailleurs %1|-")
                                             .arg(mode)});
+    }
+}
+
+// A text put into the name from outside: stored as the box holds it, or refused with a message
+// naming the field and nothing stored.
+TEST_F(Reservation, AHostileNameIsStoredAsHeldOrRefusedWithItsField) {
+    dialogs.answerEvery("a été enregistré", ui::vbOK);
+    for (const QString& texte : testsupport::textesHostiles()) {
+        const qsizetype avant = stored().size();
+        ReservationArticleED& window = editor(common::ModeAjout);
+        window.TextArticle1->setText("A100");
+        window.TextNom->setText(texte);
+        const qsizetype messages = dialogs.shown().size();
+        clickAndSettle(window.Command1);
+        if (dialogs.shown().size() > messages) {
+            EXPECT_TRUE(dialogs.shown().last().text.contains("Nom"));
+            EXPECT_EQ(stored().size(), avant);
+            window.Unload();
+        } else {
+            ASSERT_EQ(stored().size(), avant + 1) << texte.toStdString();
+            EXPECT_EQ(reservations()
+                          ->openRecordset("Select Nom from ResArticle order by cle desc")
+                          .value(0)
+                          .toString(),
+                      texte);
+        }
     }
 }
 
