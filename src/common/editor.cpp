@@ -6,6 +6,7 @@
 #include "platform/ui/maskedit.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -69,8 +70,30 @@ void stockeChamp(db::Field champ, const Conversion& conversion, unsigned regles,
         champ = valeur;
 }
 
+namespace {
+
+// Why a box of rule Saisi cannot be stored ("" when it can).
+QString refusSaisi(const db::FieldDef& champ, const QString& texte) {
+    if (champ.type == db::dbDate) {
+        // A mask's prompt and separators alone are an empty date.
+        static const QRegularExpression Rempli(QStringLiteral("[^_./: ]"));
+        if (!texte.contains(Rempli) || basic::IsDate(texte)) return {};
+        return QCoreApplication::translate("common",
+                                           "\"%1\" is not a date for %2: nothing was saved.")
+            .arg(texte.trimmed(), champ.name);
+    }
+    if (texte.trimmed().isEmpty() || nombreSaisi(texte)) return {};
+    return QCoreApplication::translate("common",
+                                       "\"%1\" is not a number for %2: nothing was saved.")
+        .arg(texte.trimmed(), champ.name);
+}
+
+} // namespace
+
 QString refusChamp(const db::FieldDef& champ, const Conversion& conversion, unsigned regles,
                    const QString& texte) {
+    if (regles & Saisi)
+        if (QString refus = refusSaisi(champ, texte); !refus.isEmpty()) return refus;
     if (regles & (SiDate | CoupeLargeur)) return {};
     const QVariant valeur = conversion.stocke(texte);
     switch (champ.type) {
@@ -113,8 +136,9 @@ QString refusChamp(const db::FieldDef& champ, const Conversion& conversion, unsi
 
 IssueMode sauveParMode(db::Database& base, qint16 mode, const QString& table,
                        const QString& requeteCle, const std::optional<QVariantList>& commeChargee,
-                       const Ecriture& ecrit) {
+                       const Ecriture& ecrit, const Etapes& etapes) {
     db::Transaction transaction(base);
+    if (etapes.avant && !etapes.avant()) return IssueMode::Refusee;
     db::Recordset r = base.openRecordset(mode == ModeAjout ? table : requeteCle);
     if (mode == ModeAjout) {
         r.addNew();
@@ -131,6 +155,7 @@ IssueMode sauveParMode(db::Database& base, qint16 mode, const QString& table,
         if (!ecrit(r)) return IssueMode::Refusee;
         r.update();
     }
+    if (etapes.apres) etapes.apres();
     transaction.commit();
     return IssueMode::Ecrite;
 }

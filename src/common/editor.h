@@ -36,6 +36,9 @@ enum RegleChamp : unsigned {
     CoupeLargeur = 1, // cut to the field's width, where the window takes more than it holds
     SiDate = 2,       // written only when the text is a date; otherwise the field keeps its value
     Annexe = 4,       // a part of the record that the editor shows and writes only at times
+    // A box whose value is stored without being shown back: a number typed in full or nothing, a
+    // date or nothing (a mask's prompt alone); any other text is refused with the field named.
+    Saisi = 8,
 };
 
 // A field of the record, the control of `Form` that shows it, their conversion pair and rules.
@@ -129,24 +132,38 @@ enum class IssueMode {
 // written.
 using Ecriture = std::function<bool(db::Recordset& ligne)>;
 
+// What an editor's save does inside its transaction besides its row.
+struct Etapes {
+    // Before anything is written, in every mode: the editor's own checks (a number already
+    // taken, a row that still names the one deleted); false refuses the save (Refusee).
+    std::function<bool()> avant;
+    // Once the row is written or deleted, before the commit: what goes with the row.
+    std::function<void()> apres;
+};
+
 // An editor's mode applied in one transaction: a new row of `table` (ModeAjout), the row that
 // `requeteCle` finds rewritten (ModeModification) or deleted (ModeSuppression). A change or a
 // delete first checks, inside the transaction, that the row is still there and, given
 // `commeChargee` (its fields as the editor loaded them, valeursLigne), unchanged since; otherwise
-// nothing is written. `ecrit` is not called for a delete.
+// nothing is written. `ecrit` is not called for a delete. `etapes` runs the editor's own checks
+// and what goes with the row inside the same transaction.
 IssueMode sauveParMode(db::Database& base, qint16 mode, const QString& table,
                        const QString& requeteCle, const std::optional<QVariantList>& commeChargee,
-                       const Ecriture& ecrit);
+                       const Ecriture& ecrit, const Etapes& etapes = {});
 
 // The same, writing the snapshot through the binding table.
 template <class Form>
 IssueMode stockeParMode(db::Database& base, const QString& table, const QString& requeteCle,
                         qint16 mode, const std::optional<QVariantList>& commeChargee,
-                        std::span<const Liaison<Form>> liaisons, const Saisie& saisie) {
-    return sauveParMode(base, mode, table, requeteCle, commeChargee, [&](db::Recordset& r) {
-        stockeLiaisons(r, liaisons, saisie, true);
-        return true;
-    });
+                        std::span<const Liaison<Form>> liaisons, const Saisie& saisie,
+                        const Etapes& etapes = {}) {
+    return sauveParMode(
+        base, mode, table, requeteCle, commeChargee,
+        [&](db::Recordset& r) {
+            stockeLiaisons(r, liaisons, saisie, true);
+            return true;
+        },
+        etapes);
 }
 
 // What the clerk is told of a save that wrote nothing because of another workstation (Disparue,

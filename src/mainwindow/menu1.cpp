@@ -1,5 +1,6 @@
 #include "mainwindow/menu1.h"
 
+#include "common/clientcopy.h"
 #include "common/configuration.h"
 #include "common/globals.h"
 #include "common/helpers.h"
@@ -476,6 +477,15 @@ void MENU1::Form_Load() {
                                    "ou illisible :"),
                     FICHIERINI, e.description());
         return;
+    }
+    try {
+        common::assureCopieClients();
+    } catch (const basic::Error& e) {
+        // The pick list then finds no client until the copy is refreshed from the tools menu.
+        ui::MsgBox(QCoreApplication::translate("mainwindow",
+                                               "The client-search copy %1 cannot be made: %2")
+                       .arg(GlbBaseClientRecherche, e.description()),
+                   ui::vbExclamation);
     }
 
     Timer1->setInterval(60000);

@@ -301,11 +301,15 @@ bool ArticleED::EnregistreArticle() {
         return false;
     }
 
-    masterdata::Issue issue = masterdata::Issue::Ecrit;
-    switch (mode_) {
-    case common::ModeAjout:
-        issue = masterdata::ajouteArticle(*base, saisie);
-        if (issue == masterdata::Issue::NumeroPris) {
+    // A delete compares the row with what was shown only when it was shown from the live file.
+    const std::optional<QVariantList> montree =
+        mode_ == common::ModeModification || GlbModeAppel == 10
+            ? std::optional<QVariantList>(montree_)
+            : std::nullopt;
+    const common::IssueMode issue =
+        masterdata::stockeArticle(*base, mode_, GlbCleArticle, montree, saisie, avecVente);
+    if (mode_ == common::ModeAjout) {
+        if (issue == common::IssueMode::Refusee) {
             ui::MsgBox(common::resourceText(85));
         } else {
             ui::MsgBox(common::resourceText(71));
@@ -316,26 +320,20 @@ bool ArticleED::EnregistreArticle() {
         }
         if (GlbOperateur1 == 0) Unload();
         return true;
-    case common::ModeModification:
-        issue = masterdata::modifieArticle(*base, GlbCleArticle, montree_, saisie, avecVente);
-        if (issue == masterdata::Issue::Ecrit) {
-            GlbRequeteArticle = QStringLiteral(" select * from Article where  Cle = ") +
-                                QString::number(GlbCleArticle);
-            ChargeArticle(); // as stored, which the next save compares with
-        }
-        break;
-    default:
-        issue = masterdata::supprimeArticle(*base, GlbCleArticle,
-                                            GlbModeAppel == 10 ? montree_ : QVariantList());
-        break;
     }
-    if (issue == masterdata::Issue::Change)
-        ui::MsgBox(QCoreApplication::translate("masterdata",
-                                               "Another workstation has changed or deleted this "
-                                               "article since it was shown: nothing was saved."),
-                   ui::vbExclamation);
-    else
-        ui::MsgBox(common::resourceText(505));
+    if (issue != common::IssueMode::Ecrite) {
+        ui::MsgBox(
+            common::texteIssue(issue, QCoreApplication::translate("masterdata", "the article %1")
+                                          .arg(saisie.value(QStringLiteral("NumArticle")))),
+            ui::vbExclamation);
+        return false;
+    }
+    if (mode_ == common::ModeModification) {
+        GlbRequeteArticle =
+            QStringLiteral(" select * from Article where  Cle = ") + QString::number(GlbCleArticle);
+        ChargeArticle(); // as stored, which the next save compares with
+    }
+    ui::MsgBox(common::resourceText(505));
     return false;
 }
 

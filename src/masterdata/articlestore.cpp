@@ -16,14 +16,12 @@ namespace {
 using L = ArticleED;
 using common::controle;
 
-db::Recordset articleParCle(db::Database& base, qint32 cle) {
-    return base.openRecordset(QStringLiteral("Select * from Article where Cle = ") +
-                              QString::number(cle));
+QString requeteCle(qint32 cle) {
+    return QStringLiteral("Select * from Article where Cle = ") + QString::number(cle);
 }
 
-// Whether the row is there and as the editor showed it.
-bool commeMontree(const db::Recordset& article, const QVariantList& montree) {
-    return !article.eof() && common::valeursLigne(article) == montree;
+db::Recordset articleParCle(db::Database& base, qint32 cle) {
+    return base.openRecordset(requeteCle(cle));
 }
 
 // The alias of the article archive while an archiving or a restore runs.
@@ -43,25 +41,25 @@ std::span<const common::Liaison<ArticleED>> liaisonsArticle() {
         {"Type", controle<&L::Combo1>, Texte, CoupeLargeur},
         {"marque", controle<&L::Combo2>, Texte, CoupeLargeur},
         {"Modele", controle<&L::Text4>, Texte},
-        {"Grandeur", controle<&L::MaskedGrandeur>, Nombre},
+        {"Grandeur", controle<&L::MaskedGrandeur>, Nombre, Saisi},
         {"Couleur", controle<&L::Text6>, Texte},
         // The category list's entries read "A : name": the letter is the first character.
         {"CatPrix", controle<&L::Combo3>, TexteSansBlancs, CoupeLargeur},
         {"NumSerie", controle<&L::Text8>, Texte},
         {"Fixation", controle<&L::Text9>, Texte},
-        {"ValAchat", controle<&L::MaskedValAchat>, Montant},
-        {"ValVente", controle<&L::MaskedValVente>, Montant},
-        {"PrixVenteSki", controle<&L::PrixVenteSki>, Montant},
-        {"PrixVenteFix", controle<&L::PrixVenteFix>, Montant},
-        {"JoursLoc", controle<&L::JoursLoca>, NombreOuVide},
-        {"Montantrap", controle<&L::MontantRapporte>, Montant},
-        {"MontantTest", controle<&L::MontantTest>, Montant},
+        {"ValAchat", controle<&L::MaskedValAchat>, Montant, Saisi},
+        {"ValVente", controle<&L::MaskedValVente>, Montant, Saisi},
+        {"PrixVenteSki", controle<&L::PrixVenteSki>, Montant, Saisi},
+        {"PrixVenteFix", controle<&L::PrixVenteFix>, Montant, Saisi},
+        {"JoursLoc", controle<&L::JoursLoca>, NombreOuVide, Saisi},
+        {"Montantrap", controle<&L::MontantRapporte>, Montant, Saisi},
+        {"MontantTest", controle<&L::MontantTest>, Montant, Saisi},
         {"EtatArticle", controle<&L::ListeEtat>, Texte, CoupeLargeur},
         {"MultiCategorie", controle<&L::TxtCatMultiple>, Texte},
         {"AutoMulti", controle<&L::AutoMulti>, Case},
-        {"PrixLocSaisFrs", controle<&L::locSaisFr>, Montant},
-        {"PrixLocSaisPourcents", controle<&L::LocSaisPr>, NombreArrondi},
-        {"MiseEnService", controle<&L::MiseEnService>, Date, SiDate},
+        {"PrixLocSaisFrs", controle<&L::locSaisFr>, Montant, Saisi},
+        {"PrixLocSaisPourcents", controle<&L::LocSaisPr>, NombreArrondi, Saisi},
+        {"MiseEnService", controle<&L::MiseEnService>, Date, SiDate | Saisi},
         {"VentePrix", controle<&L::VentePrixText>, Texte, Annexe},
         {"VenteDate", controle<&L::DateVenteText>, Date, Annexe},
         {"VenteRemarques", controle<&L::REmarquesVenteText>, Texte, Annexe},
@@ -87,38 +85,22 @@ bool NumArticleLibre(db::Database& base, const QString& numero) {
         .eof();
 }
 
-Issue ajouteArticle(db::Database& base, const common::Saisie& saisie) {
-    db::Transaction transaction(base);
-    if (!NumArticleLibre(base, saisie.value(QStringLiteral("NumArticle"))))
-        return Issue::NumeroPris;
-    db::Recordset article = base.openRecordset(QStringLiteral("Article"));
-    article.addNew();
-    common::stockeLiaisons(article, liaisonsArticle(), saisie, false);
-    article.update();
-    transaction.commit();
-    return Issue::Ecrit;
-}
-
-Issue modifieArticle(db::Database& base, qint32 cle, const QVariantList& montree,
-                     const common::Saisie& saisie, bool vente) {
-    db::Transaction transaction(base);
-    db::Recordset article = articleParCle(base, cle);
-    if (!commeMontree(article, montree)) return Issue::Change;
-    article.edit();
-    common::stockeLiaisons(article, liaisonsArticle(), saisie, vente);
-    article.update();
-    transaction.commit();
-    return Issue::Ecrit;
-}
-
-Issue supprimeArticle(db::Database& base, qint32 cle, const QVariantList& montree) {
-    db::Transaction transaction(base);
-    db::Recordset article = articleParCle(base, cle);
-    if (article.eof() || (!montree.isEmpty() && !commeMontree(article, montree)))
-        return Issue::Change;
-    article.remove();
-    transaction.commit();
-    return Issue::Ecrit;
+common::IssueMode stockeArticle(db::Database& base, qint16 mode, qint32 cle,
+                                const std::optional<QVariantList>& montree,
+                                const common::Saisie& saisie, bool vente) {
+    common::Etapes etapes;
+    if (mode == common::ModeAjout)
+        etapes.avant = [&] {
+            return NumArticleLibre(base, saisie.value(QStringLiteral("NumArticle")));
+        };
+    return common::sauveParMode(
+        base, mode, QStringLiteral("Article"), requeteCle(cle), montree,
+        [&](db::Recordset& article) {
+            common::stockeLiaisons(article, liaisonsArticle(), saisie,
+                                   mode == common::ModeModification && vente);
+            return true;
+        },
+        etapes);
 }
 
 qint32 exporteArticles(db::Database& base, const QString& requete, const QString& fichier) {

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 class ArticleED;
@@ -29,28 +30,18 @@ DecisionOK decisionOK(const QString& numero, const QString& categorie, qint16 mo
 // field, a sale date that is not a date (the sale fields only `vente`).
 QString refusArticle(const db::TableDef& article, const common::Saisie& saisie, bool vente);
 
-// How a save ended.
-enum class Issue {
-    Ecrit,
-    NumeroPris, // an add whose number a live article has: nothing written
-    Change,     // the row was changed or deleted at another workstation since it was shown: nothing
-                // written
-};
-
 // True when no article of the file has that number, as the number is stored (trimmed).
 bool NumArticleLibre(db::Database& base, const QString& numero);
 
-// The article added as a new row, unless its number is taken; the test and the row in one
-// transaction, so that two workstations cannot add the same number at once. The sale fields are
-// never written.
-Issue ajouteArticle(db::Database& base, const common::Saisie& saisie);
-// The row of key `cle` rewritten, the number included; its sale fields only `vente`. `montree`
-// holds the row's fields as the editor showed them (common::valeursLigne).
-Issue modifieArticle(db::Database& base, qint32 cle, const QVariantList& montree,
-                     const common::Saisie& saisie, bool vente);
-// The row of key `cle` deleted, whatever rental lines name its number; `montree` as above, or
-// empty when the editor showed the row from another file.
-Issue supprimeArticle(db::Database& base, qint32 cle, const QVariantList& montree);
+// The article saved by the editor's mode in one transaction. An add writes a new row unless a
+// live article has its number (Refusee: the test and the row together, so that two workstations
+// cannot add the same number at once), never the sale fields. A change rewrites the row of key
+// `cle`, the number included, its sale fields only `vente`; a change or a delete finds the row
+// as `montree` holds it (common::valeursLigne), or as it stands when the editor showed the row
+// from another file (nullopt).
+common::IssueMode stockeArticle(db::Database& base, qint16 mode, qint32 cle,
+                                const std::optional<QVariantList>& montree,
+                                const common::Saisie& saisie, bool vente);
 
 // The export of the articles of `requete` in `base` to the file `fichier` (a Linux path): a header
 // line, then one line of 17 fields separated by ";" for each row, in the query's order. No row

@@ -15,8 +15,8 @@
 
 namespace {
 
-// An amount box shows the shortest number text ("12.5", "0" for Null) and is stored as far as
-// it reads as a number ("12,5" is 12, "" is 0), so that no text fails the save.
+// An amount box shows the shortest number text ("12.5", "0" for Null); it is stored without
+// being shown back, so it takes a number typed in full, or nothing for 0.
 const common::Conversion MontantLu{
     [](const QVariant& champ) { return common::texteNombre(champ); },
     [](const QString& texte) { return QVariant(basic::Val(texte)); }};
@@ -24,8 +24,8 @@ const common::Conversion MontantLu{
 const common::Liaison<CategorieED> Liaisons[] = {
     {"Nom", common::controle<&CategorieED::Text1>, common::Texte},
     {"Complement", common::controle<&CategorieED::Text2>, common::Texte},
-    {"Rabais", common::controle<&CategorieED::MaskedRabais>, MontantLu},
-    {"Escompte", common::controle<&CategorieED::MaskedEscompte>, MontantLu},
+    {"Rabais", common::controle<&CategorieED::MaskedRabais>, MontantLu, common::Saisi},
+    {"Escompte", common::controle<&CategorieED::MaskedEscompte>, MontantLu, common::Saisi},
 };
 
 QString requeteCle() {
@@ -33,10 +33,12 @@ QString requeteCle() {
            QString::number(GlbCleCategorie);
 }
 
-void categorieAbsente() {
-    ui::MsgBox(QCoreApplication::translate("masterdata",
-                                           "This category no longer exists: nothing was saved."),
-               ui::vbExclamation);
+// The category stored by the editor's mode in one transaction, changed or deleted as loaded.
+common::IssueMode stockeCategorie(db::Database& base, qint16 mode,
+                                  const std::optional<QVariantList>& commeCharge,
+                                  const common::Saisie& saisie) {
+    return common::stockeParMode<CategorieED>(base, QStringLiteral("Categorie"), requeteCle(), mode,
+                                              commeCharge, Liaisons, saisie);
 }
 
 } // namespace
@@ -49,7 +51,7 @@ CategorieED::CategorieED() : Form(QStringLiteral("CategorieED")) {
     Text2->setMaxLength(80);
     for (ui::MaskEdit* montant : {MaskedRabais, MaskedEscompte})
         montant->setFormat(QStringLiteral("#,##"));
-    Ok->onClick = [this] { Ok_Click(); };
+    Ok->onClick = [this] { unOk_.run([this] { Ok_Click(); }); };
     Cancel->onClick = [this] { Unload(); };
     placeControls();
     setFocusOrder({Text1, Text2, MaskedRabais, MaskedEscompte, Ok, Cancel});
@@ -84,44 +86,36 @@ void CategorieED::Form_Load() {
 bool CategorieED::ChargeCategorie() {
     const db::Recordset r = common::mainDatabase()->openRecordset(requeteCle());
     if (r.eof()) return false;
+    commeCharge_ = common::valeursLigne(r);
     common::chargeLiaisons<CategorieED>(*this, Liaisons, r, true);
     return true;
 }
 
 void CategorieED::Ok_Click() {
     const qint16 mode = GlbModeCategorie;
+    if (mode != common::ModeModification && mode != common::ModeAjout &&
+        mode != common::ModeSuppression) {
+        Unload();
+        return;
+    }
     const common::Saisie saisie = common::saisieLiaisons<CategorieED>(*this, Liaisons);
     const auto base = common::mainDatabase();
-    switch (mode) {
-    case common::ModeModification: {
-        db::Recordset r = base->openRecordset(requeteCle());
-        if (r.eof()) {
-            categorieAbsente();
-            break;
+    if (mode != common::ModeSuppression) {
+        const QString refus = common::refusLiaisons<CategorieED>(
+            base->tableDef(QStringLiteral("Categorie")), Liaisons, saisie, true);
+        if (!refus.isEmpty()) {
+            ui::MsgBox(refus, ui::vbExclamation);
+            return;
         }
-        r.edit();
-        common::stockeLiaisons<CategorieED>(r, Liaisons, saisie, true);
-        r.update();
-        break;
+    } else if (!ControleLiensCategorie()) {
+        Unload();
+        return;
     }
-    case common::ModeAjout: {
-        db::Recordset r = base->openRecordset(QStringLiteral("Categorie"));
-        r.addNew();
-        common::stockeLiaisons<CategorieED>(r, Liaisons, saisie, true);
-        r.update();
-        break;
-    }
-    case common::ModeSuppression: {
-        if (!ControleLiensCategorie()) break;
-        db::Recordset r = base->openRecordset(requeteCle());
-        if (r.eof())
-            categorieAbsente();
-        else
-            r.remove();
-        break;
-    }
-    default:
-        break;
-    }
+    const common::IssueMode issue = stockeCategorie(*base, mode, commeCharge_, saisie);
+    if (issue != common::IssueMode::Ecrite)
+        ui::MsgBox(
+            common::texteIssue(issue, QCoreApplication::translate("masterdata", "the category %1")
+                                          .arg(saisie.value(QStringLiteral("Nom")))),
+            ui::vbExclamation);
     Unload();
 }

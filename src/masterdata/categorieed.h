@@ -3,8 +3,12 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/maskedit.h"
+#include "platform/ui/onepress.h"
 
+#include <QVariantList>
 #include <QtGlobal>
+
+#include <optional>
 
 // The editor of one discount category. The caller sets GlbModeCategorie (0 edit, 1 add,
 // 2 delete) and, to edit or delete, GlbCleCategorie; OK writes all four fields, adds the row or
@@ -36,4 +40,8 @@ protected:
 private:
     void placeControls();
     void Ok_Click();
+
+    // The category's fields as loaded, which a change or a delete finds unchanged or refuses.
+    std::optional<QVariantList> commeCharge_;
+    ui::OnePress unOk_;
 };

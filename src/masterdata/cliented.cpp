@@ -1,6 +1,7 @@
 #include "masterdata/cliented.h"
 
 #include "common/clientblock.h"
+#include "common/clientcopy.h"
 #include "common/clientsearch.h"
 #include "common/dialogstyle.h"
 #include "common/editor.h"
@@ -116,11 +117,14 @@ const char* const Pays[] = {"SUISSE",   "FRANCE",     "AUTRICHE",   "ETATS UN.",
                             "ITALIE",   "ALLEMAGNE",  "NORVEGE",    "DANEMARK",  "ESPAGNE",
                             "HOLLANDE", "GRANDE BR.", "AFRIQUE SUD"};
 
-QString requeteCle(qint16 mode, qint32 cle) {
-    return (mode == common::ModeModification
-                ? QStringLiteral(" select * from Client where  Cle = ")
-                : QStringLiteral("select * from Client where Cle = ")) +
-           QString::number(cle);
+// The client's row as the editor loads, checks and saves it: the bound fields only, so that a
+// turnover the till books meanwhile is no change of what the editor showed.
+QString requeteCle(qint32 cle) {
+    QStringList champs;
+    for (const Liaison& l : Liaisons)
+        champs << QLatin1String(l.champ);
+    return QStringLiteral("Select ") + champs.join(u',') +
+           QStringLiteral(" from Client where Cle = ") + QString::number(cle);
 }
 
 QString clientAbsent(qint32 cle) {
@@ -130,23 +134,13 @@ QString clientAbsent(qint32 cle) {
         .arg(cle);
 }
 
-enum class IssueClient { Ecrit, Absent };
-
-// The client changed, added or deleted by the editor's mode, in one transaction.
-IssueClient stockeClient(db::Database& base, qint16 mode, qint32 cle,
-                         const common::Saisie& saisie) {
-    db::Transaction transaction(base);
-    db::Recordset client = base.openRecordset(mode == common::ModeAjout ? QStringLiteral("Client")
-                                                                        : requeteCle(mode, cle));
-    if (mode == common::ModeAjout)
-        client.addNew();
-    else if (client.eof())
-        return IssueClient::Absent;
-    else if (mode == common::ModeModification)
-        client.edit();
-    if (mode == common::ModeSuppression) {
-        client.remove();
-    } else {
+// The client changed, added or deleted by the editor's mode, in one transaction with its row in
+// the client-search copy.
+common::IssueMode stockeClient(db::Database& base, qint16 mode, qint32 cle,
+                               const std::optional<QVariantList>& commeCharge,
+                               const common::Saisie& saisie) {
+    const common::CopieClients copie(base);
+    const auto ecrit = [&](db::Recordset& client) {
         // The client block goes through the writer the rental window and the till share (the
         // texts were checked against their fields before, so nothing is cut), the editor's own
         // fields through its bindings.
@@ -162,10 +156,11 @@ IssueClient stockeClient(db::Database& base, qint16 mode, qint32 cle,
         for (const Liaison* l : propres)
             common::stockeChamp(client[l->champ], l->conversion, l->regles,
                                 saisie.value(QLatin1String(l->champ)));
-        client.update();
-    }
-    transaction.commit();
-    return IssueClient::Ecrit;
+        if (mode == common::ModeAjout) cle = client["Cle"].value().toInt();
+        return true;
+    };
+    return common::sauveParMode(base, mode, QStringLiteral("Client"), requeteCle(cle), commeCharge,
+                                ecrit, {{}, [&] { common::reporteClient(base, cle); }});
 }
 
 } // namespace
@@ -214,7 +209,7 @@ ClientED::ClientED() : Form(QStringLiteral("ClientED")) {
         if (KeyCode == ui::vbKeyF2) RechercheLocalite(Text4->Text(), *Text5);
     };
     FacNpa->onLostFocus = [this] { RechercheLocalite(FacNpa->Text(), *FacLocalite); };
-    Ok->onClick = [this] { Ok_Click(); };
+    Ok->onClick = [this] { unOk_.run([this] { Ok_Click(); }); };
     Cancel->onClick = [this] { Unload(); };
 
     placeControls();
@@ -376,10 +371,10 @@ void ClientED::RempliMoniteur() {
 }
 
 void ClientED::ChargeClient() {
-    const db::Recordset client = common::mainDatabase()->openRecordset(
-        QStringLiteral("Select * from Client where Cle = ") + QString::number(GlbCleClient));
+    const db::Recordset client = common::mainDatabase()->openRecordset(requeteCle(GlbCleClient));
     // Deleted elsewhere since the list was read: the window has nothing to show.
     if (client.eof()) throw basic::Error(db::err::NoCurrentRecord, clientAbsent(GlbCleClient));
+    commeCharge_ = common::valeursLigne(client);
     common::chargeLiaisons(*this, std::span<const Liaison>(Liaisons), client, true);
 }
 
@@ -415,16 +410,19 @@ void ClientED::Ok_Click() {
             if (!date.isEmpty() && !basic::IsDate(date)) ui::MsgBox(QString::fromUtf8(message));
         }
     }
-    switch (stockeClient(*common::mainDatabase(), mode, GlbCleClient, saisie)) {
-    case IssueClient::Absent:
-        ui::MsgBox(clientAbsent(GlbCleClient), ui::vbExclamation);
-        break;
-    case IssueClient::Ecrit:
-        if (mode != common::ModeSuppression)
-            GlbRequeteClient = QStringLiteral("select cle,nom,prenom,adresse,npa,localite,identite "
-                                              "from Client where  Nom = ") +
-                               db::quoteText(saisie.value(QStringLiteral("Nom")));
-        break;
+    const common::IssueMode issue =
+        stockeClient(*common::mainDatabase(), mode, GlbCleClient, commeCharge_, saisie);
+    if (issue != common::IssueMode::Ecrite) {
+        ui::MsgBox(common::texteIssue(
+                       issue, QCoreApplication::translate("masterdata", "the client %1 %2 (%3)")
+                                  .arg(saisie.value(QStringLiteral("Nom")),
+                                       saisie.value(QStringLiteral("Prenom")))
+                                  .arg(GlbCleClient)),
+                   ui::vbExclamation);
+    } else if (mode != common::ModeSuppression) {
+        GlbRequeteClient = QStringLiteral("select cle,nom,prenom,adresse,npa,localite,identite "
+                                          "from Client where  Nom = ") +
+                           db::quoteText(saisie.value(QStringLiteral("Nom")));
     }
     Unload();
 }

@@ -4,6 +4,11 @@
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/maskedit.h"
+#include "platform/ui/onepress.h"
+
+#include <QVariantList>
+
+#include <optional>
 
 // The client editor: one client of the Client table changed, added or deleted by GlbModeClient
 // (the client of GlbCleClient for a change or a delete). A Swiss postal code brings its
@@ -123,4 +128,8 @@ private:
     // The items of a reference list file into the list; a missing file is created holding "-",
     // after the message of its number.
     void listeReference(ui::ComboBox& liste, const QString& fichier, int message);
+
+    // The client's fields as loaded, which a change or a delete finds unchanged or refuses.
+    std::optional<QVariantList> commeCharge_;
+    ui::OnePress unOk_;
 };

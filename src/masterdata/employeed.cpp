@@ -20,28 +20,45 @@ QString requeteCle() {
     return QStringLiteral("select * from Employe where Cle = ") + QString::number(GlbCleEmploye);
 }
 
-void employeAbsent() {
-    ui::MsgBox(QCoreApplication::translate("masterdata",
-                                           "This seller no longer exists: nothing was saved."),
-               ui::vbExclamation);
-}
+using common::controle;
 
-// What happened to a delete, told once its transaction is over.
-enum class Suppression { Faite, Liee, Absente };
+const common::Liaison<EmployeED> Liaisons[] = {
+    {"Nom", controle<&EmployeED::Text1>, common::Texte},
+    {"Prenom", controle<&EmployeED::Text2>, common::Texte},
+};
 
-// Deletes the seller of key GlbCleEmploye unless a rental record names it: the check and the
-// delete in one transaction, so that no rental record names the seller in between.
-Suppression supprimeEmploye(db::Database& base) {
-    db::Transaction transaction(base);
-    if (!base.openRecordset(QStringLiteral("Select * From Location where Employe= ") +
-                            QString::number(GlbCleEmploye))
-             .eof())
-        return Suppression::Liee;
-    db::Recordset r = base.openRecordset(requeteCle());
-    if (r.eof()) return Suppression::Absente;
-    r.remove();
-    transaction.commit();
-    return Suppression::Faite;
+// Why the save wrote nothing besides another workstation's change.
+enum class Refus { Aucun, Lie, Plein };
+
+// The seller stored by the editor's mode in one transaction, changed or deleted as loaded. A
+// seller that a rental record names is not deleted (the check and the delete together, so that
+// no record names the seller in between); a new one takes a key a rental record can hold.
+common::IssueMode stockeEmploye(db::Database& base, qint16 mode,
+                                const std::optional<QVariantList>& commeCharge,
+                                const common::Saisie& saisie, Refus& refus) {
+    common::Etapes etapes;
+    if (mode == common::ModeSuppression)
+        etapes.avant = [&] {
+            if (base.openRecordset(QStringLiteral("Select * From Location where Employe= ") +
+                                   QString::number(GlbCleEmploye))
+                    .eof())
+                return true;
+            refus = Refus::Lie;
+            return false;
+        };
+    return common::sauveParMode(
+        base, mode, QStringLiteral("Employe"), requeteCle(), commeCharge,
+        [&](db::Recordset& r) {
+            // A rental record keeps its seller in 16 bits.
+            if (mode == common::ModeAjout &&
+                r["Cle"].value().toLongLong() > std::numeric_limits<qint16>::max()) {
+                refus = Refus::Plein;
+                return false;
+            }
+            common::stockeLiaisons<EmployeED>(r, Liaisons, saisie, true);
+            return true;
+        },
+        etapes);
 }
 
 } // namespace
@@ -57,7 +74,7 @@ EmployeED::EmployeED() : Form(QStringLiteral("EmployeED")) {
             nom->setText(MajusculeNom(texte, 1));
         };
     }
-    Ok->onClick = [this] { Ok_Click(); };
+    Ok->onClick = [this] { unOk_.run([this] { Ok_Click(); }); };
     Cancel->onClick = [this] { Unload(); };
     placeControls();
     setFocusOrder({Text1, Text2, Ok, Cancel});
@@ -85,57 +102,48 @@ void EmployeED::Form_Load() {
 void EmployeED::ChargeFicheEmploye() {
     const db::Recordset r = common::mainDatabase()->openRecordset(requeteCle());
     if (r.eof()) return;
-    Text1->setText(r.value("Nom").toString());
-    Text2->setText(r.value("Prenom").toString());
+    commeCharge_ = common::valeursLigne(r);
+    common::chargeLiaisons<EmployeED>(*this, Liaisons, r, true);
 }
 
 void EmployeED::Ok_Click() {
+    const qint16 mode = GlbModeEmploye;
+    if (mode != common::ModeModification && mode != common::ModeAjout &&
+        mode != common::ModeSuppression) {
+        Unload();
+        return;
+    }
+    const common::Saisie saisie = common::saisieLiaisons<EmployeED>(*this, Liaisons);
     const auto base = common::mainDatabase();
-    switch (GlbModeEmploye) {
-    case common::ModeModification: {
-        db::Recordset r = base->openRecordset(requeteCle());
-        if (r.eof()) {
-            employeAbsent();
-            break;
+    if (mode != common::ModeSuppression) {
+        const QString refus = common::refusLiaisons<EmployeED>(
+            base->tableDef(QStringLiteral("Employe")), Liaisons, saisie, true);
+        if (!refus.isEmpty()) {
+            ui::MsgBox(refus, ui::vbExclamation);
+            return;
         }
-        r.edit();
-        r["Nom"] = Text1->Text();
-        r["Prenom"] = Text2->Text();
-        r.update();
-        GlbRequeteEmploye = QStringLiteral(" select * from Employe");
-        break;
     }
-    case common::ModeAjout: {
-        db::Recordset r = base->openRecordset(QStringLiteral("Employe"));
-        r.addNew();
-        // A rental record keeps its seller in 16 bits.
-        if (r["Cle"].value().toLongLong() > std::numeric_limits<qint16>::max()) {
-            r.cancelUpdate();
-            ui::MsgBox(QCoreApplication::translate(
-                           "masterdata", "No more sellers can be added: nothing was saved."),
-                       ui::vbExclamation);
-            break;
-        }
-        r["Nom"] = Text1->Text();
-        r["Prenom"] = Text2->Text();
-        r.update();
-        GlbRequeteEmploye = QStringLiteral(" select * from Employe");
-        break;
-    }
-    case common::ModeSuppression: {
-        const Suppression issue = supprimeEmploye(*base);
-        if (issue == Suppression::Liee)
-            ui::MsgBox(QStringLiteral("La suppression est impossible sur cet élément car un lien "
-                                      "existe avec une ou des autres tables. Pour préserver "
-                                      "l'intégrité des données il vous est donc impossible "
-                                      "d'effacer l'enregistrement"),
-                       ui::vbCritical, QStringLiteral("Suppression impossible"));
-        else if (issue == Suppression::Absente)
-            employeAbsent();
-        break;
-    }
-    default:
-        break;
+    Refus refus = Refus::Aucun;
+    const common::IssueMode issue = stockeEmploye(*base, mode, commeCharge_, saisie, refus);
+    if (issue == common::IssueMode::Ecrite) {
+        if (mode != common::ModeSuppression)
+            GlbRequeteEmploye = QStringLiteral(" select * from Employe");
+    } else if (refus == Refus::Lie) {
+        ui::MsgBox(QStringLiteral("La suppression est impossible sur cet élément car un lien "
+                                  "existe avec une ou des autres tables. Pour préserver "
+                                  "l'intégrité des données il vous est donc impossible "
+                                  "d'effacer l'enregistrement"),
+                   ui::vbCritical, QStringLiteral("Suppression impossible"));
+    } else if (refus == Refus::Plein) {
+        ui::MsgBox(QCoreApplication::translate("masterdata",
+                                               "No more sellers can be added: nothing was saved."),
+                   ui::vbExclamation);
+    } else {
+        ui::MsgBox(
+            common::texteIssue(issue, QCoreApplication::translate("masterdata", "the seller %1 %2")
+                                          .arg(saisie.value(QStringLiteral("Nom")),
+                                               saisie.value(QStringLiteral("Prenom")))),
+            ui::vbExclamation);
     }
     Unload();
 }

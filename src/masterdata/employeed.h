@@ -2,6 +2,11 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/onepress.h"
+
+#include <QVariantList>
+
+#include <optional>
 
 // The editor of one seller. The caller sets GlbModeEmploye (0 edit, 1 add, 2 delete) and, to
 // edit or delete, GlbCleEmploye. A seller that a rental record names is not deleted. After an
@@ -26,4 +31,8 @@ protected:
 private:
     void placeControls();
     void Ok_Click();
+
+    // The seller's fields as loaded, which a change or a delete finds unchanged or refuses.
+    std::optional<QVariantList> commeCharge_;
+    ui::OnePress unOk_;
 };

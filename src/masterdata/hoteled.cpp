@@ -46,47 +46,31 @@ QString requeteCle(qint16 cle) {
     return QStringLiteral(" select * from Hotel where  Cle = ") + QString::number(cle);
 }
 
-void absent() {
-    ui::MsgBox(QCoreApplication::translate(
-                   "masterdata", "This hotel no longer exists: another workstation has deleted "
-                                 "it. Nothing was saved."),
-               ui::vbExclamation);
-}
-
-// How a save of the editor ended; the message of a table whose keys are all taken in `plein`.
-enum class IssueHotel { Ecrit, Absent, Plein };
-
 // The entry stored by the editor's mode in one transaction: added under the first free key
-// (chosen inside it, so that no other workstation takes it in between), changed or deleted.
-IssueHotel stockeHotel(db::Database& base, qint16 mode, const common::Saisie& saisie,
-                       QString& plein) {
-    db::Transaction transaction(base);
-    if (mode == common::ModeAjout) {
-        try {
-            common::CleLibreHotel();
-        } catch (const basic::Error& erreur) {
-            plein = erreur.description();
-            return IssueHotel::Plein;
-        }
-    }
-    db::Recordset hotel = base.openRecordset(mode == common::ModeAjout ? QStringLiteral("Hotel")
-                                                                       : requeteCle(GlbCleHotel));
-    if (mode == common::ModeAjout) {
-        hotel.addNew();
-        hotel["Cle"] = GlbCleHotel;
-    } else if (hotel.eof()) {
-        return IssueHotel::Absent;
-    } else if (mode == common::ModeModification) {
-        hotel.edit();
-    }
-    if (mode == common::ModeSuppression) {
-        hotel.remove();
-    } else {
-        common::stockeLiaisons(hotel, std::span<const Liaison>(Liaisons), saisie, true);
-        hotel.update();
-    }
-    transaction.commit();
-    return IssueHotel::Ecrit;
+// (chosen inside it, so that no other workstation takes it in between; `plein` receives the
+// message of a table whose keys are all taken), changed or deleted as loaded.
+common::IssueMode stockeHotel(db::Database& base, qint16 mode,
+                              const std::optional<QVariantList>& commeCharge,
+                              const common::Saisie& saisie, QString& plein) {
+    common::Etapes etapes;
+    if (mode == common::ModeAjout)
+        etapes.avant = [&] {
+            try {
+                common::CleLibreHotel();
+            } catch (const basic::Error& erreur) {
+                plein = erreur.description();
+                return false;
+            }
+            return true;
+        };
+    return common::sauveParMode(
+        base, mode, QStringLiteral("Hotel"), requeteCle(GlbCleHotel), commeCharge,
+        [&](db::Recordset& hotel) {
+            if (mode == common::ModeAjout) hotel["Cle"] = GlbCleHotel;
+            common::stockeLiaisons(hotel, std::span<const Liaison>(Liaisons), saisie, true);
+            return true;
+        },
+        etapes);
 }
 
 } // namespace
@@ -100,7 +84,7 @@ HotelED::HotelED() : Form(QStringLiteral("HotelED")) {
             QString texte = nom->Text();
             nom->setText(MajusculeNom(texte, 1));
         };
-    Ok->onClick = [this] { Ok_Click(); };
+    Ok->onClick = [this] { unOk_.run([this] { Ok_Click(); }); };
     Cancel->onClick = [this] { Unload(); };
     placeControls();
     setFocusOrder({Text1, Text2, Text3, Text4, Text5, Text6, CheckMontantNull, Ok, Cancel});
@@ -140,8 +124,9 @@ void HotelED::Form_Load() {
 
 void HotelED::ChargeHotel() {
     const db::Recordset hotel = common::mainDatabase()->openRecordset(requeteCle(GlbCleHotel));
-    if (!hotel.eof())
-        common::chargeLiaisons(*this, std::span<const Liaison>(Liaisons), hotel, true);
+    if (hotel.eof()) return;
+    commeCharge_ = common::valeursLigne(hotel);
+    common::chargeLiaisons(*this, std::span<const Liaison>(Liaisons), hotel, true);
 }
 
 void HotelED::Ok_Click() {
@@ -152,17 +137,26 @@ void HotelED::Ok_Click() {
         return;
     }
     const common::Saisie saisie = common::saisieLiaisons(*this, std::span<const Liaison>(Liaisons));
-    QString plein;
-    switch (stockeHotel(*common::mainDatabase(), mode, saisie, plein)) {
-    case IssueHotel::Plein:
-        ui::MsgBox(plein, ui::vbExclamation);
-        break;
-    case IssueHotel::Absent:
-        absent();
-        break;
-    case IssueHotel::Ecrit:
-        if (mode != common::ModeSuppression) GlbRequeteHotel = requeteCle(GlbCleHotel);
-        break;
+    if (mode != common::ModeSuppression) {
+        const QString refus =
+            common::refusLiaisons(common::mainDatabase()->tableDef(QStringLiteral("Hotel")),
+                                  std::span<const Liaison>(Liaisons), saisie, true);
+        if (!refus.isEmpty()) {
+            ui::MsgBox(refus, ui::vbExclamation);
+            return;
+        }
     }
+    QString plein;
+    const common::IssueMode issue =
+        stockeHotel(*common::mainDatabase(), mode, commeCharge_, saisie, plein);
+    if (issue == common::IssueMode::Refusee)
+        ui::MsgBox(plein, ui::vbExclamation);
+    else if (issue != common::IssueMode::Ecrite)
+        ui::MsgBox(
+            common::texteIssue(issue, QCoreApplication::translate("masterdata", "the hotel %1")
+                                          .arg(saisie.value(QStringLiteral("Residence")))),
+            ui::vbExclamation);
+    else if (mode != common::ModeSuppression)
+        GlbRequeteHotel = requeteCle(GlbCleHotel);
     Unload();
 }

@@ -2,6 +2,11 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/onepress.h"
+
+#include <QVariantList>
+
+#include <optional>
 
 // The hotel editor: one Hotel row changed, added or deleted. The caller sets GlbModeHotel (0
 // change, 1 add, 2 delete) and, to change or delete, GlbCleHotel. After a change or an add the
@@ -36,4 +41,8 @@ protected:
 private:
     void placeControls();
     void Ok_Click();
+
+    // The hotel's fields as loaded, which a change or a delete finds unchanged or refuses.
+    std::optional<QVariantList> commeCharge_;
+    ui::OnePress unOk_;
 };

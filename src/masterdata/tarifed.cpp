@@ -129,6 +129,7 @@ bool TarifED::ChargeTarif() {
     const db::Recordset tarif = common::mainDatabase()->openRecordset(
         QStringLiteral("Select * from Tarif where Cle = ") + QString::number(GlbCleTarif));
     if (tarif.eof()) return false;
+    commeCharge_ = common::valeursLigne(tarif);
     common::chargeLiaisons(*this, masterdata::liaisonsTarif(), tarif, true);
     CatAssurance_Click();
     return true;
@@ -147,37 +148,30 @@ void TarifED::Ok_Click() {
     }
     auto base = common::mainDatabase();
     const common::Saisie saisie = common::saisieLiaisons(*this, masterdata::liaisonsTarif());
-    masterdata::IssueTarif issue = masterdata::IssueTarif::Ecrit;
-    switch (mode_) {
-    case common::ModeModification:
-    case common::ModeAjout: {
+    if (mode_ == common::ModeModification || mode_ == common::ModeAjout) {
         const QString refus = common::refusLiaisons(base->tableDef(QStringLiteral("Tarif")),
                                                     masterdata::liaisonsTarif(), saisie, true);
         if (!refus.isEmpty()) {
             ui::MsgBox(refus, ui::vbExclamation);
             return;
         }
-        issue = mode_ == common::ModeAjout ? masterdata::ajouteTarif(*base, saisie, GlbCleTarif)
-                                           : masterdata::modifieTarif(*base, GlbCleTarif, saisie);
-        break;
+    } else if (mode_ != common::ModeSuppression || ControleLiensTarif() == 0) {
+        Unload();
+        return;
     }
-    case common::ModeSuppression:
-        if (ControleLiensTarif() != 0) issue = masterdata::supprimeTarif(*base, GlbCleTarif);
-        break;
-    default:
-        break;
-    }
-    if (issue == masterdata::IssueTarif::Pleine) {
+    const common::IssueMode issue =
+        masterdata::stockeTarif(*base, mode_, GlbCleTarif, commeCharge_, saisie);
+    if (issue == common::IssueMode::Refusee) {
         ui::MsgBox(QCoreApplication::translate("masterdata",
                                                "The tariff table is full: no key is left for a "
                                                "new tariff. Nothing was saved."),
                    ui::vbExclamation);
         return;
     }
-    if (issue == masterdata::IssueTarif::Absente)
-        ui::MsgBox(QCoreApplication::translate("masterdata",
-                                               "Another workstation has deleted this tariff: "
-                                               "nothing was saved."),
-                   ui::vbExclamation);
+    if (issue != common::IssueMode::Ecrite)
+        ui::MsgBox(
+            common::texteIssue(issue, QCoreApplication::translate("masterdata", "the tariff %1")
+                                          .arg(saisie.value(QStringLiteral("NomCat")))),
+            ui::vbExclamation);
     Unload();
 }

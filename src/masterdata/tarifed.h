@@ -5,7 +5,10 @@
 #include "platform/ui/maskedit.h"
 #include "platform/ui/onepress.h"
 
+#include <QVariantList>
+
 #include <array>
+#include <optional>
 
 // The tariff editor: one Tarif row shown, added, changed or deleted. The caller sets
 // GlbModeTarif (0 edit, 1 add, 2 delete) and, to edit or delete, GlbCleTarif; an add leaves the
@@ -48,5 +51,7 @@ private:
     std::array<ui::MaskEdit*, 32> prix_{};
     std::array<ui::Label*, 32> libelles_{};
     qint16 mode_ = 0;
+    // The tariff's fields as loaded, which a change or a delete finds unchanged or refuses.
+    std::optional<QVariantList> commeCharge_;
     ui::OnePress unOk;
 };

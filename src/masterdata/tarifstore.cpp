@@ -23,9 +23,8 @@ QString nomOuZero(const QVariant& champ) {
 }
 const common::Conversion NomCategorie{nomOuZero, common::Texte.stocke};
 
-db::Recordset tarifParCle(db::Database& base, qint32 cle) {
-    return base.openRecordset(QStringLiteral("Select * from Tarif where Cle = ") +
-                              QString::number(cle));
+QString requeteCle(qint32 cle) {
+    return QStringLiteral("Select * from Tarif where Cle = ") + QString::number(cle);
 }
 
 template <int N> QWidget* prixJours(TarifED& f) {
@@ -73,39 +72,26 @@ qint32 CleSuivanteTarif(db::Database& base) {
     return plus.toInt() >= std::numeric_limits<qint16>::max() ? 0 : plus.toInt() + 1;
 }
 
-IssueTarif ajouteTarif(db::Database& base, const common::Saisie& saisie, qint16& cle) {
-    db::Transaction transaction(base);
-    const qint32 nouvelle = CleSuivanteTarif(base);
-    if (nouvelle == 0) return IssueTarif::Pleine;
-    db::Recordset tarif = base.openRecordset(QStringLiteral("Tarif"));
-    tarif.addNew();
-    tarif["Cle"] = nouvelle;
-    common::stockeLiaisons(tarif, liaisonsTarif(), saisie, true);
-    tarif.update();
-    transaction.commit();
-    cle = qint16(nouvelle);
-    return IssueTarif::Ecrit;
-}
-
-IssueTarif modifieTarif(db::Database& base, qint32 cle, const common::Saisie& saisie) {
-    db::Transaction transaction(base);
-    db::Recordset tarif = base.openRecordset(QStringLiteral(" select * from Tarif where  Cle = ") +
-                                             QString::number(cle));
-    if (tarif.eof()) return IssueTarif::Absente;
-    tarif.edit();
-    common::stockeLiaisons(tarif, liaisonsTarif(), saisie, true);
-    tarif.update();
-    transaction.commit();
-    return IssueTarif::Ecrit;
-}
-
-IssueTarif supprimeTarif(db::Database& base, qint32 cle) {
-    db::Transaction transaction(base);
-    db::Recordset tarif = tarifParCle(base, cle);
-    if (tarif.eof()) return IssueTarif::Absente;
-    tarif.remove();
-    transaction.commit();
-    return IssueTarif::Ecrit;
+common::IssueMode stockeTarif(db::Database& base, qint16 mode, qint16& cle,
+                              const std::optional<QVariantList>& commeCharge,
+                              const common::Saisie& saisie) {
+    qint32 nouvelle = 0;
+    common::Etapes etapes;
+    if (mode == common::ModeAjout)
+        etapes.avant = [&] {
+            nouvelle = CleSuivanteTarif(base);
+            return nouvelle != 0;
+        };
+    const common::IssueMode issue = common::sauveParMode(
+        base, mode, QStringLiteral("Tarif"), requeteCle(cle), commeCharge,
+        [&](db::Recordset& tarif) {
+            if (mode == common::ModeAjout) tarif["Cle"] = nouvelle;
+            common::stockeLiaisons(tarif, liaisonsTarif(), saisie, true);
+            return true;
+        },
+        etapes);
+    if (issue == common::IssueMode::Ecrite && mode == common::ModeAjout) cle = qint16(nouvelle);
+    return issue;
 }
 
 void ExportTarif(db::Database& base, const QString& requete, const QString& fichier) {

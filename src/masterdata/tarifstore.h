@@ -4,8 +4,10 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 
+#include <optional>
 #include <span>
 
 class TarifED;
@@ -23,18 +25,13 @@ QString requeteTarifs(qint16 assurance);
 // key is already the highest the field holds.
 qint32 CleSuivanteTarif(db::Database& base);
 
-// How a save ended.
-enum class IssueTarif {
-    Ecrit,
-    Absente, // the row of the key is gone: nothing written
-    Pleine,  // no key is left for a new row: nothing written
-};
-
-// The row added under the next key, which `cle` receives; choosing the key and adding the row
-// in one transaction, so that two workstations never take the same key.
-IssueTarif ajouteTarif(db::Database& base, const common::Saisie& saisie, qint16& cle);
-IssueTarif modifieTarif(db::Database& base, qint32 cle, const common::Saisie& saisie);
-IssueTarif supprimeTarif(db::Database& base, qint32 cle);
+// The row of key `cle` changed or deleted as loaded (`commeCharge`, common::valeursLigne), or a
+// row added under the next key, which `cle` receives: choosing the key and adding the row in one
+// transaction, so that two workstations never take the same key. Refusee when no key is left for
+// a new row.
+common::IssueMode stockeTarif(db::Database& base, qint16 mode, qint16& cle,
+                              const std::optional<QVariantList>& commeCharge,
+                              const common::Saisie& saisie);
 
 // Writes the rows of `requete` to `fichier` (a Linux path), one line each: every field in the
 // table's order but CatAssurance, texts as stored and numbers with their sign's blank, each

@@ -1,5 +1,6 @@
 #include "rental/clientrow.h"
 
+#include "common/clientcopy.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "platform/basic/strings.h"
@@ -36,7 +37,12 @@ qint32 ModifieInfoClient(db::Database& base, const FicheSaisie& fiche) {
     common::ecritClient(client, fiche.client, PartiesClient);
     const qint32 cle = client["Cle"].value().toInt();
     client.update();
+    common::reporteClient(base, cle);
     return cle;
+}
+
+qint32 enregistreClient(db::Database& base, const FicheSaisie& fiche) {
+    return common::enregistreClientSeul(base, [&] { return ModifieInfoClient(base, fiche); });
 }
 
 bool clientExiste(db::Database& base, const QString& nom, const QString& prenom) {

@@ -127,7 +127,7 @@ void Location::Combo1_KeyDown(int& KeyCode, int Shift) {
         // A new row whatever the window's client key, which keeps its value.
         FicheSaisie fiche = saisieFenetre();
         fiche.TextNumClient.clear();
-        ModifieInfoClient(*common::mainDatabase(), fiche);
+        enregistreClient(*common::mainDatabase(), fiche);
         ui::MsgBox(common::langue("MsgClientEnr"), ui::vbInformation, QStringLiteral("Info"));
     } else {
         ToucheFiche(KeyCode, Shift);

@@ -1,5 +1,6 @@
 #include "rental/save.h"
 
+#include "common/clientcopy.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
@@ -46,6 +47,9 @@ FicheStockee stockeNouvelleFiche(db::Database& base, const FicheSaisie& fiche,
     verifieNombres(base, fiche);
     const double montant = encaisseMaintenant(fiche);
     FicheStockee stockee;
+    // A file joins the transaction only when attached before it begins.
+    std::optional<common::CopieClients> copie;
+    if (choix.client != ClientNouvelle::Rien) copie.emplace(base);
     db::Transaction transaction(base);
     stockee.nouveauClient = enregistreClientNouvelle(base, fiche, choix.client);
 

@@ -1,5 +1,6 @@
 #include "rental/saveexisting.h"
 
+#include "common/clientcopy.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
@@ -87,6 +88,8 @@ qint32 stockeFicheExistante(db::Database& base, const FicheSaisie& fiche, qint32
     std::optional<db::Attachment> archive;
     if (!choix.ventes.isEmpty())
         archive.emplace(base, sys::toLinuxPath(GlbBaseDonneearticle), AliasArchiveArticles);
+    std::optional<common::CopieClients> copie;
+    if (choix.client) copie.emplace(base);
     return stocke(base, fiche, cle, choix);
 }
 

@@ -82,10 +82,12 @@ void ArtDisEd::Form_Load() {
 void ArtDisEd::RecupereInfoArticleDispo() {
     const db::Recordset r =
         common::mainDatabase()->openRecordset(rentallists::requeteCleCritere(GlbCleArticleDispo));
-    if (r.eof())
+    if (r.eof()) {
         disparu();
-    else
-        common::chargeLiaisons(*this, rentallists::liaisonsCritere(), r, true);
+        return;
+    }
+    commeCharge_ = common::valeursLigne(r);
+    common::chargeLiaisons(*this, rentallists::liaisonsCritere(), r, true);
 }
 
 void ArtDisEd::TextRequete_DblClick() {
@@ -117,9 +119,13 @@ void ArtDisEd::Command1_Click() {
             return;
         }
     }
-    if (rentallists::stockeCritere(*base, mode, GlbCleArticleDispo, saisie) ==
-        common::IssueMode::Disparue) {
-        disparu();
+    const common::IssueMode issue =
+        rentallists::stockeCritere(*base, mode, GlbCleArticleDispo, commeCharge_, saisie);
+    if (issue != common::IssueMode::Ecrite) {
+        ui::MsgBox(
+            common::texteIssue(issue, QCoreApplication::translate("rentallists", "the criterion %1")
+                                          .arg(saisie.value(QStringLiteral("Critere")))),
+            ui::vbExclamation);
         return;
     }
     Unload();

@@ -4,6 +4,10 @@
 #include "platform/ui/form.h"
 #include "platform/ui/onepress.h"
 
+#include <QVariantList>
+
+#include <optional>
+
 // The availability criterion editor: one ArticleDisponible row changed, added or deleted. The
 // caller sets GlbModeArticleDispo (0 change, 1 add, 2 delete) and, to change or delete,
 // GlbCleArticleDispo. A double click on the query opens the article search and takes the query
@@ -39,5 +43,7 @@ private:
     void TextRequete_DblClick();
     void Command1_Click();
 
+    // The row's fields as loaded, which a change or a delete finds unchanged or refuses.
+    std::optional<QVariantList> commeCharge_;
     ui::OnePress unePression;
 };

@@ -84,9 +84,10 @@ QString requeteCleCritere(qint32 cle) {
 }
 
 common::IssueMode stockeCritere(db::Database& base, qint16 mode, qint32 cle,
+                                const std::optional<QVariantList>& commeCharge,
                                 const common::Saisie& saisie) {
     return common::stockeParMode(base, QStringLiteral("ArticleDisponible"), requeteCleCritere(cle),
-                                 mode, std::nullopt, liaisonsCritere(), saisie);
+                                 mode, commeCharge, liaisonsCritere(), saisie);
 }
 
 } // namespace rentallists

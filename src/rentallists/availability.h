@@ -44,8 +44,10 @@ std::span<const common::Liaison<ArtDisEd>> liaisonsCritere();
 QString requeteCleCritere(qint32 cle);
 
 // The editor's mode applied: a new criterion from the snapshot (ModeAjout), the criterion of
-// `cle` rewritten (ModeModification) or deleted (ModeSuppression).
+// `cle` rewritten (ModeModification) or deleted (ModeSuppression), found as `commeCharge` holds
+// it (common::valeursLigne).
 common::IssueMode stockeCritere(db::Database& base, qint16 mode, qint32 cle,
+                                const std::optional<QVariantList>& commeCharge,
                                 const common::Saisie& saisie);
 
 } // namespace rentallists

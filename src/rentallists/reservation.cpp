@@ -70,9 +70,10 @@ QString requeteCleReservation(qint32 cle) {
 }
 
 common::IssueMode stockeReservation(db::Database& base, qint16 mode, qint32 cle,
+                                    const std::optional<QVariantList>& commeCharge,
                                     const common::Saisie& saisie) {
     return common::stockeParMode(base, QStringLiteral("resArticle"), requeteCleReservation(cle),
-                                 mode, std::nullopt, liaisonsReservation(), saisie);
+                                 mode, commeCharge, liaisonsReservation(), saisie);
 }
 
 void imprimeTicket(print::Printer& p, const Ticket& ticket) {

@@ -47,8 +47,10 @@ std::span<const common::Liaison<ReservationArticleED>> liaisonsReservation();
 QString requeteCleReservation(qint32 cle);
 
 // The editor's mode applied: a new row from the snapshot (ModeAjout), the row of `cle` rewritten
-// (ModeModification) or deleted (ModeSuppression).
+// (ModeModification) or deleted (ModeSuppression), found as `commeCharge` holds it
+// (common::valeursLigne).
 common::IssueMode stockeReservation(db::Database& base, qint16 mode, qint32 cle,
+                                    const std::optional<QVariantList>& commeCharge,
                                     const common::Saisie& saisie);
 
 // What the reservation ticket shows, as the window shows it.

@@ -100,10 +100,12 @@ void ReservationArticleED::Form_Load() {
         GlbModeReservation == common::ModeSuppression) {
         const db::Recordset r =
             base_->openRecordset(rentallists::requeteCleReservation(GlbCleReservation));
-        if (r.eof())
+        if (r.eof()) {
             disparue();
-        else
+        } else {
+            commeCharge_ = common::valeursLigne(r);
             common::chargeLiaisons(*this, rentallists::liaisonsReservation(), r, true);
+        }
     } else {
         const QString aujourdhui = common::texteDate(basic::Date());
         TextDateDu->setText(aujourdhui);
@@ -155,9 +157,13 @@ void ReservationArticleED::Command1_Click() {
             return;
         }
     }
-    if (rentallists::stockeReservation(*base_, mode, GlbCleReservation, saisie) ==
-        common::IssueMode::Disparue) {
-        disparue();
+    const common::IssueMode issue =
+        rentallists::stockeReservation(*base_, mode, GlbCleReservation, commeCharge_, saisie);
+    if (issue != common::IssueMode::Ecrite) {
+        ui::MsgBox(common::texteIssue(
+                       issue, QCoreApplication::translate("rentallists", "the reservation of %1")
+                                  .arg(saisie.value(QStringLiteral("Article1")))),
+                   ui::vbExclamation);
         return;
     }
     Unload();

@@ -6,7 +6,10 @@
 #include "platform/ui/maskedit.h"
 #include "platform/ui/onepress.h"
 
+#include <QVariantList>
+
 #include <memory>
+#include <optional>
 
 // The reservation editor: one reservation of the reservation database added, changed or
 // deleted, and its ticket printed on the mounting-sheet printer. The caller sets
@@ -47,5 +50,7 @@ private:
     void montreJours();
 
     std::shared_ptr<db::Database> base_; // the reservation database
+    // The row's fields as loaded, which a change or a delete finds unchanged or refuses.
+    std::optional<QVariantList> commeCharge_;
     ui::OnePress unePression;
 };

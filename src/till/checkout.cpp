@@ -1,5 +1,6 @@
 #include "till/checkout.h"
 
+#include "common/clientcopy.h"
 #include "common/fieldtext.h"
 #include "common/globals.h"
 #include "common/language.h"
@@ -171,6 +172,8 @@ VenteStockee stockeVente(db::Database& base, const Vente& v, const ChoixVente& c
         credit.emplace(base, sys::toLinuxPath(GlbBasePret), AliasPret);
     std::optional<MouvementStock> mouvement;
     if (!lignesStock(v).isEmpty()) mouvement.emplace(base, v.moment);
+    std::optional<common::CopieClients> copie;
+    if (choix.client) copie.emplace(base);
     db::Transaction transaction(base);
     VenteStockee stockee = ecritVente(base, v, choix, mouvement ? &*mouvement : nullptr);
     if (stockee.pretDejaSolde) return stockee;

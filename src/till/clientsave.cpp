@@ -1,5 +1,6 @@
 #include "till/clientsave.h"
 
+#include "common/clientcopy.h"
 #include "common/globals.h"
 #include "common/settings.h"
 #include "platform/basic/conversion.h"
@@ -45,6 +46,7 @@ qint32 EditAddClient(db::Database& base, const ClientCaisse& c, qint16 mode) {
     // client by now.
     const qint32 cle = row["Cle"].value().toInt();
     row.update();
+    common::reporteClient(base, cle);
     return cle;
 }
 
@@ -52,11 +54,21 @@ qint32 EnregistreModifieClient(db::Database& base, const ClientCaisse& client) {
     return EditAddClient(base, client, basic::Val(client.NumClient) > 0 ? 1 : 2);
 }
 
+qint32 enregistreClient(db::Database& base, const ClientCaisse& client) {
+    return common::enregistreClientSeul(base,
+                                        [&] { return EnregistreModifieClient(base, client); });
+}
+
 void ajouteClient(db::Database& base, const ClientCaisse& client) {
-    db::Recordset row = base.openRecordset(QStringLiteral("Client"));
-    row.addNew();
-    common::ecritClient(row, client.bloc, common::Coordonnees | common::PaysCarte);
-    row.update();
+    common::enregistreClientSeul(base, [&] {
+        db::Recordset row = base.openRecordset(QStringLiteral("Client"));
+        row.addNew();
+        common::ecritClient(row, client.bloc, common::Coordonnees | common::PaysCarte);
+        const qint32 cle = row["Cle"].value().toInt();
+        row.update();
+        common::reporteClient(base, cle);
+        return cle;
+    });
 }
 
 } // namespace till
@@ -74,7 +86,7 @@ bool Caisse::ControleClient() {
 }
 
 void Caisse::EnregistreModifieClient() {
-    const qint32 cle = till::EnregistreModifieClient(*common::mainDatabase(), clientSaisi());
+    const qint32 cle = till::enregistreClient(*common::mainDatabase(), clientSaisi());
     // The next save from this window rewrites this row instead of adding another.
     if (cle > 0) TextNumClient->setText(QString::number(cle));
 }

@@ -27,6 +27,9 @@ QString refusClient(const ClientCaisse& client);
 qint32 EditAddClient(db::Database& base, const ClientCaisse& client, qint16 mode);
 // EditAddClient with mode 1 for a known client, 2 otherwise.
 qint32 EnregistreModifieClient(db::Database& base, const ClientCaisse& client);
+// EnregistreModifieClient on its own: in one transaction with the client's row in the
+// client-search copy.
+qint32 enregistreClient(db::Database& base, const ClientCaisse& client);
 
 // F7 in the country field: the block's address, identity and card appended as a new row, also
 // for a client who has one.

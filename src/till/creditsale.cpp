@@ -1,5 +1,6 @@
 #include "till/creditsale.h"
 
+#include "common/clientcopy.h"
 #include "common/globals.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
@@ -86,6 +87,8 @@ PretStocke stockePret(db::Database& base, const EcriturePret& e) {
     db::Attachment credit(base, sys::toLinuxPath(GlbBasePret), AliasPret);
     std::optional<MouvementStock> mouvement;
     if (!stock.isEmpty()) mouvement.emplace(base, e.moment);
+    std::optional<common::CopieClients> copie;
+    if (e.client || (e.vente && e.choixVente.client)) copie.emplace(base);
     db::Transaction transaction(base);
 
     PretStocke stocke;

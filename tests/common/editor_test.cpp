@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace VELLORA_TEST_FILE {
 
 using common::IssueMode;
@@ -92,6 +94,24 @@ TEST_F(SauveParModeTest, AnEditorsOwnRefusalWritesNothing) {
                                    }),
               IssueMode::Refusee);
     EXPECT_TRUE(noms().isEmpty());
+}
+
+// The editor's own steps share the save's transaction: a check that refuses writes nothing in
+// any mode, and a failure of what goes with the row takes the row back.
+TEST_F(SauveParModeTest, TheEditorsStepsShareTheTransaction) {
+    const qint32 cle = ajoute(*base, "Alpina");
+    for (const qint16 mode :
+         {common::ModeAjout, common::ModeModification, common::ModeSuppression}) {
+        const common::Etapes refuse{[] { return false; }, {}};
+        EXPECT_EQ(common::sauveParMode(*base, mode, QStringLiteral("Client"), requete(cle),
+                                       charge(cle), nom("Perdu"), refuse),
+                  IssueMode::Refusee);
+        const common::Etapes echoue{{}, [] { throw std::runtime_error("copy failed"); }};
+        EXPECT_THROW(common::sauveParMode(*base, mode, QStringLiteral("Client"), requete(cle),
+                                          charge(cle), nom("Perdu"), echoue),
+                     std::runtime_error);
+    }
+    EXPECT_EQ(noms(), QStringList{"Alpina"});
 }
 
 TEST_F(SauveParModeTest, TheMessageNamesTheRow) {

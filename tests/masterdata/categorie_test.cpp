@@ -96,7 +96,7 @@ TEST_F(CategorieTest, TheListShowsTheQueryCountsItAndMakesTheFirstRowCurrent) {
 }
 
 // The editor's three modes: what it loads and what OK leaves in the table.
-TEST_F(CategorieTest, TheEditorLoadsShortestAmountsAndWritesThemByVal) {
+TEST_F(CategorieTest, TheEditorLoadsShortestAmountsAndWritesOnlyNumbersTypedInFull) {
     const qint32 nulle = categorie({{"Nom", "Nulle"}});
     const qint32 demie = categorie({{"Nom", "Demie"}, {"Complement", "c"}, {"Rabais", 12.5}});
 
@@ -109,16 +109,28 @@ TEST_F(CategorieTest, TheEditorLoadsShortestAmountsAndWritesThemByVal) {
     CategorieED& edite = editor(common::ModeModification, demie);
     EXPECT_EQ(edite.MaskedRabais->Text(), QStringLiteral("12.5"));
     edite.MaskedEscompte->setText(QStringLiteral("abc"));
+    // Stored without being shown back: what is no number is refused, and the window stays.
+    dialogs.answer(QStringLiteral("Escompte"), ui::vbOK);
     click(edite.Ok);
-    EXPECT_EQ(categories(), (QStringList{"Nulle||0|0", "Demie|c|12.5|0"}));
+    EXPECT_TRUE(isOpen("CategorieED"));
+    edite.Unload();
+    EXPECT_EQ(categories(), (QStringList{"Nulle||0|0", "Demie|c|12.5|"}));
 
     const std::pair<const char*, const char*> ajouts[] = {
-        {"12,5", "12"}, {"12.5", "12.5"}, {"", "0"}, {"1 000", "1000"}};
+        {"12,5", nullptr}, {"12.5", "12.5"}, {"", "0"}, {"1 000", nullptr}};
     for (const auto& [texte, stocke] : ajouts) {
+        const qsizetype avant = categories().size();
         CategorieED& ajout = editor(common::ModeAjout);
         EXPECT_EQ(ajout.Text1->Text(), QString());
         ajout.Text1->setText(QStringLiteral("Neuve"));
         ajout.MaskedRabais->setText(QLatin1String(texte));
+        if (!stocke) {
+            dialogs.answer(QStringLiteral("Rabais"), ui::vbOK);
+            click(ajout.Ok);
+            ajout.Unload();
+            EXPECT_EQ(categories().size(), avant) << texte;
+            continue;
+        }
         click(ajout.Ok);
         EXPECT_EQ(categories().last(), QStringLiteral("Neuve||%1|0").arg(QLatin1String(stocke)))
             << texte;
@@ -127,13 +139,13 @@ TEST_F(CategorieTest, TheEditorLoadsShortestAmountsAndWritesThemByVal) {
 
     // A delete asks nothing; a key without row is told and nothing is written.
     click(editor(common::ModeSuppression, nulle).Ok);
-    EXPECT_EQ(categories().size(), 5);
-    dialogs.answer(QStringLiteral("n'existe plus"), ui::vbOK);
+    EXPECT_EQ(categories().size(), 3);
+    dialogs.answer(QStringLiteral("Un autre poste a supprimé"), ui::vbOK);
     CategorieED& absente = editor(common::ModeModification, nulle);
     absente.Text1->setText(QStringLiteral("X"));
     click(absente.Ok);
     EXPECT_FALSE(isOpen("CategorieED"));
-    EXPECT_EQ(categories().size(), 5);
+    EXPECT_EQ(categories().size(), 3);
     EXPECT_TRUE(dialogs.unused().isEmpty());
 }
 

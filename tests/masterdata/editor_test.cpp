@@ -440,7 +440,8 @@ TEST_F(Editor, AnArticleChangedOrDeletedMeanwhileIsToldAndNothingIsWritten) {
                 ailleurs["Modele"] = QStringLiteral("Autre");
                 ailleurs.update();
             }
-            dialogs.answer(QStringLiteral("Un autre poste a modifié ou supprimé cet article"),
+            dialogs.answer(supprime ? QStringLiteral("Un autre poste a supprimé l'article D1")
+                                    : QStringLiteral("Un autre poste a modifié l'article D1"),
                            ui::vbOK);
             ok(window);
             EXPECT_TRUE(isOpen());

@@ -194,8 +194,7 @@ TEST_F(HotelList, AHotelDeletedElsewhereIsToldAndNothingIsWritten) {
         GlbRequeteHotel = QStringLiteral("avant");
         HotelED& editeur = uitest::shown<HotelED>();
         common::mainDatabase()->openRecordset(QStringLiteral("Select * from Hotel")).remove();
-        ok(editeur, "This hotel no longer exists: another workstation has deleted it. Nothing "
-                    "was saved.");
+        ok(editeur, "Un autre poste a supprimé l'hôtel Alpina");
         EXPECT_EQ(hotels(), QStringList());
         EXPECT_EQ(GlbRequeteHotel, QStringLiteral("avant"));
         hotel(1, "Alpina");

@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "support/casename.h"
+#include "support/hostile.h"
 #include "support/layoutcheck.h"
 #include "support/listcolumns.h"
 #include "support/rows.h"
@@ -229,15 +230,63 @@ TEST_F(Availability, TheEditorAddsChangesAndDeletesCriteria) {
     });
 
     // A criterion deleted meanwhile: told on opening and at OK; nothing written.
-    dialogs.answerEvery("no longer exists", ui::vbOK);
+    dialogs.answer("no longer exists", ui::vbOK).answer("Un autre poste a supprimé", ui::vbOK);
     GlbModeArticleDispo = 0;
     GlbCleArticleDispo = 40000; // beyond 16 bits
     ArtDisEd& e = uitest::shown<ArtDisEd>();
     e.TextCritere->setText("x");
     click(e.Command1);
-    EXPECT_EQ(dialogs.count("no longer exists"), 2);
+    EXPECT_TRUE(dialogs.unused().isEmpty());
     EXPECT_EQ(criteres(), QStringList());
     e.Unload();
+}
+
+// Loaded at two workstations: the other's change stands, this one's save or delete is refused
+// with a message naming the criterion.
+TEST_F(Availability, ACriterionChangedAtAnotherWorkstationIsRefusedAndKept) {
+    const qint32 cle = critere("douze", Douze);
+    for (const qint16 mode : {common::ModeModification, common::ModeSuppression}) {
+        GlbModeArticleDispo = mode;
+        GlbCleArticleDispo = cle;
+        ArtDisEd& e = uitest::shown<ArtDisEd>();
+        e.TextDescription->setText("Ici");
+        db::Recordset ailleurs = common::mainDatabase()->openRecordset(
+            "Select * from ArticleDisponible where Cle = " + QString::number(cle));
+        ailleurs.edit();
+        ailleurs["CatPrix"] = QStringLiteral("B%1").arg(mode).left(2);
+        ailleurs.update();
+        dialogs.answer("Un autre poste a modifié le critère douze", ui::vbOK);
+        click(e.Command1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.unused().isEmpty());
+        e.Unload();
+        EXPECT_EQ(criteres(),
+                  QStringList{"douze|Skis douze|" + Douze + QStringLiteral("|B%1|1|0").arg(mode)});
+    }
+}
+
+// A text put into the description from outside: stored as the box holds it, or refused with a
+// message naming the field and nothing stored.
+TEST_F(Availability, AHostileDescriptionIsStoredAsHeldOrRefusedWithItsField) {
+    dialogs.answerEvery("a été enregistré", ui::vbOK);
+    for (const QString& texte : testsupport::textesHostiles()) {
+        const qsizetype avant = criteres().size();
+        GlbModeArticleDispo = common::ModeAjout;
+        ArtDisEd& e = uitest::shown<ArtDisEd>();
+        e.TextCritere->setText("h");
+        e.TextDescription->setText(texte);
+        const qsizetype messages = dialogs.shown().size();
+        click(e.Command1);
+        QCoreApplication::processEvents();
+        if (dialogs.shown().size() > messages) {
+            EXPECT_TRUE(dialogs.shown().last().text.contains("Description"));
+            EXPECT_EQ(criteres().size(), avant);
+            e.Unload();
+        } else {
+            ASSERT_EQ(criteres().size(), avant + 1) << texte.toStdString();
+            EXPECT_EQ(criteres().last().section(u'|', 1, 1), texte);
+        }
+    }
 }
 
 // Both windows in each language (1 French, 2 German, 3 English).

@@ -14,6 +14,7 @@
 #include "platform/sys/paths.h"
 #include "rental/lines.h"
 #include "support/casename.h"
+#include "support/hostile.h"
 #include "support/layoutcheck.h"
 #include "support/listcolumns.h"
 #include "support/rows.h"
@@ -200,15 +201,63 @@ TEST_F(Reservation, TheEditorAddsChangesAndDeletesByItsMode) {
     EXPECT_EQ(ui::loadedForm("ReservationArticleED"), nullptr);
 
     // A row deleted meanwhile: told on opening and at OK; the window stays open.
-    dialogs.answerEvery("no longer exists", ui::vbOK);
+    dialogs.answer("no longer exists", ui::vbOK).answer("Un autre poste a supprimé", ui::vbOK);
     ReservationArticleED& gone = editor(0, cle);
     gone.TextArticle1->setText("A100");
     gone.TextDateDu->setText("05.03.2024");
     gone.TextDateAu->setText("05.03.2024");
     clickAndSettle(gone.Command1);
-    EXPECT_EQ(dialogs.count("no longer exists"), 2);
+    EXPECT_TRUE(dialogs.unused().isEmpty());
     EXPECT_NE(ui::loadedForm("ReservationArticleED"), nullptr);
     EXPECT_EQ(stored(), QStringList());
+}
+
+// Loaded at two workstations: the other's change stands, this one's save or delete is refused
+// with a message naming the reservation.
+TEST_F(Reservation, AReservationChangedAtAnotherWorkstationIsRefusedAndKept) {
+    const qint32 cle = reserve("A100", QDate(2024, 3, 5), QDate(2024, 3, 7), "Favre");
+    for (const qint16 mode : {common::ModeModification, common::ModeSuppression}) {
+        ReservationArticleED& window = editor(mode, cle);
+        window.TextNom->setText("Roth");
+        db::Recordset ailleurs = reservations()->openRecordset(
+            "Select * from ResArticle where cle = " + QString::number(cle));
+        ailleurs.edit();
+        ailleurs["Commentaire"] = QStringLiteral("Ailleurs %1").arg(mode);
+        ailleurs.update();
+        dialogs.answer("Un autre poste a modifié la réservation de A100", ui::vbOK);
+        clickAndSettle(window.Command1);
+        EXPECT_TRUE(dialogs.unused().isEmpty());
+        window.Unload();
+        EXPECT_EQ(stored(), QStringList{QStringLiteral("A100|05.03.2024 00:00|07.03.2024 00:00|"
+                                                       "Favre|Ailleurs %1|-")
+                                            .arg(mode)});
+    }
+}
+
+// A text put into the name from outside: stored as the box holds it, or refused with a message
+// naming the field and nothing stored.
+TEST_F(Reservation, AHostileNameIsStoredAsHeldOrRefusedWithItsField) {
+    dialogs.answerEvery("a été enregistré", ui::vbOK);
+    for (const QString& texte : testsupport::textesHostiles()) {
+        const qsizetype avant = stored().size();
+        ReservationArticleED& window = editor(common::ModeAjout);
+        window.TextArticle1->setText("A100");
+        window.TextNom->setText(texte);
+        const qsizetype messages = dialogs.shown().size();
+        clickAndSettle(window.Command1);
+        if (dialogs.shown().size() > messages) {
+            EXPECT_TRUE(dialogs.shown().last().text.contains("Nom"));
+            EXPECT_EQ(stored().size(), avant);
+            window.Unload();
+        } else {
+            ASSERT_EQ(stored().size(), avant + 1) << texte.toStdString();
+            EXPECT_EQ(reservations()
+                          ->openRecordset("Select Nom from ResArticle order by cle desc")
+                          .value(0)
+                          .toString(),
+                      texte);
+        }
+    }
 }
 
 TEST_F(Reservation, PlusAndMinusMoveTheDaysAndTheirWeekdays) {

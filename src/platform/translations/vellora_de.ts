@@ -611,21 +611,13 @@
         <source>Another workstation has changed %1 since it was shown: nothing was saved. Open it again to see the changes.</source>
         <translation>Ein anderer Arbeitsplatz hat %1 seit der Anzeige geändert: nichts wurde gespeichert. Öffnen Sie es erneut, um die Änderungen zu sehen.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
+        <translation>«%1» ist keine Zahl für %2: nichts wurde gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>masterdata</name>
-    <message>
-        <source>Another workstation has changed or deleted this article since it was shown: nothing was saved.</source>
-        <translation>Ein anderer Arbeitsplatz hat diesen Artikel seit der Anzeige geändert oder gelöscht: nichts wurde gespeichert.</translation>
-    </message>
-    <message>
-        <source>This category no longer exists: nothing was saved.</source>
-        <translation>Diese Kategorie gibt es nicht mehr: nichts wurde gespeichert.</translation>
-    </message>
-    <message>
-        <source>This seller no longer exists: nothing was saved.</source>
-        <translation>Diesen Verkäufer gibt es nicht mehr: nichts wurde gespeichert.</translation>
-    </message>
     <message>
         <source>No more sellers can be added: nothing was saved.</source>
         <translation>Es können keine weiteren Verkäufer hinzugefügt werden: nichts wurde gespeichert.</translation>
@@ -637,6 +629,30 @@
     <message>
         <source>&quot;%1&quot; is not a date.</source>
         <translation>«%1» ist kein Datum.</translation>
+    </message>
+    <message>
+        <source>the client %1 %2 (%3)</source>
+        <translation>den Kunden %1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the hotel %1</source>
+        <translation>das Hotel %1</translation>
+    </message>
+    <message>
+        <source>the category %1</source>
+        <translation>die Kategorie %1</translation>
+    </message>
+    <message>
+        <source>the seller %1 %2</source>
+        <translation>den Verkäufer %1 %2</translation>
+    </message>
+    <message>
+        <source>the tariff %1</source>
+        <translation>den Tarif %1</translation>
+    </message>
+    <message>
+        <source>the article %1</source>
+        <translation>den Artikel %1</translation>
     </message>
 </context>
 <context>
@@ -734,6 +750,24 @@
     <message>
         <source>The inventory stopped, no article was deleted: %1</source>
         <translation>Die Inventur wurde abgebrochen, kein Artikel wurde gelöscht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>rentallists</name>
+    <message>
+        <source>the criterion %1</source>
+        <translation>das Kriterium %1</translation>
+    </message>
+    <message>
+        <source>the reservation of %1</source>
+        <translation>die Reservierung von %1</translation>
+    </message>
+</context>
+<context>
+    <name>mainwindow</name>
+    <message>
+        <source>The client-search copy %1 cannot be made: %2</source>
+        <translation>Die Kopie für die Kundensuche %1 kann nicht erstellt werden: %2</translation>
     </message>
 </context>
 </TS>

@@ -611,21 +611,13 @@
         <source>Another workstation has changed %1 since it was shown: nothing was saved. Open it again to see the changes.</source>
         <translation>Another workstation has changed %1 since it was shown: nothing was saved. Open it again to see the changes.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
+        <translation>&quot;%1&quot; is not a number for %2: nothing was saved.</translation>
+    </message>
 </context>
 <context>
     <name>masterdata</name>
-    <message>
-        <source>Another workstation has changed or deleted this article since it was shown: nothing was saved.</source>
-        <translation>Another workstation has changed or deleted this article since it was shown: nothing was saved.</translation>
-    </message>
-    <message>
-        <source>This category no longer exists: nothing was saved.</source>
-        <translation>This category no longer exists: nothing was saved.</translation>
-    </message>
-    <message>
-        <source>This seller no longer exists: nothing was saved.</source>
-        <translation>This seller no longer exists: nothing was saved.</translation>
-    </message>
     <message>
         <source>No more sellers can be added: nothing was saved.</source>
         <translation>No more sellers can be added: nothing was saved.</translation>
@@ -637,6 +629,30 @@
     <message>
         <source>&quot;%1&quot; is not a date.</source>
         <translation>&quot;%1&quot; is not a date.</translation>
+    </message>
+    <message>
+        <source>the client %1 %2 (%3)</source>
+        <translation>the client %1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the hotel %1</source>
+        <translation>the hotel %1</translation>
+    </message>
+    <message>
+        <source>the category %1</source>
+        <translation>the category %1</translation>
+    </message>
+    <message>
+        <source>the seller %1 %2</source>
+        <translation>the seller %1 %2</translation>
+    </message>
+    <message>
+        <source>the tariff %1</source>
+        <translation>the tariff %1</translation>
+    </message>
+    <message>
+        <source>the article %1</source>
+        <translation>the article %1</translation>
     </message>
 </context>
 <context>
@@ -734,6 +750,24 @@
     <message>
         <source>The inventory stopped, no article was deleted: %1</source>
         <translation>The inventory stopped, no article was deleted: %1</translation>
+    </message>
+</context>
+<context>
+    <name>rentallists</name>
+    <message>
+        <source>the criterion %1</source>
+        <translation>the criterion %1</translation>
+    </message>
+    <message>
+        <source>the reservation of %1</source>
+        <translation>the reservation of %1</translation>
+    </message>
+</context>
+<context>
+    <name>mainwindow</name>
+    <message>
+        <source>The client-search copy %1 cannot be made: %2</source>
+        <translation>The client-search copy %1 cannot be made: %2</translation>
     </message>
 </context>
 </TS>

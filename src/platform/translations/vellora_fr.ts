@@ -611,21 +611,13 @@
         <source>Another workstation has changed %1 since it was shown: nothing was saved. Open it again to see the changes.</source>
         <translation>Un autre poste a modifié %1 depuis son affichage : rien n&apos;a été enregistré. Ouvrez-le à nouveau pour voir les modifications.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
+        <translation>« %1 » n&apos;est pas un nombre pour %2 : rien n&apos;a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>masterdata</name>
-    <message>
-        <source>Another workstation has changed or deleted this article since it was shown: nothing was saved.</source>
-        <translation>Un autre poste a modifié ou supprimé cet article depuis son affichage : rien n&apos;a été enregistré.</translation>
-    </message>
-    <message>
-        <source>This category no longer exists: nothing was saved.</source>
-        <translation>Cette catégorie n&apos;existe plus : rien n&apos;a été enregistré.</translation>
-    </message>
-    <message>
-        <source>This seller no longer exists: nothing was saved.</source>
-        <translation>Ce vendeur n&apos;existe plus : rien n&apos;a été enregistré.</translation>
-    </message>
     <message>
         <source>No more sellers can be added: nothing was saved.</source>
         <translation>Aucun autre vendeur ne peut être ajouté : rien n&apos;a été enregistré.</translation>
@@ -637,6 +629,30 @@
     <message>
         <source>&quot;%1&quot; is not a date.</source>
         <translation>« %1 » n&apos;est pas une date.</translation>
+    </message>
+    <message>
+        <source>the client %1 %2 (%3)</source>
+        <translation>le client %1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the hotel %1</source>
+        <translation>l&apos;hôtel %1</translation>
+    </message>
+    <message>
+        <source>the category %1</source>
+        <translation>la catégorie %1</translation>
+    </message>
+    <message>
+        <source>the seller %1 %2</source>
+        <translation>le vendeur %1 %2</translation>
+    </message>
+    <message>
+        <source>the tariff %1</source>
+        <translation>le tarif %1</translation>
+    </message>
+    <message>
+        <source>the article %1</source>
+        <translation>l&apos;article %1</translation>
     </message>
 </context>
 <context>
@@ -734,6 +750,24 @@
     <message>
         <source>The inventory stopped, no article was deleted: %1</source>
         <translation>L&apos;inventaire s&apos;est arrêté, aucun article n&apos;a été effacé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>rentallists</name>
+    <message>
+        <source>the criterion %1</source>
+        <translation>le critère %1</translation>
+    </message>
+    <message>
+        <source>the reservation of %1</source>
+        <translation>la réservation de %1</translation>
+    </message>
+</context>
+<context>
+    <name>mainwindow</name>
+    <message>
+        <source>The client-search copy %1 cannot be made: %2</source>
+        <translation>La copie de recherche des clients %1 ne peut pas être créée : %2</translation>
     </message>
 </context>
 </TS>
