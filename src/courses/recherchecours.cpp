@@ -4,6 +4,7 @@
 #include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/moniteurs.h"
+#include "common/qbe.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/format.h"
@@ -31,10 +32,79 @@ constexpr int rowTop(int row) {
     return 120 + row * RowStep;
 }
 
-// A typed date's day number, 0 for no date.
-double jourCritere(const QString& date) {
-    if (basic::Trim(date).isEmpty()) return 0;
-    return basic::toSerial(basic::DateValue(date).date());
+namespace qbe = common::qbe;
+
+QString formeNom(int, const QString& nom, const QString&) {
+    return qbe::motifDebut(nom) + u')';
+}
+QString formeJour(int, const QString& date, const QString&) {
+    const QString jour = qbe::valeurEcrite(qbe::Genre::Date, date);
+    return jour + QStringLiteral(" and DateFin >= ") + jour + u')';
+}
+QString formeMoniteur(int, const QString& moniteur, const QString&) {
+    return db::quoteText(moniteur) + u')';
+}
+QString formeType(int, const QString& type, const QString&) {
+    return db::quoteText(type) + u' ';
+}
+// The amount due has no value of its own: its joining texts say it all.
+QString formeSeule(int, const QString&, const QString&) {
+    return {};
+}
+
+// A date sets a criterion unless it is blank or names a day up to 30.12.1899; one that names no
+// day is kept, to be refused.
+QString dateCritere(const QString& date) {
+    if (basic::Trim(date).isEmpty()) return {};
+    if (basic::IsDate(date) && basic::toSerial(basic::DateValue(date).date()) <= 0) return {};
+    return date;
+}
+
+// The criteria in the order the query joins them.
+std::vector<qbe::Critere> criteres(const courses::CriteresCours& c) {
+    using qbe::Genre;
+    return {
+        {QStringLiteral("Nom"),
+         "where (nom like ",
+         " and  (nom like ",
+         Genre::Texte,
+         qbe::Egal,
+         c.nom,
+         {},
+         formeNom},
+        {QStringLiteral("Date"),
+         "where (Datedebut <= ",
+         " and  (Datedebut <= ",
+         Genre::Date,
+         qbe::Egal,
+         dateCritere(c.date),
+         {},
+         formeJour},
+        {QStringLiteral("Moniteur"),
+         "where (Moniteur = ",
+         " and  (Moniteur = ",
+         Genre::Texte,
+         qbe::Egal,
+         c.moniteur,
+         {},
+         formeMoniteur},
+        {QStringLiteral("Type de cours"),
+         "where typeCours =",
+         " and  typeCours =",
+         Genre::Texte,
+         qbe::Egal,
+         c.typeCours,
+         {},
+         formeType},
+        {QStringLiteral("Montant du"),
+         "where DejaEncaisse < Prix",
+         " and  DejaEncaisse < Prix",
+         Genre::Texte,
+         qbe::Egal,
+         c.montantDu ? QStringLiteral("-1") : QString(),
+         {},
+         formeSeule},
+    };
 }
 
 } // namespace
@@ -42,27 +112,11 @@ double jourCritere(const QString& date) {
 namespace courses {
 
 QString refusCriteres(const CriteresCours& c) {
-    if (basic::Trim(c.date).isEmpty() || basic::IsDate(c.date)) return {};
-    return QCoreApplication::translate("courses", "\"%1\" is not a date.").arg(c.date);
+    return qbe::conditions(criteres(c)).refus;
 }
 
 QString requeteRechercheCours(const CriteresCours& c) {
-    QStringList criteres;
-    if (!c.nom.isEmpty())
-        criteres << QStringLiteral(" (nom like ") + db::quoteText(db::likeLiteral(c.nom) + u'*') +
-                        u')';
-    if (const double jour = jourCritere(c.date); jour > 0)
-        criteres << QStringLiteral(" (Datedebut <= ") + basic::Str(jour) +
-                        QStringLiteral(" and DateFin >= ") + basic::Str(jour) + u')';
-    if (!c.moniteur.isEmpty())
-        criteres << QStringLiteral(" (Moniteur = ") + db::quoteText(c.moniteur) + u')';
-    if (!c.typeCours.isEmpty())
-        criteres << QStringLiteral(" typeCours =") + db::quoteText(c.typeCours) + u' ';
-    if (c.montantDu) criteres << QStringLiteral(" DejaEncaisse < Prix");
-    QString requete = TeteRechercheCours;
-    for (qsizetype i = 0; i < criteres.size(); ++i)
-        requete += (i == 0 ? QStringLiteral("where") : QStringLiteral(" and ")) + criteres[i];
-    return requete;
+    return TeteRechercheCours + qbe::conditions(criteres(c)).texte;
 }
 
 } // namespace courses

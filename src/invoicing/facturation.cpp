@@ -1,14 +1,17 @@
 #include "invoicing/facturation.h"
 
 #include "common/globals.h"
+#include "common/helpers.h"
 #include "common/invoicing.h"
 #include "common/language.h"
+#include "common/qbe.h"
 #include "invoicing/impressionfacture.h"
 #include "invoicing/invoicestore.h"
 #include "invoicing/mergefile.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/error.h"
+#include "platform/basic/textorder.h"
 #include "platform/db/errors.h"
 #include "platform/db/query/translator.h"
 #include "platform/sys/paths.h"
@@ -19,14 +22,21 @@
 
 namespace {
 
-const QString Debiteurs = QStringLiteral(
-    "Select Numero, nom, prenom, adresse1, adresse2,npa, localite from debiteur where ");
+const QString Debiteurs =
+    QStringLiteral("Select Numero, nom, prenom, adresse1, adresse2,npa, localite from debiteur");
 
-// "nom between ..." for a name prefix: the value less its last character, then a to z.
-QString entre(const QString& champ, const QString& valeur) {
-    const QString debut = valeur.left(valeur.size() - 1);
-    return champ + QStringLiteral(" between ") + db::quoteText(debut + u'a') +
-           QStringLiteral(" and ") + db::quoteText(debut + u'z');
+// The range of a name: the value less its last character, then "a" to "z" ("Dupont" finds Dupond
+// and Dupontel). A name ending in anything but a letter would not lie in that range ("#12#",
+// "[Müller]") and "*" would find every name: there the range of the names that begin with the
+// value.
+QString formeEntre(int, const QString& valeur, const QString&) {
+    const QString dernier = valeur.right(1);
+    const bool lettre =
+        basic::compareText(dernier, u"a") >= 0 && basic::compareText(dernier, u"z") <= 0;
+    QString reste = valeur;
+    const QString bas = lettre ? valeur.chopped(1) + u'a' : BorneInferieure(reste);
+    const QString haut = lettre ? valeur.chopped(1) + u'z' : BorneSuperieure(reste);
+    return db::quoteText(bas) + QStringLiteral(" and ") + db::quoteText(haut);
 }
 
 } // namespace
@@ -99,15 +109,27 @@ void Facturation::Form_Load() {
 }
 
 QString Facturation::DefinitSql() const {
-    const QString nom = Text1->Text();
-    const QString prenom = Text2->Text();
-    if (!nom.isEmpty())
-        return Debiteurs + entre(QStringLiteral("nom"), nom) +
-               (prenom.isEmpty()
-                    ? QString()
-                    : QStringLiteral(" and ") + entre(QStringLiteral("prenom"), prenom));
-    if (!prenom.isEmpty()) return Debiteurs + entre(QStringLiteral("prenom"), prenom);
-    return {};
+    using common::qbe::Genre;
+    const QString conditions = common::qbe::conditions({
+                                                           {Label2->text(),
+                                                            " where nom between ",
+                                                            " and nom between ",
+                                                            Genre::Texte,
+                                                            common::qbe::Egal,
+                                                            Text1->Text(),
+                                                            {},
+                                                            formeEntre},
+                                                           {Label3->text(),
+                                                            " where prenom between ",
+                                                            " and prenom between ",
+                                                            Genre::Texte,
+                                                            common::qbe::Egal,
+                                                            Text2->Text(),
+                                                            {},
+                                                            formeEntre},
+                                                       })
+                                   .texte;
+    return conditions.isEmpty() ? QString() : Debiteurs + conditions;
 }
 
 void Facturation::Command3_Click() {

@@ -13,7 +13,7 @@
 
 namespace {
 
-using masterdata::qbe::Genre;
+using common::qbe::Genre;
 
 // The design, in twips: the rows in a frame, each a label, the operator button, the first box,
 // the second picture and the second box; the two buttons below.
@@ -29,11 +29,12 @@ constexpr int Rows = 12;
 constexpr int FrameHeight = RowTop + Rows * RowStep + 60;
 constexpr int ButtonTop = FrameTop + FrameHeight + 120, ButtonWidth = 1215, ButtonHeight = 375;
 
-// The article number: a prefix in state 0, and every form in parentheses, NOT BETWEEN closing
-// with a blank before its parenthesis.
+// The article number: a prefix in state 0 (the typed characters stand for themselves, only the
+// "*" added is a pattern), and every form in parentheses, NOT BETWEEN closing with a blank
+// before its parenthesis.
 QString formeNumero(int etat, const QString& premier, const QString& second) {
-    using namespace masterdata::qbe;
-    if (etat == Egal) return QStringLiteral(" like ") + db::quoteText(premier + u'*') + u')';
+    using namespace common::qbe;
+    if (etat == Egal) return QStringLiteral(" like ") + motifDebut(premier) + u')';
     return comparaison(Genre::Texte, etat, premier, second).chopped(1) +
            (etat == HorsDe ? QStringLiteral(" )") : QStringLiteral(")"));
 }
@@ -48,7 +49,7 @@ QString formeEtat(int, const QString& premier, const QString&) {
 
 // The buyer anywhere in the sale remark; the joining text holds the " like ".
 QString formeAcheteur(int, const QString& premier, const QString&) {
-    return db::quoteText(u'*' + premier + u'*') + u' ';
+    return common::qbe::motifContenu(premier) + u' ';
 }
 
 } // namespace
@@ -89,7 +90,7 @@ ArticleRE::ArticleRE() : Form(QStringLiteral("ArticleRE")) {
         {3, Label3, Picture4, Picture104, text3, text103, " where  Marque", " AND Marque"},
         {4, Label4, Picture5, Picture105, Text4, Text104, " where  Modele", " AND Modele"},
         {5, Label5, Picture6, Picture106, MaskedGrandeur, Masked1Grandeur, " where  Grandeur",
-         " and  Grandeur", Genre::Nombre},
+         " and  Grandeur", Genre::Entier},
         {6, Label7, Picture7, Picture107, Text7, Text107, " where  CatPrix", " AND CatPrix"},
         {7, Label8, Picture8, Picture108, Text8, Text108, " where  NumSerie", " AND NumSerie"},
         {8, Label9, Picture9, Picture109, Text9, Text109, " where  Fixation", " AND Fixation"},
@@ -137,7 +138,7 @@ void ArticleRE::placeControls() {
     // On the form the yield row stands above the state row.
     const QLabel* const ordre[Rows] = {Label1, Label2, Label3,  Label4, Label5,  Label7,
                                        Label8, Label9, Label13, Label6, Label10, Label12};
-    for (const masterdata::qbe::Ligne& ligne : criteres_.lignes()) {
+    for (const common::qbe::Ligne& ligne : criteres_.lignes()) {
         const int top =
             RowTop + int(std::find(ordre, ordre + Rows, ligne.libelle) - ordre) * RowStep;
         ui::placeTwips(ligne.libelle, LabelLeft, top, LabelWidth, RowHeight);

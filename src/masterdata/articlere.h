@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/qbe.h"
+#include "common/qbe.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
@@ -86,5 +86,5 @@ private:
     // The models of the brand typed, at each focus of the model box.
     void Text4_GotFocus();
 
-    masterdata::qbe::Criteres criteres_;
+    common::qbe::Criteres criteres_;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-using masterdata::qbe::Genre;
+using common::qbe::Genre;
 
 // The design, in twips: the three rows in a panel, the two buttons below it on the left.
 constexpr int DesignWidth = 7935;
@@ -50,7 +50,7 @@ void CategorieRE::placeControls() {
                             {1020, 2295, 2640, 4140, 4500, 1215},
                             {1320, 2295, 2640, 4140, 4500, 1215}};
     for (std::size_t i = 0; i < std::size(places); ++i) {
-        const masterdata::qbe::Ligne& ligne = criteres_.lignes()[i];
+        const common::qbe::Ligne& ligne = criteres_.lignes()[i];
         const Place& p = places[i];
         ui::placeTwips(ligne.libelle, LabelLeft, p.top, LabelWidth, RowHeight);
         ui::placeTwips(ligne.operateur, p.picture, p.top, PictureSize, PictureSize);

@@ -13,8 +13,8 @@
 
 namespace {
 
-using masterdata::qbe::Genre;
-namespace qbe = masterdata::qbe;
+using common::qbe::Genre;
+namespace qbe = common::qbe;
 
 // The design, in twips: rows 1 to 8 each a label, the operator button, the first box, the second
 // picture and the second box; rows 9 to 11 a label and a list; the two buttons at the bottom

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/qbe.h"
+#include "common/qbe.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
@@ -76,5 +76,5 @@ private:
     void placeControls();
     void ChargeListePays();
 
-    masterdata::qbe::Criteres criteres_;
+    common::qbe::Criteres criteres_;
 };

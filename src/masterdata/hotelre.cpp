@@ -11,7 +11,7 @@
 
 namespace {
 
-using masterdata::qbe::Genre;
+using common::qbe::Genre;
 
 // The design, in twips: each row a label, the operator button, the first box, the second picture
 // and the second box; the two buttons below.
@@ -27,7 +27,7 @@ constexpr int DesignHeight = ButtonTop + ButtonHeight + 120;
 // The name in state 0 is the range between its neighbours, the upper one first, so that a name
 // finds every name it starts; the other states compare as any text does.
 QString formeNom(int etat, const QString& premier, const QString& second) {
-    using namespace masterdata::qbe;
+    using namespace common::qbe;
     if (etat != Egal) return comparaison(Genre::Texte, etat, premier, second);
     QString copie = premier;
     const QString inferieure = BorneInferieure(copie);
@@ -67,7 +67,7 @@ void HotelRE::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
     int top = RowTop;
-    for (const masterdata::qbe::Ligne& ligne : criteres_.lignes()) {
+    for (const common::qbe::Ligne& ligne : criteres_.lignes()) {
         ui::placeTwips(ligne.libelle, LabelLeft, top, LabelWidth, RowHeight);
         ui::placeTwips(ligne.premier, FirstBox, top, BoxWidth, RowHeight);
         const int pictureTop = top + (RowHeight - PictureSize) / 2;

@@ -42,7 +42,7 @@ void TarifRE::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
     int top = RowTop;
-    for (const masterdata::qbe::Ligne& ligne : criteres_.lignes()) {
+    for (const common::qbe::Ligne& ligne : criteres_.lignes()) {
         ui::placeTwips(ligne.libelle, LabelLeft, top, LabelWidth, RowHeight);
         const int pictureTop = top + (RowHeight - PictureSize) / 2;
         ui::placeTwips(ligne.operateur, FirstPicture, pictureTop, PictureSize, PictureSize);

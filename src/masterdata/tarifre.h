@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/qbe.h"
+#include "common/qbe.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -39,5 +39,5 @@ protected:
 private:
     void placeControls();
 
-    masterdata::qbe::Criteres criteres_;
+    common::qbe::Criteres criteres_;
 };

@@ -3,9 +3,9 @@
 #include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/language.h"
+#include "common/qbe.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
-#include "platform/basic/serialdate.h"
 #include "platform/basic/strings.h"
 #include "platform/db/datacontrol.h"
 #include "platform/db/query/translator.h"
@@ -34,12 +34,7 @@ constexpr int rowTop(int row) {
 
 // The serial day number of a typed date, written as a plain number with its blank.
 QString dayNumber(const QString& date) {
-    return basic::Str(basic::toSerial(basic::DateValue(date).date()));
-}
-
-// A typed text as the beginning of a field: quoted, the pattern character after it.
-QString startsWith(const QString& typed) {
-    return db::quoteText(typed + u'*');
+    return common::qbe::valeurEcrite(common::qbe::Genre::Date, date);
 }
 
 } // namespace
@@ -164,27 +159,36 @@ void RECHLOC::ConstruitRequeteRecherche() {
     const auto ligneContient = [&](const char* champ, const QString& texte) {
         return QStringLiteral("Select location.* from Location, DetaiLoc where DetaiLoc.CleLoc = "
                               "Location.cle and DetaiLoc.") +
-               QLatin1String(champ) + QStringLiteral(" like ") + startsWith(texte) +
+               QLatin1String(champ) + QStringLiteral(" like ") + common::qbe::motifDebut(texte) +
                QStringLiteral(" and location.TypeLoc = ") + kind +
                QStringLiteral(" and location.etatloc = ") + etat + O;
     };
     if (!nom.isEmpty()) {
-        query = S + QStringLiteral(" and nom like ") + startsWith(nom) + u' ' + D + O1;
+        query = S + QStringLiteral(" and nom like ") + common::qbe::motifDebut(nom) + u' ' + D + O1;
     } else if (!prenom.isEmpty()) {
-        query = S + QStringLiteral(" and prenom like ") + startsWith(prenom) +
+        query = S + QStringLiteral(" and prenom like ") + common::qbe::motifDebut(prenom) +
                 QStringLiteral("   and etatloc = ") + etat + D + O;
     } else if (!hotel.isEmpty()) {
-        query = S + QStringLiteral(" and Hotel like ") + startsWith(hotel) +
+        query = S + QStringLiteral(" and Hotel like ") + common::qbe::motifDebut(hotel) +
                 QStringLiteral("   and etatloc = ") + etat + D + O;
     } else if (!consigne.isEmpty()) {
         query = ligneContient("Consigne", consigne);
     } else if (!loueur.isEmpty()) {
         query = ligneContient("Loueur", loueur);
     } else if (!categorie.isEmpty()) {
-        query = S + QStringLiteral(" and Categorie like  ") + startsWith(categorie) + andEtat +
-                etat + D + O;
+        query = S + QStringLiteral(" and Categorie like  ") + common::qbe::motifDebut(categorie) +
+                andEtat + etat + D + O;
     } else if (!contrat.isEmpty()) {
-        query = S + QStringLiteral(" and Cle = ") + basic::Str(basic::Val(contrat)) + andEtat +
+        // The record number is the text's leading number: "abc" searches record 0, which does not
+        // exist; one beyond any record number is refused.
+        const double cle = basic::Val(contrat);
+        if (const QString refus = common::qbe::refusNombre(common::qbe::Genre::Long, cle, contrat);
+            !refus.isEmpty()) {
+            ui::MsgBox(Label6->text() + QStringLiteral(": ") + refus, ui::vbExclamation);
+            TextContrat->setFocus();
+            return;
+        }
+        query = S + QStringLiteral(" and Cle = ") + common::qbe::nombreEcrit(cle, true) + andEtat +
                 etat + D + O;
     } else if (!article.isEmpty()) {
         const QString R = RechercheArticleDetail(article, CheckRendu->Value() == ui::vbChecked,

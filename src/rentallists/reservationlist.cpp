@@ -1,9 +1,9 @@
 #include "rentallists/reservationlist.h"
 
 #include "common/binding.h"
+#include "common/qbe.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/format.h"
-#include "platform/db/query/translator.h"
 #include "platform/print/printer.h"
 
 #include <cmath>
@@ -15,8 +15,11 @@ namespace {
 const QString Selection =
     QStringLiteral("Select cle, DateDu, DateAu, nom, article1 from resarticle");
 
-QString contient(const QString& texte) {
-    return db::quoteText(u'*' + texte + u'*');
+QString formeContient(int, const QString& texte, const QString&) {
+    return common::qbe::motifContenu(texte);
+}
+QString formeApres(int, const QString& jour, const QString&) {
+    return QStringLiteral(" > ") + common::qbe::valeurEcrite(common::qbe::Genre::Long, jour);
 }
 
 } // namespace
@@ -40,12 +43,35 @@ QString requeteAujourdhui(qint64 jour) {
 
 std::optional<QString> requeteRecherche(const QString& article, std::optional<qint64> jour,
                                         const QString& nom) {
-    QStringList criteres;
-    if (!article.isEmpty()) criteres << QStringLiteral("article1 like ") + contient(article);
-    if (jour) criteres << QStringLiteral("dateau > ") + QString::number(*jour);
-    if (!nom.isEmpty()) criteres << QStringLiteral("nom like ") + contient(nom);
-    if (criteres.isEmpty()) return std::nullopt;
-    return Selection + QStringLiteral(" where ") + criteres.join(QStringLiteral(" and "));
+    using common::qbe::Genre;
+    const common::qbe::Conditions c = common::qbe::conditions({
+        {QStringLiteral("Article"),
+         " where article1 like ",
+         " and article1 like ",
+         Genre::Texte,
+         common::qbe::Egal,
+         article,
+         {},
+         formeContient},
+        {QStringLiteral("A partir de"),
+         " where dateau",
+         " and dateau",
+         Genre::Long,
+         common::qbe::Egal,
+         jour ? QString::number(*jour) : QString(),
+         {},
+         formeApres},
+        {QStringLiteral("Nom"),
+         " where nom like ",
+         " and nom like ",
+         Genre::Texte,
+         common::qbe::Egal,
+         nom,
+         {},
+         formeContient},
+    });
+    if (c.texte.isEmpty()) return std::nullopt;
+    return Selection + c.texte;
 }
 
 QString texteListe(db::Recordset& r) {

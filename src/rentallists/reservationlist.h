@@ -24,8 +24,8 @@ QString requeteAujourdhui(qint64 jour);
 
 // The search's query: each criterion given, in this order, narrows it: the article number
 // containing `article`, the last day after the day of serial number `jour` (strictly), the name
-// containing `nom`. The typed texts are quoted; their own wildcards keep their meaning. None
-// when no criterion is given.
+// containing `nom`. The typed texts are quoted and stand for themselves: only the "*" around
+// them is a pattern. None when no criterion is given.
 std::optional<QString> requeteRecherche(const QString& article, std::optional<qint64> jour,
                                         const QString& nom);
 

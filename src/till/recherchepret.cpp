@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/invoicing.h"
+#include "common/qbe.h"
 #include "platform/basic/conversion.h"
 #include "platform/basic/datetime.h"
 #include "platform/basic/error.h"
@@ -21,6 +22,37 @@
 
 namespace till {
 
+namespace {
+
+namespace qbe = common::qbe;
+
+// The name where a typed "*" is a wildcard ("*" alone lists every account of the base), the
+// address where it is not.
+QString formeNom(int, const QString& nom, const QString&) {
+    return qbe::motifDebutEtoile(nom);
+}
+QString formeAdresse(int, const QString& adresse, const QString&) {
+    return qbe::motifDebut(adresse);
+}
+QString formeDate(int, const QString& date, const QString&) {
+    return QString::number(qint64(basic::toSerial(basic::DateValue(date))));
+}
+QString formeNombre(int, const QString& nombre, const QString&) {
+    return qbe::nombreEcrit(basic::Val(nombre), true);
+}
+
+// The reminder count is the text's leading number, 0 without one.
+const QString NbreImpression = QStringLiteral("Nbre Impression");
+
+} // namespace
+
+QString refusRecherchePret(const CriteresPret& c) {
+    if (c.nbreImpression.isEmpty()) return {};
+    const QString refus =
+        qbe::refusNombre(qbe::Genre::Entier, basic::Val(c.nbreImpression), c.nbreImpression);
+    return refus.isEmpty() ? refus : NbreImpression + QStringLiteral(": ") + refus;
+}
+
 QString requeteRecherchePret(const CriteresPret& c) {
     QString requete;
     if (c.paye)
@@ -33,16 +65,44 @@ QString requeteRecherchePret(const CriteresPret& c) {
         requete = QStringLiteral("Select cle,NbreImpression, nom, Prenom, TotalFrs,TotalAcompte "
                                  "from pretclient where actif = -1 and (TotalFrs<>TotalAcompte) "
                                  "and PerteDeb = 0 ");
-    // The typed text keeps its wildcards: "*" alone lists every account of the base.
-    if (!c.nom.isEmpty()) requete += QStringLiteral(" and nom like ") + db::quoteText(c.nom + u'*');
-    if (!c.adresse.isEmpty())
-        requete += QStringLiteral(" and adresse like ") + db::quoteText(c.adresse + u'*');
-    if (basic::IsDate(c.dateImpression))
-        requete += QStringLiteral(" and DateDerniereImpression < ") +
-                   QString::number(qint64(basic::toSerial(basic::DateValue(c.dateImpression))));
-    if (!c.nbreImpression.isEmpty())
-        requete +=
-            QStringLiteral(" and NbreImpression = ") + basic::Str(basic::Val(c.nbreImpression));
+    using qbe::Genre;
+    // A print date that is no date adds nothing, without a word.
+    const QString date = basic::IsDate(c.dateImpression) ? c.dateImpression : QString();
+    requete += qbe::conditions({
+                                   {QStringLiteral("Nom"),
+                                    " and nom like ",
+                                    " and nom like ",
+                                    Genre::Texte,
+                                    qbe::Egal,
+                                    c.nom,
+                                    {},
+                                    formeNom},
+                                   {QStringLiteral("Adresse"),
+                                    " and adresse like ",
+                                    " and adresse like ",
+                                    Genre::Texte,
+                                    qbe::Egal,
+                                    c.adresse,
+                                    {},
+                                    formeAdresse},
+                                   {QStringLiteral("Date derniere impression"),
+                                    " and DateDerniereImpression < ",
+                                    " and DateDerniereImpression < ",
+                                    Genre::Date,
+                                    qbe::Egal,
+                                    date,
+                                    {},
+                                    formeDate},
+                                   {NbreImpression,
+                                    " and NbreImpression = ",
+                                    " and NbreImpression = ",
+                                    Genre::Texte,
+                                    qbe::Egal,
+                                    c.nbreImpression,
+                                    {},
+                                    formeNombre},
+                               })
+                   .texte;
     return requete + QStringLiteral(" order by nom,prenom, cle");
 }
 
@@ -245,6 +305,11 @@ void RecherchePret::RechercheFicheCredit() {
     criteres.nbreImpression = TextNreImpression->Text();
     criteres.paye = CheckPaye->Value() == ui::vbChecked;
     criteres.historique = Historique->Value() == ui::vbChecked;
+    if (const QString refus = till::refusRecherchePret(criteres); !refus.isEmpty()) {
+        ui::MsgBox(refus, ui::vbExclamation);
+        TextNreImpression->setFocus();
+        return;
+    }
     if (GlbControle == 1)
         ui::MsgBox(QStringLiteral("Base de pret ") + basic::Trim(GlbBasePret), ui::vbOKOnly);
     liste(till::requeteRecherchePret(criteres), [](db::Recordset& rs) {

@@ -23,9 +23,13 @@ struct CriteresPret {
     bool historique = false; // "Historique fiche crédit": every account, open or closed
 };
 
-// The search's query: the base of the boxes, then the name and address as prefixes (a typed
-// "*" a wildcard), the last print before a valid date as its day number, the reminder count,
-// ordered by name, first name and key. Written-off accounts are never listed.
+// Why the fields give no search, empty when they do: a reminder count beyond what the field
+// holds, named by its box.
+QString refusRecherchePret(const CriteresPret& criteres);
+// The search's query: the base of the boxes, then the name and address as prefixes (in the name
+// a typed "*" is a wildcard; every other typed character stands for itself), the last print
+// before a valid date as its day number, the reminder count, ordered by name, first name and
+// key. Written-off accounts are never listed.
 QString requeteRecherchePret(const CriteresPret& criteres);
 // The accounts in force holding a line of that stock code, once per line.
 QString requeteArticlePret(const QString& code);

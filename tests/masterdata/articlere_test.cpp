@@ -1,7 +1,7 @@
 #include "masterdata.h"
 
+#include "common/qbe.h"
 #include "masterdata/articlere.h"
-#include "masterdata/qbe.h"
 #include "platform/ui/keys.h"
 
 #include <QFile>
@@ -218,11 +218,14 @@ TEST_F(Search, TypedQuotesAndWildcardsKeepTheQueryWhole) {
         return found;
     };
 
+    article({{"NumArticle", "1?27"}, {"marque", "Head"}});
+    // A typed "?" is a question mark: only the "*" the search adds is a pattern.
     ArticleRE& window = search();
     window.Text1->setText("1?2");
     window.RechercherArticle();
-    EXPECT_EQ(GlbRequeteArticle, Base + " where  (NumArticle like \"1?2*\") order by NumArticle");
-    EXPECT_EQ(numbers(), (QStringList{"1A27", "1B27"}));
+    EXPECT_EQ(GlbRequeteArticle,
+              Base + " where  (NumArticle like \"1[?]2*\") order by NumArticle");
+    EXPECT_EQ(numbers(), (QStringList{"1?27"}));
 
     ArticleRE& quote = search();
     quote.text3->setText("O\"Neil");
@@ -335,4 +338,4 @@ TEST_F(Search, TypeAndBrandListsComeFromTheirFilesOrStayEmpty) {
     EXPECT_FALSE(bare.Picture2->Picture().isNull());
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

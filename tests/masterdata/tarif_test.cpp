@@ -241,9 +241,9 @@ TEST_F(TarifWindows, ChargeTarifFillsEveryBoxWithNullsAsTheyShow) {
     TarifED& fenetre = editor(0, 4);
     EXPECT_EQ(fenetre.Text1->Text(), QStringLiteral("0"));
     EXPECT_EQ(fenetre.Text2->Text(), QStringLiteral("B"));
-    EXPECT_EQ(masterdata::qbe::texteBoite(fenetre.prix(0)), QStringLiteral("15"));
-    EXPECT_EQ(masterdata::qbe::texteBoite(fenetre.prix(1)), QStringLiteral("0"));
-    EXPECT_EQ(masterdata::qbe::texteBoite(fenetre.prix(31)), QStringLiteral("400"));
+    EXPECT_EQ(common::qbe::texteBoite(fenetre.prix(0)), QStringLiteral("15"));
+    EXPECT_EQ(common::qbe::texteBoite(fenetre.prix(1)), QStringLiteral("0"));
+    EXPECT_EQ(common::qbe::texteBoite(fenetre.prix(31)), QStringLiteral("400"));
     EXPECT_EQ(fenetre.libellePrix(0)->text(), QStringLiteral("1/2 j."));
     EXPECT_EQ(fenetre.libellePrix(31)->text(), QStringLiteral("31 jours"));
     fenetre.Unload();

@@ -373,7 +373,7 @@ TEST_F(Reservation, TheSearchQueryNarrowsInItsOrder) {
          "like \"*d'Art*\""},
         {"1?\"", 45356, "Ro",
          "Select cle, DateDu, DateAu, nom, article1 from resarticle where "
-         "article1 like \"*1?\"\"*\" and dateau > 45356 and nom like "
+         "article1 like \"*1[?]\"\"*\" and dateau > 45356 and nom like "
          "\"*Ro*\""},
     };
     for (const auto& c : cases)

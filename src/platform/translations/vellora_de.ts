@@ -615,13 +615,6 @@
         <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
         <translation>«%1» ist keine Zahl für %2: nichts wurde gespeichert.</translation>
     </message>
-</context>
-<context>
-    <name>masterdata</name>
-    <message>
-        <source>No more sellers can be added: nothing was saved.</source>
-        <translation>Es können keine weiteren Verkäufer hinzugefügt werden: nichts wurde gespeichert.</translation>
-    </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>«%1» ist keine Zahl.</translation>
@@ -629,6 +622,17 @@
     <message>
         <source>&quot;%1&quot; is not a date.</source>
         <translation>«%1» ist kein Datum.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is beyond what this field can hold.</source>
+        <translation>«%1» ist grösser, als dieses Feld aufnehmen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>masterdata</name>
+    <message>
+        <source>No more sellers can be added: nothing was saved.</source>
+        <translation>Es können keine weiteren Verkäufer hinzugefügt werden: nichts wurde gespeichert.</translation>
     </message>
     <message>
         <source>the client %1 %2 (%3)</source>
@@ -715,10 +719,6 @@
     <message>
         <source>The copy of the course sheet was not stored: %1</source>
         <translation>Die Kopie des Kursblatts wurde nicht gespeichert: %1</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a date.</source>
-        <translation>«%1» ist kein Datum.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>

@@ -615,13 +615,6 @@
         <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
         <translation>&quot;%1&quot; is not a number for %2: nothing was saved.</translation>
     </message>
-</context>
-<context>
-    <name>masterdata</name>
-    <message>
-        <source>No more sellers can be added: nothing was saved.</source>
-        <translation>No more sellers can be added: nothing was saved.</translation>
-    </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; is not a number.</translation>
@@ -629,6 +622,17 @@
     <message>
         <source>&quot;%1&quot; is not a date.</source>
         <translation>&quot;%1&quot; is not a date.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is beyond what this field can hold.</source>
+        <translation>&quot;%1&quot; is beyond what this field can hold.</translation>
+    </message>
+</context>
+<context>
+    <name>masterdata</name>
+    <message>
+        <source>No more sellers can be added: nothing was saved.</source>
+        <translation>No more sellers can be added: nothing was saved.</translation>
     </message>
     <message>
         <source>the client %1 %2 (%3)</source>
@@ -715,10 +719,6 @@
     <message>
         <source>The copy of the course sheet was not stored: %1</source>
         <translation>The copy of the course sheet was not stored: %1</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a date.</source>
-        <translation>&quot;%1&quot; is not a date.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>

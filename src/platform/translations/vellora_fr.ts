@@ -615,13 +615,6 @@
         <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
         <translation>« %1 » n&apos;est pas un nombre pour %2 : rien n&apos;a été enregistré.</translation>
     </message>
-</context>
-<context>
-    <name>masterdata</name>
-    <message>
-        <source>No more sellers can be added: nothing was saved.</source>
-        <translation>Aucun autre vendeur ne peut être ajouté : rien n&apos;a été enregistré.</translation>
-    </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>« %1 » n&apos;est pas un nombre.</translation>
@@ -629,6 +622,17 @@
     <message>
         <source>&quot;%1&quot; is not a date.</source>
         <translation>« %1 » n&apos;est pas une date.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is beyond what this field can hold.</source>
+        <translation>« %1 » dépasse ce que ce champ peut contenir.</translation>
+    </message>
+</context>
+<context>
+    <name>masterdata</name>
+    <message>
+        <source>No more sellers can be added: nothing was saved.</source>
+        <translation>Aucun autre vendeur ne peut être ajouté : rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>the client %1 %2 (%3)</source>
@@ -715,10 +719,6 @@
     <message>
         <source>The copy of the course sheet was not stored: %1</source>
         <translation>La copie de la fiche de cours n&apos;a pas été enregistrée : %1</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a date.</source>
-        <translation>« %1 » n&apos;est pas une date.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>

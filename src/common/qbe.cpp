@@ -1,5 +1,6 @@
-#include "masterdata/qbe.h"
+#include "common/qbe.h"
 
+#include "common/binding.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "platform/basic/conversion.h"
@@ -19,8 +20,10 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
-namespace masterdata::qbe {
+namespace common::qbe {
 
 int etat(qint16 compteur) {
     return (compteur % 5 + 5) % 5;
@@ -75,13 +78,15 @@ QString imageSeconde(int etat) {
 
 QString refusValeur(Genre genre, const QString& valeur) {
     switch (genre) {
+    case Genre::Entier:
+    case Genre::Long:
     case Genre::Nombre:
-        if (!basic::IsNumeric(valeur))
-            return QCoreApplication::translate("masterdata", "\"%1\" is not a number.").arg(valeur);
-        break;
+        if (const std::optional<double> nombre = nombreSaisi(valeur))
+            return refusNombre(genre, *nombre, valeur);
+        return QCoreApplication::translate("common", "\"%1\" is not a number.").arg(valeur);
     case Genre::Date:
         if (!basic::IsDate(valeur))
-            return QCoreApplication::translate("masterdata", "\"%1\" is not a date.").arg(valeur);
+            return QCoreApplication::translate("common", "\"%1\" is not a date.").arg(valeur);
         break;
     case Genre::Texte:
         break;
@@ -89,16 +94,56 @@ QString refusValeur(Genre genre, const QString& valeur) {
     return {};
 }
 
+QString refusNombre(Genre genre, double valeur, const QString& tape) {
+    const auto dans = [valeur](auto type) {
+        using T = decltype(type);
+        return valeur >= double(std::numeric_limits<T>::lowest()) &&
+               valeur <= double(std::numeric_limits<T>::max());
+    };
+    const bool tient = genre == Genre::Entier ? dans(qint16())
+                       : genre == Genre::Long ? dans(qint32())
+                                              : std::isfinite(valeur);
+    if (tient) return {};
+    return QCoreApplication::translate("common", "\"%1\" is beyond what this field can hold.")
+        .arg(tape);
+}
+
 QString valeurEcrite(Genre genre, const QString& valeur) {
     switch (genre) {
     case Genre::Texte:
         return db::quoteText(valeur);
+    case Genre::Entier:
+    case Genre::Long:
     case Genre::Nombre:
-        return valeur;
+        return nombreEcrit(nombreSaisi(valeur).value_or(0));
     case Genre::Date:
         return basic::Str(std::floor(basic::toSerial(basic::DateValue(valeur))));
     }
-    return valeur;
+    return {};
+}
+
+QString nombreEcrit(double valeur, bool blanc) {
+    // The query translator reads number literals of up to 63 characters.
+    constexpr qsizetype Plein = 32;
+    const QString texte = blanc ? basic::Str(valeur) : basic::CStr(valeur);
+    if (texte.size() < Plein) return texte;
+    return (blanc && valeur >= 0 ? QStringLiteral(" ") : QString()) +
+           QString::number(valeur, 'g', 15);
+}
+
+QString motifDebut(const QString& texte) {
+    return db::quoteText(db::likeLiteral(texte) + u'*');
+}
+
+QString motifContenu(const QString& texte) {
+    return db::quoteText(u'*' + db::likeLiteral(texte) + u'*');
+}
+
+QString motifDebutEtoile(const QString& texte) {
+    QStringList morceaux = texte.split(u'*');
+    for (QString& morceau : morceaux)
+        morceau = db::likeLiteral(morceau);
+    return db::quoteText(morceaux.join(u'*') + u'*');
 }
 
 QString comparaison(Genre genre, int etat, const QString& premier, const QString& second) {
@@ -145,28 +190,33 @@ void Criteres::montre(const Ligne& ligne) const {
     ligne.second->setVisible(plage(e));
 }
 
-Criteres::Conditions Criteres::conditions() const {
+Conditions conditions(const std::vector<Critere>& criteres) {
     Conditions resultat;
-    for (const Ligne& ligne : lignes_) {
-        const QString tape = texteBoite(ligne.premier);
-        const QString premier = ligne.lecture ? ligne.lecture(tape) : tape;
-        if (premier.isEmpty()) continue;
-        const int e = ligne.position == 0 ? Egal : etat(compteur(ligne.position));
-        const QString second = plage(e) ? texteBoite(ligne.second) : QString();
-        if (plage(e) && second.isEmpty()) continue;
-        for (const QString& valeur : {premier, second}) {
+    for (const Critere& c : criteres) {
+        if (c.premier.isEmpty() || (plage(c.etat) && c.second.isEmpty())) continue;
+        for (const QString& valeur : {c.premier, plage(c.etat) ? c.second : QString()}) {
             if (valeur.isEmpty()) continue;
-            if (QString refus = refusValeur(ligne.genre, valeur); !refus.isEmpty()) {
-                resultat.refus = nomLigne(ligne) + QStringLiteral(": ") + refus;
-                resultat.texte.clear();
-                return resultat;
-            }
+            if (QString refus = refusValeur(c.genre, valeur); !refus.isEmpty())
+                return {{}, c.nom + QStringLiteral(": ") + refus};
         }
-        resultat.texte += QLatin1String(resultat.texte.isEmpty() ? ligne.premiere : ligne.suivante);
-        resultat.texte += ligne.forme ? ligne.forme(e, premier, second)
-                                      : comparaison(ligne.genre, e, premier, second);
+        resultat.texte += QLatin1String(resultat.texte.isEmpty() ? c.premiere : c.suivante);
+        resultat.texte += c.forme ? c.forme(c.etat, c.premier, c.second)
+                                  : comparaison(c.genre, c.etat, c.premier, c.second);
     }
     return resultat;
+}
+
+Conditions Criteres::conditions() const {
+    std::vector<Critere> criteres;
+    criteres.reserve(lignes_.size());
+    for (const Ligne& ligne : lignes_) {
+        const QString tape = texteBoite(ligne.premier);
+        const int e = ligne.position == 0 ? Egal : etat(compteur(ligne.position));
+        criteres.push_back({nomLigne(ligne), ligne.premiere, ligne.suivante, ligne.genre, e,
+                            ligne.lecture ? ligne.lecture(tape) : tape,
+                            plage(e) ? texteBoite(ligne.second) : QString(), ligne.forme});
+    }
+    return qbe::conditions(criteres);
 }
 
 void Criteres::rechercheEtFerme(QString& requete, const QString& base, const QString& ordre,
@@ -194,4 +244,4 @@ Issue Criteres::recherche(QString& requete, const QString& base) const {
     return c.texte.isEmpty() ? Issue::SansCondition : Issue::Condition;
 }
 
-} // namespace masterdata::qbe
+} // namespace common::qbe

@@ -1,11 +1,11 @@
 #include "common/globals.h"
-#include "masterdata/qbe.h"
+#include "common/qbe.h"
 
 #include <gtest/gtest.h>
 
 namespace VELLORA_TEST_FILE {
 
-using namespace masterdata::qbe;
+using namespace common::qbe;
 
 // The comparison of each state for each kind, with the values as typed.
 struct ComparisonCase {
@@ -30,6 +30,10 @@ TEST(Qbe, EachStateAndKindWritesItsComparison) {
         {Genre::Nombre, Moins, "1.5", "", " < 1.5 "},
         {Genre::Nombre, Entre, "150", "170", " BETWEEN 150  AND 170 "},
         {Genre::Nombre, HorsDe, "150", "170", " NOT BETWEEN 150  AND 170 "},
+        // A number is written from its value, not as typed.
+        {Genre::Nombre, Egal, " .5", "", " = 0.5 "},
+        {Genre::Entier, Plus, "-0012", "", " > -12 "},
+        {Genre::Long, Egal, "+7.50", "", " = 7.5 "},
         // Dates as day numbers with a blank before them.
         {Genre::Date, Egal, "05.03.2024", "", " =  45356 "},
         {Genre::Date, Entre, "1.1.2020", "31.12.2023", " BETWEEN  43831  AND  45291 "},
@@ -63,16 +67,66 @@ TEST(Qbe, TheStateIsTheCounterModuloFiveWithItsPictures) {
 }
 
 TEST(Qbe, NumberAndDateRowsRefuseWhatTheyCannotCompare) {
-    const std::tuple<Genre, const char*, bool> cases[] = {
-        {Genre::Nombre, "160", true},          {Genre::Nombre, " 1.5 ", true},
-        {Genre::Nombre, "-3", true},           {Genre::Nombre, "12a", false},
-        {Genre::Nombre, "1 2", false},         {Genre::Nombre, "5 or 1=1", false},
-        {Genre::Date, "05.03.2024", true},     {Genre::Date, "5/3/24", true},
-        {Genre::Date, "31.02.2024", false},    {Genre::Date, "demain", false},
+    const std::tuple<Genre, QString, bool> cases[] = {
+        {Genre::Nombre, "160", true},
+        {Genre::Nombre, " 1.5 ", true},
+        {Genre::Nombre, "-3", true},
+        {Genre::Nombre, "12a", false},
+        {Genre::Nombre, "1 2", false},
+        {Genre::Nombre, "5 or 1=1", false},
+        {Genre::Nombre, "1d5", false},
+        {Genre::Nombre, "1e308", false},
+        {Genre::Nombre, "&H10", false},
+        {Genre::Nombre, "1" + QString(308, u'0'), true},
+        {Genre::Nombre, "1" + QString(309, u'0'), false},
+        {Genre::Entier, "32767", true},
+        {Genre::Entier, "-32768", true},
+        {Genre::Entier, "32768", false},
+        {Genre::Entier, "99999", false},
+        {Genre::Long, "2147483647", true},
+        {Genre::Long, "2147483648", false},
+        {Genre::Date, "05.03.2024", true},
+        {Genre::Date, "5/3/24", true},
+        {Genre::Date, "31.02.2024", false},
+        {Genre::Date, "00.00.0000", false},
+        {Genre::Date, "demain", false},
         {Genre::Texte, "\" or \"\"=\"", true},
     };
     for (const auto& [genre, valeur, accepte] : cases)
-        EXPECT_EQ(refusValeur(genre, QString::fromUtf8(valeur)).isEmpty(), accepte) << valeur;
+        EXPECT_EQ(refusValeur(genre, valeur).isEmpty(), accepte) << valeur.left(20).toStdString();
+}
+
+TEST(Qbe, TypedTextsStandForThemselvesInPatternsAndConditions) {
+    const struct {
+        QString tape, debut, contenu, debutEtoile;
+    } cases[] = {
+        {"Dupont", "\"Dupont*\"", "\"*Dupont*\"", "\"Dupont*\""},
+        {"D?p#[x]*", "\"D[?]p[#][[]x][*]*\"", "\"*D[?]p[#][[]x][*]*\"", "\"D[?]p[#][[]x]**\""},
+        {"*", "\"[*]*\"", "\"*[*]*\"", "\"**\""},
+        {"O\"Neil", "\"O\"\"Neil*\"", "\"*O\"\"Neil*\"", "\"O\"\"Neil*\""},
+        {"100%_", "\"100%_*\"", "\"*100%_*\"", "\"100%_*\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(motifDebut(c.tape), c.debut) << c.tape.toStdString();
+        EXPECT_EQ(motifContenu(c.tape), c.contenu) << c.tape.toStdString();
+        EXPECT_EQ(motifDebutEtoile(c.tape), c.debutEtoile) << c.tape.toStdString();
+    }
+}
+
+TEST(Qbe, CriteriaJoinInOrderAndARefusalNamesItsBox) {
+    const std::vector<Critere> criteres{
+        {"Nom", " where Nom", " and Nom", Genre::Texte, Egal, "Rey", ""},
+        {"Vide", " where Vide", " and Vide", Genre::Texte, Egal, "", ""},
+        {"Plage", " where Age", " and Age", Genre::Entier, Entre, "10", ""},
+        {"Age", " where Age", " and Age", Genre::Entier, Entre, "10", " 20"},
+    };
+    const Conditions c = conditions(criteres);
+    EXPECT_EQ(c.texte, " where Nom = \"Rey\"  and Age BETWEEN 10  AND 20 ");
+    EXPECT_EQ(c.refus, "");
+    const Conditions refus =
+        conditions({criteres[0], {"Rabais", " where R", " and R", Genre::Entier, Egal, "1d5", ""}});
+    EXPECT_EQ(refus.texte, "");
+    EXPECT_EQ(refus.refus, "Rabais: \"1d5\" is not a number.");
 }
 
 TEST(Qbe, TheCountersAreTheOperatorGlobalsOfTheirPositions) {
@@ -84,4 +138,4 @@ TEST(Qbe, TheCountersAreTheOperatorGlobalsOfTheirPositions) {
     GlbOperateur10 = 0;
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

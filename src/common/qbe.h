@@ -13,15 +13,18 @@ class Form;
 class PictureBox;
 } // namespace ui
 
-// The query-by-example search that every master-data search form is built on. A form declares
-// its criterion rows in the order the search reads them (each with its position, controls,
-// joining texts and kind); the engine keeps each row's operator state in the program-wide counter
-// of its position, shows the state's pictures and second box, and turns the filled rows into the
-// conditions of the list query.
-namespace masterdata::qbe {
+// The query-by-example search that every search form builds its conditions with. A form
+// declares its criterion rows in the order the search reads them (each with its position,
+// controls, joining texts and kind); the engine keeps each row's operator state in the
+// program-wide counter of its position, shows the state's pictures and second box, and turns the
+// filled rows into the conditions of the list query. A window with controls of its own gives its
+// criteria as values (Critere) to the same engine. A typed text enters a query only quoted, a
+// number only written from its value.
+namespace common::qbe {
 
-// How a row's values enter its condition: a text quoted, a number bare, a date as its day number.
-enum class Genre { Texte, Nombre, Date };
+// How a row's values enter its condition: a text quoted, a number written from its value (within
+// the range of its field: an Integer, a Long or a Double), a date as its day number.
+enum class Genre { Texte, Entier, Long, Nombre, Date };
 
 // The five states of an operator row, its counter modulo 5.
 constexpr int Egal = 0;
@@ -44,17 +47,34 @@ QString imageOperateur(int etat);
 QString imageSeconde(int etat);
 
 // Why a typed value cannot enter a condition of its kind ("" when it can): a number row takes a
-// number only, a date row a date.
+// number typed in full (common::nombreSaisi) that its field can hold, a date row a date.
 QString refusValeur(Genre genre, const QString& valeur);
+// Why a number read by a window's own rule cannot be compared with a field of its kind ("" when
+// it can): one beyond what the field holds. `tape` is the text as typed, for the message.
+QString refusNombre(Genre genre, double valeur, const QString& tape);
+
+// A number as a condition writes it: its plain decimals ("160", "-0.5"; with `blanc`, a blank
+// before a number that is not negative, " 160", " .5", as Str writes it), or its exponent form
+// where the plain text would be too long for a query ("1e+308").
+QString nombreEcrit(double valeur, bool blanc = false);
 
 // The value as its kind writes it into a condition: a text between double quotes (a quote in it
-// doubled), a number as typed, a date as its serial day number with a blank before it (a minus
-// sign when negative).
+// doubled), a number from its value ("160", "1.5", "-0.5"), a date as its serial day number with
+// a blank before it (a minus sign when negative). The value has passed refusValeur.
 QString valeurEcrite(Genre genre, const QString& valeur);
 
 // The comparison that follows a row's field name, for a state and typed values that pass
 // refusValeur: " = "x" ", " > 5 ", " BETWEEN "a"  AND "b" ", " NOT BETWEEN  45000  AND  45100 ".
 QString comparaison(Genre genre, int etat, const QString& premier, const QString& second);
+
+// Like patterns of typed texts, quoted: every typed character stands for itself ("*", "?", "#"
+// and "[" included); only the "*" that the search adds is a pattern. The beginning of a field,
+// and a text anywhere in it.
+QString motifDebut(const QString& texte);
+QString motifContenu(const QString& texte);
+// The beginning of a field where a typed "*" is a wildcard (the search's "*" alone lists
+// everything); the other pattern characters stand for themselves.
+QString motifDebutEtoile(const QString& texte);
 
 // A row's own comparison, in place of its kind's (a prefix match, a value's own form).
 using Forme = QString (*)(int etat, const QString& premier, const QString& second);
@@ -91,6 +111,30 @@ enum class Issue {
     Condition,     // the query holds the conditions, without ordering
 };
 
+// One criterion as values: what a form's row holds at a search, or what a window with its own
+// controls gives.
+struct Critere {
+    // Names the criterion in a refusal: the caption of its box.
+    QString nom;
+    const char* premiere = "";
+    const char* suivante = "";
+    Genre genre = Genre::Texte;
+    int etat = Egal;
+    // An empty first value adds nothing, nor does a range whose second value is empty. A ticked
+    // box that its form writes alone counts with any first value.
+    QString premier;
+    QString second;
+    Forme forme = nullptr;
+};
+
+// The conditions of the criteria, each joined by its first or later joining text; nothing and
+// the refusal's message, which names the criterion, when a value is refused.
+struct Conditions {
+    QString texte;
+    QString refus;
+};
+Conditions conditions(const std::vector<Critere>& criteres);
+
 // The rows of one search form.
 class Criteres {
 public:
@@ -119,10 +163,6 @@ public:
                           ui::Form& forme) const;
     // The conditions alone, for `base`; nothing and the refusal's message when a value is
     // refused.
-    struct Conditions {
-        QString texte;
-        QString refus;
-    };
     Conditions conditions() const;
 
 private:
@@ -132,4 +172,4 @@ private:
     std::vector<Ligne> lignes_;
 };
 
-} // namespace masterdata::qbe
+} // namespace common::qbe
