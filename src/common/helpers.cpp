@@ -6,6 +6,7 @@
 #include "platform/basic/datetime.h"
 #include "platform/basic/format.h"
 #include "platform/basic/strings.h"
+#include "platform/basic/textorder.h"
 #include "platform/sys/files.h"
 #include "platform/sys/paths.h"
 
@@ -93,26 +94,68 @@ qint16 NumeroApresBarre(const QString& text) {
     return CInt(std::clamp(value, -32768.0, 32767.0));
 }
 
+namespace {
+
+// The highest code of a character: the last in the text order too.
+constexpr char32_t DernierCode = 0x10FFFF;
+
+// The length of the text's last character: two halves of a pair count as one character.
+qsizetype longueurDernier(const QString& text) {
+    const qsizetype n = text.size();
+    return n >= 2 && text[n - 1].isLowSurrogate() && text[n - 2].isHighSurrogate() ? 2 : 1;
+}
+
+char32_t dernierCode(const QString& text) {
+    return QStringView(text).right(longueurDernier(text)).toUcs4().front();
+}
+
+// The neighbouring codes of a character, passing over the halves of pairs, which are none.
+char32_t codePrecedent(char32_t code) {
+    --code;
+    return code >= 0xD800 && code <= 0xDFFF ? 0xD7FF : code;
+}
+char32_t codeSuivant(char32_t code) {
+    ++code;
+    return code >= 0xD800 && code <= 0xDFFF ? 0xE000 : code;
+}
+
+QString caractere(char32_t code) {
+    return QString::fromUcs4(&code, 1);
+}
+
+} // namespace
+
+// The bounds step through the character codes, not a code page, so that a name in any script
+// is found; and they step on past the codes whose characters the database sorts on the wrong
+// side (digits sort above punctuation, "é" equals "e"), so that every name that begins with the
+// typed text lies between them.
 QString BorneInferieure(const QString& text) {
     if (text.isEmpty()) return text;
-    const QString head = Left(text, Len(text) - 1);
-    const int code = Asc(Right(text, 1));
+    const QString head = text.left(text.size() - longueurDernier(text));
+    for (char32_t code = dernierCode(text); code > 0;) {
+        code = codePrecedent(code);
+        QString bound = head + caractere(code);
+        if (compareText(bound, text) <= 0) return bound;
+    }
     // Below code 0 there is nothing: the shortened text is already below every name it starts.
-    return code == 0 ? head : head + Chr(code - 1);
+    return head;
 }
 
 QString BorneSuperieure(QString& text) {
     if (text.isEmpty()) return text;
-    const int code = Asc(Right(text, 1));
-    text = Left(text, Len(text) - 1);
-    if (code < 255) return text + Chr(code + 1);
-    // Above the highest code: carry into the characters before, so the bound still lies above
-    // every name that starts with the searched text.
-    QString bound = text;
-    while (!bound.isEmpty() && Asc(Right(bound, 1)) == 255)
-        bound.chop(1);
-    if (bound.isEmpty()) return text + Chr(255) + Chr(255);
-    return Left(bound, Len(bound) - 1) + Chr(Asc(Right(bound, 1)) + 1);
+    // Above every text that begins with the typed one: above it followed by the last character.
+    const QString plafond = text + caractere(DernierCode);
+    const char32_t dernier = dernierCode(text);
+    text.chop(longueurDernier(text));
+    for (char32_t code = dernier; code < DernierCode;) {
+        code = codeSuivant(code);
+        QString bound = text + caractere(code);
+        if (compareText(bound, plafond) > 0) return bound;
+    }
+    // Nothing above the last character: the bound of the shortened text lies above as well.
+    if (text.isEmpty()) return plafond;
+    QString shortened = text;
+    return BorneSuperieure(shortened);
 }
 
 int DecoupeChaine(QStringList& parts, QString& text, const QString& separator) {

@@ -40,9 +40,11 @@ double Arrondi5Centimes(double montant);
 qint16 NumeroApresBarre(const QString& text);
 
 // Bounds of a name-prefix search (name between the two, lower bound taken first): the last
-// character replaced by the one a code below ("DUP" gives "DUO") or above ("DUP" gives "DUQ").
-// BorneSuperieure also shortens the caller's text by its last character ("DU"). An empty text
-// gives an empty bound and stays as it is.
+// character replaced by the one a code below ("DUP" gives "DUO") or above ("DUP" gives "DUQ"),
+// or further where the database's text order needs it, so that every name beginning with the
+// text lies between them whatever its characters ("Z" gives "Y" and "Ā", the first code that
+// sorts above every letter). BorneSuperieure also shortens the caller's text by its last
+// character ("DU"). An empty text gives an empty bound and stays as it is.
 QString BorneInferieure(const QString& text);
 QString BorneSuperieure(QString& text);
 

@@ -135,9 +135,17 @@ TEST(Helpers, PrefixSearchBounds) {
         {"DUP", "DUO", "DUQ", "DU"},
         {"Dupont", "Dupons", "Duponu", "Dupon"},
         {"B", "A", "C", ""},
-        {"Zé", "Zè", "Zê", "Z"},
-        {"Aÿ", "Aþ", "B", "A"}, // past the highest code the bound carries
-        {"ÿ", "þ", "ÿÿ", ""},
+        // The upper bound passes the codes that sort equal or lower ("ê" is "e", "[" sorts
+        // below the letters), so that "Zébra" and "Dupuiz" lie below it.
+        {"Zé", "Zè", "Zì", "Z"},
+        {"Dupuiz", "Dupuiy", "DupuiĀ", "Dupui"},
+        {"Aÿ", "Aþ", "AĀ", "A"},
+        // Digits sort above punctuation: ":" steps down past them, "9" up to the first letter.
+        {"Room :", "Room /", "Room ;", "Room "},
+        {"Room 9", "Room 8", "Room A", "Room "},
+        {"[Müller]", "[Müller\\", "[Müller^", "[Müller"},
+        {"Иванов Пётр", "Иванов Пётп", "Иванов Пётс", "Иванов Пёт"},
+        {"Team 😀", "Team 🗿", "Team 😁", "Team "},
         {QStringLiteral("A") + QChar(0), "A", QStringLiteral("A") + QChar(1), "A"},
         {"", "", "", ""},
     };
