@@ -223,8 +223,7 @@ TEST_F(Search, TypedQuotesAndWildcardsKeepTheQueryWhole) {
     ArticleRE& window = search();
     window.Text1->setText("1?2");
     window.RechercherArticle();
-    EXPECT_EQ(GlbRequeteArticle,
-              Base + " where  (NumArticle like \"1[?]2*\") order by NumArticle");
+    EXPECT_EQ(GlbRequeteArticle, Base + " where  (NumArticle like \"1[?]2*\") order by NumArticle");
     EXPECT_EQ(numbers(), (QStringList{"1?27"}));
 
     ArticleRE& quote = search();
