@@ -120,7 +120,7 @@ common::LigneCaisse ligneCours(double montant, double fraisCaisse, const QString
     return ligne;
 }
 
-IssueCours enregistreFicheCours(db::Database& base, double cle, double stockee, GenreFiche genre,
+IssueCours enregistreFicheCours(db::Database& base, double& cle, double stockee, GenreFiche genre,
                                 const SaisieCours& saisie,
                                 const std::optional<common::LigneCaisse>& encaissement,
                                 const QDateTime& moment) {
@@ -129,10 +129,12 @@ IssueCours enregistreFicheCours(db::Database& base, double cle, double stockee, 
         db::Recordset caisse = base.openRecordset(QStringLiteral("Caisse"));
         common::EcritLigneCaisse(caisse, *encaissement, moment);
     }
+    double ecrite = cle;
     if (genre == GenreFiche::Nouvelle) {
+        ecrite = common::cleLibre(cle, [&](double k) { return common::cleCoursPrise(base, k); });
         db::Recordset fiche = base.openRecordset(QStringLiteral("FichesCours"));
         fiche.addNew();
-        stockeFicheCours(fiche, cle, saisie);
+        stockeFicheCours(fiche, ecrite, saisie);
         fiche.update();
     } else if (genre == GenreFiche::Existante) {
         db::Recordset fiche =
@@ -143,6 +145,7 @@ IssueCours enregistreFicheCours(db::Database& base, double cle, double stockee, 
         fiche.update();
     }
     transaction.commit();
+    cle = ecrite;
     return IssueCours::Ecrite;
 }
 

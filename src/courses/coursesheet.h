@@ -59,9 +59,12 @@ enum class IssueCours {
 
 // The save of the sheet of key `cle`, with its payment booked into the till journal when
 // `encaissement` holds one, in one transaction: both rows or neither. A stored sheet is the one
-// found about `stockee`, the key it was loaded or copied with, and takes `cle` exactly.
-// `moment`: when the save began, the journal row's date and time.
-IssueCours enregistreFicheCours(db::Database& base, double cle, double stockee, GenreFiche genre,
+// found about `stockee`, the key it was loaded or copied with, and takes `cle` exactly. A new
+// sheet takes `cle` when no stored sheet lies near it, else the next free second: the key is
+// chosen inside the transaction, so that two workstations saving new sheets of one second store
+// both, and `cle` then holds the key taken. `moment`: when the save began, the journal row's
+// date and time.
+IssueCours enregistreFicheCours(db::Database& base, double& cle, double stockee, GenreFiche genre,
                                 const SaisieCours& saisie,
                                 const std::optional<common::LigneCaisse>& encaissement,
                                 const QDateTime& moment);

@@ -736,4 +736,11 @@
         <translation>Die Inventur wurde abgebrochen, kein Artikel wurde gelöscht: %1</translation>
     </message>
 </context>
+<context>
+    <name>rentallists</name>
+    <message>
+        <source>this mounting sheet</source>
+        <translation>dieses Montageblatt</translation>
+    </message>
+</context>
 </TS>

@@ -736,4 +736,11 @@
         <translation>The inventory stopped, no article was deleted: %1</translation>
     </message>
 </context>
+<context>
+    <name>rentallists</name>
+    <message>
+        <source>this mounting sheet</source>
+        <translation>this mounting sheet</translation>
+    </message>
+</context>
 </TS>

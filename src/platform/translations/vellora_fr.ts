@@ -736,4 +736,11 @@
         <translation>L&apos;inventaire s&apos;est arrêté, aucun article n&apos;a été effacé : %1</translation>
     </message>
 </context>
+<context>
+    <name>rentallists</name>
+    <message>
+        <source>this mounting sheet</source>
+        <translation>cette fiche de montage</translation>
+    </message>
+</context>
 </TS>
