@@ -449,10 +449,6 @@
         <source>Another workstation has changed this rental record since it was opened: nothing was saved. Close the record and open it again to see its changes.</source>
         <translation>Ein anderer Arbeitsplatz hat diese Vermietung seit dem Öffnen geändert: nichts wurde gespeichert. Schliessen Sie die Vermietung und öffnen Sie sie erneut, um die Änderungen zu sehen.</translation>
     </message>
-    <message>
-        <source>The value %1 of %2 is beyond what the record can hold (%3 to %4): nothing was saved.</source>
-        <translation>Der Wert %1 von %2 liegt ausserhalb dessen, was die Vermietung speichern kann (%3 bis %4): nichts wurde gespeichert.</translation>
-    </message>
 </context>
 <context>
     <name>settingsfiles</name>

@@ -449,10 +449,6 @@
         <source>Another workstation has changed this rental record since it was opened: nothing was saved. Close the record and open it again to see its changes.</source>
         <translation>Another workstation has changed this rental record since it was opened: nothing was saved. Close the record and open it again to see its changes.</translation>
     </message>
-    <message>
-        <source>The value %1 of %2 is beyond what the record can hold (%3 to %4): nothing was saved.</source>
-        <translation>The value %1 of %2 is beyond what the record can hold (%3 to %4): nothing was saved.</translation>
-    </message>
 </context>
 <context>
     <name>settingsfiles</name>

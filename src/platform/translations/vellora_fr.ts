@@ -449,10 +449,6 @@
         <source>Another workstation has changed this rental record since it was opened: nothing was saved. Close the record and open it again to see its changes.</source>
         <translation>Un autre poste a modifié cette fiche de location depuis son ouverture : rien n&apos;a été enregistré. Fermez la fiche et ouvrez-la à nouveau pour voir ses modifications.</translation>
     </message>
-    <message>
-        <source>The value %1 of %2 is beyond what the record can hold (%3 to %4): nothing was saved.</source>
-        <translation>La valeur %1 de %2 dépasse ce que la fiche peut contenir (%3 à %4) : rien n&apos;a été enregistré.</translation>
-    </message>
 </context>
 <context>
     <name>settingsfiles</name>
