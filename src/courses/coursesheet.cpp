@@ -78,6 +78,13 @@ QString refusFiche(const db::TableDef& table, const SaisieCours& s) {
             return QCoreApplication::translate("common",
                                                "\"%1\" is not a date for %2: nothing was saved.")
                 .arg(*texte, QLatin1String(champ));
+    // The amounts are stored without being shown back: a number typed in full, or nothing.
+    for (const auto& [champ, texte] :
+         {std::pair{"Prix", &s.prix}, std::pair{"DejaEncaisse", &s.dejaEncaisse}})
+        if (!texte->trimmed().isEmpty() && !common::nombreSaisi(*texte))
+            return QCoreApplication::translate("courses",
+                                               "\"%1\" is not a number for %2: nothing was saved.")
+                .arg(*texte, QLatin1String(champ));
     const std::pair<const char*, const QString*> textes[] = {{"Nom", &s.nom},
                                                              {"Prenom", &s.prenom},
                                                              {"Niveau", &s.niveau},

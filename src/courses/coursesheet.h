@@ -35,8 +35,8 @@ SaisieCours saisieFiche(const FicheCours& fiche);
 void stockeFicheCours(db::Recordset& r, double cle, const SaisieCours& saisie);
 
 // Why the sheet cannot be stored as the window holds it, naming the field; empty when it can:
-// dates that name a day, texts within their fields, age and persons within the Integer field.
-// The amounts always can: a typed number too large for a double reads as 0.
+// dates that name a day, amounts empty or typed in full as numbers, texts within their fields,
+// age and persons within the Integer field.
 QString refusFiche(const db::TableDef& table, const SaisieCours& saisie);
 
 // What a sheet's save does with its row: add it (a sheet new to the window), rewrite the one found

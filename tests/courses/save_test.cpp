@@ -164,6 +164,9 @@ TEST_F(CourseSave, OkRefusesWhatTheRowsCannotHold) {
         {"Age", [](FicheCours& f) { f.TextAge->setText("32768"); }, "Age"},
         {"Persons", [](FicheCours& f) { f.TextNombrePers->setText("-40000"); }, "NombrePersonne"},
         {"Till", [](FicheCours&) { GlbNumCaisse = QStringLiteral("Caisse 2"); }, "Caisse 2"},
+        {"Price", [](FicheCours& f) { f.TextPrix->setText("1o"); }, "nombre pour Prix"},
+        {"Cashed", [](FicheCours& f) { f.TextDejaEncaisse->setText("abc"); },
+         "nombre pour DejaEncaisse"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -681,6 +681,10 @@
 <context>
     <name>courses</name>
     <message>
+        <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
+        <translation>«%1» ist keine Zahl für %2: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
         <source>The course sheet was not saved and nothing was booked: %1</source>
         <translation>Das Kursblatt wurde nicht gespeichert und nichts wurde verbucht: %1</translation>
     </message>

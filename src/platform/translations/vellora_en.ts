@@ -681,6 +681,10 @@
 <context>
     <name>courses</name>
     <message>
+        <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
+        <translation>&quot;%1&quot; is not a number for %2: nothing was saved.</translation>
+    </message>
+    <message>
         <source>The course sheet was not saved and nothing was booked: %1</source>
         <translation>The course sheet was not saved and nothing was booked: %1</translation>
     </message>

@@ -681,6 +681,10 @@
 <context>
     <name>courses</name>
     <message>
+        <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
+        <translation>« %1 » n&apos;est pas un nombre pour %2 : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
         <source>The course sheet was not saved and nothing was booked: %1</source>
         <translation>La fiche de cours n&apos;a pas été enregistrée et rien n&apos;a été encaissé : %1</translation>
     </message>
