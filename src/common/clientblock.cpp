@@ -23,10 +23,9 @@ enum class Genre {
 
 // How the rental saves write a field of the record's header.
 enum RegleLocation : unsigned {
-    Ecrit = 0,
-    CoupeNouvelle = 1,     // cut to the field by the new record's save
+    Ecrit = 0,             // written as it stands: a text too long for it is refused first
+    Coupe = 1,             // cut to the field by both saves, the window taking more
     NouvelleSeulement = 2, // the stored record's save keeps what is stored
-    CoupeToujours = 4,     // cut by both saves
 };
 
 // The till's address fields take 25 characters, less than the checkout's table holds for
@@ -69,27 +68,26 @@ using B = BlocClient;
 using C = ChampClient;
 
 constexpr Declaration Champs[] = {
-    texte(C::Titre, &B::Titre, "Titre", "Titre", "Titre", Coordonnees,
-          CoupeNouvelle | NouvelleSeulement, true),
-    texte(C::Nom, &B::Nom, "Nom", "Nom", "Nom", Coordonnees, CoupeNouvelle),
-    texte(C::Prenom, &B::Prenom, "Prenom", "Prenom", "Prenom", Coordonnees, CoupeNouvelle),
+    texte(C::Titre, &B::Titre, "Titre", "Titre", "Titre", Coordonnees, Coupe | NouvelleSeulement,
+          true),
+    texte(C::Nom, &B::Nom, "Nom", "Nom", "Nom", Coordonnees, Coupe),
+    texte(C::Prenom, &B::Prenom, "Prenom", "Prenom", "Prenom", Coordonnees, Coupe),
     texte(C::Adresse, &B::Adresse, "Adresse", "Adresse", "Adresse", Coordonnees),
     texte(C::Adresse2, &B::Adresse2, "Adresse2", "Adresse2", "Adresse2", Coordonnees, Ecrit, true),
     texte(C::Adresse3, &B::Adresse3, "Adresse3", "Adresse3", "Adresse3", Coordonnees, Ecrit, true),
-    texte(C::Npa, &B::Npa, "Npa", "Npa", "Npa", Coordonnees, CoupeNouvelle),
-    texte(C::Localite, &B::Localite, "Localite", "Localite", "Localite", Coordonnees,
-          CoupeNouvelle),
+    texte(C::Npa, &B::Npa, "Npa", "Npa", "Npa", Coordonnees, Coupe),
+    texte(C::Localite, &B::Localite, "Localite", "Localite", "Localite", Coordonnees, Coupe),
     texte(C::Telephone, &B::Telephone, "Telephon", "Telephon", "Telephone", Coordonnees),
     texte(C::Identite, &B::Identite, "Identite", "Identite", "Identite", Coordonnees),
-    texte(C::Pays, &B::Pays, "Pays", "Pays", "Pays", PaysCarte, CoupeNouvelle),
+    texte(C::Pays, &B::Pays, "Pays", "Pays", "Pays", PaysCarte, Coupe),
     texte(C::NumCarteCredit, &B::NumCarteCredit, "NumCarteCredit", "NumCarteCredit",
-          "NumCarteCredit", PaysCarte, CoupeNouvelle),
+          "NumCarteCredit", PaysCarte, Coupe),
     texte(C::DateEcheance, &B::DateEcheance, "DateEcheance", "DateEcheance", "DateEcheance",
           PaysCarte),
-    famille(C::Prenom1, &B::Prenoms, 0, "Prenom1", Genre::Texte, CoupeToujours),
-    famille(C::Prenom2, &B::Prenoms, 1, "Prenom2", Genre::Texte, CoupeToujours),
-    famille(C::Prenom3, &B::Prenoms, 2, "Prenom3", Genre::Texte, CoupeToujours),
-    famille(C::Prenom4, &B::Prenoms, 3, "Prenom4", Genre::Texte, CoupeToujours),
+    famille(C::Prenom1, &B::Prenoms, 0, "Prenom1", Genre::Texte, Coupe),
+    famille(C::Prenom2, &B::Prenoms, 1, "Prenom2", Genre::Texte, Coupe),
+    famille(C::Prenom3, &B::Prenoms, 2, "Prenom3", Genre::Texte, Coupe),
+    famille(C::Prenom4, &B::Prenoms, 3, "Prenom4", Genre::Texte, Coupe),
     famille(C::Poids1, &B::Poids, 0, "Poids1", Genre::Entier, Ecrit),
     famille(C::Poids2, &B::Poids, 1, "Poids2", Genre::Entier, Ecrit),
     famille(C::Poids3, &B::Poids, 2, "Poids3", Genre::Entier, Ecrit),
@@ -220,7 +218,7 @@ void ecritLocation(db::Recordset& location, const BlocClient& bloc, EcritureLoca
     for (const Declaration& d : Champs) {
         if (!d.location || (!nouvelle && (d.regleLocation & NouvelleSeulement))) continue;
         const QString& texte = texteDe(bloc, d);
-        if (d.regleLocation & (nouvelle ? CoupeNouvelle | CoupeToujours : CoupeToujours))
+        if (d.regleLocation & Coupe)
             texteCoupe(location[d.location], texte);
         else if (d.genre == Genre::Entier)
             location[d.location] = Nombre.stocke(texte);
@@ -229,12 +227,14 @@ void ecritLocation(db::Recordset& location, const BlocClient& bloc, EcritureLoca
     }
 }
 
-std::array<NombreLocation, 8> nombresLocation(const BlocClient& bloc) {
-    std::array<NombreLocation, 8> nombres;
-    std::size_t n = 0;
+std::vector<ChampLocation> champsLocation(const BlocClient& bloc) {
+    std::vector<ChampLocation> champs;
     for (const Declaration& d : Champs)
-        if (d.location && d.genre == Genre::Entier) nombres[n++] = {d.location, texteDe(bloc, d)};
-    return nombres;
+        if (d.location)
+            champs.push_back({d.location, texteDe(bloc, d),
+                              d.genre == Genre::Entier ? &Nombre : &Texte,
+                              (d.regleLocation & Coupe) != 0});
+    return champs;
 }
 
 BlocClient lisCaisseClient(db::Recordset& caisseClient) {

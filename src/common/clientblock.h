@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/binding.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/lists.h"
@@ -10,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <variant>
+#include <vector>
 
 // The client block that the rental window, its save, the client list and the till share: names,
 // address, card, family, discount and turnover, and the billing address, each as the text its
@@ -118,22 +120,25 @@ BlocClient lisLocation(db::Recordset& location);
 
 // Which save of the record writes the block.
 enum class EcritureLocation {
-    Nouvelle,  // a new record: the title, the names, the postal code, the locality, the
-               // country and the card number cut to their fields
+    Nouvelle,  // a new record
     Existante, // a stored record: the title kept as stored
 };
-// The block into a rental record's header row. The family's first names are cut to their fields
-// by both saves; a text neither save cuts is written as it stands, so that one too long for its
-// field stops the save with nothing stored.
+// The block into a rental record's header row. Both saves cut the title, the names, the postal
+// code, the locality, the country, the card number and the family's first names to their
+// fields, the window taking more; another text is written as it stands, so that one too long
+// for its field stops the save with nothing stored (the saves refuse it first: champsLocation).
 void ecritLocation(db::Recordset& location, const BlocClient& bloc, EcritureLocation ecriture);
 
-// The whole-number fields of the block in a rental record (weights, sole lengths), each with
-// its text, so that a save can refuse a value beyond the field before it writes anything.
-struct NombreLocation {
+// Every field of the block in a rental record, with its text, how the saves store it and whether
+// they cut it to the field, so that a save can refuse what the record cannot hold (a number
+// beyond its field, a text longer than its field that is not cut) before it writes anything.
+struct ChampLocation {
     const char* champ;
     QString texte;
+    const Conversion* conversion;
+    bool coupe;
 };
-std::array<NombreLocation, 8> nombresLocation(const BlocClient& bloc);
+std::vector<ChampLocation> champsLocation(const BlocClient& bloc);
 
 // --- CaisseClient -------------------------------------------------------------------------------
 

@@ -40,4 +40,9 @@ double nouvelleCleCours(db::Database& base, const QDateTime& maintenant,
         maintenant, [&](double cle) { return (prise && prise(cle)) || cleCoursPrise(base, cle); });
 }
 
+double cleLibre(double cle, const std::function<bool(double)>& prise) {
+    if (!prise(cle)) return cle;
+    return nouvelleCleFiche(basic::fromSerial(cle).addSecs(1), prise);
+}
+
 } // namespace common

@@ -41,4 +41,10 @@ bool cleCoursPrise(db::Database& base, double cle);
 double nouvelleCleCours(db::Database& base, const QDateTime& maintenant,
                         const std::function<bool(double)>& prise = {});
 
+// The key a new sheet is stored under, chosen inside its save's transaction: `cle` itself when
+// `prise` says no stored sheet holds it, else the next second that is free. The key handed to
+// the window is only a proposal: another workstation may have stored a sheet of the same second
+// since.
+double cleLibre(double cle, const std::function<bool(double)>& prise);
+
 } // namespace common

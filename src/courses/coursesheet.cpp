@@ -78,6 +78,13 @@ QString refusFiche(const db::TableDef& table, const SaisieCours& s) {
             return QCoreApplication::translate("common",
                                                "\"%1\" is not a date for %2: nothing was saved.")
                 .arg(*texte, QLatin1String(champ));
+    // The amounts are stored without being shown back: a number typed in full, or nothing.
+    for (const auto& [champ, texte] :
+         {std::pair{"Prix", &s.prix}, std::pair{"DejaEncaisse", &s.dejaEncaisse}})
+        if (!texte->trimmed().isEmpty() && !common::nombreSaisi(*texte))
+            return QCoreApplication::translate("courses",
+                                               "\"%1\" is not a number for %2: nothing was saved.")
+                .arg(*texte, QLatin1String(champ));
     const std::pair<const char*, const QString*> textes[] = {{"Nom", &s.nom},
                                                              {"Prenom", &s.prenom},
                                                              {"Niveau", &s.niveau},
@@ -120,7 +127,7 @@ common::LigneCaisse ligneCours(double montant, double fraisCaisse, const QString
     return ligne;
 }
 
-IssueCours enregistreFicheCours(db::Database& base, double cle, double stockee, GenreFiche genre,
+IssueCours enregistreFicheCours(db::Database& base, double& cle, double stockee, GenreFiche genre,
                                 const SaisieCours& saisie,
                                 const std::optional<common::LigneCaisse>& encaissement,
                                 const QDateTime& moment) {
@@ -129,10 +136,12 @@ IssueCours enregistreFicheCours(db::Database& base, double cle, double stockee, 
         db::Recordset caisse = base.openRecordset(QStringLiteral("Caisse"));
         common::EcritLigneCaisse(caisse, *encaissement, moment);
     }
+    double ecrite = cle;
     if (genre == GenreFiche::Nouvelle) {
+        ecrite = common::cleLibre(cle, [&](double k) { return common::cleCoursPrise(base, k); });
         db::Recordset fiche = base.openRecordset(QStringLiteral("FichesCours"));
         fiche.addNew();
-        stockeFicheCours(fiche, cle, saisie);
+        stockeFicheCours(fiche, ecrite, saisie);
         fiche.update();
     } else if (genre == GenreFiche::Existante) {
         db::Recordset fiche =
@@ -143,6 +152,7 @@ IssueCours enregistreFicheCours(db::Database& base, double cle, double stockee, 
         fiche.update();
     }
     transaction.commit();
+    cle = ecrite;
     return IssueCours::Ecrite;
 }
 

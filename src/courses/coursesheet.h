@@ -35,8 +35,8 @@ SaisieCours saisieFiche(const FicheCours& fiche);
 void stockeFicheCours(db::Recordset& r, double cle, const SaisieCours& saisie);
 
 // Why the sheet cannot be stored as the window holds it, naming the field; empty when it can:
-// dates that name a day, texts within their fields, age and persons within the Integer field.
-// The amounts always can: a typed number too large for a double reads as 0.
+// dates that name a day, amounts empty or typed in full as numbers, texts within their fields,
+// age and persons within the Integer field.
 QString refusFiche(const db::TableDef& table, const SaisieCours& saisie);
 
 // What a sheet's save does with its row: add it (a sheet new to the window), rewrite the one found
@@ -59,9 +59,12 @@ enum class IssueCours {
 
 // The save of the sheet of key `cle`, with its payment booked into the till journal when
 // `encaissement` holds one, in one transaction: both rows or neither. A stored sheet is the one
-// found about `stockee`, the key it was loaded or copied with, and takes `cle` exactly.
-// `moment`: when the save began, the journal row's date and time.
-IssueCours enregistreFicheCours(db::Database& base, double cle, double stockee, GenreFiche genre,
+// found about `stockee`, the key it was loaded or copied with, and takes `cle` exactly. A new
+// sheet takes `cle` when no stored sheet lies near it, else the next free second: the key is
+// chosen inside the transaction, so that two workstations saving new sheets of one second store
+// both, and `cle` then holds the key taken. `moment`: when the save began, the journal row's
+// date and time.
+IssueCours enregistreFicheCours(db::Database& base, double& cle, double stockee, GenreFiche genre,
                                 const SaisieCours& saisie,
                                 const std::optional<common::LigneCaisse>& encaissement,
                                 const QDateTime& moment);

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -218,8 +219,15 @@ void FicheCours::Form_Load() {
     Label5->setText(basic::Format(basic::fromSerial(GlbDateFicheCours),
                                   QStringLiteral("dd.MM.yyyy  hh:mm:ss")));
     const auto base = common::mainDatabase();
-    const db::Recordset fiche = base->openRecordset(
-        common::requeteFicheCours(GlbDateFicheCours, common::EcartChargementCours));
+    // A key made just now for a new sheet is not looked up: a sheet that another workstation
+    // stored in the same second is not this one.
+    std::optional<db::Recordset> fiche;
+    if (!GlbNouvelleFicheCours) {
+        fiche = base->openRecordset(
+            common::requeteFicheCours(GlbDateFicheCours, common::EcartChargementCours));
+        if (fiche->eof()) fiche.reset();
+    }
+    GlbNouvelleFicheCours = false;
 
     const QDate aujourdhui = basic::Date();
     for (int jour = 0; jour < JoursOfferts; ++jour) {
@@ -231,13 +239,13 @@ void FicheCours::Form_Load() {
     ComboDateFin->setListIndex(JoursAvant + DureeCours);
 
     cleStockee_ = GlbDateFicheCours;
-    if (fiche.eof()) {
+    if (!fiche) {
         Command14->setVisible(false);
         LabelTypeTrait->setText(QStringLiteral("1"));
     } else {
         LabelTypeTrait->setText(QStringLiteral("0"));
-        cleStockee_ = basic::toSerial(fiche.value("DateFiche").toDateTime());
-        montreFiche(fiche);
+        cleStockee_ = basic::toSerial(fiche->value("DateFiche").toDateTime());
+        montreFiche(*fiche);
     }
     JourDateDebut->setText(jourDe(ComboDateDebut->Text()));
     JourDateFin->setText(jourDe(ComboDateFin->Text()));

@@ -165,8 +165,10 @@ double FicheCoursSS::cleCourante() const {
 }
 
 void FicheCoursSS::Add_Click() {
+    if (!openers().FicheCours) return;
     GlbDateFicheCours = common::nouvelleCleCours(*common::mainDatabase(), basic::Now());
-    if (openers().FicheCours) openers().FicheCours();
+    GlbNouvelleFicheCours = true;
+    openers().FicheCours();
     rafraichit();
 }
 

@@ -122,12 +122,12 @@ void Location::Grid1_KeyDown(int& KeyCode, int Shift) {
         focusGrille();
         break;
     case ui::vbKeyF3:
-        ficheLigne(ColFicheCours, GlbDateFicheCours, openers().FicheCours,
+        ficheLigne(ColFicheCours, GlbDateFicheCours, GlbNouvelleFicheCours, openers().FicheCours,
                    [this](double cle) { return common::cleCoursPrise(baseOuverte(), cle); });
         break;
     case ui::vbKeyF6:
-        ficheLigne(ColFicheMontage, GlbDateFicheMontage, openers().FicheMontage,
-                   [this](double cle) {
+        ficheLigne(ColFicheMontage, GlbDateFicheMontage, GlbNouvelleFicheMontage,
+                   openers().FicheMontage, [this](double cle) {
                        return !baseOuverte()
                                    .openRecordset(
                                        QStringLiteral("Select DateFiche from FicheMontage where "
@@ -180,14 +180,19 @@ void Location::Grid1_KeyDown(int& KeyCode, int Shift) {
 // F3 and F6: the course or mounting sheet of the line, under a key made now when it has none.
 // The key made is no other line's: two lines keyed in the same second (in this record, or at
 // two workstations) would share one sheet. A course sheet is loaded by a window about its key,
-// so the new key also keeps clear of any sheet within that window.
-void Location::ficheLigne(int colonne, double& cle, const std::function<void()>& ouvre,
+// so the new key also keeps clear of any sheet within that window. A new sheet's save may still
+// move the key on (another workstation stored one of that second meanwhile): the line takes the
+// key the sheet hands back.
+void Location::ficheLigne(int colonne, double& cle, bool& nouvelle,
+                          const std::function<void()>& ouvre,
                           const std::function<bool(double)>& enBase) {
     if (!ouvre) return;
     const int row = Grid1->Row();
     Grid1->setCol(colonne);
     cle = common::cleFicheDepuisTexte(Grid1->Text());
-    if (!(cle > 0)) {
+    const bool faite = !(cle > 0);
+    nouvelle = faite;
+    if (faite) {
         cle = common::nouvelleCleFiche(basic::Now(), [&](double prise) {
             for (int autre = 0; autre < Grid1->Rows(); ++autre)
                 if (common::cleFicheDepuisTexte(Grid1->TextMatrix(autre, colonne)) == prise)
@@ -200,6 +205,7 @@ void Location::ficheLigne(int colonne, double& cle, const std::function<void()>&
     Grid1->setRow(row);
     Grid1->setCol(ColArticle);
     if (cle > 0) {
+        if (faite) Grid1->setTextMatrix(row, colonne, common::texteCleFiche(cle));
         Grid1->setCellBackColor(CouleurMontage);
     } else {
         Grid1->setTextMatrix(row, colonne, QStringLiteral("0"));

@@ -322,8 +322,9 @@ private:
     void etapeFermeture(int colonneSauvee);
     void repricing();
     void insuranceCategory();
-    // `enBase`: whether a stored sheet takes the key.
-    void ficheLigne(int colonne, double& cle, const std::function<void()>& ouvre,
+    // `cle`, `nouvelle`: the sheet's hand-over globals; `enBase`: whether a stored sheet takes
+    // the key.
+    void ficheLigne(int colonne, double& cle, bool& nouvelle, const std::function<void()>& ouvre,
                     const std::function<bool(double)>& enBase);
     void enregistrement(int Shift, const QString& rienEncaisse, const QString& imprimer);
     // F9 and Shift+F9 save once per press.

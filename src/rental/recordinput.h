@@ -68,10 +68,10 @@ struct Controle {
 
 // How the saves and the load treat a header field, beyond its conversion pair.
 enum Regle : unsigned {
-    Ecrit = 0,             // both saves write the text as it stands, or its value
-    CoupeNouvelle = 1,     // the new save cuts the text to the field's width
+    Ecrit = 0,             // both saves write the text as it stands (refused first when too
+                           // long for the field), or its value
+    Coupe = 1,             // both saves cut it, the window taking more than the field holds
     NouvelleSeulement = 2, // the save of a stored record keeps what is stored
-    CoupeToujours = 4,     // both saves cut it, the window taking more than the field holds
 };
 
 // A field of the header row (table Location), the control that shows it, their conversion pair

@@ -1,26 +1,22 @@
 #include "rental/rowvalues.h"
 
+#include "common/editor.h"
 #include "common/fieldtext.h"
 #include "rental/lines.h"
 #include "rental/recordnumber.h"
-
-#include <QCoreApplication>
-
-#include <cmath>
-#include <limits>
 
 namespace rental {
 
 namespace {
 
 // The header fields both saves write, by the binding. A text the rules do not cut is written
-// as it stands, so that one too long for its field stops the save with nothing stored.
+// as it stands: refusSaisie refused it first when too long for its field.
 void ecritEntete(db::Recordset& r, const FicheSaisie& f, bool nouvelle) {
     for (const LiaisonEntete& liaison : liaisonsEntete()) {
         if (!liaison.conversion.stocke || (!nouvelle && (liaison.regles & NouvelleSeulement)))
             continue;
         const QString texte = liaison.controle.saisi(f);
-        if (liaison.regles & (nouvelle ? CoupeNouvelle | CoupeToujours : CoupeToujours))
+        if (liaison.regles & Coupe)
             common::texteCoupe(r[liaison.champ], texte);
         else
             r[liaison.champ] = liaison.conversion.stocke(texte);
@@ -44,37 +40,39 @@ void ecritEnteteExistante(db::Recordset& r, const FicheSaisie& f) {
     ecritEntete(r, f, false);
 }
 
-QString refusNombres(db::Database& base, const FicheSaisie& f) {
+QString refusSaisie(db::Database& base, const FicheSaisie& f) {
     const db::TableDef location = base.tableDef(QStringLiteral("Location"));
-    // The text of a field when its value is beyond the field's whole-number range.
-    const auto refus = [&location](const char* nom, const common::Conversion& conversion,
-                                   const QString& texte) -> QString {
-        const int i = location.indexOf(QLatin1String(nom));
-        if (!conversion.stocke || i < 0) return {};
-        const db::FieldDef& champ = location.fields[i];
-        double plus = 0;
-        if (champ.type == db::dbInteger)
-            plus = std::numeric_limits<qint16>::max();
-        else if (champ.type == db::dbLong)
-            plus = std::numeric_limits<qint32>::max();
-        else
+    const db::TableDef detailoc = base.tableDef(QStringLiteral("DetaiLoc"));
+    // Why the text cannot be written into the field as it stands: a text longer than a text
+    // field that the saves do not cut, a number beyond a whole-number field.
+    const auto refus = [](const db::TableDef& table, const char* nom,
+                          const common::Conversion* conversion, bool coupe,
+                          const QString& texte) -> QString {
+        const int i = table.indexOf(QLatin1String(nom));
+        if (coupe || !conversion || !conversion->stocke || i < 0) return {};
+        const db::FieldDef& champ = table.fields[i];
+        if (champ.type != db::dbText && champ.type != db::dbInteger && champ.type != db::dbLong)
             return {};
-        const double valeur = std::nearbyint(conversion.stocke(texte).toDouble());
-        if (valeur <= plus && valeur >= -plus - 1) return {};
-        return QCoreApplication::translate("rental",
-                                           "The value %1 of %2 is beyond what the record can hold "
-                                           "(%3 to %4): nothing was saved.")
-            .arg(texte.trimmed(), champ.name)
-            .arg(-plus - 1, 0, 'f', 0)
-            .arg(plus, 0, 'f', 0);
+        return common::refusChamp(champ, *conversion, common::Tel, texte);
     };
     for (const LiaisonEntete& liaison : liaisonsEntete())
-        if (QString message = refus(liaison.champ, liaison.conversion, liaison.controle.saisi(f));
+        if (QString message = refus(location, liaison.champ, &liaison.conversion,
+                                    liaison.regles & Coupe, liaison.controle.saisi(f));
             !message.isEmpty())
             return message;
-    for (const common::NombreLocation& nombre : common::nombresLocation(f.client))
-        if (QString message = refus(nombre.champ, common::Nombre, nombre.texte); !message.isEmpty())
+    for (const common::ChampLocation& champ : common::champsLocation(f.client))
+        if (QString message =
+                refus(location, champ.champ, champ.conversion, champ.coupe, champ.texte);
+            !message.isEmpty())
             return message;
+    for (const QStringList& cellules : f.lignes) {
+        if (cellules[ColArticle].isEmpty()) continue;
+        for (const LiaisonLigne& liaison : liaisonsLigne())
+            if (QString message = refus(detailoc, liaison.champ, &liaison.conversion, liaison.coupe,
+                                        cellules[liaison.colonne]);
+                !message.isEmpty())
+                return message;
+    }
     return {};
 }
 

@@ -19,13 +19,15 @@ namespace rental {
 void ecritEnteteNouvelle(db::Recordset& location, const FicheSaisie& fiche);
 
 // The header row of a stored record rewritten from the window: the same fields but the title,
-// the client number and the state, which keep what is stored; only the family's first names
-// and the comment are cut to their fields.
+// the client number and the state, which keep what is stored; the same texts cut to their fields.
 void ecritEnteteExistante(db::Recordset& location, const FicheSaisie& fiche);
 
-// Why the header cannot be stored, as a message; empty when it can: a number beyond the range
-// of its whole-number field (a weight, a sole length) would otherwise stop the save halfway.
-QString refusNombres(db::Database& base, const FicheSaisie& fiche);
+// Why the record cannot be stored, as a message naming the field; empty when it can: a number
+// beyond the range of its whole-number field (a weight, a sole length), or a text of the header,
+// the client block or a line longer than its field where the saves write it as it stands (an
+// article number, which a cut would turn into another's), would otherwise stop the save halfway.
+// The texts the window takes longer than their fields are cut by both saves instead.
+QString refusSaisie(db::Database& base, const FicheSaisie& fiche);
 
 // One grid row as a line of the record `cleLoc` (table DetaiLoc), by the line's binding. The
 // flags Payé, Ass., Bat and Vend are stored inverted; the renter's and the seller's names and

@@ -44,7 +44,7 @@ bool vendeurHistorique(const FicheSaisie& fiche, QString& vendeur) {
 
 FicheStockee stockeNouvelleFiche(db::Database& base, const FicheSaisie& fiche,
                                  const ChoixNouvelle& choix) {
-    verifieNombres(base, fiche);
+    verifieSaisie(base, fiche);
     const double montant = encaisseMaintenant(fiche);
     FicheStockee stockee;
     // A file joins the transaction only when attached before it begins.
@@ -94,8 +94,8 @@ bool demandeVendeur(const QStringList& vendeurs, QString& vendeur) {
     return true;
 }
 
-void verifieNombres(db::Database& base, const FicheSaisie& fiche) {
-    if (const QString refus = refusNombres(base, fiche); !refus.isEmpty()) throw Refus(refus);
+void verifieSaisie(db::Database& base, const FicheSaisie& fiche) {
+    if (const QString refus = refusSaisie(base, fiche); !refus.isEmpty()) throw Refus(refus);
 }
 
 } // namespace rental
@@ -112,7 +112,7 @@ void Location::finSauvegarde(qint16 fermeture) {
 void Location::EnregistreFiche(qint16 fermeture) {
     const FicheSaisie fiche = saisieFenetre();
     const auto base = common::mainDatabase();
-    verifieNombres(*base, fiche);
+    verifieSaisie(*base, fiche);
     if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 1);
     {
         const double montant = encaisseMaintenant(fiche);

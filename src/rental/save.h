@@ -58,7 +58,8 @@ public:
     explicit Refus(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
-// Refuses (Refus) a header whose number a field cannot hold, before anything is asked or stored.
-void verifieNombres(db::Database& base, const FicheSaisie& fiche);
+// Refuses (Refus) a record that its rows cannot hold as it stands (refusSaisie), before anything
+// is asked or stored.
+void verifieSaisie(db::Database& base, const FicheSaisie& fiche);
 
 } // namespace rental

@@ -83,7 +83,7 @@ qint32 stocke(db::Database& base, const FicheSaisie& fiche, qint32 cle,
 
 qint32 stockeFicheExistante(db::Database& base, const FicheSaisie& fiche, qint32 cle,
                             const ChoixExistante& choix) {
-    verifieNombres(base, fiche);
+    verifieSaisie(base, fiche);
     // A file joins the transaction only when attached before it begins.
     std::optional<db::Attachment> archive;
     if (!choix.ventes.isEmpty())
@@ -101,7 +101,7 @@ void Location::MetAJourFiche(qint16 fermeture) {
     const FicheSaisie fiche = saisieFenetre();
     const auto base = common::mainDatabase();
     // Refused before any question or the till, and again inside the save's transaction.
-    verifieNombres(*base, fiche);
+    verifieSaisie(*base, fiche);
     verifieInchangee(*base, fiche, GlbCleLocation);
     if (GlbSuiviLog == 1) EcritSuiviFiche(fiche, 0);
     {

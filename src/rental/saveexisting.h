@@ -25,7 +25,8 @@ struct ChoixExistante {
 // Stores the changes of the stored record `cle` as one transaction: the day's cash and history
 // rows, the client, the header row, the cash-in row and the lines, with the article-archive
 // database attached when sold articles move into it. All of them, or none when one fails.
-// Refused (Refus), with nothing written, when a number of the header is beyond its field, and
+// Refused (Refus), with nothing written, when the rows cannot hold the record as it stands (a
+// number beyond its field, a text too long for a field that is not cut), and
 // when another workstation changed or deleted the record or its lines since `fiche.chargee` was
 // read. The title, the state and the client of the header row keep what is stored, unless this
 // save adds the client row: the record then names it, so that the next save brings it up to

@@ -126,9 +126,15 @@ void FicheMontage::Form_Load() {
     const auto base = common::mainDatabase();
     common::largeursLiaisons(*this, rentallists::liaisonsFiche(),
                              base->tableDef(QStringLiteral("FicheMontage")));
+    // A key made just now for a line without a sheet is not looked up: a sheet that another
+    // workstation stored in the same second is not this one.
+    const bool cleFaite = GlbNouvelleFicheMontage;
+    GlbNouvelleFicheMontage = false;
+    if (cleFaite) return;
     const db::Recordset fiche = base->openRecordset(rentallists::requeteFiche(GlbDateFicheMontage));
     if (fiche.eof()) return;
     nouvelle_ = false;
+    commeChargee_ = common::valeursLigne(fiche);
     LabelTypeTrait->setText(QStringLiteral("0"));
     common::chargeLiaisons(*this, rentallists::liaisonsFiche(), fiche, true);
     const QVariant niveau = fiche.value("Niveau");
@@ -199,30 +205,31 @@ void FicheMontage::Command1_Click() {
         return;
     }
     const common::Saisie saisie = common::saisieLiaisons(*this, rentallists::liaisonsFiche());
-    const rentallists::IssueFiche issue = rentallists::enregistreFiche(
-        *common::mainDatabase(), GlbDateFicheMontage, nouvelle_, saisie, niveau());
+    const common::IssueMode issue = rentallists::sauveFiche(
+        *common::mainDatabase(), nouvelle_ ? common::ModeAjout : common::ModeModification,
+        GlbDateFicheMontage, commeChargee_, saisie, niveau());
     ecrite_ = true;
-    if (issue == rentallists::IssueFiche::Disparue) {
-        // Nothing is left for the line: it shows no sheet.
-        GlbDateFicheMontage = 0;
-        ui::MsgBox(QCoreApplication::translate("rentallists",
-                                               "Another workstation has deleted this sheet "
-                                               "since it was shown: nothing was saved."),
-                   ui::vbExclamation);
-    }
+    // Deleted meanwhile, nothing is left for the line: it shows no sheet.
+    if (issue == common::IssueMode::Disparue) GlbDateFicheMontage = 0;
+    signaleIssue(issue);
     Unload();
+}
+
+void FicheMontage::signaleIssue(common::IssueMode issue) {
+    if (const QString message = common::texteIssue(
+            issue, QCoreApplication::translate("rentallists", "this mounting sheet"));
+        !message.isEmpty())
+        ui::MsgBox(message, ui::vbExclamation);
 }
 
 void FicheMontage::Command3_Click() {
     if (nouvelle_) return;
-    const rentallists::IssueFiche issue =
-        rentallists::supprimeFiche(*common::mainDatabase(), GlbDateFicheMontage);
+    const common::IssueMode issue =
+        rentallists::sauveFiche(*common::mainDatabase(), common::ModeSuppression,
+                                GlbDateFicheMontage, commeChargee_, {}, niveau());
     ecrite_ = true;
-    GlbDateFicheMontage = 0;
-    if (issue == rentallists::IssueFiche::Disparue)
-        ui::MsgBox(QCoreApplication::translate("rentallists",
-                                               "Another workstation has already deleted this "
-                                               "sheet."),
-                   ui::vbExclamation);
+    // A sheet changed meanwhile stays with its line.
+    if (issue != common::IssueMode::Changee) GlbDateFicheMontage = 0;
+    signaleIssue(issue);
     Unload();
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "common/editor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/onepress.h"
+
+#include <QVariantList>
+
+#include <optional>
 
 // The mounting sheet of a rental line: the renter's measurements and level, with the skier code
 // and the binding release value shown as they are typed, and the collection date. The caller
@@ -57,8 +62,11 @@ private:
     void Command3_Click();
     void montreLivraison(const QDate& jour);
     qint16 niveau() const;
+    // Tells the clerk of a save or delete that another workstation stopped.
+    void signaleIssue(common::IssueMode issue);
 
     bool nouvelle_ = true; // no row was found for the key at load
     bool ecrite_ = false;  // saved or deleted: the key is what the save or delete left
+    std::optional<QVariantList> commeChargee_; // the row's fields as loaded
     ui::OnePress unePression;
 };

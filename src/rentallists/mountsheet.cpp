@@ -70,31 +70,22 @@ QString requeteFiche(double cle) {
            common::texteCleFiche(cle);
 }
 
-IssueFiche enregistreFiche(db::Database& base, double cle, bool nouvelle,
-                           const common::Saisie& saisie, qint16 niveau) {
-    db::Transaction transaction(base);
-    db::Recordset r = fiche(base, cle);
-    if (r.eof()) {
-        if (!nouvelle) return IssueFiche::Disparue;
-        r.addNew();
-    } else {
-        r.edit();
-    }
-    r["DateFiche"] = cle;
-    common::stockeLiaisons(r, liaisonsFiche(), saisie, true);
-    r["Niveau"] = niveau;
-    r.update();
-    transaction.commit();
-    return IssueFiche::Ecrite;
-}
-
-IssueFiche supprimeFiche(db::Database& base, double cle) {
-    db::Transaction transaction(base);
-    db::Recordset r = fiche(base, cle);
-    if (r.eof()) return IssueFiche::Disparue;
-    r.remove();
-    transaction.commit();
-    return IssueFiche::Ecrite;
+common::IssueMode sauveFiche(db::Database& base, qint16 mode, double& cle,
+                             const std::optional<QVariantList>& commeChargee,
+                             const common::Saisie& saisie, qint16 niveau) {
+    double ecrite = cle;
+    const common::IssueMode issue = common::sauveParMode(
+        base, mode, QStringLiteral("FicheMontage"), requeteFiche(cle), commeChargee,
+        [&](db::Recordset& r) {
+            if (mode == common::ModeAjout)
+                ecrite = common::cleLibre(cle, [&](double k) { return !fiche(base, k).eof(); });
+            r["DateFiche"] = ecrite;
+            common::stockeLiaisons(r, liaisonsFiche(), saisie, true);
+            r["Niveau"] = niveau;
+            return true;
+        });
+    if (issue == common::IssueMode::Ecrite) cle = ecrite;
+    return issue;
 }
 
 } // namespace rentallists

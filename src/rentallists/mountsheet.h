@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include <optional>
@@ -25,18 +26,14 @@ std::optional<qint16> entierFiche(const QString& texte);
 // The query that finds the sheet of a key, as the contract and the cards find it too.
 QString requeteFiche(double cle);
 
-// How a save or a delete ended.
-enum class IssueFiche {
-    Ecrite,
-    Disparue, // the row shown was deleted at another workstation meanwhile: nothing written
-};
-
-// The sheet of key `cle` written from the snapshot with its level: a new row when `nouvelle`
-// and none exists yet (another workstation may have made it meanwhile: it is then rewritten),
-// else the existing row rewritten.
-IssueFiche enregistreFiche(db::Database& base, double cle, bool nouvelle,
-                           const common::Saisie& saisie, qint16 niveau);
-// The sheet of key `cle` deleted.
-IssueFiche supprimeFiche(db::Database& base, double cle);
+// The editor's mode applied to the sheet of key `cle` through the one save by mode: a new sheet
+// (common::ModeAjout) takes `cle` when no row holds it, else the next free second, chosen inside
+// the transaction so that two workstations keying lines in the same second keep a sheet each,
+// and `cle` then holds the key taken; a change (ModeModification) or a delete (ModeSuppression)
+// writes nothing when the row is gone or no longer as `commeChargee` (its fields as the sheet
+// loaded them). The snapshot and the level are written for an add or a change.
+common::IssueMode sauveFiche(db::Database& base, qint16 mode, double& cle,
+                             const std::optional<QVariantList>& commeChargee,
+                             const common::Saisie& saisie, qint16 niveau);
 
 } // namespace rentallists

@@ -151,10 +151,13 @@ VenteStockee ecritVente(db::Database& base, const Vente& v, const ChoixVente& ch
         return stockee;
     }
     if (choix.client) {
-        ClientCaisse client = v.client;
-        stockee.chiffreAffaires = basic::Val(client.bloc.CAClient) + basic::Val(v.TotalAEncaisser);
-        client.bloc.CAClient = basic::CStr(stockee.chiffreAffaires);
-        stockee.client = EnregistreModifieClient(base, client);
+        // Added to what the file holds, not to the till's box: another till may have sold to
+        // the client since the box was filled, and a loaded slip leaves it empty.
+        const double vente = basic::Val(v.TotalAEncaisser);
+        const ClientEcrit ecrit = enregistreClientVente(base, v.client, vente);
+        stockee.client = ecrit.cle;
+        stockee.chiffreAffaires =
+            ecrit.cle > 0 ? ecrit.chiffreAffaires : basic::Val(v.client.bloc.CAClient) + vente;
     }
     db::Recordset rows = base.openRecordset(QStringLiteral("Caisse"));
     for (const common::LigneCaisse& l : journalVente(v))

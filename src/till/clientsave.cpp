@@ -26,32 +26,54 @@ QString refusClient(const ClientCaisse& client) {
            client.bloc.Rabais;
 }
 
-qint32 EditAddClient(db::Database& base, const ClientCaisse& c, qint16 mode) {
+namespace {
+
+// EditAddClient, its row's turnover raised by `vente` in the same write.
+ClientEcrit ecritClientCaisse(db::Database& base, const ClientCaisse& c, qint16 mode,
+                              double vente) {
     // The known client is always rewritten; a new one is added only under the identity rule.
-    if (mode != 1 && !(GlbEnrClientIdentite == 1 && !c.bloc.Identite.isEmpty())) return 0;
+    if (mode != 1 && !(GlbEnrClientIdentite == 1 && !c.bloc.Identite.isEmpty())) return {};
 
     db::Recordset row;
     if (mode == 1) {
         row = base.openRecordset(QStringLiteral("Select * from Client where cle = ") +
                                  QString::number(qint64(basic::Val(c.NumClient))));
         // Deleted at another workstation meanwhile: nothing to rewrite.
-        if (row.eof()) return 0;
+        if (row.eof()) return {};
         row.edit();
     } else {
         row = base.openRecordset(QStringLiteral("Client"));
         row.addNew();
     }
-    common::ecritClient(row, c.bloc, PartiesClient);
+    common::ecritClient(row, c.bloc,
+                        mode == 1 ? PartiesClient & ~common::ChiffreAffaires : PartiesClient);
+    ClientEcrit ecrit;
+    ecrit.chiffreAffaires = row["CAClient"].value().toDouble() + vente;
+    row["CAClient"] = ecrit.chiffreAffaires;
     // The key of the row written itself: the table's last row may be another workstation's new
     // client by now.
-    const qint32 cle = row["Cle"].value().toInt();
+    ecrit.cle = row["Cle"].value().toInt();
     row.update();
-    common::reporteClient(base, cle);
-    return cle;
+    common::reporteClient(base, ecrit.cle);
+    return ecrit;
+}
+
+qint16 modeClient(const ClientCaisse& client) {
+    return basic::Val(client.NumClient) > 0 ? 1 : 2;
+}
+
+} // namespace
+
+qint32 EditAddClient(db::Database& base, const ClientCaisse& client, qint16 mode) {
+    return ecritClientCaisse(base, client, mode, 0).cle;
 }
 
 qint32 EnregistreModifieClient(db::Database& base, const ClientCaisse& client) {
-    return EditAddClient(base, client, basic::Val(client.NumClient) > 0 ? 1 : 2);
+    return EditAddClient(base, client, modeClient(client));
+}
+
+ClientEcrit enregistreClientVente(db::Database& base, const ClientCaisse& client, double vente) {
+    return ecritClientCaisse(base, client, modeClient(client), vente);
 }
 
 qint32 enregistreClient(db::Database& base, const ClientCaisse& client) {

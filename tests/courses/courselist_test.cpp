@@ -178,10 +178,15 @@ TEST_F(CourseList, EditerAndADoubleClickOpenOnlyAChosenRowAndTheListKeysDoNothin
 TEST_F(CourseList, CreerOpensANewSheetUnderAKeyNoStoredSheetTakes) {
     addRunning(Maintenant, {{"Prenom", QLatin1String("Lea")}});
     double nouvelle = 0;
-    openers().FicheCours = [&] { nouvelle = GlbDateFicheCours; };
+    bool vide = false;
+    openers().FicheCours = [&] {
+        nouvelle = GlbDateFicheCours;
+        vide = GlbNouvelleFicheCours;
+    };
     FicheCoursSS& l = list();
     click(l.Add);
     EXPECT_EQ(nouvelle, key(Maintenant.addSecs(5)));
+    EXPECT_TRUE(vide); // the sheet opens empty, whatever is stored near its key by then
     l.Unload();
 }
 

@@ -1,8 +1,10 @@
 #include "common/tilljournal.h"
 #include "courses/coursefixture.h"
 #include "platform/print/printers.h"
+#include "platform/sys/paths.h"
 #include "support/casename.h"
 #include "support/tillprinters.h"
+#include "support/workstations.h"
 #include "support/writefailures.h"
 
 namespace VELLORA_TEST_FILE {
@@ -162,6 +164,9 @@ TEST_F(CourseSave, OkRefusesWhatTheRowsCannotHold) {
         {"Age", [](FicheCours& f) { f.TextAge->setText("32768"); }, "Age"},
         {"Persons", [](FicheCours& f) { f.TextNombrePers->setText("-40000"); }, "NombrePersonne"},
         {"Till", [](FicheCours&) { GlbNumCaisse = QStringLiteral("Caisse 2"); }, "Caisse 2"},
+        {"Price", [](FicheCours& f) { f.TextPrix->setText("1o"); }, "nombre pour Prix"},
+        {"Cashed", [](FicheCours& f) { f.TextDejaEncaisse->setText("abc"); },
+         "nombre pour DejaEncaisse"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,27 +185,38 @@ TEST_F(CourseSave, OkRefusesWhatTheRowsCannotHold) {
     }
 }
 
+// A stored sheet rewritten, and a new sheet of a second that another workstation's sheet took:
+// each write failing in turn leaves nothing.
 TEST_F(CourseSave, AFailedWriteLeavesNeitherTheBookingNorTheSheet) {
-    addSheet(key(Maintenant), {{"Prenom", QLatin1String("Anne")}, {"DejaEncaisse", 50.0}});
-    int failures = 0;
-    const int writes = testsupport::failEachWrite(
-        {common::mainDatabase()->path()}, {root.path()},
-        [&] {
-            ui::resetForms();
-            FicheCours& f = open(key(Maintenant));
-            f.TextDejaEncaisse->setText(QStringLiteral("120"));
-            dialogs.answer(Question, ui::vbYes);
-            dialogs.answerEvery(testsupport::WriteFailureText, ui::vbOK);
-            click(f.Command2);
-        },
-        [&] {
-            ++failures;
-            EXPECT_TRUE(ui::loadedForm(QStringLiteral("FicheCours")));
-            EXPECT_EQ(dialogs.count(testsupport::WriteFailureText), failures);
-        });
-    EXPECT_GE(writes, 2); // the journal row, the sheet and the journal's counter
-    EXPECT_EQ(failures, writes);
-    EXPECT_EQ(count("Caisse"), 1);
+    for (const bool nouvelle : {false, true}) {
+        SCOPED_TRACE(nouvelle ? "NewSheetOfATakenSecond" : "StoredSheet");
+        addSheet(key(Maintenant), {{"Prenom", QLatin1String("Anne")}, {"DejaEncaisse", 50.0}});
+        int failures = 0;
+        const int avant = dialogs.count(testsupport::WriteFailureText);
+        const int writes = testsupport::failEachWrite(
+            {common::mainDatabase()->path()}, {root.path()},
+            [&] {
+                ui::resetForms();
+                GlbNouvelleFicheCours = nouvelle;
+                FicheCours& f = open(key(Maintenant));
+                if (nouvelle) f.TextPrenom->setText(QStringLiteral("Lea"));
+                f.TextDejaEncaisse->setText(QStringLiteral("120"));
+                dialogs.answer(Question, ui::vbYes);
+                dialogs.answerEvery(testsupport::WriteFailureText, ui::vbOK);
+                click(f.Command2);
+            },
+            [&] {
+                ++failures;
+                EXPECT_TRUE(ui::loadedForm(QStringLiteral("FicheCours")));
+                EXPECT_EQ(dialogs.count(testsupport::WriteFailureText) - avant, failures);
+            });
+        EXPECT_GE(writes, 2); // the journal row, the sheet and the journal's counter
+        EXPECT_EQ(failures, writes);
+        EXPECT_EQ(count("Caisse"), 1);
+        EXPECT_EQ(count("FichesCours"), nouvelle ? 2 : 1);
+        for (const QString& table : {QStringLiteral("Caisse"), QStringLiteral("FichesCours")})
+            common::mainDatabase()->deleteRows(QStringLiteral("Select * from ") + table);
+    }
 }
 
 TEST_F(CourseSave, ASheetDeletedMeanwhileIsReportedAndNothingWritten) {
@@ -267,6 +283,78 @@ TEST_F(CourseSave, CopiesWithinOneSecondGetKeysOfTheirOwnAndOkRewritesTheLastCop
     EXPECT_EQ(copie.value("HeureD").toInt(), 4);
     EXPECT_EQ(copie.value("NombrePersonne").toInt(), 2);
     EXPECT_FALSE(copie.value("Attribue").toBool());
+}
+
+// Other workstations store new sheets of the same second as this one's, each with its payment,
+// on connections of their own: before this window opens (it still shows an empty sheet, not
+// theirs) or while it is open. Every sheet is stored under a key of its own, none overwritten,
+// and every payment is booked once.
+TEST_F(CourseSave, SheetsMadeInOneSecondAtSeveralWorkstationsAreAllStoredAndBooked) {
+    const struct {
+        const char* name;
+        int autres;        // the other workstations
+        bool avantOuverte; // they save before this window opens
+    } cases[] = {{"OneWhileTheSheetIsOpen", 1, false}, {"ThreeBeforeItOpens", 3, true}};
+    const double cle = key(Maintenant);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto autresPostes = [&] {
+            EXPECT_TRUE(testsupport::otherWorkstations(c.autres, [&](int n) {
+                courses::SaisieCours saisie;
+                saisie.prenom = QStringLiteral("Poste %1").arg(n);
+                saisie.prix = saisie.dejaEncaisse = QStringLiteral("100");
+                saisie.dateDebut = saisie.dateFin = QStringLiteral("06.03.2024");
+                double sienne = cle;
+                courses::enregistreFicheCours(*db::Database::open(sys::toLinuxPath(GlbBase)),
+                                              sienne, 0, courses::GenreFiche::Nouvelle, saisie,
+                                              courses::ligneCours(100, 0, QStringLiteral("Cash")),
+                                              Maintenant);
+            }));
+        };
+
+        if (c.avantOuverte) autresPostes();
+        // As the course list's "Créer F3" leaves the hand-over: a key made this second.
+        GlbNouvelleFicheCours = true;
+        FicheCours& f = open(cle);
+        EXPECT_EQ(f.LabelTypeTrait->text(), QStringLiteral("1"));
+        EXPECT_EQ(f.TextPrenom->Text(), QString());
+        if (!c.avantOuverte) autresPostes();
+        f.TextPrenom->setText(QStringLiteral("Lea"));
+        f.TextPrix->setText(QStringLiteral("120"));
+        f.TextDejaEncaisse->setText(QStringLiteral("80"));
+        dialogs.answer(Question, ui::vbYes);
+        click(f.Command2);
+        EXPECT_EQ(ui::loadedForm("FicheCours"), nullptr);
+
+        EXPECT_EQ(count("FichesCours"), c.autres + 1);
+        EXPECT_EQ(count("Caisse"), c.autres + 1);
+        EXPECT_EQ(common::mainDatabase()
+                      ->openRecordset(QStringLiteral("Select Sum(EncaissementTotal) from Caisse"))
+                      .value(0)
+                      .toDouble(),
+                  80 + 100 * c.autres);
+        // Each sheet alone in its key's window, this one's under the key handed back.
+        for (db::Recordset r = common::mainDatabase()->openRecordset(
+                 QStringLiteral("Select DateFiche from FichesCours"));
+             !r.eof(); r.moveNext())
+            EXPECT_EQ(
+                common::mainDatabase()
+                    ->openRecordset(common::requeteFicheCours(
+                        basic::toSerial(r.value(0).toDateTime()), common::EcartChargementCours))
+                    .recordCount(),
+                1);
+        EXPECT_NE(GlbDateFicheCours, cle);
+        EXPECT_EQ(common::mainDatabase()
+                      ->openRecordset(QStringLiteral("Select Prenom from FichesCours where "
+                                                     "DateFiche = ") +
+                                      common::texteCleFiche(GlbDateFicheCours))
+                      .value(0)
+                      .toString(),
+                  QStringLiteral("Lea"));
+
+        for (const QString& table : {QStringLiteral("Caisse"), QStringLiteral("FichesCours")})
+            common::mainDatabase()->deleteRows(QStringLiteral("Select * from ") + table);
+    }
 }
 
 TEST_F(CourseSave, TheCopyAndTheFirstNameTextsReadInEachLanguage) {

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -236,6 +238,58 @@ TEST_F(SaveExisting, FamilyFirstNamesAndTheCommentAreCutToTheirFields) {
     EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location")));
     EXPECT_EQ(fiche()["Prenom4"].text(), QString(25, u'F'));
     EXPECT_EQ(fiche()["Commentaire"].text(), QString(250, u'C'));
+}
+
+// Every text the window takes longer than its field is cut to it by the stored record's save as
+// by the new one's; an article number, which a cut would turn into another's, is refused with a
+// message naming its field, and nothing is written.
+TEST_F(SaveExisting, LongTextsAreCutOrRefusedBeforeAnythingIsWritten) {
+    const QList<qint32> cles = storedRecord();
+    const struct {
+        const char* champ;
+        std::function<void(Location&, const QString&)> tape;
+        int tapes;  // characters typed
+        int gardes; // characters stored
+    } textes[] = {
+        {"Nom", [](Location& w, const QString& t) { w.Text1->setText(t); }, 30, 25},
+        {"Prenom", [](Location& w, const QString& t) { w.text2->setText(t); }, 26, 25},
+        {"Npa", [](Location& w, const QString& t) { w.Text4->setText(t); }, 10, 7},
+        {"Localite", [](Location& w, const QString& t) { w.Text5->setText(t); }, 28, 25},
+        {"pays", [](Location& w, const QString& t) { w.Combo1->setText(t); }, 30, 25},
+        {"TypePaiement", [](Location& w, const QString& t) { w.Combo5->setText(t); }, 21, 20},
+        {"Categorie",
+         [](Location& w, const QString& t) {
+             for (ui::ComboBox* liste : {w.Combo2, w.Combo3, w.Combo4})
+                 liste->AddItem(t);
+             w.Combo2->setListIndex(w.Combo2->NewIndex());
+         },
+         31, 30},
+        {"Loueur", [](Location& w, const QString& t) { w.Grid1->setTextMatrix(0, ColLoueur, t); },
+         25, 20},
+        {"Consigne",
+         [](Location& w, const QString& t) { w.Grid1->setTextMatrix(0, ColConsigne, t); }, 25, 20},
+    };
+    Location& w = open(0, 1);
+    w.Grid1->setTextMatrix(1, ColArticle, QString(16, u'X'));
+    for (const auto& t : textes)
+        t.tape(w, QString(t.tapes, u'x'));
+    dialogs.answer(QStringLiteral("Article contient au plus 15 caractères"), ui::vbOK);
+    f9(w);
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_TRUE(ui::loadedForm(QStringLiteral("Location")));
+    EXPECT_EQ(fiche()["Nom"].text(), QStringLiteral("Muster"));
+    EXPECT_EQ(ligne(cles[1])["Article"].text(), QStringLiteral("A2"));
+
+    w.Grid1->setTextMatrix(1, ColArticle, QStringLiteral("A2"));
+    QCoreApplication::processEvents(); // the first press handled whole
+    f9(w);
+    EXPECT_FALSE(ui::loadedForm(QStringLiteral("Location")));
+    for (const auto& t : textes) {
+        db::Recordset r = QLatin1String(t.champ) == "Loueur" || QLatin1String(t.champ) == "Consigne"
+                              ? ligne(cles[0])
+                              : fiche();
+        EXPECT_EQ(r[t.champ].text(), QString(t.gardes, u'x')) << t.champ;
+    }
 }
 
 // Sold lines leave the stock for the article archive with this rental's days and incomes added

@@ -226,6 +226,26 @@ TEST_F(Sheet, LinesKeyedInTheSameSecondGetKeysOfTheirOwn) {
     EXPECT_EQ(count("Select count(*) from FicheMontage"), 2);
 }
 
+// Another workstation stores a sheet under this line's new key while this sheet is open: the
+// sheet still saves as a new one, under the next free second, which the line takes; the other
+// workstation's sheet is left as it was.
+TEST_F(Sheet, ANewSheetWhoseKeyWasTakenMeanwhileMovesOnAndTheLineFollows) {
+    Location& w = record({"A100"});
+    f6(w, 0, [](FicheMontage& s) {
+        EXPECT_EQ(s.LabelTypeTrait->text(), QStringLiteral("1"));
+        db::Recordset other = common::mainDatabase()->openRecordset(QStringLiteral("FicheMontage"));
+        other.addNew();
+        other["DateFiche"] = GlbDateFicheMontage;
+        other["Prenom"] = QStringLiteral("Paul");
+        other.update();
+        fill(s);
+        click(s.Command1);
+    });
+    EXPECT_EQ(w.Grid1->TextMatrix(0, ColFicheMontage),
+              common::texteCleFiche(key(basic::Now().addSecs(1))));
+    EXPECT_EQ(sheets(), (QStringList{"Paul|||||||", "Lea|70|305|1|06.03.2024|1|175|30"}));
+}
+
 TEST_F(Sheet, TheDefaultCollectionDateIsTheNearestDayOfTheFirstSheetOfTheRun) {
     const struct {
         QTime first;
@@ -330,7 +350,7 @@ TEST_F(Sheet, NullFieldsLoadAsTheirDefaultsAndADeletedRowIsReported) {
 
     common::mainDatabase()->openRecordset(QStringLiteral("FicheMontage")).remove();
     s.TextPrenom->setText(QStringLiteral("Lea"));
-    dialogs.answer(QStringLiteral("deleted"), ui::vbOK);
+    dialogs.answer(QStringLiteral("a supprimé cette fiche de montage"), ui::vbOK);
     click(s.Command1);
     EXPECT_EQ(GlbDateFicheMontage, 0);
     EXPECT_EQ(count("Select count(*) from FicheMontage"), 0);
@@ -375,4 +395,4 @@ TEST_P(SheetScreens, TheSheetShowsEveryCaptionWhole) {
 INSTANTIATE_TEST_SUITE_P(Languages, SheetScreens, ::testing::Values(1, 2, 3),
                          testsupport::LanguageNames());
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

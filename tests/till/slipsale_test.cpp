@@ -6,7 +6,9 @@
 #include "platform/print/printers.h"
 #include "platform/sys/paths.h"
 #include "support/tillprinters.h"
+#include "support/workstations.h"
 #include "support/writefailures.h"
+#include "till/checkout.h"
 #include "till/receipt.h"
 
 namespace VELLORA_TEST_FILE {
@@ -459,9 +461,71 @@ TEST_F(SlipSale, SettleWithGoodsAndDeposits) {
     EXPECT_EQ(
         nombre(*StockInstalled::stockDatabase(), QStringLiteral("Select sum(QV) from DetailStock")),
         3);
-    // The till's own turnover field (empty after the load) raised by the slip's amount.
-    EXPECT_EQ(nombre(base(), QStringLiteral("Select CAClient from Client")), 100);
+    // The client's stored turnover raised by the slip's amount, whatever the till's box (empty
+    // after the load) shows.
+    EXPECT_EQ(nombre(base(), QStringLiteral("Select CAClient from Client")), 105);
     EXPECT_EQ(nombre(base(), QStringLiteral("Select count(*) from CaisseClient")), 0);
+}
+
+// Another till sells to Muster Hans a hundred times 10.00, its turnover box showing an old figure,
+// while this till settles his loaded slip of 50.00, its box empty after the load: the stored
+// turnover ends as the old one plus every sale.
+TEST_F(SlipSale, ASlipSettledWhileAnotherTillSellsToTheClientCountsEverySale) {
+    db::Recordset client = base().openRecordset(QStringLiteral("Client"));
+    client.addNew();
+    const qint32 cle = client["Cle"].value().toInt();
+    client["Nom"] = QStringLiteral("Muster");
+    client["Prenom"] = QStringLiteral("Hans");
+    client["CAClient"] = 5.0;
+    client.update();
+    GlbClePret = pret({{"NumeroClient", cle}});
+    Caisse& s = till();
+    ASSERT_EQ(s.TextNumClient->Text(), QString::number(cle));
+    ASSERT_EQ(s.TextCAClient->Text(), QString());
+
+    constexpr int Ventes = 100;
+    const auto autreCaisse = [&](int) {
+        till::SaisieLigne l;
+        l.Element = QStringLiteral("1");
+        l.ListeRubrique = QStringLiteral("Ski service");
+        l.Montant = l.Encaisse = QStringLiteral("10.00");
+        l.Rabais = QStringLiteral("0");
+        l.TypeRayon = QStringLiteral("1");
+        l.CodeBar = QStringLiteral("0");
+        till::Vente v;
+        v.moment = testsupport::testNow();
+        v.lignes << till::textesLigne(l, till::ColonneRabais::Valeur);
+        v.TotalAEncaisser = v.ValeurEncaisse = QStringLiteral("10.00");
+        v.LabelPourcent = QStringLiteral("0");
+        v.TypePaiement = QStringLiteral("Comptant");
+        v.ClePret = QStringLiteral("0");
+        v.client.bloc.Nom = QStringLiteral("Muster");
+        v.client.bloc.Prenom = QStringLiteral("Hans");
+        v.client.bloc.CAClient = QStringLiteral("5.00");
+        v.client.NumClient = QString::number(cle);
+        till::ChoixVente choix;
+        choix.client = true;
+        const auto principale = db::Database::open(sys::toLinuxPath(GlbBase));
+        for (int i = 0; i < Ventes; ++i)
+            till::stockeVente(*principale, v, choix);
+    };
+    dialogs.answer(QStringLiteral("solder ce crédit"), ui::vbYes);
+    EXPECT_TRUE(testsupport::otherWorkstations(
+        1, autreCaisse, [&] { QTest::mouseClick(s.Command2, Qt::LeftButton); }));
+
+    EXPECT_TRUE(dialogs.unused().isEmpty());
+    EXPECT_FALSE(ouverte());
+    EXPECT_EQ(base()
+                  .openRecordset(QStringLiteral("Select CAClient from Client where Cle = ") +
+                                 QString::number(cle))
+                  .value(0)
+                  .toDouble(),
+              5 + 50 + 10 * Ventes);
+    EXPECT_EQ(base()
+                  .openRecordset(QStringLiteral("Select Sum(PrixTotalPce) from Caisse"))
+                  .value(0)
+                  .toDouble(),
+              50 + 10 * Ventes);
 }
 
 // A slip closed or deleted meanwhile is not settled: said, nothing booked, the till as it was.

@@ -449,10 +449,6 @@
         <source>Another workstation has changed this rental record since it was opened: nothing was saved. Close the record and open it again to see its changes.</source>
         <translation>Ein anderer Arbeitsplatz hat diese Vermietung seit dem Öffnen geändert: nichts wurde gespeichert. Schliessen Sie die Vermietung und öffnen Sie sie erneut, um die Änderungen zu sehen.</translation>
     </message>
-    <message>
-        <source>The value %1 of %2 is beyond what the record can hold (%3 to %4): nothing was saved.</source>
-        <translation>Der Wert %1 von %2 liegt ausserhalb dessen, was die Vermietung speichern kann (%3 bis %4): nichts wurde gespeichert.</translation>
-    </message>
 </context>
 <context>
     <name>settingsfiles</name>
@@ -705,6 +701,10 @@
 <context>
     <name>courses</name>
     <message>
+        <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
+        <translation>«%1» ist keine Zahl für %2: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
         <source>The course sheet was not saved and nothing was booked: %1</source>
         <translation>Das Kursblatt wurde nicht gespeichert und nichts wurde verbucht: %1</translation>
     </message>
@@ -754,6 +754,10 @@
 </context>
 <context>
     <name>rentallists</name>
+    <message>
+        <source>this mounting sheet</source>
+        <translation>dieses Montageblatt</translation>
+    </message>
     <message>
         <source>the criterion %1</source>
         <translation>das Kriterium %1</translation>

@@ -449,10 +449,6 @@
         <source>Another workstation has changed this rental record since it was opened: nothing was saved. Close the record and open it again to see its changes.</source>
         <translation>Another workstation has changed this rental record since it was opened: nothing was saved. Close the record and open it again to see its changes.</translation>
     </message>
-    <message>
-        <source>The value %1 of %2 is beyond what the record can hold (%3 to %4): nothing was saved.</source>
-        <translation>The value %1 of %2 is beyond what the record can hold (%3 to %4): nothing was saved.</translation>
-    </message>
 </context>
 <context>
     <name>settingsfiles</name>
@@ -705,6 +701,10 @@
 <context>
     <name>courses</name>
     <message>
+        <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
+        <translation>&quot;%1&quot; is not a number for %2: nothing was saved.</translation>
+    </message>
+    <message>
         <source>The course sheet was not saved and nothing was booked: %1</source>
         <translation>The course sheet was not saved and nothing was booked: %1</translation>
     </message>
@@ -754,6 +754,10 @@
 </context>
 <context>
     <name>rentallists</name>
+    <message>
+        <source>this mounting sheet</source>
+        <translation>this mounting sheet</translation>
+    </message>
     <message>
         <source>the criterion %1</source>
         <translation>the criterion %1</translation>

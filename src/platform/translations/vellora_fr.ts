@@ -449,10 +449,6 @@
         <source>Another workstation has changed this rental record since it was opened: nothing was saved. Close the record and open it again to see its changes.</source>
         <translation>Un autre poste a modifié cette fiche de location depuis son ouverture : rien n&apos;a été enregistré. Fermez la fiche et ouvrez-la à nouveau pour voir ses modifications.</translation>
     </message>
-    <message>
-        <source>The value %1 of %2 is beyond what the record can hold (%3 to %4): nothing was saved.</source>
-        <translation>La valeur %1 de %2 dépasse ce que la fiche peut contenir (%3 à %4) : rien n&apos;a été enregistré.</translation>
-    </message>
 </context>
 <context>
     <name>settingsfiles</name>
@@ -705,6 +701,10 @@
 <context>
     <name>courses</name>
     <message>
+        <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
+        <translation>« %1 » n&apos;est pas un nombre pour %2 : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
         <source>The course sheet was not saved and nothing was booked: %1</source>
         <translation>La fiche de cours n&apos;a pas été enregistrée et rien n&apos;a été encaissé : %1</translation>
     </message>
@@ -754,6 +754,10 @@
 </context>
 <context>
     <name>rentallists</name>
+    <message>
+        <source>this mounting sheet</source>
+        <translation>cette fiche de montage</translation>
+    </message>
     <message>
         <source>the criterion %1</source>
         <translation>le critère %1</translation>
