@@ -53,7 +53,8 @@ SeqReader::SeqReader(const QString& path) : path_(path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (QFileInfo(QFileInfo(path).absolutePath()).isDir() && !file.exists())
-            throw Error(err::FileNotFound, QStringLiteral("File not found: %1").arg(path));
+            throw Error(err::FileNotFound,
+                        QStringLiteral("File not found: %1").arg(shownPath(path)));
         throwFileError(path, file.errorString());
     }
     text_ = decodeText(file.readAll());
@@ -61,7 +62,8 @@ SeqReader::SeqReader(const QString& path) : path_(path) {
 
 void SeqReader::checkNotAtEnd() const {
     if (atEnd())
-        throw Error(err::InputPastEnd, QStringLiteral("Input past end of file: %1").arg(path_));
+        throw Error(err::InputPastEnd,
+                    QStringLiteral("Input past end of file: %1").arg(shownPath(path_)));
 }
 
 bool SeqReader::atLineEnd() const {
@@ -145,7 +147,9 @@ SeqWriter::~SeqWriter() {
 }
 
 void SeqWriter::put(const QString& text) {
-    if (!file_) throw Error(err::FileAccess, QStringLiteral("File already closed: %1").arg(path_));
+    if (!file_)
+        throw Error(err::FileAccess,
+                    QStringLiteral("File already closed: %1").arg(shownPath(path_)));
     // A short write reports no error of its own: stop here, so close() never commits it.
     const QByteArray bytes = toCp1252(text);
     if (file_->write(bytes) != bytes.size()) {
