@@ -4,6 +4,7 @@
 #include "platform/basic/cp1252.h"
 #include "platform/basic/error.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDebug>
@@ -49,7 +50,7 @@ QString writeItem(const QVariant& item) {
 
 } // namespace
 
-SeqReader::SeqReader(const QString& path) : path_(path) {
+SeqReader::SeqReader(const QString& path, Content content) : path_(path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (QFileInfo(QFileInfo(path).absolutePath()).isDir() && !file.exists())
@@ -57,7 +58,19 @@ SeqReader::SeqReader(const QString& path) : path_(path) {
                         QStringLiteral("File not found: %1").arg(shownPath(path)));
         throwFileError(path, file.errorString());
     }
-    text_ = decodeText(file.readAll());
+    const QByteArray bytes = file.readAll();
+    if (content == Content::Any) {
+        text_ = decodeText(bytes);
+        return;
+    }
+    std::optional<QString> text = decodeTextFile(bytes);
+    if (!text)
+        throw Error(err::InvalidFileFormat,
+                    QCoreApplication::translate(
+                        "basic", "The file %1 is not text in Windows-1252, UTF-8 or UTF-16: it "
+                                 "was not read.")
+                        .arg(shownPath(path)));
+    text_ = *std::move(text);
 }
 
 void SeqReader::checkNotAtEnd() const {
