@@ -25,9 +25,9 @@ TEST(DemoArchive, TheLastEndedSeasonIsReadByTheArchiveStatistics) {
 
     std::map<QString, double> byCategory;
     std::map<QString, std::pair<double, int>> byArticle;
-    for (db::Recordset r =
-             archive->openRecordset(QStringLiteral("Select Cat, Article, Montant, NbreJours from "
-                                                   "DetaiLoc, Location where CleLoc = Cle"));
+    for (db::Recordset r = archive->openRecordset(
+             QStringLiteral("Select Cat, Article, Montant, NbreJours from "
+                            "DetaiLoc, Location where CleLoc = Location.Cle"));
          !r.eof(); r.moveNext()) {
         byCategory[r.text(0)] += r.value(2).toDouble();
         auto& [earned, days] = byArticle[r.text(1)];
