@@ -322,7 +322,7 @@ TEST_F(ClientImport, EachLineAddsAClientWithTheFixedValues) {
 
 TEST_F(ClientImport, ATooLongValueCancellingOrAnEmptyFileAddsNothing) {
     importe(source("a;Un\r\nb;Deux\r\nc;" + QByteArray(26, 'N') + "\r\nd;Quatre\r\n"),
-            "Line 3: the field Nom holds 26 characters, more than its 25");
+            "Ligne 3 : le champ Nom contient 26 caractères, plus que ses 25");
     importe(QString());
     importe(source(""));
     EXPECT_EQ(clients(), QStringList());
@@ -362,7 +362,8 @@ TEST_F(ClientImport, EachEncodingIsReadAndAFileOfNoneIsRefused) {
     QStringList importes;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        importe(source(c.octets), c.lu ? nullptr : "clients.txt is not text in Windows-1252");
+        importe(source(c.octets),
+                c.lu ? nullptr : "clients.txt n'est pas un texte en Windows-1252");
         if (c.lu) importes += attendu;
         EXPECT_EQ(clients(), importes);
     }
