@@ -194,8 +194,8 @@ TEST_F(HotelList, AHotelDeletedElsewhereIsToldAndNothingIsWritten) {
         GlbRequeteHotel = QStringLiteral("avant");
         HotelED& editeur = uitest::shown<HotelED>();
         common::mainDatabase()->openRecordset(QStringLiteral("Select * from Hotel")).remove();
-        ok(editeur, "This hotel no longer exists: another workstation has deleted it. Nothing "
-                    "was saved.");
+        ok(editeur, "Cet hôtel n'existe plus : un autre poste l'a supprimé. Rien n'a été "
+                    "enregistré.");
         EXPECT_EQ(hotels(), QStringList());
         EXPECT_EQ(GlbRequeteHotel, QStringLiteral("avant"));
         hotel(1, "Alpina");

@@ -155,7 +155,7 @@ TEST_F(Availability, ACriterionListsItsStockWhatIsOutAndWhatIsLeft) {
         EXPECT_EQ(counts(w), "2|1|1");
 
         // A condition the database rejects: told, the lists empty.
-        dialogs.answer("cannot be read", ui::vbOK);
+        dialogs.answer("ne peut pas être lue", ui::vbOK);
         doubleClick(w, 3);
         EXPECT_EQ(counts(w), "||");
         EXPECT_EQ(w.ListArticleEnStock->ListCount() + w.ListNoArticleLoue->ListCount() +
@@ -229,13 +229,13 @@ TEST_F(Availability, TheEditorAddsChangesAndDeletesCriteria) {
     });
 
     // A criterion deleted meanwhile: told on opening and at OK; nothing written.
-    dialogs.answerEvery("no longer exists", ui::vbOK);
+    dialogs.answerEvery("n'existe plus", ui::vbOK);
     GlbModeArticleDispo = 0;
     GlbCleArticleDispo = 40000; // beyond 16 bits
     ArtDisEd& e = uitest::shown<ArtDisEd>();
     e.TextCritere->setText("x");
     click(e.Command1);
-    EXPECT_EQ(dialogs.count("no longer exists"), 2);
+    EXPECT_EQ(dialogs.count("n'existe plus"), 2);
     EXPECT_EQ(criteres(), QStringList());
     e.Unload();
 }

@@ -330,7 +330,7 @@ TEST_F(Sheet, NullFieldsLoadAsTheirDefaultsAndADeletedRowIsReported) {
 
     common::mainDatabase()->openRecordset(QStringLiteral("FicheMontage")).remove();
     s.TextPrenom->setText(QStringLiteral("Lea"));
-    dialogs.answer(QStringLiteral("deleted"), ui::vbOK);
+    dialogs.answer(QStringLiteral("supprimé cette fiche"), ui::vbOK);
     click(s.Command1);
     EXPECT_EQ(GlbDateFicheMontage, 0);
     EXPECT_EQ(count("Select count(*) from FicheMontage"), 0);
@@ -375,4 +375,4 @@ TEST_P(SheetScreens, TheSheetShowsEveryCaptionWhole) {
 INSTANTIATE_TEST_SUITE_P(Languages, SheetScreens, ::testing::Values(1, 2, 3),
                          testsupport::LanguageNames());
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

@@ -200,13 +200,13 @@ TEST_F(Reservation, TheEditorAddsChangesAndDeletesByItsMode) {
     EXPECT_EQ(ui::loadedForm("ReservationArticleED"), nullptr);
 
     // A row deleted meanwhile: told on opening and at OK; the window stays open.
-    dialogs.answerEvery("no longer exists", ui::vbOK);
+    dialogs.answerEvery("n'existe plus", ui::vbOK);
     ReservationArticleED& gone = editor(0, cle);
     gone.TextArticle1->setText("A100");
     gone.TextDateDu->setText("05.03.2024");
     gone.TextDateAu->setText("05.03.2024");
     clickAndSettle(gone.Command1);
-    EXPECT_EQ(dialogs.count("no longer exists"), 2);
+    EXPECT_EQ(dialogs.count("n'existe plus"), 2);
     EXPECT_NE(ui::loadedForm("ReservationArticleED"), nullptr);
     EXPECT_EQ(stored(), QStringList());
 }
@@ -407,7 +407,7 @@ TEST_F(Reservation, TheListSearchesAndListsToday) {
             "RechercheResArticle", [&] { click(w.Command5); },
             [&](RechercheResArticle& s) {
                 s.TextDate->setText("xx");
-                dialogs.answer("is not a date", ui::vbOK);
+                dialogs.answer("n'est pas une date", ui::vbOK);
                 click(s.Command1);
                 EXPECT_NE(ui::loadedForm("RechercheResArticle"), nullptr);
                 s.TextDate->clear();
