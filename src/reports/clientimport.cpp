@@ -46,7 +46,7 @@ QVariant valeurFixe(const db::FieldDef& champ) {
 } // namespace
 
 int importeClients(db::Database& base, const QString& fichier) {
-    basic::SeqReader lecture(fichier);
+    basic::SeqReader lecture(fichier, basic::SeqReader::Content::Text);
     const db::TableDef table = base.tableDef(QStringLiteral("Client"));
     QHash<QString, int> tailles;
     for (const db::FieldDef& champ : table.fields)

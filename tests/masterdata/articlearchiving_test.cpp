@@ -103,7 +103,7 @@ TEST_F(ArticleArchiving, NoLeavesEverythingAndAGoneArchiveRowIsTold) {
     }
     archives.Grid1->setRow(1);
     ASSERT_EQ(archives.Grid1->TextMatrix(1, 0).toInt(), cle);
-    dialogs.answer(QStringLiteral("no longer in the archive"), ui::vbOK);
+    dialogs.answer(QStringLiteral("n'est plus dans l'archive"), ui::vbOK);
     click(archives.Command3d4);
     EXPECT_EQ(articles(Deplaces), avant_);
     EXPECT_TRUE(dialogs.unused().isEmpty());
@@ -122,4 +122,4 @@ TEST_F(ArticleArchiving, AFailedWriteLeavesBothFilesAsTheyWere) {
     EXPECT_EQ(articles({"NumArticle"}), QStringList{"9"});
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

@@ -73,7 +73,7 @@ TEST_F(ArticleExport, WritesTheHeaderAndSeventeenFieldsALineByteForByte) {
 TEST_F(ArticleExport, NoRowKeepsTheEarlierFileAndSaysSoAndF6EmptiesTheStatus) {
     article({{"NumArticle", "12"}});
     dialogs.answerEvery(QStringLiteral("Article.txt"), ui::vbOK)
-        .answer(QStringLiteral("nothing was exported"), ui::vbOK);
+        .answer(QStringLiteral("rien n'a été exporté"), ui::vbOK);
     ArticleSS& window = liste(QStringLiteral("Select * from Article"));
     click(window.Command3d3);
     const QByteArray avant = contenu();

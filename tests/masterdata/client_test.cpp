@@ -444,7 +444,7 @@ TEST_F(ClientWindows, TheExportTellsAFileItCannotWriteAndAQueryThatFails) {
     dialogs.answerEvery(QStringLiteral("Inconnu"), ui::vbOK);
     dialogs.answer(QStringLiteral("adresse Email"), ui::vbNo);
     dialogs.type(QStringLiteral("Separateur TAB"), QStringLiteral("1"));
-    dialogs.answer(QStringLiteral("could not be read"), ui::vbOK);
+    dialogs.answer(QStringLiteral("n'ont pas pu être lus"), ui::vbOK);
     click(liste.Printing);
     EXPECT_TRUE(dialogs.unused().isEmpty());
     EXPECT_EQ(adresses(), QByteArray());

@@ -320,7 +320,7 @@ TEST_F(TarifWindows, OkDeletesTheRowWithoutAQuestionAndEditKeepsTheHiddenLetter)
     EXPECT_EQ(tarifs({"Cle", "NomCat", "TextCatAssurance", "CatAssurance"}),
               QStringList{"2|Assur|Q|1"});
     // A key that names no row: told, and the editor does not stay.
-    dialogs.answer(QStringLiteral("key 9"), ui::vbOK);
+    dialogs.answer(QStringLiteral("clé 9"), ui::vbOK);
     GlbModeTarif = 0;
     GlbCleTarif = 9;
     ui::form<TarifED>();

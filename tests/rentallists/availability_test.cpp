@@ -156,7 +156,7 @@ TEST_F(Availability, ACriterionListsItsStockWhatIsOutAndWhatIsLeft) {
         EXPECT_EQ(counts(w), "2|1|1");
 
         // A condition the database rejects: told, the lists empty.
-        dialogs.answer("cannot be read", ui::vbOK);
+        dialogs.answer("ne peut pas être lue", ui::vbOK);
         doubleClick(w, 3);
         EXPECT_EQ(counts(w), "||");
         EXPECT_EQ(w.ListArticleEnStock->ListCount() + w.ListNoArticleLoue->ListCount() +
@@ -230,7 +230,7 @@ TEST_F(Availability, TheEditorAddsChangesAndDeletesCriteria) {
     });
 
     // A criterion deleted meanwhile: told on opening and at OK; nothing written.
-    dialogs.answer("no longer exists", ui::vbOK).answer("Un autre poste a supprimé", ui::vbOK);
+    dialogs.answer("n'existe plus", ui::vbOK).answer("Un autre poste a supprimé", ui::vbOK);
     GlbModeArticleDispo = 0;
     GlbCleArticleDispo = 40000; // beyond 16 bits
     ArtDisEd& e = uitest::shown<ArtDisEd>();

@@ -201,7 +201,7 @@ TEST_F(Reservation, TheEditorAddsChangesAndDeletesByItsMode) {
     EXPECT_EQ(ui::loadedForm("ReservationArticleED"), nullptr);
 
     // A row deleted meanwhile: told on opening and at OK; the window stays open.
-    dialogs.answer("no longer exists", ui::vbOK).answer("Un autre poste a supprimé", ui::vbOK);
+    dialogs.answer("n'existe plus", ui::vbOK).answer("Un autre poste a supprimé", ui::vbOK);
     ReservationArticleED& gone = editor(0, cle);
     gone.TextArticle1->setText("A100");
     gone.TextDateDu->setText("05.03.2024");
@@ -456,7 +456,7 @@ TEST_F(Reservation, TheListSearchesAndListsToday) {
             "RechercheResArticle", [&] { click(w.Command5); },
             [&](RechercheResArticle& s) {
                 s.TextDate->setText("xx");
-                dialogs.answer("is not a date", ui::vbOK);
+                dialogs.answer("n'est pas une date", ui::vbOK);
                 click(s.Command1);
                 EXPECT_NE(ui::loadedForm("RechercheResArticle"), nullptr);
                 s.TextDate->clear();

@@ -151,7 +151,7 @@ TEST_F(ToolExports, TheCardListRunsFromTheFirstNumberAsManyAsAsked) {
         dialogs.type(QStringLiteral("A partir de quel numero"), QString::fromUtf8(c.premier))
             .type(QStringLiteral("Combien de carte"), QString::fromUtf8(c.nombre));
         const bool garde = QByteArray(c.attendu) == "kept";
-        dialogs.answer(garde ? QStringLiteral("nothing was written")
+        dialogs.answer(garde ? QStringLiteral("rien n'a été écrit")
                              : QStringLiteral("Pour imprimer les cartes"),
                        ui::vbOK);
         openers().MnListCartLoc();

@@ -1,12 +1,14 @@
 #include "reportsfixture.h"
 
 #include "common/language.h"
+#include "platform/basic/cp1252.h"
 #include "platform/sys/paths.h"
 #include "reports/mailingca.h"
 #include "support/casename.h"
 #include "support/layoutcheck.h"
 
 #include <QFile>
+#include <QStringEncoder>
 
 namespace VELLORA_TEST_FILE {
 
@@ -320,12 +322,51 @@ TEST_F(ClientImport, EachLineAddsAClientWithTheFixedValues) {
 
 TEST_F(ClientImport, ATooLongValueCancellingOrAnEmptyFileAddsNothing) {
     importe(source("a;Un\r\nb;Deux\r\nc;" + QByteArray(26, 'N') + "\r\nd;Quatre\r\n"),
-            "Line 3: the field Nom holds 26 characters, more than its 25");
+            "Ligne 3 : le champ Nom contient 26 caractères, plus que ses 25");
     importe(QString());
     importe(source(""));
     EXPECT_EQ(clients(), QStringList());
     importe(root.path("absent.txt"), "absent.txt");
     EXPECT_EQ(clients(), QStringList());
+}
+
+// The same two clients written by another program in each encoding it may use: each is read as
+// written. A file that is none of them (UTF-16 without its mark, a picture) is refused with a
+// message, and nothing is imported.
+TEST_F(ClientImport, EachEncodingIsReadAndAFileOfNoneIsRefused) {
+    const QString texte =
+        QStringLiteral("M.;Müller;Jérôme;Gasse 5\r\nMme;Dupré;Zoë;Ch. du Lac\r\n");
+    const auto utf16 = [&](QStringConverter::Encoding codage, bool marque) {
+        QStringEncoder encodeur(codage, marque ? QStringConverter::Flag::WriteBom
+                                               : QStringConverter::Flag::Default);
+        return QByteArray(encodeur.encode(texte));
+    };
+    const struct {
+        const char* nom;
+        QByteArray octets;
+        bool lu;
+    } cas[] = {
+        {"Windows-1252", basic::toCp1252(texte), true},
+        {"UTF-8", texte.toUtf8(), true},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + texte.toUtf8(), true},
+        {"UTF-16 with its mark", utf16(QStringConverter::Utf16LE, true), true},
+        {"UTF-16 big-endian with its mark", utf16(QStringConverter::Utf16BE, true), true},
+        {"UTF-16 without a mark", utf16(QStringConverter::Utf16LE, false), false},
+        {"a picture", QByteArray("BM\x36\0\0\0\0\0\0\0\x36\0\0\0", 14), false},
+    };
+    const QString fixe = QStringLiteral("IMP||0|False|30.12.1899");
+    const QStringList attendu = {
+        QStringLiteral("M.|Müller|Jérôme|Gasse 5||||||||") + fixe,
+        QStringLiteral("Mme|Dupré|Zoë|Ch. du Lac||||||||") + fixe,
+    };
+    QStringList importes;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        importe(source(c.octets),
+                c.lu ? nullptr : "clients.txt n'est pas un texte en Windows-1252");
+        if (c.lu) importes += attendu;
+        EXPECT_EQ(clients(), importes);
+    }
 }
 
 } // namespace VELLORA_TEST_FILE

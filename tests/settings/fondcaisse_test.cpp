@@ -132,7 +132,7 @@ TEST_P(TillPrompt, TheAnswerNamesTheTillWhoseFloatsOfTheLastEightDaysShow) {
     for (int caisse : {0, 2})
         for (int jours : {-8, -7, 0, 1})
             fond(jours, caisse * 100 + jours + 10, 5, caisse);
-    if (c.refused) dialogs.answer(QStringLiteral("up to 32767"), ui::vbOK);
+    if (c.refused) dialogs.answer(QStringLiteral("jusqu'à 32767"), ui::vbOK);
     FondCaisseSS& w = list(QLatin1String(c.answer));
     ASSERT_EQ(dialogs.shown().size(), c.refused ? 2 : 1);
     EXPECT_EQ(dialogs.shown()[0].title, "Num Caisse");
@@ -305,7 +305,7 @@ TEST_F(CashFloat, AnExportThatCannotBeWrittenSaysSo) {
     // A folder where the file goes: no file can replace it.
     ASSERT_TRUE(QDir().mkpath(sys::toLinuxPath(Export)));
     FondCaisseSS& w = list("2");
-    dialogs.answer(QStringLiteral("FondCaisse.txt could not be written"), ui::vbOK);
+    dialogs.answer(QStringLiteral("FondCaisse.txt n'a pas pu être écrit"), ui::vbOK);
     click(w.Command4);
     EXPECT_FALSE(dialogs.wasShown(QStringLiteral("Fichier")));
     EXPECT_TRUE(dialogs.unused().isEmpty());

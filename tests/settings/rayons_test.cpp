@@ -366,7 +366,7 @@ TEST_F(Departments, TheDeleteAsksNothingAndTheLaterRowsMoveUp) {
 
 // Another workstation deletes the row: before the editor opens, or while it is open.
 TEST_F(Departments, ARowDeletedMeanwhileWritesNothingAndRefillsTheList) {
-    const QString gone = QStringLiteral("Another workstation has deleted");
+    const QString gone = QStringLiteral("Un autre poste a supprimé cette ligne");
     for (const qint16 mode : {0, 2}) {
         const qint32 cle = rayon("Fartage", 20, 1);
         rayon("Skis", 35, 1);

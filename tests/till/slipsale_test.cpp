@@ -547,7 +547,7 @@ TEST_F(SlipSale, SettleOfAClosedOrMissingSlip) {
         }
         const qint64 lignes = nombrePret("Select count(*) from DetailPretClient");
         dialogs.answer(QStringLiteral("solder ce crédit"), ui::vbYes)
-            .answer(supprime ? QStringLiteral("no longer exists") : QStringLiteral("closed"),
+            .answer(supprime ? QStringLiteral("n'existe plus") : QStringLiteral("fermée"),
                     ui::vbOK);
         QTest::mouseClick(c.Command2, Qt::LeftButton);
         EXPECT_TRUE(dialogs.unused().isEmpty());

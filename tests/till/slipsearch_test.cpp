@@ -228,7 +228,7 @@ TEST_F(SlipSearch, Deleting) {
     r.ListNom->setListIndex(0);
     r.ListNom->setSelected(0, true);
     dialogs.answer(QStringLiteral("effacer l'enregistrement"), ui::vbYes)
-        .answer(QStringLiteral("already deleted"), ui::vbOK);
+        .answer(QStringLiteral("déjà supprimé"), ui::vbOK);
     press(r.ListNom, Qt::Key_Delete);
     EXPECT_TRUE(dialogs.unused().isEmpty());
     EXPECT_EQ(nombre(QStringLiteral("Select count(*) from DetailPretClient")), 0);
@@ -292,7 +292,7 @@ TEST_F(SlipSearch, TillSearchAndCancel) {
     Caisse& parti = till();
     parti.ClePret->setText(QStringLiteral("4321"));
     dialogs.answer(QStringLiteral("annuler ce Choix"), ui::vbYes)
-        .answer(QStringLiteral("no longer exists"), ui::vbOK);
+        .answer(QStringLiteral("n'existe plus"), ui::vbOK);
     click(parti.Command6);
     EXPECT_TRUE(dialogs.unused().isEmpty());
     EXPECT_FALSE(ui::loadedForm(QStringLiteral("Caisse")));

@@ -39,8 +39,10 @@ int main(int argc, char** argv) {
             shop::fill(plan, [&out](const shop::Written& w) {
                 if (w.copy) out << "client-search copy " << w.file << '\n';
             });
-            out << "demo shop: " << plan.season.articles << " articles, " << plan.season.clients
-                << " clients, " << plan.season.records << " rental records\n";
+            out << "demo shop: " << plan.season.articles << " articles, "
+                << plan.season.clients * plan.seasons << " clients, " << plan.season.records
+                << " rental records, " << plan.season.records * (plan.seasons - 1)
+                << " more of the seasons before in their archives\n";
         }
     } catch (const basic::Error& e) {
         err << "mkinstall: error " << e.number() << ": " << e.description() << '\n';

@@ -9,6 +9,7 @@
 #include "platform/db/recordset.h"
 #include "platform/profile/profile.h"
 #include "platform/sys/paths.h"
+#include "reports/archivage.h"
 #include "schema/schema.h"
 
 #include <QElapsedTimer>
@@ -149,6 +150,8 @@ public:
         rows_.addNew();
         return rows_;
     }
+    // The table's rows in the order written, to edit them in turn.
+    db::Recordset& rows() { return rows_; }
     void save() {
         rows_.update();
         ++count_;
@@ -192,6 +195,8 @@ private:
     Line line(const Record& record, int article, const QString& renter);
     void settle(Record& record);
     void writeRecords(db::Database& database, const std::vector<Record>& records, int keyOffset);
+    void addToTotals(const std::vector<Record>& records);
+    void articleTotals(db::Database& main);
     void courseSheets(db::Database& database, const std::vector<Record>& records,
                       const std::map<qint32, double>& keys);
     void courseLists(db::Database& archive);
@@ -213,6 +218,13 @@ private:
     std::vector<Client> clients_;
     std::vector<Record> records_; // every season's, for the payment history
     std::vector<std::pair<QDate, QDate>> seasonDays_;
+    // What the archived seasons' lines added to each article's running totals, by the
+    // article's place in the fleet.
+    struct Totals {
+        double earned = 0;
+        int days = 0;
+    };
+    std::map<int, Totals> archivedTotals_;
 };
 
 void Generator::masterData(db::Database& main) {
@@ -349,7 +361,9 @@ Article Generator::article(db::Recordset& row, int index, const QDate& bought) {
 
 void Generator::articles(db::Database& main) {
     const int count = plan_.season.articles;
-    const QDate bought(seasonYear(plan_.today) - 2, 11, 15);
+    // In service before the winter of the oldest season, so that every line counts towards its
+    // article's earnings.
+    const QDate bought(seasonYear(plan_.today) - plan_.seasons - 1, 11, 15);
     TableWriter w(main, QStringLiteral("Article"));
     for (int i = 0; i < count; ++i) {
         fleet_.push_back(article(w.add(), i, bought));
@@ -671,6 +685,34 @@ void Generator::writeRecords(db::Database& database, const std::vector<Record>& 
         f.save();
     }
     done(f);
+}
+
+// The season archiving adds every line it moves to its article's running totals: the amount
+// earned (none of these lines is a test rental) and the days.
+void Generator::addToTotals(const std::vector<Record>& records) {
+    for (const Record& r : records)
+        for (const Line& l : r.lines) {
+            Totals& t = archivedTotals_[l.article];
+            t.earned += l.amount;
+            t.days += std::min(l.days, 366);
+        }
+}
+
+// The articles' running totals as the archived seasons left them; an article never rented in
+// them keeps its empty totals.
+void Generator::articleTotals(db::Database& main) {
+    TableWriter w(main, QStringLiteral("Article"));
+    db::Recordset& row = w.rows();
+    for (int i = 0; !row.eof(); ++i, row.moveNext()) {
+        const auto t = archivedTotals_.find(i);
+        if (t == archivedTotals_.end()) continue;
+        row.edit();
+        row["Montantrap"] = t->second.earned;
+        row["MontantTest"] = 0.0;
+        row["JoursLoc"] = std::min(t->second.days, reports::JoursLocMax);
+        w.save();
+    }
+    done(w);
 }
 
 // The course sheets of the records in `keys`: group and private lessons, mornings and
@@ -1084,10 +1126,12 @@ void Generator::run() {
             if (!QFileInfo::exists(path))
                 schema::createDatabase(schema::Kind::SeasonArchive, path, archives[s]);
             writeRecords(*db::Database::open(path), records, 30000);
+            addToTotals(records);
         }
         records_.insert(records_.end(), std::make_move_iterator(records.begin()),
                         std::make_move_iterator(records.end()));
     }
+    if (!archivedTotals_.empty()) articleTotals(*main);
     history(*main);
     till(*main);
     if (!where.articleArchive.isEmpty())
@@ -1148,8 +1192,10 @@ Counts seasonOf(int records) {
 Plan demo(const QDate& today) {
     Plan plan;
     plan.seed = 2002;
-    plan.seasons = 1;
-    plan.season = {24, 250, 40, 60, 30};
+    // The last season is archived, so that the archive's statistics and charts and the
+    // second-hand analysis have a season to read; 20 clients a season make 40.
+    plan.seasons = 2;
+    plan.season = {24, 250, 20, 60, 30};
     plan.today = today;
     plan.recentDays = 4;
     plan.creditSlip = true;

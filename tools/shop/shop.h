@@ -8,7 +8,8 @@
 // A shop's data written into an installation: master data (tariffs, articles, clients, hotels,
 // staff, client categories, payment types, departments, postal codes) and its seasons (rental
 // records with their lines and payment history, the till journal, credit slips of stock goods
-// with their deposits, half as many as records), the earlier seasons in their season archives.
+// with their deposits, half as many as records), the earlier seasons in their season archives
+// with what their lines added to the articles' running totals.
 // Everything comes from one seeded generator, so the same plan gives the same rows, and everything
 // goes through the record sets, one transaction per table.
 namespace shop {
@@ -42,7 +43,8 @@ struct Plan {
 };
 
 // The demo shop: a few dozen articles of each type, clients, a few daily and season records of
-// the last days around `today`, some returned, and an open credit slip.
+// the last days around `today`, some returned, an open credit slip, and the season before
+// in its season archive.
 Plan demo(const QDate& today);
 
 // One table written and committed, or the client-search copy made.

@@ -1,5 +1,7 @@
 #include "platform/basic/cp1252.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace basic {
@@ -49,10 +51,56 @@ QString fromCp1252(const QByteArray& bytes) {
     return out;
 }
 
+namespace {
+
+// Tab, the line ends, form feed and the old end-of-file mark are the only control characters
+// of a text.
+bool isText(QStringView text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 ? u != u'\t' && u != u'\n' && u != u'\r' && u != u'\f' && u != 0x1A
+                     : u >= 0x7F && u <= 0x9F)
+            return false;
+    }
+    return text.isValidUtf16();
+}
+
+std::optional<QString> decoded(QStringConverter::Encoding encoding, QByteArrayView bytes) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError() || !isText(text)) return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+std::optional<QString> decodeTextFile(const QByteArray& bytes) {
+    struct Mark {
+        QByteArrayView bytes;
+        QStringConverter::Encoding encoding;
+    };
+    static const Mark Marks[] = {
+        {"\xEF\xBB\xBF", QStringConverter::Utf8},
+        {"\xFF\xFE", QStringConverter::Utf16LE},
+        {"\xFE\xFF", QStringConverter::Utf16BE},
+    };
+    for (const Mark& mark : Marks) {
+        if (!bytes.startsWith(mark.bytes)) continue;
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(mark.bytes.size());
+        if (mark.encoding != QStringConverter::Utf8 && rest.size() % 2 != 0) return std::nullopt;
+        return decoded(mark.encoding, rest);
+    }
+    if (std::optional<QString> utf8 = decoded(QStringConverter::Utf8, bytes)) return utf8;
+    QString text = fromCp1252(bytes);
+    if (!isText(text)) return std::nullopt;
+    return text;
+}
+
 QString decodeText(const QByteArray& bytes) {
+    if (std::optional<QString> text = decodeTextFile(bytes)) return *std::move(text);
+    // Bytes that are no clean text: UTF-8 after its mark, as far as it goes, or the code page.
     static const QByteArray Bom("\xEF\xBB\xBF");
-    if (bytes.startsWith(Bom))
-        return QString::fromUtf8(bytes.constData() + Bom.size(), bytes.size() - Bom.size());
+    if (bytes.startsWith(Bom)) return QString::fromUtf8(bytes.mid(Bom.size()));
     return fromCp1252(bytes);
 }
 

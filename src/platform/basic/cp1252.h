@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace basic {
 
 // Windows-1252, the code page of the shop's text files, settings files and fixed records.
@@ -18,8 +20,14 @@ QString fromCp1252(const QByteArray& bytes);
 char toCp1252(QChar c);
 QChar fromCp1252(char byte);
 
-// The contents of a text file written by the shop or by another program: Windows-1252, unless
-// the file starts with a UTF-8 byte-order mark, then UTF-8 without the mark.
+// The contents of a text file written by the shop or by another program, without its byte-order
+// mark: UTF-8 or UTF-16 (either byte order) after their marks, UTF-8 without a mark when the
+// bytes are valid UTF-8, Windows-1252 otherwise. None when the bytes are none of these: a mark
+// followed by what its encoding cannot hold, or control characters that no text holds (a NUL,
+// as in UTF-16 without its mark, or a byte the code page leaves undefined).
+std::optional<QString> decodeTextFile(const QByteArray& bytes);
+
+// The same, reading bytes that are none of these as UTF-8 after its mark, Windows-1252 otherwise.
 QString decodeText(const QByteArray& bytes);
 
 } // namespace basic

@@ -34,7 +34,14 @@ constexpr int PermissionDenied = 70;
 constexpr int FileAccess = 75;
 constexpr int PathNotFound = 76;
 constexpr int ObjectNotSet = 91;
+constexpr int InvalidFileFormat = 321;
 } // namespace err
+
+// How messages name a file given by its path on this machine. Once the paths layer is part of
+// the program, as the shop's settings name it ("C:\userdat\..." for a file below the
+// installation root); until then as given.
+QString shownPath(const QString& path);
+void setShownPath(QString (*name)(const QString& path));
 
 // Throws the error of a file that could not be opened or written: 76 when its folder does not
 // exist, 75 otherwise, with the path and the system's reason in the description.

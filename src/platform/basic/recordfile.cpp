@@ -60,9 +60,9 @@ void RecordFile::lock() {
     while (fcntl(file_.handle(), F_SETLKW, &whole) == -1) {
         const int reason = errno;
         if (reason == EINTR) continue;
-        throw Error(err::PermissionDenied,
-                    QStringLiteral("Permission denied: cannot lock %1 (%2)")
-                        .arg(file_.fileName(), QString::fromLocal8Bit(strerror(reason))));
+        throw Error(err::PermissionDenied, QStringLiteral("Permission denied: cannot lock %1 (%2)")
+                                               .arg(shownPath(file_.fileName()),
+                                                    QString::fromLocal8Bit(strerror(reason))));
     }
 }
 

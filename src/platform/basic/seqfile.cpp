@@ -4,6 +4,7 @@
 #include "platform/basic/cp1252.h"
 #include "platform/basic/error.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDebug>
@@ -49,19 +50,33 @@ QString writeItem(const QVariant& item) {
 
 } // namespace
 
-SeqReader::SeqReader(const QString& path) : path_(path) {
+SeqReader::SeqReader(const QString& path, Content content) : path_(path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (QFileInfo(QFileInfo(path).absolutePath()).isDir() && !file.exists())
-            throw Error(err::FileNotFound, QStringLiteral("File not found: %1").arg(path));
+            throw Error(err::FileNotFound,
+                        QStringLiteral("File not found: %1").arg(shownPath(path)));
         throwFileError(path, file.errorString());
     }
-    text_ = decodeText(file.readAll());
+    const QByteArray bytes = file.readAll();
+    if (content == Content::Any) {
+        text_ = decodeText(bytes);
+        return;
+    }
+    std::optional<QString> text = decodeTextFile(bytes);
+    if (!text)
+        throw Error(err::InvalidFileFormat,
+                    QCoreApplication::translate(
+                        "basic", "The file %1 is not text in Windows-1252, UTF-8 or UTF-16: it "
+                                 "was not read.")
+                        .arg(shownPath(path)));
+    text_ = *std::move(text);
 }
 
 void SeqReader::checkNotAtEnd() const {
     if (atEnd())
-        throw Error(err::InputPastEnd, QStringLiteral("Input past end of file: %1").arg(path_));
+        throw Error(err::InputPastEnd,
+                    QStringLiteral("Input past end of file: %1").arg(shownPath(path_)));
 }
 
 bool SeqReader::atLineEnd() const {
@@ -145,7 +160,9 @@ SeqWriter::~SeqWriter() {
 }
 
 void SeqWriter::put(const QString& text) {
-    if (!file_) throw Error(err::FileAccess, QStringLiteral("File already closed: %1").arg(path_));
+    if (!file_)
+        throw Error(err::FileAccess,
+                    QStringLiteral("File already closed: %1").arg(shownPath(path_)));
     // A short write reports no error of its own: stop here, so close() never commits it.
     const QByteArray bytes = toCp1252(text);
     if (file_->write(bytes) != bytes.size()) {

@@ -11,12 +11,17 @@ namespace basic {
 // Sequential text files as the shop's programs write them: Windows-1252, lines ended by
 // CR LF. Paths are Linux paths (map Windows paths with the paths layer first).
 
-// Open ... For Input: the whole file is read at opening. A UTF-8 byte-order mark switches to
-// UTF-8; lines may end with CR LF, CR alone or LF alone.
+// Open ... For Input: the whole file is read at opening, in its encoding (decodeTextFile: UTF-8
+// or UTF-16 after their marks, UTF-8 when valid, Windows-1252 otherwise); lines may end with
+// CR LF, CR alone or LF alone.
 // Error 53 when the file does not exist, 76 when its folder does not, 75 when it cannot be read.
 class SeqReader {
 public:
-    explicit SeqReader(const QString& path);
+    // Any bytes, those that are none of the encodings read as Windows-1252; or only text in one
+    // of them, error 321 naming the file otherwise.
+    enum class Content { Any, Text };
+
+    explicit SeqReader(const QString& path, Content content = Content::Any);
 
     // EOF(): nothing is left to read.
     bool atEnd() const { return pos_ >= text_.size(); }

@@ -114,12 +114,14 @@ int TableDef::indexOf(const QString& field) const {
 }
 
 [[noreturn]] void throwSqlite(sqlite3* handle, int rc, const QString& what) {
-    // Where it failed: the file, unless `what` names it already.
+    // Where it failed: the file as the settings name it, unless `what` names it already.
     QString where = what;
     const QString file =
         handle ? QString::fromUtf8(sqlite3_db_filename(handle, "main")) : QString();
-    if (!file.isEmpty() && !what.contains(file))
-        where = QCoreApplication::translate("db", "%1 in %2").arg(what, file);
+    if (!file.isEmpty() && what.contains(file))
+        where.replace(file, basic::shownPath(file));
+    else if (!file.isEmpty())
+        where = QCoreApplication::translate("db", "%1 in %2").arg(what, basic::shownPath(file));
     if (const auto inFunction = takeFunctionError(handle))
         throw basic::Error(inFunction->number(), inFunction->description() + " (" + where + ')');
     QString message =
@@ -184,17 +186,17 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
     recoverCompaction(key);
     if (!QFileInfo::exists(key)) {
         if (!create)
-            throw basic::Error(
-                err::CouldNotFindFile,
-                QCoreApplication::translate("db", "Could not find file '%1'.").arg(path));
+            throw basic::Error(err::CouldNotFindFile,
+                               QCoreApplication::translate("db", "Could not find file '%1'.")
+                                   .arg(basic::shownPath(path)));
         if (!info.absoluteDir().exists())
-            throw basic::Error(
-                err::NotAValidPath,
-                QCoreApplication::translate("db", "'%1' is not a valid path.").arg(path));
+            throw basic::Error(err::NotAValidPath,
+                               QCoreApplication::translate("db", "'%1' is not a valid path.")
+                                   .arg(basic::shownPath(path)));
     } else if (info.isDir()) {
-        throw basic::Error(
-            err::NotAValidPath,
-            QCoreApplication::translate("db", "'%1' is a folder, not a database file.").arg(path));
+        throw basic::Error(err::NotAValidPath, QCoreApplication::translate(
+                                                   "db", "'%1' is a folder, not a database file.")
+                                                   .arg(basic::shownPath(path)));
     }
 
     sqlite3* handle = nullptr;
@@ -203,9 +205,9 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
     if (rc != SQLITE_OK) {
         const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
         sqlite3_close_v2(handle);
-        throw basic::Error(
-            err::CannotOpenFile,
-            QCoreApplication::translate("db", "Cannot open '%1': %2").arg(path, message));
+        throw basic::Error(err::CannotOpenFile,
+                           QCoreApplication::translate("db", "Cannot open '%1': %2")
+                               .arg(basic::shownPath(path), message));
     }
     std::shared_ptr<Database> database(new Database(key, handle));
     // Identifiers are always quoted: an unknown name must be an error, never a string.
@@ -232,7 +234,8 @@ std::shared_ptr<Database> Database::openFile(const QString& path, bool create) {
         if (e.number() == err::UnrecognizedFormat)
             throw basic::Error(
                 err::UnrecognizedFormat,
-                QCoreApplication::translate("db", "Unrecognized database format '%1'.").arg(path));
+                QCoreApplication::translate("db", "Unrecognized database format '%1'.")
+                    .arg(basic::shownPath(path)));
         throw;
     }
     openDatabases().insert(key, database);
@@ -456,7 +459,7 @@ TableDef Database::tableDef(const QString& name) {
     throw basic::Error(
         err::ItemNotFound,
         QCoreApplication::translate("db", "Item not found in this collection: table '%1' in %2")
-            .arg(name, path_));
+            .arg(name, basic::shownPath(path_)));
 }
 
 void Database::writeCatalogue(const QString& table, const FieldDef& f) {
@@ -558,9 +561,9 @@ void Database::ensureIndex(const QString& table, const QStringList& fields, bool
 
 void Database::attach(const QString& path, const QString& alias) {
     if (!QFileInfo::exists(path))
-        throw basic::Error(
-            err::CouldNotFindFile,
-            QCoreApplication::translate("db", "Could not find file '%1'.").arg(path));
+        throw basic::Error(err::CouldNotFindFile,
+                           QCoreApplication::translate("db", "Could not find file '%1'.")
+                               .arg(basic::shownPath(path)));
     const QString sql = "ATTACH DATABASE ? AS " + quoteIdentifier(alias);
     const HeldStatement s = prepare(sql);
     // The statement names the alias; it is not worth caching.

@@ -39,9 +39,9 @@ void exec(sqlite3* handle, const char* sql, const QString& what) {
 
 std::shared_ptr<Database> openExisting(const QString& path) {
     if (!QFileInfo(path).isFile())
-        throw basic::Error(
-            err::CouldNotFindFile,
-            QCoreApplication::translate("db", "Could not find file '%1'.").arg(path));
+        throw basic::Error(err::CouldNotFindFile,
+                           QCoreApplication::translate("db", "Could not find file '%1'.")
+                               .arg(basic::shownPath(path)));
     return Database::open(path);
 }
 
@@ -81,7 +81,7 @@ private:
         if ((rc & 0xff) == SQLITE_BUSY)
             throwInUse(
                 QCoreApplication::translate("db", "The database '%1' is in use by another program.")
-                    .arg(path_));
+                    .arg(basic::shownPath(path_)));
         if (rc != SQLITE_OK) throwSqlite(handle_.get(), rc, path_);
     }
 
@@ -260,7 +260,7 @@ void compactDatabase(const QString& path, const std::function<void(CompactionSte
     auto database = openExisting(file);
     if (database.use_count() > 1)
         throwInUse(QCoreApplication::translate("db", "The database '%1' is in use in this program.")
-                       .arg(path));
+                       .arg(basic::shownPath(path)));
     const WriteLock lock(file);
     const Contents contents = Contents::of(*database);
 
@@ -278,7 +278,8 @@ void compactDatabase(const QString& path, const std::function<void(CompactionSte
         const int rc = sqlite3_step(vacuum.get());
         if (rc != SQLITE_DONE)
             throwSqlite(database->handle(), rc,
-                        QCoreApplication::translate("db", "Compaction of '%1'").arg(path));
+                        QCoreApplication::translate("db", "Compaction of '%1'")
+                            .arg(basic::shownPath(path)));
     }
     // Our connection would go on reading the old file after the rename.
     database.reset();

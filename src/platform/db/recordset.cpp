@@ -782,7 +782,7 @@ Recordset Database::openRecordset(const QString& source) {
         if (!table)
             throw basic::Error(err::TableNotFound, QCoreApplication::translate(
                                                        "db", "The table '%1' does not exist in %2.")
-                                                       .arg(baseTable, path_));
+                                                       .arg(baseTable, basic::shownPath(path_)));
         shape.base = *table;
         const int dot = baseTable.indexOf('.');
         shape.baseTable = dot > 0 ? baseTable.left(dot + 1) + table->name : table->name;

@@ -149,6 +149,12 @@ QString toWindowsPath(const QString& linuxPath) {
     return linuxPath;
 }
 
+namespace {
+// Wherever the paths layer is part of the program, the layers below it name files in their
+// messages as the shop's settings do.
+[[maybe_unused]] const bool NamesFilesAsTheSettings = (basic::setShownPath(&toWindowsPath), true);
+} // namespace
+
 QString GetWindowsDirectory() {
     return QStringLiteral("C:\\WINDOWS");
 }

@@ -551,6 +551,18 @@
         <source>%1: &quot;%2&quot; cannot be kept in the settings file, which holds at most 254 characters of Windows-1252 a value. Nothing was saved.</source>
         <translation>%1: &quot;%2&quot; kann nicht in der Einstellungsdatei gespeichert werden, die höchstens 254 Zeichen Windows-1252 je Wert fasst. Nichts wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Another workstation has deleted this row since the list was shown: nothing was saved.</source>
+        <translation>Ein anderer Arbeitsplatz hat diese Zeile seit der Anzeige der Liste gelöscht: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>There is no till %1: till numbers go up to 32767. The list shows the floats of no till.</source>
+        <translation>Es gibt keine Kasse %1: die Kassennummern gehen bis 32767. Die Liste zeigt das Wechselgeld keiner Kasse.</translation>
+    </message>
 </context>
 <context>
     <name>sys</name>
@@ -583,6 +595,42 @@
     <message>
         <source>The credit slip %1 no longer exists: the till shows no slip.</source>
         <translation>Der Kreditschein %1 existiert nicht mehr: die Kasse zeigt keinen Schein.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: %1</source>
+        <translation>Nichts wurde erfasst: %1</translation>
+    </message>
+    <message>
+        <source>The credit account %1 was already deleted; its %2 lines are deleted now.</source>
+        <translation>Das Kreditkonto %1 war bereits gelöscht; seine %2 Zeilen werden jetzt gelöscht.</translation>
+    </message>
+    <message>
+        <source>The credit file %1 cannot be read: %2</source>
+        <translation>Die Kreditdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The credit slip %1 no longer exists.</source>
+        <translation>Der Kreditschein %1 existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The credit slip %1 no longer exists: nothing was recorded.</source>
+        <translation>Der Kreditschein %1 existiert nicht mehr: nichts wurde erfasst.</translation>
+    </message>
+    <message>
+        <source>The credit slip %1 was closed at another till meanwhile: nothing was recorded.</source>
+        <translation>Der Kreditschein %1 wurde inzwischen an einer anderen Kasse geschlossen: nichts wurde erfasst.</translation>
+    </message>
+    <message>
+        <source>The credit slip %1 was settled at another till meanwhile: nothing was recorded.</source>
+        <translation>Der Kreditschein %1 wurde inzwischen an einer anderen Kasse abgeschlossen: nichts wurde erfasst.</translation>
+    </message>
+    <message>
+        <source>The credit slip is recorded, but its ticket could not be printed: %1</source>
+        <translation>Der Kreditschein ist erfasst, aber sein Beleg konnte nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -654,6 +702,38 @@
         <source>the article %1</source>
         <translation>den Artikel %1</translation>
     </message>
+    <message>
+        <source>Another workstation has deleted this tariff: nothing was saved.</source>
+        <translation>Ein anderer Arbeitsplatz hat diesen Tarif gelöscht: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>No article is listed: nothing was exported.</source>
+        <translation>Kein Artikel ist aufgelistet: nichts wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>No tariff has the key %1: another workstation may have deleted it.</source>
+        <translation>Kein Tarif hat den Schlüssel %1: ein anderer Arbeitsplatz hat ihn vielleicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>The client %1 no longer exists: another workstation has deleted it. Nothing was saved.</source>
+        <translation>Den Kunden %1 gibt es nicht mehr: ein anderer Arbeitsplatz hat ihn gelöscht. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The clients of the list could not be read:</source>
+        <translation>Die Kunden der Liste konnten nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>The tariff table is full: no key is left for a new tariff. Nothing was saved.</source>
+        <translation>Die Tariftabelle ist voll: für einen neuen Tarif ist kein Schlüssel mehr frei. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>This article is no longer in the archive: nothing changed.</source>
+        <translation>Dieser Artikel ist nicht mehr im Archiv: nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>This hotel no longer exists: another workstation has deleted it. Nothing was saved.</source>
+        <translation>Dieses Hotel gibt es nicht mehr: ein anderer Arbeitsplatz hat es gelöscht. Nichts wurde gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>invoicing</name>
@@ -724,6 +804,14 @@
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The print on %1 failed: %2</source>
+        <translation>Der Druck auf %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>The rental printer &quot;%1&quot; is not installed: nothing was printed.</source>
+        <translation>Der Vermietungsdrucker &quot;%1&quot; ist nicht installiert: nichts wurde gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>articles</name>
@@ -750,6 +838,55 @@
     <message>
         <source>The inventory stopped, no article was deleted: %1</source>
         <translation>Die Inventur wurde abgebrochen, kein Artikel wurde gelöscht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>basic</name>
+    <message>
+        <source>The file %1 is not text in Windows-1252, UTF-8 or UTF-16: it was not read.</source>
+        <translation>Die Datei %1 ist kein Text in Windows-1252, UTF-8 oder UTF-16: sie wurde nicht gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>rentallists</name>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <translation>&quot;%1&quot; ist kein Datum.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is beyond what the sheet can hold (-32768 to 32767): nothing was saved.</source>
+        <translation>%1 &quot;%2&quot; übersteigt, was das Blatt fassen kann (-32768 bis 32767): nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another workstation has already deleted this sheet.</source>
+        <translation>Ein anderer Arbeitsplatz hat dieses Blatt bereits gelöscht.</translation>
+    </message>
+    <message>
+        <source>Another workstation has deleted this sheet since it was shown: nothing was saved.</source>
+        <translation>Ein anderer Arbeitsplatz hat dieses Blatt seit der Anzeige gelöscht: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The query of this criterion cannot be read (%1): no article is listed.</source>
+        <translation>Die Abfrage dieses Kriteriums kann nicht gelesen werden (%1): kein Artikel wird aufgelistet.</translation>
+    </message>
+    <message>
+        <source>This criterion no longer exists: another workstation has deleted it. Nothing was saved.</source>
+        <translation>Dieses Kriterium gibt es nicht mehr: ein anderer Arbeitsplatz hat es gelöscht. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>This reservation no longer exists: another workstation has deleted it. Nothing was saved.</source>
+        <translation>Diese Reservation gibt es nicht mehr: ein anderer Arbeitsplatz hat sie gelöscht. Nichts wurde gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>reports</name>
+    <message>
+        <source>Card numbers run from %1 to %2: nothing was written.</source>
+        <translation>Die Kartennummern reichen von %1 bis %2: nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Line %1: the field %2 holds %3 characters, more than its %4. Nothing was imported.</source>
+        <translation>Zeile %1: das Feld %2 enthält %3 Zeichen, mehr als seine %4. Nichts wurde importiert.</translation>
     </message>
 </context>
 <context>

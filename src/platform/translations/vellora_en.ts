@@ -551,6 +551,18 @@
         <source>%1: &quot;%2&quot; cannot be kept in the settings file, which holds at most 254 characters of Windows-1252 a value. Nothing was saved.</source>
         <translation>%1: &quot;%2&quot; cannot be kept in the settings file, which holds at most 254 characters of Windows-1252 a value. Nothing was saved.</translation>
     </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Another workstation has deleted this row since the list was shown: nothing was saved.</source>
+        <translation>Another workstation has deleted this row since the list was shown: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>There is no till %1: till numbers go up to 32767. The list shows the floats of no till.</source>
+        <translation>There is no till %1: till numbers go up to 32767. The list shows the floats of no till.</translation>
+    </message>
 </context>
 <context>
     <name>sys</name>
@@ -583,6 +595,42 @@
     <message>
         <source>The credit slip %1 no longer exists: the till shows no slip.</source>
         <translation>The credit slip %1 no longer exists: the till shows no slip.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: %1</source>
+        <translation>Nothing was recorded: %1</translation>
+    </message>
+    <message>
+        <source>The credit account %1 was already deleted; its %2 lines are deleted now.</source>
+        <translation>The credit account %1 was already deleted; its %2 lines are deleted now.</translation>
+    </message>
+    <message>
+        <source>The credit file %1 cannot be read: %2</source>
+        <translation>The credit file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The credit slip %1 no longer exists.</source>
+        <translation>The credit slip %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>The credit slip %1 no longer exists: nothing was recorded.</source>
+        <translation>The credit slip %1 no longer exists: nothing was recorded.</translation>
+    </message>
+    <message>
+        <source>The credit slip %1 was closed at another till meanwhile: nothing was recorded.</source>
+        <translation>The credit slip %1 was closed at another till meanwhile: nothing was recorded.</translation>
+    </message>
+    <message>
+        <source>The credit slip %1 was settled at another till meanwhile: nothing was recorded.</source>
+        <translation>The credit slip %1 was settled at another till meanwhile: nothing was recorded.</translation>
+    </message>
+    <message>
+        <source>The credit slip is recorded, but its ticket could not be printed: %1</source>
+        <translation>The credit slip is recorded, but its ticket could not be printed: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
     </message>
 </context>
 <context>
@@ -654,6 +702,38 @@
         <source>the article %1</source>
         <translation>the article %1</translation>
     </message>
+    <message>
+        <source>Another workstation has deleted this tariff: nothing was saved.</source>
+        <translation>Another workstation has deleted this tariff: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>No article is listed: nothing was exported.</source>
+        <translation>No article is listed: nothing was exported.</translation>
+    </message>
+    <message>
+        <source>No tariff has the key %1: another workstation may have deleted it.</source>
+        <translation>No tariff has the key %1: another workstation may have deleted it.</translation>
+    </message>
+    <message>
+        <source>The client %1 no longer exists: another workstation has deleted it. Nothing was saved.</source>
+        <translation>The client %1 no longer exists: another workstation has deleted it. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>The clients of the list could not be read:</source>
+        <translation>The clients of the list could not be read:</translation>
+    </message>
+    <message>
+        <source>The tariff table is full: no key is left for a new tariff. Nothing was saved.</source>
+        <translation>The tariff table is full: no key is left for a new tariff. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>This article is no longer in the archive: nothing changed.</source>
+        <translation>This article is no longer in the archive: nothing changed.</translation>
+    </message>
+    <message>
+        <source>This hotel no longer exists: another workstation has deleted it. Nothing was saved.</source>
+        <translation>This hotel no longer exists: another workstation has deleted it. Nothing was saved.</translation>
+    </message>
 </context>
 <context>
     <name>invoicing</name>
@@ -724,6 +804,14 @@
         <source>%1 could not be written: %2</source>
         <translation>%1 could not be written: %2</translation>
     </message>
+    <message>
+        <source>The print on %1 failed: %2</source>
+        <translation>The print on %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>The rental printer &quot;%1&quot; is not installed: nothing was printed.</source>
+        <translation>The rental printer &quot;%1&quot; is not installed: nothing was printed.</translation>
+    </message>
 </context>
 <context>
     <name>articles</name>
@@ -750,6 +838,55 @@
     <message>
         <source>The inventory stopped, no article was deleted: %1</source>
         <translation>The inventory stopped, no article was deleted: %1</translation>
+    </message>
+</context>
+<context>
+    <name>basic</name>
+    <message>
+        <source>The file %1 is not text in Windows-1252, UTF-8 or UTF-16: it was not read.</source>
+        <translation>The file %1 is not text in Windows-1252, UTF-8 or UTF-16: it was not read.</translation>
+    </message>
+</context>
+<context>
+    <name>rentallists</name>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <translation>&quot;%1&quot; is not a date.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is beyond what the sheet can hold (-32768 to 32767): nothing was saved.</source>
+        <translation>%1 &quot;%2&quot; is beyond what the sheet can hold (-32768 to 32767): nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Another workstation has already deleted this sheet.</source>
+        <translation>Another workstation has already deleted this sheet.</translation>
+    </message>
+    <message>
+        <source>Another workstation has deleted this sheet since it was shown: nothing was saved.</source>
+        <translation>Another workstation has deleted this sheet since it was shown: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>The query of this criterion cannot be read (%1): no article is listed.</source>
+        <translation>The query of this criterion cannot be read (%1): no article is listed.</translation>
+    </message>
+    <message>
+        <source>This criterion no longer exists: another workstation has deleted it. Nothing was saved.</source>
+        <translation>This criterion no longer exists: another workstation has deleted it. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>This reservation no longer exists: another workstation has deleted it. Nothing was saved.</source>
+        <translation>This reservation no longer exists: another workstation has deleted it. Nothing was saved.</translation>
+    </message>
+</context>
+<context>
+    <name>reports</name>
+    <message>
+        <source>Card numbers run from %1 to %2: nothing was written.</source>
+        <translation>Card numbers run from %1 to %2: nothing was written.</translation>
+    </message>
+    <message>
+        <source>Line %1: the field %2 holds %3 characters, more than its %4. Nothing was imported.</source>
+        <translation>Line %1: the field %2 holds %3 characters, more than its %4. Nothing was imported.</translation>
     </message>
 </context>
 <context>

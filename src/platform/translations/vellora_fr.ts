@@ -551,6 +551,18 @@
         <source>%1: &quot;%2&quot; cannot be kept in the settings file, which holds at most 254 characters of Windows-1252 a value. Nothing was saved.</source>
         <translation>%1 : &quot;%2&quot; ne peut pas être gardé dans le fichier de configuration, qui contient au plus 254 caractères Windows-1252 par valeur. Rien n&apos;a été enregistré.</translation>
     </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Another workstation has deleted this row since the list was shown: nothing was saved.</source>
+        <translation>Un autre poste a supprimé cette ligne depuis l&apos;affichage de la liste : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>There is no till %1: till numbers go up to 32767. The list shows the floats of no till.</source>
+        <translation>Il n&apos;y a pas de caisse %1 : les numéros de caisse vont jusqu&apos;à 32767. La liste ne montre le fond d&apos;aucune caisse.</translation>
+    </message>
 </context>
 <context>
     <name>sys</name>
@@ -583,6 +595,42 @@
     <message>
         <source>The credit slip %1 no longer exists: the till shows no slip.</source>
         <translation>La fiche de crédit %1 n&apos;existe plus : la caisse n&apos;affiche aucune fiche.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: %1</source>
+        <translation>Rien n&apos;a été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>The credit account %1 was already deleted; its %2 lines are deleted now.</source>
+        <translation>Le compte de crédit %1 était déjà supprimé ; ses %2 lignes sont supprimées maintenant.</translation>
+    </message>
+    <message>
+        <source>The credit file %1 cannot be read: %2</source>
+        <translation>Le fichier des crédits %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The credit slip %1 no longer exists.</source>
+        <translation>La fiche de crédit %1 n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>The credit slip %1 no longer exists: nothing was recorded.</source>
+        <translation>La fiche de crédit %1 n&apos;existe plus : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The credit slip %1 was closed at another till meanwhile: nothing was recorded.</source>
+        <translation>La fiche de crédit %1 a été fermée entre-temps à une autre caisse : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The credit slip %1 was settled at another till meanwhile: nothing was recorded.</source>
+        <translation>La fiche de crédit %1 a été soldée entre-temps à une autre caisse : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The credit slip is recorded, but its ticket could not be printed: %1</source>
+        <translation>La fiche de crédit est enregistrée, mais son ticket n&apos;a pas pu être imprimé : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Le fichier %1 ne peut pas être lu : %2</translation>
     </message>
 </context>
 <context>
@@ -654,6 +702,38 @@
         <source>the article %1</source>
         <translation>l&apos;article %1</translation>
     </message>
+    <message>
+        <source>Another workstation has deleted this tariff: nothing was saved.</source>
+        <translation>Un autre poste a supprimé ce tarif : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>No article is listed: nothing was exported.</source>
+        <translation>Aucun article n&apos;est listé : rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <source>No tariff has the key %1: another workstation may have deleted it.</source>
+        <translation>Aucun tarif n&apos;a la clé %1 : un autre poste l&apos;a peut-être supprimé.</translation>
+    </message>
+    <message>
+        <source>The client %1 no longer exists: another workstation has deleted it. Nothing was saved.</source>
+        <translation>Le client %1 n&apos;existe plus : un autre poste l&apos;a supprimé. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The clients of the list could not be read:</source>
+        <translation>Les clients de la liste n&apos;ont pas pu être lus :</translation>
+    </message>
+    <message>
+        <source>The tariff table is full: no key is left for a new tariff. Nothing was saved.</source>
+        <translation>La table des tarifs est pleine : il ne reste aucune clé pour un nouveau tarif. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>This article is no longer in the archive: nothing changed.</source>
+        <translation>Cet article n&apos;est plus dans l&apos;archive : rien n&apos;a changé.</translation>
+    </message>
+    <message>
+        <source>This hotel no longer exists: another workstation has deleted it. Nothing was saved.</source>
+        <translation>Cet hôtel n&apos;existe plus : un autre poste l&apos;a supprimé. Rien n&apos;a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>invoicing</name>
@@ -724,6 +804,14 @@
         <source>%1 could not be written: %2</source>
         <translation>%1 n&apos;a pas pu être écrit : %2</translation>
     </message>
+    <message>
+        <source>The print on %1 failed: %2</source>
+        <translation>L&apos;impression sur %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>The rental printer &quot;%1&quot; is not installed: nothing was printed.</source>
+        <translation>L&apos;imprimante de location &quot;%1&quot; n&apos;est pas installée : rien n&apos;a été imprimé.</translation>
+    </message>
 </context>
 <context>
     <name>articles</name>
@@ -750,6 +838,55 @@
     <message>
         <source>The inventory stopped, no article was deleted: %1</source>
         <translation>L&apos;inventaire s&apos;est arrêté, aucun article n&apos;a été effacé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>basic</name>
+    <message>
+        <source>The file %1 is not text in Windows-1252, UTF-8 or UTF-16: it was not read.</source>
+        <translation>Le fichier %1 n&apos;est pas un texte en Windows-1252, UTF-8 ou UTF-16 : il n&apos;a pas été lu.</translation>
+    </message>
+</context>
+<context>
+    <name>rentallists</name>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <translation>&quot;%1&quot; n&apos;est pas une date.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is beyond what the sheet can hold (-32768 to 32767): nothing was saved.</source>
+        <translation>%1 &quot;%2&quot; dépasse ce que la fiche peut contenir (-32768 à 32767) : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Another workstation has already deleted this sheet.</source>
+        <translation>Un autre poste a déjà supprimé cette fiche.</translation>
+    </message>
+    <message>
+        <source>Another workstation has deleted this sheet since it was shown: nothing was saved.</source>
+        <translation>Un autre poste a supprimé cette fiche depuis son affichage : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The query of this criterion cannot be read (%1): no article is listed.</source>
+        <translation>La requête de ce critère ne peut pas être lue (%1) : aucun article n&apos;est listé.</translation>
+    </message>
+    <message>
+        <source>This criterion no longer exists: another workstation has deleted it. Nothing was saved.</source>
+        <translation>Ce critère n&apos;existe plus : un autre poste l&apos;a supprimé. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>This reservation no longer exists: another workstation has deleted it. Nothing was saved.</source>
+        <translation>Cette réservation n&apos;existe plus : un autre poste l&apos;a supprimée. Rien n&apos;a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>reports</name>
+    <message>
+        <source>Card numbers run from %1 to %2: nothing was written.</source>
+        <translation>Les numéros de carte vont de %1 à %2 : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Line %1: the field %2 holds %3 characters, more than its %4. Nothing was imported.</source>
+        <translation>Ligne %1 : le champ %2 contient %3 caractères, plus que ses %4. Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
