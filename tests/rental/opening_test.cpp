@@ -300,17 +300,19 @@ TEST_F(Opening, TheWindowKeptReadyShowsNothingOfTheRecordBefore) {
         {"discount", [](Location& w) { return w.TextRabais->Text(); }},
         {"insurance rate", [](Location& w) { return w.Text11->Text(); }},
         {"amount paid", [](Location& w) { return w.Text19->Text(); }},
-        {"not to archive", [](Location& w) { return QString::number(w.CheckPasArchiver->Value()); }},
+        {"not to archive",
+         [](Location& w) { return QString::number(w.CheckPasArchiver->Value()); }},
         {"client key shown",
          [](Location& w) { return QString::number(w.TextNumClient->isVisibleTo(&w)); }},
         {"client key colour", [](Location& w) { return w.TextNumClient->BackColor().name(); }},
-        {"credit shown", [](Location& w) { return QString::number(w.LabelCredit->isVisibleTo(&w)); }},
-        {"family shown", [](Location& w) { return QString::number(w.InfoCLient->isVisibleTo(&w)); }},
+        {"credit shown",
+         [](Location& w) { return QString::number(w.LabelCredit->isVisibleTo(&w)); }},
+        {"family shown",
+         [](Location& w) { return QString::number(w.InfoCLient->isVisibleTo(&w)); }},
         {"name colour", [](Location& w) { return w.Text1->BackColor().name(); }},
         {"name text colour", [](Location& w) { return w.Text1->ForeColor().name(); }},
         {"lines", [](Location& w) { return QString::number(w.Grid1->Rows()); }},
-        {"article",
-         [](Location& w) { return w.Grid1->TextMatrix(0, ColArticle); }},
+        {"article", [](Location& w) { return w.Grid1->TextMatrix(0, ColArticle); }},
         {"article colour",
          [](Location& w) {
              w.Grid1->setRow(0);
@@ -336,7 +338,7 @@ TEST_F(Opening, TheWindowKeptReadyShowsNothingOfTheRecordBefore) {
     fresh.Unload();
 
     ui::keepReady<Location>();
-    GlbCleLocation = storedRecord();
+    GlbCleLocation = storedRecord(false);
     Location& before = open(0);
     before.Text1->setText(QStringLiteral("Muster"));
     before.text2->setText(QStringLiteral("Anna"));
@@ -364,4 +366,4 @@ TEST_F(Opening, TheWindowKeptReadyShowsNothingOfTheRecordBefore) {
     EXPECT_EQ(read(open(1)), expected);
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

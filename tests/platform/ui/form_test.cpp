@@ -264,4 +264,4 @@ TEST_F(Forms, AFormKeptReadyIsMadeBeforeItsOpeningAndOpensAsANewOne) {
     EXPECT_EQ(Kept::made, 5) << "no longer kept ready after the forms are reset";
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
