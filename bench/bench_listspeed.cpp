@@ -24,12 +24,12 @@
 #include "platform/db/recordset.h"
 #include "platform/profile/profile.h"
 #include "platform/sys/paths.h"
+#include "rental/location.h"
+#include "rental/registration.h"
 #include "rentallists/listeprereservation.h"
 #include "rentallists/locationss.h"
 #include "rentallists/locclient.h"
 #include "rentallists/registration.h"
-#include "rental/location.h"
-#include "rental/registration.h"
 #include "support/startsettings.h"
 
 #include <QApplication>
@@ -109,8 +109,10 @@ double fastestOpening(Qt::Key key, void (*show)()) {
         show();
         ui::prepareReadyForms();
         const double ms = openedBy(key);
-        if (ms < 0) std::fprintf(stderr, "no record window opened\n");
-        else fastest = std::min(fastest, ms);
+        if (ms < 0)
+            std::fprintf(stderr, "no record window opened\n");
+        else
+            fastest = std::min(fastest, ms);
         closeList();
     }
     return fastest;
@@ -131,12 +133,13 @@ qint32 recordOfTenLines() {
                             QStringLiteral("Cle + %1 * (SELECT max(Cle) FROM DetaiLoc)"));
     for (int copy = 1; copy < 10; ++copy) {
         const QString sql =
-            QStringLiteral("INSERT INTO DetaiLoc (%1) SELECT %2 FROM DetaiLoc WHERE CleLoc = %3 AND "
-                           "(SELECT count(*) FROM DetaiLoc WHERE CleLoc = %3) < 10 LIMIT 10 - "
-                           "(SELECT count(*) FROM DetaiLoc WHERE CleLoc = %3)")
+            QStringLiteral(
+                "INSERT INTO DetaiLoc (%1) SELECT %2 FROM DetaiLoc WHERE CleLoc = %3 AND "
+                "(SELECT count(*) FROM DetaiLoc WHERE CleLoc = %3) < 10 LIMIT 10 - "
+                "(SELECT count(*) FROM DetaiLoc WHERE CleLoc = %3)")
                 .arg(fields.join(u','), copied.join(u',').arg(copy), QString::number(cle));
-        if (sqlite3_exec(database->handle(), sql.toUtf8().constData(), nullptr, nullptr,
-                         nullptr) != SQLITE_OK)
+        if (sqlite3_exec(database->handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
             std::fprintf(stderr, "recordopen: %s\n", sqlite3_errmsg(database->handle()));
     }
     return cle;
@@ -182,7 +185,6 @@ void tripleClients() {
             std::fprintf(stderr, "clientpick: %s\n", sqlite3_errmsg(database->handle()));
     }
 }
-
 
 } // namespace
 
