@@ -177,10 +177,10 @@ template <class F> F& form() {
 // A window that the clerk opens many times a day (the rental record and its lists, the till,
 // the client list) is kept ready: shortly after the program starts and after each time the form
 // unloads, once the screen has settled, its next instance is made unseen, its controls made,
-// laid out and polished by the style and its native window created; the next form<F>() loads
-// and shows that one. Each opening still gets an instance of its own, so it shows exactly what
-// a new window would: nothing of the last record stays, and Form_Load reads the settings and
-// the language as it always does.
+// laid out, styled and drawn once off the screen (a window's first showing is what costs on an
+// X server); the next form<F>() loads and shows that one. Each opening still gets an instance of
+// its own, so it shows exactly what a new window would: nothing of the last record stays, and
+// Form_Load reads the settings and the language as it always does.
 template <class F> void keepReady() {
     static_assert(std::is_base_of_v<Form, F>);
     Form::keepReady(typeid(F), [] { return static_cast<Form*>(new F()); });
