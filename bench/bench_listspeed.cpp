@@ -4,9 +4,15 @@
 //   of every season record, as a shop that keeps its remembered query shows it);
 // - closerecord ours/50ms: Enter on a record of the shown daily list, the record window closed
 //   at once (a stand-in for Esc on an unchanged record), until the list is shown again;
+// - recordopen ours/50ms: Enter on a record of 10 lines of the shown daily list, until the
+//   record window is shown and drawn;
+// - newrecord ours/50ms: Insert on the shown daily list, until the new record's window is shown
+//   and drawn;
 // - clientpick ours/50ms: the client pick list of every client (150,000) opened and drawn;
 // - reservationlist ours/50ms: the reservation list of every reservation (one for every tenth
 //   article) opened and drawn, with its printer list.
+// The windows the program keeps ready are made ready between the runs, as the idle program does
+// while the clerk reads the screen.
 #include "ratio.h"
 #include "rentallistshop.h"
 
@@ -18,12 +24,19 @@
 #include "platform/db/recordset.h"
 #include "platform/profile/profile.h"
 #include "platform/sys/paths.h"
+#include "rental/location.h"
+#include "rental/registration.h"
 #include "rentallists/listeprereservation.h"
 #include "rentallists/locationss.h"
 #include "rentallists/locclient.h"
+#include "rentallists/registration.h"
+#include "support/startsettings.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <sqlite3.h>
@@ -54,6 +67,82 @@ void showSeason() {
 
 void closeList() {
     closeForm(QStringLiteral("locationSS"));
+    ui::prepareReadyForms();
+}
+
+// The daily list shown on the record of 10 lines.
+qint32 tenLines = 0;
+void showDailyOnTenLines() {
+    showDaily();
+    locationSS& list = ui::form<locationSS>();
+    for (int row = 1; row < list.Grid1->Rows(); ++row) {
+        if (list.Grid1->TextMatrix(row, 1).toInt() == tenLines) {
+            list.Grid1->setRow(row);
+            break;
+        }
+    }
+}
+
+// A key on the shown daily list that opens the record window, timed until that window is
+// shown and drawn; it then closes at once, untimed, as Esc closes it. -1 when no record window
+// showed.
+double openedBy(Qt::Key key) {
+    static double ms;
+    static QElapsedTimer timer;
+    ms = -1;
+    QTimer::singleShot(0, [] {
+        ui::Form* record = ui::loadedForm(QStringLiteral("Location"));
+        if (!record) return;
+        QCoreApplication::processEvents();
+        ms = timer.nsecsElapsed() / 1e6;
+        record->Unload();
+    });
+    timer.start();
+    QTest::keyClick(ui::form<locationSS>().Grid1, key);
+    QCoreApplication::processEvents();
+    return ms;
+}
+
+double fastestOpening(Qt::Key key, void (*show)()) {
+    double fastest = 1e9;
+    for (int i = 0; i < 10; ++i) {
+        show();
+        ui::prepareReadyForms();
+        const double ms = openedBy(key);
+        if (ms < 0)
+            std::fprintf(stderr, "no record window opened\n");
+        else
+            fastest = std::min(fastest, ms);
+        closeList();
+    }
+    return fastest;
+}
+
+// The first daily record of the shop given copies of its lines up to 10 (the shop's records
+// have one to five), each copy under a line key of its own; its key.
+qint32 recordOfTenLines() {
+    auto database = db::Database::open(sys::toLinuxPath(GlbBase));
+    db::Recordset first = database->openRecordset(
+        QStringLiteral("Select Top 1 Cle from Location where TypeLoc = 0 and ZappingFlag = 0"));
+    const qint32 cle = first.value(0).toInt();
+    QStringList fields;
+    for (const db::FieldDef& field : database->tableDef(QStringLiteral("DetaiLoc")).fields)
+        fields << field.name;
+    QStringList copied = fields;
+    copied.replaceInStrings(QRegularExpression(QStringLiteral("^Cle$")),
+                            QStringLiteral("Cle + %1 * (SELECT max(Cle) FROM DetaiLoc)"));
+    for (int copy = 1; copy < 10; ++copy) {
+        const QString sql =
+            QStringLiteral(
+                "INSERT INTO DetaiLoc (%1) SELECT %2 FROM DetaiLoc WHERE CleLoc = %3 AND "
+                "(SELECT count(*) FROM DetaiLoc WHERE CleLoc = %3) < 10 LIMIT 10 - "
+                "(SELECT count(*) FROM DetaiLoc WHERE CleLoc = %3)")
+                .arg(fields.join(u','), copied.join(u',').arg(copy), QString::number(cle));
+        if (sqlite3_exec(database->handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
+            std::fprintf(stderr, "recordopen: %s\n", sqlite3_errmsg(database->handle()));
+    }
+    return cle;
 }
 
 // Enter on the first record; the record window closes at once.
@@ -69,6 +158,7 @@ void showClients() {
 
 void closeClients() {
     closeForm(QStringLiteral("LocClient"));
+    ui::prepareReadyForms();
 }
 
 void showReservations() {
@@ -80,15 +170,20 @@ void closeReservations() {
     closeForm(QStringLiteral("ListePrereservation"));
 }
 
-// 100,000 clients more, copies of the shop's 50,000 under other numbers.
+// 100,000 clients more, copies of the shop's 50,000 under other numbers, in the main database
+// and in its client-search copy, which the pick list reads.
 void tripleClients() {
-    auto database = db::Database::open(sys::toLinuxPath(GlbBase));
-    const char* sql = "CREATE TEMP TABLE more AS SELECT * FROM Client;"
-                      "UPDATE more SET Cle = Cle + 1000000; INSERT INTO Client SELECT * FROM more;"
-                      "UPDATE more SET Cle = Cle + 1000000; INSERT INTO Client SELECT * FROM more;"
-                      "DROP TABLE more;";
-    if (sqlite3_exec(database->handle(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "clientpick: %s\n", sqlite3_errmsg(database->handle()));
+    for (const QString& file : {GlbBase, GlbBaseClientRecherche}) {
+        if (file.isEmpty()) continue;
+        auto database = db::Database::open(sys::toLinuxPath(file));
+        const char* sql =
+            "CREATE TEMP TABLE more AS SELECT * FROM Client;"
+            "UPDATE more SET Cle = Cle + 1000000; INSERT INTO Client SELECT * FROM more;"
+            "UPDATE more SET Cle = Cle + 1000000; INSERT INTO Client SELECT * FROM more;"
+            "DROP TABLE more;";
+        if (sqlite3_exec(database->handle(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "clientpick: %s\n", sqlite3_errmsg(database->handle()));
+    }
 }
 
 } // namespace
@@ -98,6 +193,14 @@ int main(int argc, char** argv) {
     QTemporaryDir& root = bench.root;
     dailyRecords = openShop(root);
     basic::setClock(QDateTime(Today, QTime(10, 0)));
+    // The settings the record window reads at its opening, then the list's own again.
+    testsupport::readStartSettings();
+    GlbTypeLoc = 0;
+    GlbZapping = 0;
+    GlbModeAppel = 40;
+    registerRentalOpeners();
+    registerRentalListsOpeners();
+    ui::prepareReadyForms();
 
     addAgainst50ms("dailylist", fastestRun(10, nothing, showDaily, closeList));
     // The season list of a shop that keeps its remembered query: every season record not
@@ -110,6 +213,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "seasonlist: %d records\n", ui::form<locationSS>().Grid1->Rows() - 1);
     closeList();
     GlbSaisonListe = 0;
+
+    tenLines = recordOfTenLines();
+    addAgainst50ms("recordopen", fastestOpening(Qt::Key_Return, showDailyOnTenLines));
+    addAgainst50ms("newrecord", fastestOpening(Qt::Key_Insert, showDaily));
 
     openers().Location = [] {};
     addAgainst50ms("closerecord", fastestRun(10, showDaily, closeRecord, closeList));
@@ -131,6 +238,9 @@ int main(int argc, char** argv) {
     GlbRequeteClient = QStringLiteral("Select * from Client");
     GlbAppelClient = 2;
     addAgainst50ms("clientpick", fastestRun(10, nothing, showClients, closeClients));
+    showClients();
+    std::fprintf(stderr, "clientpick: %d clients\n", ui::form<LocClient>().Grid1->Rows() - 1);
+    closeClients();
 
     return runAndPrintRatios(argc, argv);
 }

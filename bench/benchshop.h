@@ -38,10 +38,13 @@ inline std::shared_ptr<db::Database> benchShopDatabase() {
 }
 
 // The offscreen application and the temporary folder a shop benchmark runs in; the run ends at
-// once when no temporary folder can be made.
+// once when no temporary folder can be made. QT_QPA_PLATFORM=xcb (under Xvfb) runs the windows
+// on an X server instead, where a window's first showing costs what the clerk sees.
 class ShopBench {
     struct Offscreen {
-        Offscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+        Offscreen() {
+            if (qgetenv("QT_QPA_PLATFORM") != "xcb") qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
     } offscreen_;
 
 public:

@@ -6,6 +6,7 @@
 #include "platform/basic/seqfile.h"
 #include "platform/sys/paths.h"
 #include "platform/translations/translations.h"
+#include "platform/ui/form.h"
 
 #include <QFile>
 #include <QHash>
@@ -256,6 +257,8 @@ void selectLanguage(qint16 numLangue) {
     closeLanguageFile();
     GlbNumLangue = numLangue;
     GlbLangue = qint16((numLangue - 1) * 1000);
+    // The windows kept ready are made again in the new language.
+    ui::remakeReadyForms();
 }
 
 } // namespace common

@@ -9,6 +9,7 @@
 
 void registerRentalOpeners() {
     openers().Location = [] { ui::form<Location>().Show(ui::vbModal); };
+    ui::keepReady<Location>();
     // The pick lists write into the rental window that opened them, while it is loaded.
     const auto loaded = [] { return dynamic_cast<Location*>(ui::loadedForm("Location")); };
     pickTargets().LocationHotel = [loaded](const PickedHotel& hotel) {

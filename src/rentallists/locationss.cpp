@@ -111,13 +111,6 @@ locationSS::locationSS() : Form(QStringLiteral("locationSS")) {
                        ButtonHeight);
     }
 
-    // A command whose window is not part of the program yet stays greyed.
-    const bool rentalWindow = static_cast<bool>(openers().Location);
-    for (ui::CommandButton* command : {Editer, Add, Restituer})
-        command->setEnabled(rentalWindow);
-    Find->setEnabled(static_cast<bool>(openers().RECHLOC));
-    Command1->setEnabled(static_cast<bool>(openers().SelectArchive));
-
     Editer->onClick = [this] { Editer_Click(); };
     Add->onClick = [this] { Add_Click(); };
     Restituer->onClick = [this] { Restituer_Click(); };
@@ -140,6 +133,12 @@ locationSS::locationSS() : Form(QStringLiteral("locationSS")) {
 }
 
 void locationSS::Form_Load() {
+    // A command whose window is not part of the program yet stays greyed.
+    const bool rentalWindow = static_cast<bool>(openers().Location);
+    for (ui::CommandButton* command : {Editer, Add, Restituer})
+        command->setEnabled(rentalWindow);
+    Find->setEnabled(static_cast<bool>(openers().RECHLOC));
+    Command1->setEnabled(static_cast<bool>(openers().SelectArchive));
     const int height = listHeight();
     ui::placeTwips(this, 0, 0, WindowWidth, height - WindowFrameHeight);
     setFixedSize(size());

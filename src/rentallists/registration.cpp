@@ -16,6 +16,8 @@ void registerRentalListsOpeners() {
     openers().RECHLOC = [] { ui::form<RECHLOC>().Show(ui::vbModal); };
     openers().LocHotel = [] { ui::form<LocHotel>().Show(ui::vbModal); };
     openers().LocClient = [] { ui::form<LocClient>().Show(ui::vbModal); };
+    ui::keepReady<locationSS>();
+    ui::keepReady<LocClient>();
     openers().FicheMontage = [] { ui::form<FicheMontage>().Show(ui::vbModal); };
     openers().Zapping = [] { Zapping::ouvre(); };
     openers().Confirmation = [] { ui::form<Confirmation>().Show(ui::vbModal); };

@@ -397,6 +397,8 @@ void ConfigLoc::Command1_Click() {
         }
         const Sauvegarde sauvegarde = SauveReglages(*archive, charges_, decision.valeurs, valeurs);
         if (!sauvegarde.faite) ui::MsgBox(sauvegarde.message, ui::vbExclamation);
+        // The windows kept ready are made again with the new settings.
+        if (sauvegarde.faite) ui::remakeReadyForms();
         if (sauvegarde.faite || sauvegarde.ferme) Unload();
     });
 }

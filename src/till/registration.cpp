@@ -57,6 +57,7 @@ VenteFacture venteFacture() {
 
 void registerTillOpeners() {
     openers().Caisse = [] { ui::form<Caisse>().Show(ui::vbModal); };
+    ui::keepReady<Caisse>();
     openers().LstCredit = [] { ui::form<LstCredit>().Show(ui::vbModal); };
     // The client list opened by the till writes into the till that is open.
     pickTargets().CaisseClient = [](const PickedClient& client) {

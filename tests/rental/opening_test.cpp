@@ -286,4 +286,84 @@ TEST_F(Opening, OpenerShowsTheWindowAndCloseRestoresTheMainTexts) {
     EXPECT_EQ(main.texts[2], QStringLiteral("Quenalto 2002"));
 }
 
-} // namespace
+// The window made ready while the clerk read the list shows a new record exactly as a window
+// made at the key does: no field, colour, line or focus of the record shown before it.
+TEST_F(Opening, TheWindowKeptReadyShowsNothingOfTheRecordBefore) {
+    const struct {
+        const char* what;
+        std::function<QString(Location&)> read;
+    } shown[] = {
+        {"name", [](Location& w) { return w.Text1->Text(); }},
+        {"first name", [](Location& w) { return w.text2->Text(); }},
+        {"hotel", [](Location& w) { return w.Text9->Text(); }},
+        {"comment", [](Location& w) { return w.Text15->Text(); }},
+        {"discount", [](Location& w) { return w.TextRabais->Text(); }},
+        {"insurance rate", [](Location& w) { return w.Text11->Text(); }},
+        {"amount paid", [](Location& w) { return w.Text19->Text(); }},
+        {"not to archive",
+         [](Location& w) { return QString::number(w.CheckPasArchiver->Value()); }},
+        {"client key shown",
+         [](Location& w) { return QString::number(w.TextNumClient->isVisibleTo(&w)); }},
+        {"client key colour", [](Location& w) { return w.TextNumClient->BackColor().name(); }},
+        {"credit shown",
+         [](Location& w) { return QString::number(w.LabelCredit->isVisibleTo(&w)); }},
+        {"family shown",
+         [](Location& w) { return QString::number(w.InfoCLient->isVisibleTo(&w)); }},
+        {"name colour", [](Location& w) { return w.Text1->BackColor().name(); }},
+        {"name text colour", [](Location& w) { return w.Text1->ForeColor().name(); }},
+        {"lines", [](Location& w) { return QString::number(w.Grid1->Rows()); }},
+        {"article", [](Location& w) { return w.Grid1->TextMatrix(0, ColArticle); }},
+        {"article colour",
+         [](Location& w) {
+             w.Grid1->setRow(0);
+             w.Grid1->setCol(ColArticle);
+             return w.Grid1->CellBackColor().name();
+         }},
+        {"focus",
+         [](Location&) {
+             const QWidget* focus = QApplication::focusWidget();
+             return focus ? focus->objectName() : QString();
+         }},
+    };
+    const auto read = [&](Location& window) {
+        QStringList values;
+        for (const auto& s : shown)
+            values << QLatin1String(s.what) + QStringLiteral(": ") + s.read(window);
+        return values;
+    };
+    // A window made at the key, as before any was kept ready.
+    ui::resetForms();
+    Location& fresh = open(1);
+    const QStringList expected = read(fresh);
+    fresh.Unload();
+
+    ui::keepReady<Location>();
+    GlbCleLocation = storedRecord(false);
+    Location& before = open(0);
+    before.Text1->setText(QStringLiteral("Muster"));
+    before.text2->setText(QStringLiteral("Anna"));
+    before.Text9->setText(QStringLiteral("Chalet Edelweiss"));
+    before.Text15->setText(QStringLiteral("Skis waxed"));
+    before.TextRabais->setText(QStringLiteral("10"));
+    before.Text11->setText(QStringLiteral("7"));
+    before.Text19->setText(QStringLiteral("50.00"));
+    before.CheckPasArchiver->setValue(ui::vbChecked);
+    before.TextNumClient->setText(QStringLiteral("12"));
+    before.LabelCredit->setVisible(true);
+    before.InfoCLient->setVisible(true);
+    before.Text1->setForeColor(Qt::white);
+    before.Grid1->setTextMatrix(0, ColArticle, QStringLiteral("100001"));
+    before.Grid1->setRows(3);
+    before.Grid1->setRow(0);
+    before.Grid1->setCol(ColArticle);
+    before.Grid1->setCellBackColor(QColor(255, 0, 0));
+    before.Text1->setFocus();
+    ASSERT_NE(read(before), expected);
+    QTest::keyClick(before.Text1, Qt::Key_Escape);
+    ASSERT_EQ(ui::loadedForm(QStringLiteral("Location")), nullptr);
+
+    ui::prepareReadyForms();
+    EXPECT_EQ(read(open(1)), expected);
+}
+
+} // namespace VELLORA_TEST_FILE

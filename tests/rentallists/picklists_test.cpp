@@ -203,6 +203,31 @@ TEST_F(PickLists, EveryClientListsInTheTablesOrder) {
     }
 }
 
+// Clients whose keys run against the order they were written in (given by hand, as an import
+// does) still list in the table's order, whichever index gives their keys.
+TEST_F(PickLists, EveryClientListsInTheTablesOrderWhateverTheirKeys) {
+    constexpr int Clients = db::BlockRows::BlockSize + 10;
+    {
+        auto base = database(Base);
+        db::Transaction transaction(*base);
+        db::Recordset rs = base->openRecordset("Client");
+        for (int i = 0; i < Clients; ++i) {
+            rs.addNew();
+            rs["Cle"] = 100000 - i;
+            rs["Nom"] = QStringLiteral("Nom %1").arg(i);
+            rs.update();
+        }
+        transaction.commit();
+    }
+    GlbAppelClient = 2;
+    GlbRequeteClient = "Select * from Client";
+    LocClient& list = show<LocClient>();
+    ASSERT_EQ(list.Grid1->Rows(), Clients + 1);
+    for (int row = 1; row <= Clients; ++row)
+        ASSERT_EQ(list.Grid1->TextMatrix(row, 0), QString::number(100000 - (row - 1)))
+            << "row " << row;
+}
+
 TEST_F(PickLists, OneClientIsCurrentAtOnce) {
     addClient(Base, {"Mc\"Coy", "Bill", {}, {}, {}});
     GlbAppelClient = 2;
@@ -226,4 +251,4 @@ TEST_F(PickLists, AnEmptyQueryListsNothingAndEscapeCopiesNothing) {
     EXPECT_FALSE(client);
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

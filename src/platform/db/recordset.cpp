@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -1295,7 +1296,7 @@ struct BlockRows::Data {
     size_t ahead = 0;                           // blocks before it are read
 };
 
-BlockRows::BlockRows(Database& database, const QString& keys, const QString& fields)
+BlockRows::BlockRows(Database& database, const QString& keys, const QString& fields, Order order)
     : d_(std::make_shared<Data>()) {
     Data& d = *d_;
     d.database = database.shared_from_this();
@@ -1315,6 +1316,9 @@ BlockRows::BlockRows(Database& database, const QString& keys, const QString& fie
         d.keys.push_back(sqlite3_column_int64(s, 0));
     sqlite3_reset(s);
     if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "query '" + keys + "'");
+    // A counter's index reads them nearly in order already.
+    if (order == Order::ByRowid && !std::is_sorted(d.keys.begin(), d.keys.end()))
+        std::sort(d.keys.begin(), d.keys.end());
     d.blocks.resize((d.keys.size() + BlockSize - 1) / BlockSize);
 }
 

@@ -175,11 +175,17 @@ class BlockRows {
 public:
     static constexpr int BlockSize = 256;
 
+    // The order of the records: as the keys' query reads them, or by rowid (the table's own
+    // order, which the keys of a whole table read from its smallest index, far fewer pages than
+    // the table's, do not keep).
+    enum class Order { AsRead, ByRowid };
+
     BlockRows() = default;
     // `keys`: the list's query of one table reading no field the table's index would not hold
     // ("Select rowid from T where … order by …"); its rowids are read now. `fields`: the
     // fields shown of that table, without criteria or order ("Select a, b from T").
-    BlockRows(Database& database, const QString& keys, const QString& fields);
+    BlockRows(Database& database, const QString& keys, const QString& fields,
+              Order order = Order::AsRead);
 
     int rows() const;
     int columns() const;

@@ -104,14 +104,17 @@ int fillGrid(FlexGrid& grid, db::Database& database, const QString& query,
     if (shown == query) {
         rows = std::make_shared<ShownRows<db::RowTexts>>(records.rowTexts(), std::move(columns));
     } else {
-        // The fields' query has neither criteria nor order. A whole table is read in its rows'
-        // order, which its keys alone, read from a smaller index, would not keep.
+        // The fields' query has neither criteria nor order. A whole table is shown in its rows'
+        // order: its keys are read from its smallest index, a few pages against the whole
+        // table's, and put in that order.
         const QString every = QStringLiteral("Select * from ") + records.baseTable();
         const QString fieldsQuery = db::readingOnly(every, {}, names);
-        QString keys = db::readingOnly(query, {}, {QStringLiteral("rowid")});
-        if (fieldsQuery == shown) keys += QStringLiteral(" order by rowid");
         rows = std::make_shared<ShownRows<db::BlockRows>>(
-            db::BlockRows(database, keys, fieldsQuery), std::move(columns));
+            db::BlockRows(database, db::readingOnly(query, {}, {QStringLiteral("rowid")}),
+                          fieldsQuery,
+                          fieldsQuery == shown ? db::BlockRows::Order::ByRowid
+                                               : db::BlockRows::Order::AsRead),
+            std::move(columns));
     }
     const bool redraw = grid.Redraw();
     grid.setRedraw(false);

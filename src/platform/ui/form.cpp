@@ -13,7 +13,9 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 #include <map>
+#include <set>
 
 namespace ui {
 
@@ -22,8 +24,29 @@ namespace {
 // Error of the original when a window is shown modally while it is already on screen.
 constexpr int errAlreadyShown = 400;
 
+// How long after an unloading the next instance of a form kept ready is made: by then the
+// window below has drawn itself again, so the making never delays what the clerk waits for.
+constexpr int ReadyDelayMs = 150;
+
 std::map<std::type_index, Form*>& liveForms() {
     static std::map<std::type_index, Form*> forms;
+    return forms;
+}
+
+// The forms kept ready, with how each is made, and the instances made for their next opening.
+std::map<std::type_index, std::function<Form*()>>& readyMakers() {
+    static std::map<std::type_index, std::function<Form*()>> makers;
+    return makers;
+}
+
+// The forms whose next instance is still to be made.
+std::set<std::type_index>& pendingReady() {
+    static std::set<std::type_index> types;
+    return types;
+}
+
+std::map<std::type_index, QPointer<Form>>& readyForms() {
+    static std::map<std::type_index, QPointer<Form>> forms;
     return forms;
 }
 
@@ -75,6 +98,45 @@ Form* Form::live(std::type_index type) {
 
 void Form::enter(std::type_index type, Form* form) {
     liveForms()[type] = form;
+    form->type_ = type;
+}
+
+Form* Form::takeReady(std::type_index type) {
+    const auto it = readyForms().find(type);
+    if (it == readyForms().end()) return nullptr;
+    Form* ready = it->second;
+    readyForms().erase(it);
+    return ready;
+}
+
+void Form::keepReady(std::type_index type, std::function<Form*()> make) {
+    readyMakers()[type] = std::move(make);
+    prepareSoon(type);
+}
+
+void Form::prepareSoon(std::type_index type) {
+    pendingReady().insert(type);
+    QTimer::singleShot(ReadyDelayMs, qApp, [type] {
+        if (pendingReady().erase(type)) prepare(type);
+    });
+}
+
+void Form::prepare(std::type_index type) {
+    const auto maker = readyMakers().find(type);
+    if (maker == readyMakers().end() || readyForms()[type]) return;
+    Form* made = nullptr;
+    if (!guarded([&] { made = maker->second(); })) return;
+    // Shown and drawn once unseen: a window's first showing costs the most (its native window,
+    // its backing store, its first drawing), and that is now behind it.
+    made->setAttribute(Qt::WA_DontShowOnScreen);
+    made->show();
+    made->repaint();
+    made->hide();
+    made->setAttribute(Qt::WA_DontShowOnScreen, false);
+    // Its opening gets the move and resize events of a first showing, as a new one would.
+    made->setAttribute(Qt::WA_PendingMoveEvent);
+    made->setAttribute(Qt::WA_PendingResizeEvent);
+    readyForms()[type] = made;
 }
 
 void Form::load() {
@@ -86,6 +148,7 @@ void Form::load() {
 void Form::drop() {
     loaded_ = false;
     forget(this);
+    if (readyMakers().count(type_)) prepareSoon(type_);
     if (theMainForm() == this) theMainForm() = nullptr;
     hide();
     deleteLater();
@@ -230,15 +293,16 @@ void Form::centreOnMain() {
     move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
+// A form made ready is drawn before it loads: its own events wait for its loading.
 void Form::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    guarded([this] { Form_Paint(); });
+    if (loaded_) guarded([this] { Form_Paint(); });
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (menuBar_) menuBar_->resize(width(), menuBar_->height());
-    guarded([this] { Form_Resize(); });
+    if (loaded_) guarded([this] { Form_Resize(); });
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -272,12 +336,29 @@ Form* mainForm() {
     return theMainForm();
 }
 
+void prepareReadyForms() {
+    for (const std::type_index type : std::exchange(pendingReady(), {}))
+        Form::prepare(type);
+}
+
+void remakeReadyForms() {
+    const auto ready = std::exchange(readyForms(), {});
+    for (const auto& [type, form] : ready) {
+        delete form;
+        Form::prepareSoon(type);
+    }
+}
+
 void resetForms() {
     const auto forms = liveForms();
     liveForms().clear();
     modalForms().clear();
     theMainForm() = nullptr;
     for (const auto& [type, form] : forms)
+        delete form;
+    readyMakers().clear();
+    pendingReady().clear();
+    for (const auto& [type, form] : std::exchange(readyForms(), {}))
         delete form;
 }
 

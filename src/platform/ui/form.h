@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <typeindex>
 
 class QEventLoop;
@@ -114,8 +115,17 @@ protected:
 private:
     friend class EventRouter;
     template <class F> friend F& form();
+    template <class F> friend void keepReady();
+    friend void remakeReadyForms();
+    friend void prepareReadyForms();
     static Form* live(std::type_index type);
     static void enter(std::type_index type, Form* form);
+    // The instance made ready for the next opening of that form, taken; null when none is.
+    static Form* takeReady(std::type_index type);
+    static void keepReady(std::type_index type, std::function<Form*()> make);
+    // Makes the form's next instance ready once the screen has settled.
+    static void prepareSoon(std::type_index type);
+    static void prepare(std::type_index type);
     void load();
     // Closes the window and drops this instance, without its Unload event.
     void drop();
@@ -124,6 +134,7 @@ private:
     void focusFirstInOrder();
     void showWithFocusFrame();
 
+    std::type_index type_ = typeid(Form);
     bool loaded_ = false;
     bool unloading_ = false;
     bool keyPreview_ = false;
@@ -156,11 +167,31 @@ private:
 template <class F> F& form() {
     static_assert(std::is_base_of_v<Form, F>);
     if (Form* live = Form::live(typeid(F))) return static_cast<F&>(*live);
-    F* made = new F();
+    Form* ready = Form::takeReady(typeid(F));
+    F* made = ready ? static_cast<F*>(ready) : new F();
     Form::enter(typeid(F), made);
     made->load();
     return *made;
 }
+
+// A window that the clerk opens many times a day (the rental record and its lists, the till,
+// the client list) is kept ready: shortly after the program starts and after each time the form
+// unloads, once the screen has settled, its next instance is made unseen, its controls made,
+// laid out, styled and drawn once off the screen (a window's first showing is what costs on an
+// X server); the next form<F>() loads and shows that one. Each opening still gets an instance of
+// its own, so it shows exactly what a new window would: nothing of the last record stays, and
+// Form_Load reads the settings and the language as it always does.
+template <class F> void keepReady() {
+    static_assert(std::is_base_of_v<Form, F>);
+    Form::keepReady(typeid(F), [] { return static_cast<Form*>(new F()); });
+}
+
+// Drops the instances made ready and makes them again, so that a change of the language or of
+// the settings reaches whatever their making read.
+void remakeReadyForms();
+
+// Makes at once the instances still to be made ready, as the idle program does shortly after.
+void prepareReadyForms();
 
 // The loaded form of that name, or null.
 Form* loadedForm(const QString& name);
@@ -169,8 +200,8 @@ Form* loadedForm(const QString& name);
 void setMainForm(Form* form);
 Form* mainForm();
 
-// Drops every form at once without their Unload events, as the end of the program does;
-// tests start each case from no form.
+// Drops every form at once without their Unload events, and the forms kept ready, as the end
+// of the program does; tests start each case from no form.
 void resetForms();
 
 } // namespace ui

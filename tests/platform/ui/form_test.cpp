@@ -206,4 +206,62 @@ TEST_F(Forms, TheHourglassShowsOverTheWindowUntilItIsSetBack) {
     EXPECT_EQ(caller.cursor().shape(), Qt::ArrowCursor);
 }
 
-} // namespace
+// A form kept ready, counting its instances.
+class Kept : public ui::Form {
+public:
+    Kept() : Form("Kept") {
+        ++made;
+        ui::placeTwips(this, 0, 0, 3000, 1500);
+        setFocusOrder({Text1, Text2});
+    }
+    ui::TextBox* Text1 = new ui::TextBox(this, "Text1");
+    ui::TextBox* Text2 = new ui::TextBox(this, "Text2");
+    static inline int made = 0;
+
+protected:
+    void Form_Load() override { events << "Kept Load"; }
+    void Form_Resize() override { events << "Kept Resize"; }
+    void Form_Paint() override { events << "Kept Paint"; }
+};
+
+TEST_F(Forms, AFormKeptReadyIsMadeBeforeItsOpeningAndOpensAsANewOne) {
+    Kept::made = 0;
+    ui::keepReady<Kept>();
+    EXPECT_EQ(Kept::made, 0) << "made once the program is idle";
+    ui::prepareReadyForms();
+    EXPECT_EQ(Kept::made, 1);
+    EXPECT_TRUE(events.isEmpty()) << "drawn unseen, its own events wait for its loading";
+
+    Kept& first = ui::form<Kept>();
+    EXPECT_EQ(Kept::made, 1) << "the opening loads the instance made ready";
+    first.Show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_EQ(events.first(), "Kept Load");
+    EXPECT_EQ(events.count("Kept Resize"), 1) << "resized at its showing as a new one is";
+    EXPECT_TRUE(events.contains("Kept Paint"));
+    first.Text2->setText("left over");
+    first.Text2->setFocus();
+    first.Text1->setEnabled(false);
+    first.Unload();
+
+    ui::prepareReadyForms();
+    EXPECT_EQ(Kept::made, 2);
+    Kept& second = uitest::shown<Kept>();
+    EXPECT_EQ(second.Text2->Text(), "");
+    EXPECT_TRUE(second.Text1->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), second.Text1);
+    second.Unload();
+
+    // A change of language or settings: the one made ready goes, a new one is made.
+    ui::prepareReadyForms();
+    ui::remakeReadyForms();
+    ui::prepareReadyForms();
+    EXPECT_EQ(Kept::made, 4);
+    ui::resetForms();
+    ui::prepareReadyForms();
+    ui::form<Kept>();
+    EXPECT_EQ(Kept::made, 5) << "no longer kept ready after the forms are reset";
+}
+
+} // namespace VELLORA_TEST_FILE
