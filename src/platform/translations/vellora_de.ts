@@ -703,10 +703,6 @@
         <translation>den Artikel %1</translation>
     </message>
     <message>
-        <source>Another workstation has deleted this tariff: nothing was saved.</source>
-        <translation>Ein anderer Arbeitsplatz hat diesen Tarif gelöscht: nichts wurde gespeichert.</translation>
-    </message>
-    <message>
         <source>No article is listed: nothing was exported.</source>
         <translation>Kein Artikel ist aufgelistet: nichts wurde exportiert.</translation>
     </message>
@@ -729,10 +725,6 @@
     <message>
         <source>This article is no longer in the archive: nothing changed.</source>
         <translation>Dieser Artikel ist nicht mehr im Archiv: nichts wurde geändert.</translation>
-    </message>
-    <message>
-        <source>This hotel no longer exists: another workstation has deleted it. Nothing was saved.</source>
-        <translation>Dieses Hotel gibt es nicht mehr: ein anderer Arbeitsplatz hat es gelöscht. Nichts wurde gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -856,14 +848,6 @@
     <message>
         <source>%1 &quot;%2&quot; is beyond what the sheet can hold (-32768 to 32767): nothing was saved.</source>
         <translation>%1 &quot;%2&quot; übersteigt, was das Blatt fassen kann (-32768 bis 32767): nichts wurde gespeichert.</translation>
-    </message>
-    <message>
-        <source>Another workstation has already deleted this sheet.</source>
-        <translation>Ein anderer Arbeitsplatz hat dieses Blatt bereits gelöscht.</translation>
-    </message>
-    <message>
-        <source>Another workstation has deleted this sheet since it was shown: nothing was saved.</source>
-        <translation>Ein anderer Arbeitsplatz hat dieses Blatt seit der Anzeige gelöscht: nichts wurde gespeichert.</translation>
     </message>
     <message>
         <source>The query of this criterion cannot be read (%1): no article is listed.</source>

@@ -703,10 +703,6 @@
         <translation>the article %1</translation>
     </message>
     <message>
-        <source>Another workstation has deleted this tariff: nothing was saved.</source>
-        <translation>Another workstation has deleted this tariff: nothing was saved.</translation>
-    </message>
-    <message>
         <source>No article is listed: nothing was exported.</source>
         <translation>No article is listed: nothing was exported.</translation>
     </message>
@@ -729,10 +725,6 @@
     <message>
         <source>This article is no longer in the archive: nothing changed.</source>
         <translation>This article is no longer in the archive: nothing changed.</translation>
-    </message>
-    <message>
-        <source>This hotel no longer exists: another workstation has deleted it. Nothing was saved.</source>
-        <translation>This hotel no longer exists: another workstation has deleted it. Nothing was saved.</translation>
     </message>
 </context>
 <context>
@@ -856,14 +848,6 @@
     <message>
         <source>%1 &quot;%2&quot; is beyond what the sheet can hold (-32768 to 32767): nothing was saved.</source>
         <translation>%1 &quot;%2&quot; is beyond what the sheet can hold (-32768 to 32767): nothing was saved.</translation>
-    </message>
-    <message>
-        <source>Another workstation has already deleted this sheet.</source>
-        <translation>Another workstation has already deleted this sheet.</translation>
-    </message>
-    <message>
-        <source>Another workstation has deleted this sheet since it was shown: nothing was saved.</source>
-        <translation>Another workstation has deleted this sheet since it was shown: nothing was saved.</translation>
     </message>
     <message>
         <source>The query of this criterion cannot be read (%1): no article is listed.</source>

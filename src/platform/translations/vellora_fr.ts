@@ -703,10 +703,6 @@
         <translation>l&apos;article %1</translation>
     </message>
     <message>
-        <source>Another workstation has deleted this tariff: nothing was saved.</source>
-        <translation>Un autre poste a supprimé ce tarif : rien n&apos;a été enregistré.</translation>
-    </message>
-    <message>
         <source>No article is listed: nothing was exported.</source>
         <translation>Aucun article n&apos;est listé : rien n&apos;a été exporté.</translation>
     </message>
@@ -729,10 +725,6 @@
     <message>
         <source>This article is no longer in the archive: nothing changed.</source>
         <translation>Cet article n&apos;est plus dans l&apos;archive : rien n&apos;a changé.</translation>
-    </message>
-    <message>
-        <source>This hotel no longer exists: another workstation has deleted it. Nothing was saved.</source>
-        <translation>Cet hôtel n&apos;existe plus : un autre poste l&apos;a supprimé. Rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -856,14 +848,6 @@
     <message>
         <source>%1 &quot;%2&quot; is beyond what the sheet can hold (-32768 to 32767): nothing was saved.</source>
         <translation>%1 &quot;%2&quot; dépasse ce que la fiche peut contenir (-32768 à 32767) : rien n&apos;a été enregistré.</translation>
-    </message>
-    <message>
-        <source>Another workstation has already deleted this sheet.</source>
-        <translation>Un autre poste a déjà supprimé cette fiche.</translation>
-    </message>
-    <message>
-        <source>Another workstation has deleted this sheet since it was shown: nothing was saved.</source>
-        <translation>Un autre poste a supprimé cette fiche depuis son affichage : rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>The query of this criterion cannot be read (%1): no article is listed.</source>
