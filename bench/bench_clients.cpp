@@ -13,6 +13,7 @@
 #include "masterdata/cliented.h"
 #include "masterdata/clientss.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 #include "platform/ui/dialogs.h"
 
