@@ -7,6 +7,7 @@
 #include "platform/basic/strings.h"
 #include "platform/ui/controls.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
@@ -63,6 +64,13 @@ std::optional<double> nombreSaisi(const QString& texte) {
     const double valeur = t.toDouble(&ok);
     if (!chiffre || !ok || !std::isfinite(valeur)) return std::nullopt;
     return valeur;
+}
+
+QString refusNombreSaisi(const QString& nom, const QString& texte) {
+    if (texte.trimmed().isEmpty() || nombreSaisi(texte)) return {};
+    return QCoreApplication::translate("common",
+                                       "\"%1\" is not a number for %2: nothing was saved.")
+        .arg(texte.trimmed(), nom);
 }
 
 double valeurTexte(const QString& texte) {

@@ -36,6 +36,9 @@ double valeurTexte(const QString& texte);
 // number too large for a double. The reader of a box whose value is stored without being shown
 // back, and of a number that a query is written from.
 std::optional<double> nombreSaisi(const QString& texte);
+// Why a number box whose value is stored without being shown back is refused, naming the box or
+// field `nom`: "" for a number typed in full and for an empty box.
+QString refusNombreSaisi(const QString& nom, const QString& texte);
 // The value rounded to a whole number, halves to even, for an Integer field; held within
 // 16 bits.
 qint16 entierTexte(const QString& texte);

@@ -82,10 +82,7 @@ QString refusSaisi(const db::FieldDef& champ, const QString& texte) {
                                            "\"%1\" is not a date for %2: nothing was saved.")
             .arg(texte.trimmed(), champ.name);
     }
-    if (texte.trimmed().isEmpty() || nombreSaisi(texte)) return {};
-    return QCoreApplication::translate("common",
-                                       "\"%1\" is not a number for %2: nothing was saved.")
-        .arg(texte.trimmed(), champ.name);
+    return refusNombreSaisi(champ.name, texte);
 }
 
 } // namespace

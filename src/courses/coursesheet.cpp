@@ -81,10 +81,9 @@ QString refusFiche(const db::TableDef& table, const SaisieCours& s) {
     // The amounts are stored without being shown back: a number typed in full, or nothing.
     for (const auto& [champ, texte] :
          {std::pair{"Prix", &s.prix}, std::pair{"DejaEncaisse", &s.dejaEncaisse}})
-        if (!texte->trimmed().isEmpty() && !common::nombreSaisi(*texte))
-            return QCoreApplication::translate("courses",
-                                               "\"%1\" is not a number for %2: nothing was saved.")
-                .arg(*texte, QLatin1String(champ));
+        if (QString refus = common::refusNombreSaisi(QLatin1String(champ), *texte);
+            !refus.isEmpty())
+            return refus;
     const std::pair<const char*, const QString*> textes[] = {{"Nom", &s.nom},
                                                              {"Prenom", &s.prenom},
                                                              {"Niveau", &s.niveau},

@@ -367,9 +367,9 @@ common::Configuration ConfigLoc::configuration() const {
 QString ConfigLoc::refusTaux() const {
     for (int i = 0; i < 6; ++i) {
         const QString nom = TextnomDevise[i]->Text().trimmed();
-        const QString refus = refusNombre(QStringLiteral("Valeur de la devise ") +
-                                              (nom.isEmpty() ? QString::number(i) : nom),
-                                          CoursEuroText[i]->Text());
+        const QString refus = common::refusNombreSaisi(
+            QStringLiteral("Valeur de la devise ") + (nom.isEmpty() ? QString::number(i) : nom),
+            CoursEuroText[i]->Text());
         if (!refus.isEmpty()) return refus;
     }
     return {};

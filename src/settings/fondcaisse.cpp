@@ -184,7 +184,7 @@ void FondCaisse::Form_Load() {
 void FondCaisse::Command2_Click() {
     for (const auto& [libelle, boite] :
          {std::pair{Label1, TextRetire}, std::pair{Label2, TextRestant}}) {
-        const QString refus = settings::refusNombre(libelle->text(), boite->Text());
+        const QString refus = common::refusNombreSaisi(libelle->text(), boite->Text());
         if (!refus.isEmpty()) {
             ui::MsgBox(refus, ui::vbExclamation);
             return;

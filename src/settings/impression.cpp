@@ -149,7 +149,7 @@ QString refusImpression(const TextesImpression& textes, const ReglagesImpression
         const QString refus = refusEntier(libelle, texte);
         if (!refus.isEmpty()) return refus;
     }
-    return refusNombre(common::resourceText(18), reglages.facteurPolice);
+    return common::refusNombreSaisi(common::resourceText(18), reglages.facteurPolice);
 }
 
 QString SauveImpression(const QString& fichier, const TextesImpression& textes,

@@ -86,9 +86,9 @@ QString refusRayon(const db::TableDef& def, TableRayon table, const common::Sais
     const QString montant =
         saisie.value(rayon ? QStringLiteral("MontantDefaut") : QStringLiteral("Pourcent"));
     if (!groupes.match(montant).hasMatch()) {
-        const QString refus = refusNombre(rayon ? common::resourceText(232)
-                                                : QStringLiteral("Frais caisse (ex : 3.75)"),
-                                          montant);
+        const QString refus = common::refusNombreSaisi(
+            rayon ? common::resourceText(232) : QStringLiteral("Frais caisse (ex : 3.75)"),
+            montant);
         if (!refus.isEmpty()) return refus;
     }
     if (!rayon) {

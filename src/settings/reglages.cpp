@@ -1,5 +1,6 @@
 #include "settings/reglages.h"
 
+#include "common/binding.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "platform/basic/conversion.h"
@@ -92,7 +93,7 @@ Decision reglagesAEcrire(const ReglagesPoste& saisis) {
     }
     for (const auto& [cle, libelle] : {std::pair{Assurance, 274}, std::pair{AssuranceSais, 275},
                                        std::pair{PourcentMin, 277}, std::pair{Marge, 278}}) {
-        d.refus = refusNombre(common::resourceText(libelle), saisis[cle]);
+        d.refus = common::refusNombreSaisi(common::resourceText(libelle), saisis[cle]);
         if (!d.refus.isEmpty()) return d;
     }
     return d;

@@ -8,12 +8,8 @@
 // What the settings windows read from a typed number.
 namespace settings {
 
-// Why a number typed into a settings box is refused, naming the box by its caption: "" for a
-// number typed in full (common::nombreSaisi) and for an empty box, which the readers take as 0.
-// A text that only begins with a number ("12,50", "1o") would be stored as another value.
-QString refusNombre(const QString& libelle, const QString& texte);
-
-// The number a box holds once refusNombre has passed it: 0 for an empty box.
+// The number a box holds once common::refusNombreSaisi has passed it: 0 for an empty box, which
+// the readers take as 0.
 double nombreBoite(const QString& texte);
 
 // Why a value for a key of a settings file is refused, naming the key: the file is Windows-1252

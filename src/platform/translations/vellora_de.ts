@@ -516,10 +516,6 @@
         <translation>Die Einstellungsdatenbank %1 kann nicht geöffnet werden: nichts wurde gespeichert. %2</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a number: nothing was saved.</source>
-        <translation>%1: &quot;%2&quot; ist keine Zahl: nichts wurde gespeichert.</translation>
-    </message>
-    <message>
         <source>the department &quot;%1&quot;</source>
         <translation>die Abteilung &quot;%1&quot;</translation>
     </message>
@@ -772,10 +768,6 @@
 </context>
 <context>
     <name>courses</name>
-    <message>
-        <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
-        <translation>«%1» ist keine Zahl für %2: nichts wurde gespeichert.</translation>
-    </message>
     <message>
         <source>The course sheet was not saved and nothing was booked: %1</source>
         <translation>Das Kursblatt wurde nicht gespeichert und nichts wurde verbucht: %1</translation>

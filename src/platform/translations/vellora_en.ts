@@ -516,10 +516,6 @@
         <translation>The settings database %1 cannot be opened: nothing was saved. %2</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a number: nothing was saved.</source>
-        <translation>%1: &quot;%2&quot; is not a number: nothing was saved.</translation>
-    </message>
-    <message>
         <source>the department &quot;%1&quot;</source>
         <translation>the department &quot;%1&quot;</translation>
     </message>
@@ -772,10 +768,6 @@
 </context>
 <context>
     <name>courses</name>
-    <message>
-        <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
-        <translation>&quot;%1&quot; is not a number for %2: nothing was saved.</translation>
-    </message>
     <message>
         <source>The course sheet was not saved and nothing was booked: %1</source>
         <translation>The course sheet was not saved and nothing was booked: %1</translation>

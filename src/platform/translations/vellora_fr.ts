@@ -516,10 +516,6 @@
         <translation>La base de données de configuration %1 ne peut pas être ouverte : rien n&apos;a été enregistré. %2</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a number: nothing was saved.</source>
-        <translation>%1 : &quot;%2&quot; n&apos;est pas un nombre : rien n&apos;a été enregistré.</translation>
-    </message>
-    <message>
         <source>the department &quot;%1&quot;</source>
         <translation>le rayon &quot;%1&quot;</translation>
     </message>
@@ -772,10 +768,6 @@
 </context>
 <context>
     <name>courses</name>
-    <message>
-        <source>&quot;%1&quot; is not a number for %2: nothing was saved.</source>
-        <translation>« %1 » n&apos;est pas un nombre pour %2 : rien n&apos;a été enregistré.</translation>
-    </message>
     <message>
         <source>The course sheet was not saved and nothing was booked: %1</source>
         <translation>La fiche de cours n&apos;a pas été enregistrée et rien n&apos;a été encaissé : %1</translation>
