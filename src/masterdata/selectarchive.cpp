@@ -35,9 +35,11 @@ SelectArchive::SelectArchive() : Form(QStringLiteral("SelectArchive")) {
     setWindowTitle(QStringLiteral("Form1"));
     ui::placeTwips(this, 0, 0, 6000, 4020);
     setFixedSize(size());
-    ui::placeTwips(List1, 120, 120, 5760, 2940);
-    ui::placeTwips(Label1, 120, 3120, 5760, 255);
-    ui::placeTwips(Command1, 4560, 3480, 1320, 375);
+    ui::placeTwips({
+        {List1, 120, 120, 5760, 2940},
+        {Label1, 120, 3120, 5760, 255},
+        {Command1, 4560, 3480, 1320, 375},
+    });
     setFocusOrder({List1, Command1});
     List1->onClick = [this] { List1_Click(); };
     Command1->onClick = [this] { Unload(); };

@@ -55,6 +55,11 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height) {
                         toPixels(height));
 }
 
+void placeTwips(std::initializer_list<PlaceTwips> design) {
+    for (const PlaceTwips& p : design)
+        placeTwips(p.widget, p.left, p.top, p.width, p.height);
+}
+
 namespace {
 
 // The system's fixed-pitch font; where the desktop names one whose letters are not all of one

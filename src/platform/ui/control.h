@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QWidget;
@@ -29,6 +30,12 @@ int toTwips(int pixels);
 QPoint designOrigin(const QWidget* parent);
 // Places a control (or a form) in twips from its parent's design origin.
 void placeTwips(QWidget* widget, int left, int top, int width, int height);
+// A window's design as data: each control with its rectangle in twips, placed in one walk.
+struct PlaceTwips {
+    QWidget* widget;
+    int left, top, width, height;
+};
+void placeTwips(std::initializer_list<PlaceTwips> design);
 
 // The Button argument of the mouse events.
 constexpr int vbLeftButton = 1;
