@@ -137,8 +137,10 @@ void ArticleED::placeControls() {
     for (int row = 0; row < int(std::size(gauche)); ++row)
         placeRow(gauche[row].first, gauche[row].second, row, false);
     // The box of the other categories leaves room for its "Auto" box.
-    ui::placeTwips(TxtCatMultiple, LeftBox, rowTop(7), LeftBoxWidth - 840, RowHeight);
-    ui::placeTwips(AutoMulti, LeftBox + LeftBoxWidth - 780, rowTop(7), 780, RowHeight);
+    ui::placeTwips({
+        {TxtCatMultiple, LeftBox, rowTop(7), LeftBoxWidth - 840, RowHeight},
+        {AutoMulti, LeftBox + LeftBoxWidth - 780, rowTop(7), 780, RowHeight},
+    });
 
     const std::pair<QWidget*, QWidget*> droite[] = {
         {Label11, MiseEnService},   {Label12, ListeEtat},    {Label13, MaskedValAchat},

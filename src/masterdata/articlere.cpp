@@ -134,7 +134,11 @@ ArticleRE::ArticleRE() : Form(QStringLiteral("ArticleRE")) {
 void ArticleRE::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    ui::placeTwips(Frame1, FrameLeft, FrameTop, FrameWidth, FrameHeight);
+    ui::placeTwips({
+        {Frame1, FrameLeft, FrameTop, FrameWidth, FrameHeight},
+        {Ok, FrameLeft, ButtonTop, ButtonWidth, ButtonHeight},
+        {Cancel, FrameLeft + FrameWidth - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight},
+    });
     // On the form the yield row stands above the state row.
     const QLabel* const ordre[Rows] = {Label1, Label2, Label3,  Label4, Label5,  Label7,
                                        Label8, Label9, Label13, Label6, Label10, Label12};
@@ -149,9 +153,6 @@ void ArticleRE::placeControls() {
         ui::placeTwips(ligne.image2, SecondPicture, pictureTop, PictureSize, PictureSize);
         ui::placeTwips(ligne.second, SecondBox, top, BoxWidth, RowHeight);
     }
-    ui::placeTwips(Ok, FrameLeft, ButtonTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Cancel, FrameLeft + FrameWidth - ButtonWidth, ButtonTop, ButtonWidth,
-                   ButtonHeight);
 }
 
 void ArticleRE::Form_Load() {

@@ -27,7 +27,7 @@ namespace {
 constexpr int DesignWidth = 7800;
 constexpr int DesignHeight = 6960 - 405; // without the caption bar
 constexpr int GridWidth = 7695, GridHeight = 5715;
-constexpr int ButtonWidth = 1215, ButtonHeight = 375, ButtonStep = 1290;
+constexpr int ButtonWidth = 1215, ButtonHeight = 375;
 constexpr int UpperTop = GridHeight + 30, LowerTop = UpperTop + ButtonHeight + 30;
 constexpr int ArchiveHeight = 255;
 
@@ -72,20 +72,20 @@ ArticleSS::ArticleSS()
 void ArticleSS::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    ui::placeTwips(Grid1, 0, 0, GridWidth, GridHeight);
-    int left = 0;
-    for (QWidget* haut : std::initializer_list<QWidget*>{Editer, Add, Del, Command3d1}) {
-        ui::placeTwips(haut, left, UpperTop, ButtonWidth, ButtonHeight);
-        left += ButtonStep;
-    }
-    ui::placeTwips(Command1, left, UpperTop, ButtonWidth, ArchiveHeight);
-    ui::placeTwips(LabelArchive, left, UpperTop + ArchiveHeight + 30, ButtonWidth, ArchiveHeight);
-    left = 0;
-    for (QWidget* bas : std::initializer_list<QWidget*>{Find, Command3d4, Command3d3, Command3d2}) {
-        ui::placeTwips(bas, left, LowerTop, ButtonWidth, ButtonHeight);
-        left += ButtonStep;
-    }
-    ui::placeTwips(Annuler, GridWidth - ButtonWidth, LowerTop, ButtonWidth, ButtonHeight);
+    ui::placeTwips({
+        {Grid1, 0, 0, GridWidth, GridHeight},
+        {Editer, 0, UpperTop, ButtonWidth, ButtonHeight},
+        {Add, 1290, UpperTop, ButtonWidth, ButtonHeight},
+        {Del, 2580, UpperTop, ButtonWidth, ButtonHeight},
+        {Command3d1, 3870, UpperTop, ButtonWidth, ButtonHeight},
+        {Command1, 5160, UpperTop, ButtonWidth, ArchiveHeight},
+        {LabelArchive, 5160, UpperTop + ArchiveHeight + 30, ButtonWidth, ArchiveHeight},
+        {Find, 0, LowerTop, ButtonWidth, ButtonHeight},
+        {Command3d4, 1290, LowerTop, ButtonWidth, ButtonHeight},
+        {Command3d3, 2580, LowerTop, ButtonWidth, ButtonHeight},
+        {Command3d2, 3870, LowerTop, ButtonWidth, ButtonHeight},
+        {Annuler, GridWidth - ButtonWidth, LowerTop, ButtonWidth, ButtonHeight},
+    });
 }
 
 void ArticleSS::Form_Load() {

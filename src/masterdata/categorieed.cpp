@@ -60,17 +60,19 @@ CategorieED::CategorieED() : Form(QStringLiteral("CategorieED")) {
 void CategorieED::placeControls() {
     ui::placeTwips(this, 0, 0, 4635, 2145);
     setFixedSize(size());
-    ui::placeTwips(Frame1, 60, 0, 4515, 1575);
-    const std::pair<QWidget*, QWidget*> lignes[] = {
-        {Label1, Text1}, {Label2, Text2}, {Label3, MaskedRabais}, {Label4, MaskedEscompte}};
-    int top = 180;
-    for (const auto& [label, boite] : lignes) {
-        ui::placeTwips(label, 120, top, 1005, 255);
-        ui::placeTwips(boite, 1380, top, boite == Text1 || boite == Text2 ? 2955 : 1215, 285);
-        top += 300;
-    }
-    ui::placeTwips(Ok, 2100, 1620, 1215, 495);
-    ui::placeTwips(Cancel, 3360, 1620, 1215, 495);
+    ui::placeTwips({
+        {Frame1, 60, 0, 4515, 1575},
+        {Label1, 120, 180, 1005, 255},
+        {Text1, 1380, 180, 2955, 285},
+        {Label2, 120, 480, 1005, 255},
+        {Text2, 1380, 480, 2955, 285},
+        {Label3, 120, 780, 1005, 255},
+        {MaskedRabais, 1380, 780, 1215, 285},
+        {Label4, 120, 1080, 1005, 255},
+        {MaskedEscompte, 1380, 1080, 1215, 285},
+        {Ok, 2100, 1620, 1215, 495},
+        {Cancel, 3360, 1620, 1215, 495},
+    });
 }
 
 void CategorieED::Form_Load() {

@@ -42,24 +42,26 @@ CategorieRE::CategorieRE() : Form(QStringLiteral("CategorieRE")) {
 void CategorieRE::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    ui::placeTwips(PanelGeneral, 60, 0, 7815, 2175);
-    struct Place {
-        int top, picture, box, picture2, box2, width;
-    };
-    const Place places[] = {{660, 2300, 2640, 5280, 5640, 2000},
-                            {1020, 2295, 2640, 4140, 4500, 1215},
-                            {1320, 2295, 2640, 4140, 4500, 1215}};
-    for (std::size_t i = 0; i < std::size(places); ++i) {
-        const common::qbe::Ligne& ligne = criteres_.lignes()[i];
-        const Place& p = places[i];
-        ui::placeTwips(ligne.libelle, LabelLeft, p.top, LabelWidth, RowHeight);
-        ui::placeTwips(ligne.operateur, p.picture, p.top, PictureSize, PictureSize);
-        ui::placeTwips(ligne.premier, p.box, p.top, p.width, RowHeight);
-        ui::placeTwips(ligne.image2, p.picture2, p.top, PictureSize, PictureSize);
-        ui::placeTwips(ligne.second, p.box2, p.top, p.width, RowHeight);
-    }
-    ui::placeTwips(Ok, 60, 2220, 1215, 495);
-    ui::placeTwips(Cancel, 1320, 2220, 1215, 495);
+    ui::placeTwips({
+        {PanelGeneral, 60, 0, 7815, 2175},
+        {Label1, LabelLeft, 660, LabelWidth, RowHeight},
+        {Picture2, 2300, 660, PictureSize, PictureSize},
+        {Text1, 2640, 660, 2000, RowHeight},
+        {Picture102, 5280, 660, PictureSize, PictureSize},
+        {Text101, 5640, 660, 2000, RowHeight},
+        {Label3, LabelLeft, 1020, LabelWidth, RowHeight},
+        {Picture3, 2295, 1020, PictureSize, PictureSize},
+        {MaskedRabais, 2640, 1020, 1215, RowHeight},
+        {Picture103, 4140, 1020, PictureSize, PictureSize},
+        {Masked1Rabais, 4500, 1020, 1215, RowHeight},
+        {Label4, LabelLeft, 1320, LabelWidth, RowHeight},
+        {Picture4, 2295, 1320, PictureSize, PictureSize},
+        {MaskedEscompte, 2640, 1320, 1215, RowHeight},
+        {Picture104, 4140, 1320, PictureSize, PictureSize},
+        {Masked1Escompte, 4500, 1320, 1215, RowHeight},
+        {Ok, 60, 2220, 1215, 495},
+        {Cancel, 1320, 2220, 1215, 495},
+    });
 }
 
 void CategorieRE::Form_Load() {

@@ -11,14 +11,12 @@
 #include "platform/sys/paths.h"
 #include "platform/ui/keys.h"
 
-#include <initializer_list>
-
 namespace {
 
 // The design, in twips: the grid at the top, two rows of buttons below it.
 constexpr int DesignWidth = 6420;
 constexpr int DesignHeight = 4995;
-constexpr int ButtonWidth = 1215, ButtonHeight = 495, ButtonStep = 1260;
+constexpr int ButtonWidth = 1215, ButtonHeight = 495;
 constexpr int UpperTop = 3840, LowerTop = 4380;
 
 const common::Conversion MontantListe{CategorieSS::texteMontantListe, nullptr};
@@ -51,14 +49,15 @@ CategorieSS::CategorieSS()
 void CategorieSS::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    ui::placeTwips(Grid1, 60, 60, 6255, 3735);
-    int left = 120;
-    for (QWidget* haut : std::initializer_list<QWidget*>{Editer, Add, Del, Find}) {
-        ui::placeTwips(haut, left, UpperTop, ButtonWidth, ButtonHeight);
-        left += ButtonStep;
-    }
-    ui::placeTwips(Printing, 120, LowerTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Annuler, 5160, LowerTop, ButtonWidth, ButtonHeight);
+    ui::placeTwips({
+        {Grid1, 60, 60, 6255, 3735},
+        {Editer, 120, UpperTop, ButtonWidth, ButtonHeight},
+        {Add, 1380, UpperTop, ButtonWidth, ButtonHeight},
+        {Del, 2640, UpperTop, ButtonWidth, ButtonHeight},
+        {Find, 3900, UpperTop, ButtonWidth, ButtonHeight},
+        {Printing, 120, LowerTop, ButtonWidth, ButtonHeight},
+        {Annuler, 5160, LowerTop, ButtonWidth, ButtonHeight},
+    });
 }
 
 void CategorieSS::Form_Load() {

@@ -228,6 +228,20 @@ ClientED::ClientED() : Form(QStringLiteral("ClientED")) {
 void ClientED::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
+    // The discount below the family, the marks below the contact rows, the billing frame and the
+    // buttons; the rows of labelled boxes follow.
+    const int demi = (DesignWidth - 120 - RightLabel) / 2;
+    ui::placeTwips({
+        {Label28, LeftLabel, top(12), LeftLabelWidth, RowHeight},
+        {TextRabais, LeftBox, top(12), 900, RowHeight},
+        {CheckClientVIP, RightLabel, top(11), demi - 60, RowHeight},
+        {CheckMoniteur, RightLabel + demi, top(11), demi - 60, RowHeight},
+        {CheckMembre, RightLabel, top(12), demi - 60, RowHeight},
+        {CheckBenevole, RightLabel + demi, top(12), demi - 60, RowHeight},
+        {FrameAdresseFac, LeftLabel, FrameTop, DesignWidth - 240, FrameHeight},
+        {Ok, DesignWidth - 2 * (ButtonWidth + 120), ButtonTop, ButtonWidth, ButtonHeight},
+        {Cancel, DesignWidth - ButtonWidth - 120, ButtonTop, ButtonWidth, ButtonHeight},
+    });
     const std::pair<QWidget*, QWidget*> gauche[] = {
         {Label21, ComboTitre},   {Label1, Text1},         {Label2, Text2}, {Label3, Text3},
         {nullptr, TextAdresse2}, {nullptr, TextAdresse3}, {Label4, Text4}, {Label5, Text5}};
@@ -254,8 +268,6 @@ void ClientED::placeControls() {
         ui::placeTwips(m.sem, 4240, top(row), 420, RowHeight);
         ++row;
     }
-    ui::placeTwips(Label28, LeftLabel, top(row), LeftLabelWidth, RowHeight);
-    ui::placeTwips(TextRabais, LeftBox, top(row), 900, RowHeight);
 
     const std::pair<QWidget*, QWidget*> droite[] = {{Label6, Text6},
                                                     {Label7, Text7},
@@ -274,13 +286,7 @@ void ClientED::placeControls() {
         ui::placeTwips(boite, RightBox, top(row), RightBoxWidth, RowHeight);
         ++row;
     }
-    const int demi = (DesignWidth - 120 - RightLabel) / 2;
-    ui::placeTwips(CheckClientVIP, RightLabel, top(row), demi - 60, RowHeight);
-    ui::placeTwips(CheckMoniteur, RightLabel + demi, top(row), demi - 60, RowHeight);
-    ui::placeTwips(CheckMembre, RightLabel, top(row + 1), demi - 60, RowHeight);
-    ui::placeTwips(CheckBenevole, RightLabel + demi, top(row + 1), demi - 60, RowHeight);
 
-    ui::placeTwips(FrameAdresseFac, LeftLabel, FrameTop, DesignWidth - 240, FrameHeight);
     const auto rangFrame = [](int r) { return 300 + r * RowStep; };
     const std::pair<QWidget*, QWidget*> facGauche[] = {{LabelTitre, FacTitre},
                                                        {LabelNom, FacNom},
@@ -305,8 +311,6 @@ void ClientED::placeControls() {
                        RowHeight);
         ++row;
     }
-    ui::placeTwips(Ok, DesignWidth - 2 * (ButtonWidth + 120), ButtonTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Cancel, DesignWidth - ButtonWidth - 120, ButtonTop, ButtonWidth, ButtonHeight);
 }
 
 void ClientED::Form_Load() {

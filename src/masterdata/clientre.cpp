@@ -155,8 +155,10 @@ void ClientRE::placeControls() {
         ui::placeTwips(liste, FirstBox, top, BoxWidth, RowHeight);
         top += RowStep;
     }
-    ui::placeTwips(Ok, DesignWidth - 2 * (ButtonWidth + 120), ButtonTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Cancel, DesignWidth - ButtonWidth - 120, ButtonTop, ButtonWidth, ButtonHeight);
+    ui::placeTwips({
+        {Ok, DesignWidth - 2 * (ButtonWidth + 120), ButtonTop, ButtonWidth, ButtonHeight},
+        {Cancel, DesignWidth - ButtonWidth - 120, ButtonTop, ButtonWidth, ButtonHeight},
+    });
 }
 
 void ClientRE::Form_Load() {

@@ -23,7 +23,6 @@
 #include <QRegularExpression>
 
 #include <array>
-#include <initializer_list>
 
 namespace {
 
@@ -90,13 +89,15 @@ ClientSS::ClientSS()
 void ClientSS::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    ui::placeTwips(Grid1, GridLeft, GridTop, GridWidth, GridHeight);
-    int left = GridLeft;
-    for (QWidget* bouton : std::initializer_list<QWidget*>{Editer, Add, Del, Find, Printing}) {
-        ui::placeTwips(bouton, left, ButtonTop, ButtonWidth, ButtonHeight);
-        left += 1260;
-    }
-    ui::placeTwips(Annuler, 8820, ButtonTop, ButtonWidth, ButtonHeight);
+    ui::placeTwips({
+        {Grid1, GridLeft, GridTop, GridWidth, GridHeight},
+        {Editer, 60, ButtonTop, ButtonWidth, ButtonHeight},
+        {Add, 1320, ButtonTop, ButtonWidth, ButtonHeight},
+        {Del, 2580, ButtonTop, ButtonWidth, ButtonHeight},
+        {Find, 3840, ButtonTop, ButtonWidth, ButtonHeight},
+        {Printing, 5100, ButtonTop, ButtonWidth, ButtonHeight},
+        {Annuler, 8820, ButtonTop, ButtonWidth, ButtonHeight},
+    });
 }
 
 void ClientSS::Form_Load() {

@@ -83,12 +83,14 @@ EmployeED::EmployeED() : Form(QStringLiteral("EmployeED")) {
 void EmployeED::placeControls() {
     ui::placeTwips(this, 0, 0, 4200, 1560);
     setFixedSize(size());
-    ui::placeTwips(Label1, 120, 120, 1200, 285);
-    ui::placeTwips(Text1, 1380, 120, 2700, 285);
-    ui::placeTwips(Label2, 120, 480, 1200, 285);
-    ui::placeTwips(Text2, 1380, 480, 2700, 285);
-    ui::placeTwips(Ok, 1380, 960, 1290, 435);
-    ui::placeTwips(Cancel, 2790, 960, 1290, 435);
+    ui::placeTwips({
+        {Label1, 120, 120, 1200, 285},
+        {Text1, 1380, 120, 2700, 285},
+        {Label2, 120, 480, 1200, 285},
+        {Text2, 1380, 480, 2700, 285},
+        {Ok, 1380, 960, 1290, 435},
+        {Cancel, 2790, 960, 1290, 435},
+    });
 }
 
 void EmployeED::Form_Load() {

@@ -8,14 +8,12 @@
 #include "platform/sys/paths.h"
 #include "platform/ui/keys.h"
 
-#include <initializer_list>
-
 namespace {
 
 // The design, in twips: the grid filling the window, the buttons below it.
 constexpr int DesignWidth = 4500;
 constexpr int GridHeight = 3600;
-constexpr int ButtonWidth = 1335, ButtonHeight = 375, ButtonStep = 1455;
+constexpr int ButtonWidth = 1335, ButtonHeight = 375;
 constexpr int UpperTop = 60 + GridHeight + 60, LowerTop = UpperTop + ButtonHeight + 60;
 constexpr int DesignHeight = LowerTop + ButtonHeight + 60;
 
@@ -44,13 +42,13 @@ EmployeSS::EmployeSS()
 void EmployeSS::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    ui::placeTwips(Grid1, 60, 60, DesignWidth - 120, GridHeight);
-    int left = 60;
-    for (QWidget* bouton : std::initializer_list<QWidget*>{Editer, Add, Del}) {
-        ui::placeTwips(bouton, left, UpperTop, ButtonWidth, ButtonHeight);
-        left += ButtonStep;
-    }
-    ui::placeTwips(Annuler, DesignWidth - 60 - ButtonWidth, LowerTop, ButtonWidth, ButtonHeight);
+    ui::placeTwips({
+        {Grid1, 60, 60, DesignWidth - 120, GridHeight},
+        {Editer, 60, UpperTop, ButtonWidth, ButtonHeight},
+        {Add, 1515, UpperTop, ButtonWidth, ButtonHeight},
+        {Del, 2970, UpperTop, ButtonWidth, ButtonHeight},
+        {Annuler, DesignWidth - 60 - ButtonWidth, LowerTop, ButtonWidth, ButtonHeight},
+    });
 }
 
 void EmployeSS::Form_Load() {

@@ -110,11 +110,13 @@ FormInvArtLoc::FormInvArtLoc() : Form(QStringLiteral("FormInvArtLoc")) {
     setWindowTitle(QStringLiteral("Inventaire Article de location"));
     ui::placeTwips(this, 0, 0, 4920, 5100);
     setFixedSize(size());
-    ui::placeTwips(Label1, 120, 120, 4680, 255);
-    ui::placeTwips(ListeTypeArticle, 120, 420, 4680, 2760);
-    ui::placeTwips(Command1, 120, 3300, 4680, 375);
-    ui::placeTwips(LabelFichier, 120, 3780, 4680, 615);
-    ui::placeTwips(Command2, 120, 4560, 4680, 375);
+    ui::placeTwips({
+        {Label1, 120, 120, 4680, 255},
+        {ListeTypeArticle, 120, 420, 4680, 2760},
+        {Command1, 120, 3300, 4680, 375},
+        {LabelFichier, 120, 3780, 4680, 615},
+        {Command2, 120, 4560, 4680, 375},
+    });
     LabelFichier->setWordWrap(true);
     LabelFichier->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (ui::CommandButton* bouton : {Command1, Command2})

@@ -93,7 +93,12 @@ HotelED::HotelED() : Form(QStringLiteral("HotelED")) {
 void HotelED::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    ui::placeTwips(Frame1, FrameLeft, FrameTop, FrameWidth, FrameHeight);
+    ui::placeTwips({
+        {Frame1, FrameLeft, FrameTop, FrameWidth, FrameHeight},
+        {CheckMontantNull, FrameLeft, CheckTop, CheckWidth, RowHeight},
+        {Ok, FrameLeft, ButtonTop, ButtonWidth, ButtonHeight},
+        {Cancel, DesignWidth - 120 - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight},
+    });
     const std::pair<QWidget*, QWidget*> lignes[] = {{Label1, Text1}, {Label2, Text2},
                                                     {Label3, Text3}, {Label4, Text4},
                                                     {Label5, Text5}, {Label6, Text6}};
@@ -103,9 +108,6 @@ void HotelED::placeControls() {
         ui::placeTwips(boite, BoxLeft, top, BoxWidth, RowHeight);
         top += RowStep;
     }
-    ui::placeTwips(CheckMontantNull, FrameLeft, CheckTop, CheckWidth, RowHeight);
-    ui::placeTwips(Ok, FrameLeft, ButtonTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Cancel, DesignWidth - 120 - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight);
 }
 
 void HotelED::Form_Load() {

@@ -76,8 +76,10 @@ void HotelRE::placeControls() {
         ui::placeTwips(ligne.second, SecondBox, top, BoxWidth, RowHeight);
         top += RowStep;
     }
-    ui::placeTwips(Ok, LabelLeft, ButtonTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Cancel, DesignWidth - 120 - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight);
+    ui::placeTwips({
+        {Ok, LabelLeft, ButtonTop, ButtonWidth, ButtonHeight},
+        {Cancel, DesignWidth - 120 - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight},
+    });
 }
 
 void HotelRE::Form_Load() {

@@ -7,13 +7,11 @@
 #include "masterdata/hotelre.h"
 #include "platform/sys/paths.h"
 
-#include <initializer_list>
-
 namespace {
 
 // The design, in twips: the grid at the top, four buttons under it, Printing and Annuler below.
 constexpr int GridWidth = 6405, GridHeight = 4215;
-constexpr int ButtonWidth = 1500, ButtonHeight = 375, ButtonStep = 1635;
+constexpr int ButtonWidth = 1500, ButtonHeight = 375;
 constexpr int UpperTop = GridHeight + 60, LowerTop = UpperTop + ButtonHeight + 60;
 constexpr int DesignWidth = GridWidth, DesignHeight = LowerTop + ButtonHeight + 60;
 
@@ -43,14 +41,15 @@ HotelSS::HotelSS()
 void HotelSS::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    ui::placeTwips(Grid1, 0, 0, GridWidth, GridHeight);
-    int left = 0;
-    for (QWidget* haut : std::initializer_list<QWidget*>{Editer, Add, Del, Find}) {
-        ui::placeTwips(haut, left, UpperTop, ButtonWidth, ButtonHeight);
-        left += ButtonStep;
-    }
-    ui::placeTwips(Printing, 0, LowerTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Annuler, GridWidth - ButtonWidth, LowerTop, ButtonWidth, ButtonHeight);
+    ui::placeTwips({
+        {Grid1, 0, 0, GridWidth, GridHeight},
+        {Editer, 0, UpperTop, ButtonWidth, ButtonHeight},
+        {Add, 1635, UpperTop, ButtonWidth, ButtonHeight},
+        {Del, 3270, UpperTop, ButtonWidth, ButtonHeight},
+        {Find, 4905, UpperTop, ButtonWidth, ButtonHeight},
+        {Printing, 0, LowerTop, ButtonWidth, ButtonHeight},
+        {Annuler, GridWidth - ButtonWidth, LowerTop, ButtonWidth, ButtonHeight},
+    });
 }
 
 void HotelSS::Form_Load() {

@@ -134,11 +134,13 @@ ListeArticles::ListeArticles(const QString& name, const char* confirme, const ch
 void ListeArticles::placeListe(int haut) {
     ui::placeTwips(this, 0, 0, DesignWidth, haut + ListHeight + ButtonHeight + 240);
     setFixedSize(size());
-    ui::placeTwips(Text1, 120, haut, DesignWidth - 240, ListHeight);
     const int boutons = haut + ListHeight + 120;
-    ui::placeTwips(Command3d2, 120, boutons, 2280, ButtonHeight);
-    ui::placeTwips(Ok, 2520, boutons, 1080, ButtonHeight);
-    ui::placeTwips(Command3d1, 3720, boutons, 1080, ButtonHeight);
+    ui::placeTwips({
+        {Text1, 120, haut, DesignWidth - 240, ListHeight},
+        {Command3d2, 120, boutons, 2280, ButtonHeight},
+        {Ok, 2520, boutons, 1080, ButtonHeight},
+        {Command3d1, 3720, boutons, 1080, ButtonHeight},
+    });
 }
 
 void ListeArticles::Form_Load() {

@@ -82,10 +82,12 @@ MiseEnlocation::MiseEnlocation() : Form(QStringLiteral("MiseEnlocation")) {
     setWindowTitle(QStringLiteral("Mise en location"));
     ui::placeTwips(this, 0, 0, 4440, 4500);
     setFixedSize(size());
-    ui::placeTwips(TextArticle, 120, 120, 4200, 285);
-    ui::placeTwips(ListArticle, 120, 525, 4200, 3240);
-    ui::placeTwips(Command1, 120, 3960, 2040, 375);
-    ui::placeTwips(Command2, 2280, 3960, 2040, 375);
+    ui::placeTwips({
+        {TextArticle, 120, 120, 4200, 285},
+        {ListArticle, 120, 525, 4200, 3240},
+        {Command1, 120, 3960, 2040, 375},
+        {Command2, 2280, 3960, 2040, 375},
+    });
     TextArticle->setToolTip(QStringLiteral("Lisez simplement le code barre de l'article"));
     ListArticle->setToolTip(
         QStringLiteral("Pour effacer cliquer sur l'élément et appuyez sur la touche Delete"));

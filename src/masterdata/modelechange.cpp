@@ -104,25 +104,19 @@ ModeleChange::ModeleChange() : Form(QStringLiteral("ModeleChange")) {
 void ModeleChange::placeControls() {
     ui::placeTwips(this, 0, 0, 7320, 4620);
     setFixedSize(size());
-    ui::placeTwips(LabelExplicaton, 120, 120, 7080, 255);
-    struct Colonne {
-        ui::Label* titre;
-        ui::ListBox* liste;
-        ui::Label* titreNom;
-        ui::ComboBox* nom;
-        ui::CommandButton* bouton;
-        int gauche;
-    };
-    const Colonne colonnes[] = {
-        {Label1, ComboMarqueRecherche, LabelMarque, ComboMarque, Command2, 120},
-        {LabelRecherche, ComboRecherche, LabelRemplacePar, ComboREmplace, Command1, 3780}};
-    for (const Colonne& c : colonnes) {
-        ui::placeTwips(c.titre, c.gauche, 480, 3420, 255);
-        ui::placeTwips(c.liste, c.gauche, 780, 3420, 2340);
-        ui::placeTwips(c.titreNom, c.gauche, 3240, 3420, 255);
-        ui::placeTwips(c.nom, c.gauche, 3540, 3420, 315);
-        ui::placeTwips(c.bouton, c.gauche, 4020, 1800, 375);
-    }
+    ui::placeTwips({
+        {LabelExplicaton, 120, 120, 7080, 255},
+        {Label1, 120, 480, 3420, 255},
+        {ComboMarqueRecherche, 120, 780, 3420, 2340},
+        {LabelMarque, 120, 3240, 3420, 255},
+        {ComboMarque, 120, 3540, 3420, 315},
+        {Command2, 120, 4020, 1800, 375},
+        {LabelRecherche, 3780, 480, 3420, 255},
+        {ComboRecherche, 3780, 780, 3420, 2340},
+        {LabelRemplacePar, 3780, 3240, 3420, 255},
+        {ComboREmplace, 3780, 3540, 3420, 315},
+        {Command1, 3780, 4020, 1800, 375},
+    });
 }
 
 void ModeleChange::Form_Load() {

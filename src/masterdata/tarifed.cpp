@@ -89,23 +89,25 @@ TarifED::TarifED() : Form(QStringLiteral("TarifED")) {
 void TarifED::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    ui::placeTwips(CatAssurance, 120, 120, 2400, RowHeight);
-    ui::placeTwips(Label1, 120, 480, 2400, RowHeight);
-    ui::placeTwips(Text1, 2640, 480, 3555, RowHeight);
-    ui::placeTwips(Label2, 120, 840, 2400, RowHeight);
-    ui::placeTwips(Text2, 2640, 780, 375, RowHeight);
-    ui::placeTwips(CaptionCatAssurance, 3060, 840, 2700, RowHeight);
-    ui::placeTwips(TextCatAssurance, 5820, 780, 375, RowHeight);
+    ui::placeTwips({
+        {CatAssurance, 120, 120, 2400, RowHeight},
+        {Label1, 120, 480, 2400, RowHeight},
+        {Text1, 2640, 480, 3555, RowHeight},
+        {Label2, 120, 840, 2400, RowHeight},
+        {Text2, 2640, 780, 375, RowHeight},
+        {CaptionCatAssurance, 3060, 840, 2700, RowHeight},
+        {TextCatAssurance, 5820, 780, 375, RowHeight},
+        {Label35, 60, 5880, 2760, RowHeight},
+        {TxtCatMultiple, 2880, 5880, 3255, RowHeight},
+        {Ok, 3840, 6600 - 405, ButtonWidth, ButtonHeight},
+        {Cancel, 5100, 6600 - 405, ButtonWidth, ButtonHeight},
+    });
     for (int jours = 0; jours <= 31; ++jours) {
         const Place place = placePrix(jours);
         ui::placeTwips(libelles_[jours], place.libelle, place.haut,
                        place.boite - place.libelle - 60, RowHeight);
         ui::placeTwips(prix_[jours], place.boite, place.haut, PriceWidth, RowHeight);
     }
-    ui::placeTwips(Label35, 60, 5880, 2760, RowHeight);
-    ui::placeTwips(TxtCatMultiple, 2880, 5880, 3255, RowHeight);
-    ui::placeTwips(Ok, 3840, 6600 - 405, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Cancel, 5100, 6600 - 405, ButtonWidth, ButtonHeight);
 }
 
 void TarifED::Form_Load() {

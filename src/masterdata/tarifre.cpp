@@ -51,15 +51,15 @@ void TarifRE::placeControls() {
         ui::placeTwips(ligne.second, SecondBox, top, BoxWidth, RowHeight);
         top += RowStep;
     }
-    ui::placeTwips(Frame1, LabelLeft, FrameTop, DesignWidth - 2 * LabelLeft, FrameHeight);
     const int largeur = (DesignWidth - 2 * LabelLeft - 240) / 3;
-    int gauche = 120;
-    for (QWidget* option : {Option1, Option2, Option3}) {
-        ui::placeTwips(option, gauche, 300, largeur, RowHeight);
-        gauche += largeur;
-    }
-    ui::placeTwips(Ok, DesignWidth - 2 * ButtonWidth - 240, ButtonTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Cancel, DesignWidth - ButtonWidth - 120, ButtonTop, ButtonWidth, ButtonHeight);
+    ui::placeTwips({
+        {Frame1, LabelLeft, FrameTop, DesignWidth - 2 * LabelLeft, FrameHeight},
+        {Option1, 120, 300, largeur, RowHeight},
+        {Option2, 120 + largeur, 300, largeur, RowHeight},
+        {Option3, 120 + 2 * largeur, 300, largeur, RowHeight},
+        {Ok, DesignWidth - 2 * ButtonWidth - 240, ButtonTop, ButtonWidth, ButtonHeight},
+        {Cancel, DesignWidth - ButtonWidth - 120, ButtonTop, ButtonWidth, ButtonHeight},
+    });
 }
 
 void TarifRE::Form_Load() {

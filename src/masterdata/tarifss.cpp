@@ -17,8 +17,6 @@
 
 #include <QPainter>
 
-#include <initializer_list>
-
 namespace {
 
 // The design, in twips: the grid at the top, one row of buttons below it.
@@ -60,11 +58,15 @@ TarifSS::TarifSS()
     touches_.met({ui::vbKeyF6, "Fonction d'impression", false, [this] { ExportTarif(); }});
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    ui::placeTwips(Grid1, 0, 0, GridWidth, GridHeight);
-    const std::pair<QWidget*, int> boutons[] = {{Editer, 120}, {Add, 1380},      {Del, 2640},
-                                                {Find, 3900},  {Printing, 5160}, {Annuler, 6660}};
-    for (const auto& [bouton, gauche] : boutons)
-        ui::placeTwips(bouton, gauche, ButtonTop, ButtonWidth, ButtonHeight);
+    ui::placeTwips({
+        {Grid1, 0, 0, GridWidth, GridHeight},
+        {Editer, 120, ButtonTop, ButtonWidth, ButtonHeight},
+        {Add, 1380, ButtonTop, ButtonWidth, ButtonHeight},
+        {Del, 2640, ButtonTop, ButtonWidth, ButtonHeight},
+        {Find, 3900, ButtonTop, ButtonWidth, ButtonHeight},
+        {Printing, 5160, ButtonTop, ButtonWidth, ButtonHeight},
+        {Annuler, 6660, ButtonTop, ButtonWidth, ButtonHeight},
+    });
     setFocusOrder({Grid1, Editer, Add, Del, Find, Printing, Annuler});
 }
 

@@ -101,23 +101,22 @@ VenteMatos::VenteMatos() : Form(QStringLiteral("VenteMatos")) {
 void VenteMatos::placeControls() {
     ui::placeTwips(this, 0, 0, 6720, 4560);
     setFixedSize(size());
-    struct Colonne {
-        ui::Label* titre;
-        QWidget* champ;
-        ui::ListBox* liste;
-        int gauche, largeur;
-    };
-    const Colonne colonnes[] = {{Label1, NumeroText, List1, 120, 1500},
-                                {Label2, PrixText, List2, 1680, 1080},
-                                {Label4, DateText, List4, 2820, 1200},
-                                {Label3, RemarquesText, List3, 4080, 2520}};
-    for (const Colonne& c : colonnes) {
-        ui::placeTwips(c.titre, c.gauche, 120, c.largeur, 255);
-        ui::placeTwips(c.champ, c.gauche, 390, c.largeur, 285);
-        ui::placeTwips(c.liste, c.gauche, 780, c.largeur, 3000);
-    }
-    ui::placeTwips(Command1, 120, 3960, 2640, 375);
-    ui::placeTwips(Command2, 4800, 3960, 1800, 375);
+    ui::placeTwips({
+        {Label1, 120, 120, 1500, 255},
+        {NumeroText, 120, 390, 1500, 285},
+        {List1, 120, 780, 1500, 3000},
+        {Label2, 1680, 120, 1080, 255},
+        {PrixText, 1680, 390, 1080, 285},
+        {List2, 1680, 780, 1080, 3000},
+        {Label4, 2820, 120, 1200, 255},
+        {DateText, 2820, 390, 1200, 285},
+        {List4, 2820, 780, 1200, 3000},
+        {Label3, 4080, 120, 2520, 255},
+        {RemarquesText, 4080, 390, 2520, 285},
+        {List3, 4080, 780, 2520, 3000},
+        {Command1, 120, 3960, 2640, 375},
+        {Command2, 4800, 3960, 1800, 375},
+    });
 }
 
 void VenteMatos::Form_Load() {
