@@ -14,19 +14,21 @@ APROPOS::APROPOS() : Form(QStringLiteral("APROPOS")) {
     grey.setColor(QPalette::WindowText, Qt::white);
     setPalette(grey);
 
-    // The English program line takes two lines of the larger font: the label reaches down to
-    // the notice, its first line where the design has it.
-    ui::placeTwips(Label1, 240, 240, 5760, 600);
+    ui::placeTwips({
+        // The English program line takes two lines of the larger font: the label reaches down
+        // to the notice, its first line where the design has it.
+        {Label1, 240, 240, 5760, 600},
+        {Label2, 240, 840, 5760, 615},
+        {OS, 240, 1620, 5760, 255},
+        {Bat, 240, 1980, 5760, 255},
+        {Command3d1, 2460, 2520, 1335, 375},
+    });
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 12, true));
-    ui::placeTwips(Label2, 240, 840, 5760, 615);
     Label2->setWordWrap(true);
     Label2->setText(QStringLiteral("Vellora : la location, la caisse et l'école de ski du "
                                    "magasin de sport."));
-    ui::placeTwips(OS, 240, 1620, 5760, 255);
-    ui::placeTwips(Bat, 240, 1980, 5760, 255);
-    ui::placeTwips(Command3d1, 2460, 2520, 1335, 375);
     for (ui::Label* label : {Label1, Label2, OS, Bat})
         label->setForeColor(Qt::white);
     Command3d1->setCancel(true);

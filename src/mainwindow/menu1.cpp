@@ -381,11 +381,15 @@ void MENU1::placeControls() {
     };
     frame(Frame1, 0, 3);
     placeButton(Command3d1, 0);
-    ui::placeTwips(Command3d2, buttonLeft(1), ButtonTop, ButtonWidth, HalfHeight);
-    ui::placeTwips(Command3d9, buttonLeft(1), LowerHalfTop, ZappingWidth, HalfHeight);
     placeButton(boutonCaisse, 2);
-    ui::placeTwips(Command7, RowLeft + buttonLeft(1) + ZappingWidth + 60, RowTop[0] + LowerHalfTop,
-                   ButtonWidth - ZappingWidth - 60, HalfHeight);
+    // The second column holds Command3d2 above Command3d9; Command7, on the window, lies to the
+    // right of Command3d9.
+    ui::placeTwips({
+        {Command3d2, buttonLeft(1), ButtonTop, ButtonWidth, HalfHeight},
+        {Command3d9, buttonLeft(1), LowerHalfTop, ZappingWidth, HalfHeight},
+        {Command7, RowLeft + buttonLeft(1) + ZappingWidth + 60, RowTop[0] + LowerHalfTop,
+         ButtonWidth - ZappingWidth - 60, HalfHeight},
+    });
 
     frame(Frame2, 1, 4);
     int column = 0;
@@ -597,12 +601,12 @@ void MENU1::Timer1_Timer() {
 void MENU1::Form_Resize() {
     const int width = ui::toTwips(this->width());
     const int height = ui::toTwips(this->height());
-    ui::placeTwips(Shape1, Shape1Rect.left, Shape1Rect.top, width, Shape1Rect.height);
-    ui::placeTwips(FrameStatus, 100, height - 1500, width - 400, FrameStatusRect.height);
-    ui::placeTwips(Panel3D2, Panel3D2Rect.left, Panel3D2Rect.top, width * 54 / 100,
-                   Panel3D2Rect.height);
-    ui::placeTwips(Panel3D4, width - 2500, Panel3D4Rect.top, Panel3D4Rect.width,
-                   Panel3D4Rect.height);
+    ui::placeTwips({
+        {Shape1, Shape1Rect.left, Shape1Rect.top, width, Shape1Rect.height},
+        {FrameStatus, 100, height - 1500, width - 400, FrameStatusRect.height},
+        {Panel3D2, Panel3D2Rect.left, Panel3D2Rect.top, width * 54 / 100, Panel3D2Rect.height},
+        {Panel3D4, width - 2500, Panel3D4Rect.top, Panel3D4Rect.width, Panel3D4Rect.height},
+    });
 }
 
 // The statistics and the till results are for the shop's management: the management password
