@@ -39,9 +39,11 @@ Graphiques::Graphiques() : Form(QStringLiteral("Graphiques")) {
     common::fixedGreyDialog(*this);
     setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     setWindowTitle(QStringLiteral("Graphique"));
-    ui::placeTwips(Graph1, 120, 120, 8835, 5235);
-    ui::placeTwips(Command2, 7800, 5460, 1245, 720);
-    ui::placeTwips(Quitter, 6480, 5460, 1245, 720);
+    ui::placeTwips({
+        {Graph1, 120, 120, 8835, 5235},
+        {Command2, 7800, 5460, 1245, 720},
+        {Quitter, 6480, 5460, 1245, 720},
+    });
     ui::placeTwips(this, 0, 0, 9165, 6225);
     setFixedSize(size());
     setFocusOrder({Graph1, Quitter, Command2});

@@ -139,9 +139,10 @@ void MailingCA::placeControls() {
         ui::placeTwips(boite, BoxLeft, top, BoxWidth, RowHeight);
         top += RowStep;
     }
-    ui::placeTwips(Ok, Left, ButtonTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Command3d1, DesignWidth - 120 - ButtonWidth, ButtonTop, ButtonWidth,
-                   ButtonHeight);
+    ui::placeTwips({
+        {Ok, Left, ButtonTop, ButtonWidth, ButtonHeight},
+        {Command3d1, DesignWidth - 120 - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight},
+    });
 }
 
 void MailingCA::Form_Load() {

@@ -85,9 +85,10 @@ void Occasion::placeControls() {
     ui::placeTwips(Frame1, Margin / 2, rowTop(2) - 45, WindowWidth - Margin, DetailRows * RowStep);
     Frame1->raise();
     const int buttonsTop = rowTop(row) + BigRowHeight - RowHeight + Margin;
-    ui::placeTwips(Command1, Margin, buttonsTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Command2, WindowWidth - Margin - ButtonWidth, buttonsTop, ButtonWidth,
-                   ButtonHeight);
+    ui::placeTwips({
+        {Command1, Margin, buttonsTop, ButtonWidth, ButtonHeight},
+        {Command2, WindowWidth - Margin - ButtonWidth, buttonsTop, ButtonWidth, ButtonHeight},
+    });
     ui::placeTwips(this, 0, 0, WindowWidth, buttonsTop + ButtonHeight + Margin);
     // The design lies below the menu bar.
     setFixedSize(width(), height() + contentsMargins().top());

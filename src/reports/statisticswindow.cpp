@@ -53,19 +53,19 @@ statistiques::statistiques() : Form(QStringLiteral("statistiques")) {
     setWindowTitle(QStringLiteral("Statistiques"));
     Combo1->setSorted(true);
 
-    const std::pair<ui::Label*, QWidget*> rows[] = {
-        {Label1, Combo1}, {Label3, Text1}, {Label4, Text2}, {Label2, Combo2}};
-    int row = 0;
-    for (const auto& [label, field] : rows) {
-        ui::placeTwips(label, Margin, rowTop(row), LabelWidth, RowHeight);
-        const bool date = field == Text1 || field == Text2;
-        ui::placeTwips(field, FieldLeft, rowTop(row), date ? DateWidth : FieldWidth, RowHeight);
-        ++row;
-    }
-    const int buttonsTop = rowTop(row) + Margin;
-    ui::placeTwips(Command1, FieldLeft, buttonsTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Command2, FieldLeft + FieldWidth - ButtonWidth, buttonsTop, ButtonWidth,
-                   ButtonHeight);
+    constexpr int buttonsTop = rowTop(4) + Margin;
+    ui::placeTwips({
+        {Label1, Margin, rowTop(0), LabelWidth, RowHeight},
+        {Combo1, FieldLeft, rowTop(0), FieldWidth, RowHeight},
+        {Label3, Margin, rowTop(1), LabelWidth, RowHeight},
+        {Text1, FieldLeft, rowTop(1), DateWidth, RowHeight},
+        {Label4, Margin, rowTop(2), LabelWidth, RowHeight},
+        {Text2, FieldLeft, rowTop(2), DateWidth, RowHeight},
+        {Label2, Margin, rowTop(3), LabelWidth, RowHeight},
+        {Combo2, FieldLeft, rowTop(3), FieldWidth, RowHeight},
+        {Command1, FieldLeft, buttonsTop, ButtonWidth, ButtonHeight},
+        {Command2, FieldLeft + FieldWidth - ButtonWidth, buttonsTop, ButtonWidth, ButtonHeight},
+    });
     ui::placeTwips(this, 0, 0, WindowWidth, buttonsTop + ButtonHeight + Margin);
     setFixedSize(size());
     setFocusOrder({Combo1, Text1, Text2, Combo2, Command1, Command2});
