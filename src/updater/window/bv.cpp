@@ -110,8 +110,13 @@ bv::bv() : Form("bv") {
     placeRow(7, Label8, Text2000);
     placeRow(8, Label9, Text2001);
     placeRow(9, Label10, Text2002);
-    ui::placeTwips(label2, Margin, rowTop(10), BoxLeft + BoxWidth - Margin, RowHeight);
-    ui::placeTwips(Label3, Margin, rowTop(11), BoxLeft + BoxWidth - Margin, RowHeight);
+    constexpr int ButtonWidth = 1215;
+    ui::placeTwips({
+        {label2, Margin, rowTop(10), BoxLeft + BoxWidth - Margin, RowHeight},
+        {Label3, Margin, rowTop(11), BoxLeft + BoxWidth - Margin, RowHeight},
+        {Command1, BoxLeft + BoxWidth - 2 * ButtonWidth - 120, rowTop(19), ButtonWidth, 375},
+        {Command2, BoxLeft + BoxWidth - ButtonWidth, rowTop(19), ButtonWidth, 375},
+    });
     for (int i = 0; i < int(Text1.size()); ++i) {
         const QString index = "(" + QString::number(i) + ")";
         Label11[i] =
@@ -123,11 +128,6 @@ bv::bv() : Form("bv") {
     }
     Label11[0]->setToolTip("Chemin local utilisé pour mettre à jour le programme de location");
 
-    constexpr int ButtonWidth = 1215;
-    const int buttonTop = rowTop(19);
-    ui::placeTwips(Command2, BoxLeft + BoxWidth - ButtonWidth, buttonTop, ButtonWidth, 375);
-    ui::placeTwips(Command1, BoxLeft + BoxWidth - 2 * ButtonWidth - 120, buttonTop, ButtonWidth,
-                   375);
     Command1->onClick = [this] { Command1_Click(); };
     Command2->onClick = [this] { Unload(); };
 }
