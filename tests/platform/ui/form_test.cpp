@@ -157,6 +157,35 @@ TEST_F(Forms, AMenuAcceleratorWinsOverTheFocusedFieldWhileEnabled) {
     EXPECT_EQ(form.articles, 1);
 }
 
+// A design placed as one table: each control from its own parent's design origin, below the menu
+// bar on the form and from the outer corner inside a frame.
+class DesignForm : public ui::Form {
+public:
+    DesignForm() : Form("DesignForm") {
+        ui::placeTwips(this, 0, 0, 6000, 3000);
+        ui::placeTwips({
+            {Frame1, 120, 600, 3000, 1500},
+            {Text1, 120, 120, 2000, 300},
+            {Text2, 240, 300, 1500, 285},
+        });
+    }
+    ui::Menu* Fichier = new ui::Menu(this, "Fichier", "&Fichier");
+    ui::MenuItem* MnuArticle = new ui::MenuItem(Fichier, "MnuArticle", "&Article");
+    ui::Frame* Frame1 = new ui::Frame(this, "Frame1", "Cadre");
+    ui::TextBox* Text1 = new ui::TextBox(this, "Text1");
+    ui::TextBox* Text2 = new ui::TextBox(Frame1, "Text2");
+};
+
+TEST_F(Forms, ADesignTablePlacesEachControlFromItsParentsOrigin) {
+    DesignForm& form = ui::form<DesignForm>();
+    const int bar = form.menuBar()->height();
+    ASSERT_GT(bar, 0);
+    const auto px = ui::toPixels;
+    EXPECT_EQ(form.Frame1->geometry(), QRect(px(120), bar + px(600), px(3000), px(1500)));
+    EXPECT_EQ(form.Text1->geometry(), QRect(px(120), bar + px(120), px(2000), px(300)));
+    EXPECT_EQ(form.Text2->geometry(), QRect(px(240), px(300), px(1500), px(285)));
+}
+
 // Made in one order, tabbed through in another.
 class Ordered : public ui::Form {
 public:
