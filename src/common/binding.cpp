@@ -46,50 +46,11 @@ QString texteMontant(const QVariant& champ, const QString& siNul) {
     return champ.isNull() ? siNul : FormatMontant(champ.toDouble());
 }
 
-std::optional<double> nombreSaisi(const QString& texte) {
-    const QString t = texte.trimmed();
-    qsizetype i = t.startsWith(u'-') || t.startsWith(u'+') ? 1 : 0;
-    bool point = false;
-    bool chiffre = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (c == u'.' && !point)
-            point = true;
-        else if (c >= u'0' && c <= u'9')
-            chiffre = true;
-        else
-            return std::nullopt;
-    }
-    bool ok = false;
-    const double valeur = t.toDouble(&ok);
-    if (!chiffre || !ok || !std::isfinite(valeur)) return std::nullopt;
-    return valeur;
-}
-
 QString refusNombreSaisi(const QString& nom, const QString& texte) {
     if (texte.trimmed().isEmpty() || nombreSaisi(texte)) return {};
     return QCoreApplication::translate("common",
                                        "\"%1\" is not a number for %2: nothing was saved.")
         .arg(texte.trimmed(), nom);
-}
-
-double valeurTexte(const QString& texte) {
-    qsizetype i = 0;
-    while (i < texte.size() && texte.at(i) == u' ')
-        ++i;
-    const qsizetype debut = i;
-    if (i < texte.size() && (texte.at(i) == u'-' || texte.at(i) == u'+')) ++i;
-    bool point = false;
-    for (; i < texte.size(); ++i) {
-        const QChar c = texte.at(i);
-        if (c == u'.' && !point)
-            point = true;
-        else if (c < u'0' || c > u'9')
-            break;
-    }
-    bool ok = false;
-    const double valeur = texte.mid(debut, i - debut).toDouble(&ok);
-    return ok ? valeur : 0;
 }
 
 qint16 entierTexte(const QString& texte) {

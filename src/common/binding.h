@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/nombres.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -27,15 +29,6 @@ QString texteSigneCoupe(const QVariant& champ, const QString& siNul = QStringLit
 // The amount text "#0.00"; `siNul` for Null.
 QString texteMontant(const QVariant& champ, const QString& siNul = QStringLiteral("0.00"));
 
-// The value of a text: leading blanks passed over, then an optional sign, digits and at most one
-// point with decimals; reading stops at the first other character ("12 kg" is 12, "1 2" is 1,
-// "Rien" and "(Aucun) / 0 " are 0).
-double valeurTexte(const QString& texte);
-// A number typed in full: blanks around it, an optional sign, digits with at most one point
-// (" 12", "-3.5", ".5"); nothing for any other text ("", "abc", "1o", "1d5", "1e3", "12 kg") or a
-// number too large for a double. The reader of a box whose value is stored without being shown
-// back, and of a number that a query is written from.
-std::optional<double> nombreSaisi(const QString& texte);
 // Why a number box whose value is stored without being shown back is refused, naming the box or
 // field `nom`: "" for a number typed in full and for an empty box.
 QString refusNombreSaisi(const QString& nom, const QString& texte);

@@ -6,7 +6,6 @@
 #include "platform/basic/format.h"
 #include "platform/basic/strings.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace common {
@@ -71,12 +70,6 @@ QString detail(const SaisieLigne& s, int largeur, const QString& rabais) {
 QString AligneDroite(const QString& Valeur, int Largeur) {
     const int blancs = Largeur - int(Valeur.size()) + 1;
     return blancs > 0 ? basic::Space(blancs) + Valeur : Valeur;
-}
-
-double valeurChamp(const QString& texte) {
-    static const QRegularExpression groupes(QStringLiteral(R"(^\s*-?\d{1,3}(,\d{3})+\.\d\d\s*$)"));
-    if (groupes.match(texte).hasMatch()) return basic::Val(QString(texte).remove(u','));
-    return basic::Val(texte);
 }
 
 TextesLigne textesLigne(const SaisieLigne& s, ColonneRabais colonne) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/nombres.h"
+
 #include <QString>
 
 // The text of a till sale line as the till writes it and as every reader takes it apart (totals,
@@ -34,10 +36,6 @@ LigneLue lireLigne(const QString& texte, int largeurRubrique = RubriqueVisible);
 // `Valeur` preceded by blanks so that it is `Largeur` + 1 characters long; a longer value
 // comes back unchanged.
 QString AligneDroite(const QString& Valeur, int Largeur);
-
-// The numeric value of an amount field. An amount the till itself wrote with thousands groups
-// ("1,234.50") reads as the whole number; any other text as Val reads it ("12,50" is 12).
-double valeurChamp(const QString& texte);
 
 // The entry row's texts as the add steps read them.
 struct SaisieLigne {

@@ -49,15 +49,15 @@ void stockeFicheCours(db::Recordset& r, double cle, const SaisieCours& s) {
     r["TypeCours"] = s.typeCours;
     r["HeureD"] = s.heureD;
     r["HeureF"] = s.heureF;
-    r["Age"] = basic::CInt(valeurCours(s.age));
+    r["Age"] = basic::CInt(basic::Val(s.age));
     r["Telephone"] = s.telephone;
-    r["NombrePersonne"] = basic::CInt(valeurCours(s.nombrePersonne));
+    r["NombrePersonne"] = basic::CInt(basic::Val(s.nombrePersonne));
     r["DateDebut"] = QDateTime(basic::DateValue(s.dateDebut).date(), QTime(0, 0));
     r["DateFin"] = QDateTime(basic::DateValue(s.dateFin).date(), QTime(0, 0));
     r["TypeCoursPrive"] = s.prive;
     r["Attribue"] = false;
-    r["Prix"] = valeurCours(s.prix);
-    r["DejaEncaisse"] = valeurCours(s.dejaEncaisse);
+    r["Prix"] = basic::Val(s.prix);
+    r["DejaEncaisse"] = basic::Val(s.dejaEncaisse);
     r["Remarques"] = s.remarques;
 }
 
@@ -65,7 +65,7 @@ namespace {
 
 // A typed number as the sheet stores it.
 QVariant nombreStocke(const QString& texte) {
-    return valeurCours(texte);
+    return basic::Val(texte);
 }
 const common::Conversion NombreCours{common::Texte.charge, nombreStocke};
 
@@ -112,7 +112,7 @@ GenreFiche genreFiche(const QString& typeTrait) {
 }
 
 double differenceEncaisse(const QString& encaisse, const QString& ancien) {
-    return basic::Round(valeurCours(encaisse)) - basic::Round(valeurCours(ancien));
+    return basic::Round(basic::Val(encaisse)) - basic::Round(basic::Val(ancien));
 }
 
 common::LigneCaisse ligneCours(double montant, double fraisCaisse, const QString& typePaiement) {
@@ -166,12 +166,8 @@ double copieFicheCours(db::Database& base, const QDateTime& maintenant, const Sa
     return cle;
 }
 
-double valeurCours(const QString& texte) {
-    return basic::Val(texte);
-}
-
 QString resteDu(const QString& prix, const QString& dejaEncaisse) {
-    return basic::Format(valeurCours(prix) - valeurCours(dejaEncaisse), QStringLiteral("#0.00"));
+    return basic::Format(basic::Val(prix) - basic::Val(dejaEncaisse), QStringLiteral("#0.00"));
 }
 
 double fraisCaisse(double encaisse, double pourcent) {

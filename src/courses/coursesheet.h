@@ -73,9 +73,6 @@ IssueCours enregistreFicheCours(db::Database& base, double& cle, double stockee,
 // returns that key.
 double copieFicheCours(db::Database& base, const QDateTime& maintenant, const SaisieCours& saisie);
 
-// The value of a typed number: its leading digits, blanks aside ("12.50 Fr" is 12.5, "" is 0).
-double valeurCours(const QString& texte);
-
 // The amount still due, "#0.00".
 QString resteDu(const QString& prix, const QString& dejaEncaisse);
 

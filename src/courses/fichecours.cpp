@@ -349,8 +349,8 @@ void FicheCours::TextDejaEncaisse_Change() {
 void FicheCours::TypePaiement_Click() {
     const QString pourcent = FraisCaisse->List(TypePaiement->ListIndex());
     LabelPourcent->setText(FormatMontant(pourcent));
-    const double frais = courses::fraisCaisse(courses::valeurCours(TextDejaEncaisse->Text()),
-                                              courses::valeurCours(pourcent));
+    const double frais =
+        courses::fraisCaisse(basic::Val(TextDejaEncaisse->Text()), basic::Val(pourcent));
     LabelFraisCaisse->setText(basic::Format(frais, QStringLiteral("0.00")));
 }
 
@@ -386,7 +386,7 @@ void FicheCours::Command2_Click() {
             courses::differenceEncaisse(TextDejaEncaisse->Text(), OldEncaisse->text());
         difference != 0) {
         const common::LigneCaisse ligne = courses::ligneCours(
-            difference, courses::valeurCours(LabelFraisCaisse->text()), TypePaiement->Text());
+            difference, basic::Val(LabelFraisCaisse->text()), TypePaiement->Text());
         if (const QString refus = common::refusJournal({ligne}); !refus.isEmpty()) {
             ui::MsgBox(refus, ui::vbExclamation);
             return;

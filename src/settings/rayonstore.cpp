@@ -9,7 +9,6 @@
 #include "settings/saisies.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -26,7 +25,7 @@ QString montantGroupe(const QVariant& champ) {
                           : basic::Format(champ.toDouble(), QStringLiteral("#,###,##0.00"));
 }
 QVariant sansGroupes(const QString& texte) {
-    return common::valeurTexte(QString(texte).remove(u','));
+    return common::valeurChamp(texte);
 }
 
 // The entry of the type's number; a Null type is the first entry, a number that names no type
@@ -81,11 +80,9 @@ std::span<const common::Liaison<RayonEd>> liaisonsRayon(TableRayon table) {
 QString refusRayon(const db::TableDef& def, TableRayon table, const common::Saisie& saisie) {
     const bool rayon = table == TableRayon::Rayon;
     // The amount as the box shows it, its digit groups included, or a number typed in full.
-    static const QRegularExpression groupes(
-        QStringLiteral("^\\s*[+-]?[0-9]{1,3}(,[0-9]{3})+(\\.[0-9]*)?\\s*$"));
     const QString montant =
         saisie.value(rayon ? QStringLiteral("MontantDefaut") : QStringLiteral("Pourcent"));
-    if (!groupes.match(montant).hasMatch()) {
+    if (!common::montantSaisi(montant)) {
         const QString refus = common::refusNombreSaisi(
             rayon ? common::resourceText(232) : QStringLiteral("Frais caisse (ex : 3.75)"),
             montant);

@@ -25,13 +25,21 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-// The number at the start of `text` in the form std::from_chars reads; `end` is set past what
-// was taken (0 when there is no number).
-// With `blanksInside`, blanks are passed over at every step as Val does.
-std::string scanNumber(const QString& text, bool blanksInside, qsizetype& end) {
+// Whether three digits and then no further digit follow the group separator at `i`.
+bool groupAt(const QString& text, qsizetype i) {
+    if (i + 3 >= text.size() || text[i] != u',') return false;
+    for (qsizetype k = i + 1; k <= i + 3; ++k)
+        if (!isDigit(text[k])) return false;
+    return i + 4 == text.size() || !isDigit(text[i + 4]);
+}
+
+// The number at the start of `text` as `reading` reads it, in the form std::from_chars reads;
+// `end` is set past what was taken (0 when there is no number). Blanks before the number are
+// always passed over.
+std::string scanNumber(const QString& text, NumberReading reading, qsizetype& end) {
     qsizetype i = 0;
     const auto skip = [&] {
-        while (blanksInside && i < text.size() && isBlank(text[i]))
+        while (reading.blanksInside && i < text.size() && isBlank(text[i]))
             ++i;
     };
     const auto digits = [&](std::string& out) {
@@ -43,12 +51,18 @@ std::string scanNumber(const QString& text, bool blanksInside, qsizetype& end) {
         return count;
     };
     std::string out;
-    skip();
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
         if (text[i] == u'-') out += '-';
         ++i;
     }
     int mantissa = digits(out);
+    // Groups count only behind a first group of one to three digits ("1234,567" is 1234).
+    if (reading.groups && mantissa >= 1 && mantissa <= 3) {
+        for (; groupAt(text, i); i += 4, mantissa += 3)
+            out += text.sliced(i + 1, 3).toStdString();
+    }
     if (i < text.size() && text[i] == u'.') {
         out += '.';
         ++i;
@@ -60,7 +74,7 @@ std::string scanNumber(const QString& text, bool blanksInside, qsizetype& end) {
     }
     end = i;
     // An exponent counts only when digits follow its letter ("12 EUR" is 12).
-    if (i < text.size() && QStringLiteral("eEdD").contains(text[i])) {
+    if (reading.exponent && i < text.size() && QStringLiteral("eEdD").contains(text[i])) {
         ++i;
         skip();
         std::string exponent = "e";
@@ -106,18 +120,19 @@ Parsed toDouble(const std::string& number, double& value) {
     return ec == std::errc() ? Parsed::Number : Parsed::NoNumber;
 }
 
-Parsed parseWhole(const QString& text, double& value) {
-    qsizetype first = 0, last = text.size();
-    while (first < last && isBlank(text[first]))
-        ++first;
-    while (last > first && isBlank(text[last - 1]))
-        --last;
-    const QString trimmed = text.sliced(first, last - first);
+Parsed parse(const QString& text, NumberReading reading, double& value) {
     qsizetype end = 0;
-    const std::string number = scanNumber(trimmed, false, end);
-    if (end != trimmed.size()) return Parsed::NoNumber;
+    const std::string number = scanNumber(text, reading, end);
+    if (reading.whole) {
+        while (end < text.size() && isBlank(text[end]))
+            ++end;
+        if (end != text.size()) return Parsed::NoNumber;
+    }
     return toDouble(number, value);
 }
+
+// IsNumeric and CDbl: a whole text, with an exponent.
+constexpr NumberReading WholeText{.exponent = true, .whole = true};
 
 double roundHalfEven(double value) {
     const double whole = std::round(value);
@@ -134,20 +149,23 @@ template <typename T> T wholeNumber(double value) {
 
 } // namespace
 
-double Val(const QString& text) {
-    qsizetype end = 0;
+std::optional<double> readNumber(const QString& text, NumberReading reading) {
     double value = 0;
-    return toDouble(scanNumber(text, true, end), value) == Parsed::Number ? value : 0;
+    if (parse(text, reading, value) == Parsed::Number) return value;
+    return std::nullopt;
+}
+
+double Val(const QString& text) {
+    return readNumber(text, {.blanksInside = true, .exponent = true}).value_or(0);
 }
 
 bool IsNumeric(const QString& text) {
-    double value = 0;
-    return parseWhole(text, value) == Parsed::Number;
+    return readNumber(text, WholeText).has_value();
 }
 
 double CDbl(const QString& text) {
     double value = 0;
-    switch (parseWhole(text, value)) {
+    switch (parse(text, WholeText, value)) {
     case Parsed::Number:
         return value;
     case Parsed::TooLarge:

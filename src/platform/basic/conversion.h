@@ -4,11 +4,33 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace basic {
 
 // The original language's conversions between numbers and texts. The decimal point is always
 // "." and there is never a thousands separator, whatever the system's locale: these texts go
 // into files, queries and print-outs that other programs read.
+
+// How a text is read as a number. Every reading of a typed number is one of these; they differ
+// only in what may stand in the number and around it.
+struct NumberReading {
+    // Blanks passed over wherever they stand ("1 2" is 12); otherwise only before the number.
+    bool blanksInside = false;
+    // An exponent after the digits ("1e3" and "1d3" are 1000).
+    bool exponent = false;
+    // "," between groups of three digits, as the pattern "#,##0.00" writes them ("1,234.50" is
+    // 1234.5); a comma anywhere else ends the number ("12,50" is 12).
+    bool groups = false;
+    // The number is the whole text, blanks around it aside; otherwise the text begins with it.
+    bool whole = false;
+};
+
+// The number `text` holds as `reading` reads it, after optional blanks: an optional sign,
+// digits with at most one "." and what `reading` allows. Nothing when the text holds no number
+// (or, for a whole reading, holds anything else too) or a number too large for a double; a
+// number too small for one is 0.
+std::optional<double> readNumber(const QString& text, NumberReading reading);
 
 // The number a text begins with. Blanks, tabs and line feeds are passed over wherever they
 // stand ("1 2" is 12); then an optional sign, digits with at most one ".", and an exponent
