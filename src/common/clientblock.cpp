@@ -2,7 +2,6 @@
 
 #include "common/binding.h"
 #include "common/fieldtext.h"
-#include "platform/basic/conversion.h"
 
 #include <QVariant>
 
@@ -142,7 +141,7 @@ QString texteLu(const db::Field& champ, Genre genre) {
 // A number of the block as the value its field stores: the turnover as money, the others as
 // whole numbers.
 double valeurStockee(const QString& texte, Genre genre) {
-    return genre == Genre::Montant ? basic::Val(texte) : entierClient(texte);
+    return genre == Genre::Montant ? valeurTexte(texte) : entierClient(texte);
 }
 
 // A credit slip holds the checkout's fields and the billing address, under the same names.
@@ -153,7 +152,7 @@ const char* nomPret(const Declaration& d) {
 } // namespace
 
 double entierClient(const QString& texte) {
-    return std::nearbyint(basic::Val(texte));
+    return std::nearbyint(valeurTexte(texte));
 }
 
 bool entierClientTient(const QString& texte) {

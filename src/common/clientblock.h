@@ -93,8 +93,9 @@ PartieClient partieClient(ChampClient champ);
 // --- Client -------------------------------------------------------------------------------------
 
 // A whole-number field of a client's row (the family's weights and sole lengths, the discount):
-// the number the text begins with as Val reads it, the nearest whole number, a half going to the
-// even one. Every writer of the row stores it so.
+// the number the text begins with (valeurTexte, as the rental record's own copy of the block reads
+// it), the nearest whole number, a half going to the even one. Every writer of the row stores it
+// so.
 double entierClient(const QString& texte);
 // Whether that number fits the 16-bit field.
 bool entierClientTient(const QString& texte);

@@ -470,6 +470,8 @@ TEST_F(Save, ClientOfANewRecord) {
         w.Text1->setText(QString::fromUtf8(c.nom));
         w.Text7->setText(QLatin1String(c.identity));
         w.TextCarteCredit->setText(QLatin1String(c.card));
+        // The record's header and the client's row read a sole length alike.
+        w.Semelle[1]->setText(QStringLiteral("1e9"));
         if (c.asked)
             dialogs.answer(QStringLiteral("Voulez-vous enregistrer ce nouveau client"),
                            c.answerYes ? ui::vbYes : ui::vbNo);
@@ -485,6 +487,7 @@ TEST_F(Save, ClientOfANewRecord) {
             EXPECT_EQ(numClient, neu["Cle"].value().toInt());
             EXPECT_EQ(neu["Nom"].text(), QString::fromUtf8(c.nom));
             EXPECT_EQ(neu["Poids1"].value().toInt(), 72);
+            EXPECT_EQ(neu["Sem2"].value().toInt(), 1);
             EXPECT_TRUE(neu["Email"].isNull());
         } else {
             EXPECT_EQ(numClient, 0);
