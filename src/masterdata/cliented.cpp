@@ -48,7 +48,8 @@ constexpr int top(int row) {
     return RowTop + row * RowStep;
 }
 
-// A family number or the discount, stored as every writer of the row stores it.
+// A family number or the discount, stored as every writer of the row stores it. The boxes do
+// not show the stored number back, so a text that is no number is refused (rule Saisi).
 QString nombreClient(const QVariant& champ) {
     return common::texteNombre(champ);
 }
@@ -79,14 +80,14 @@ const Liaison Liaisons[] = {
     {"Prenom2", controle<&ClientED::Prenom2>, common::Texte},
     {"Prenom3", controle<&ClientED::Prenom3>, common::Texte},
     {"Prenom4", controle<&ClientED::Prenom4>, common::Texte},
-    {"Poids1", controle<&ClientED::Poids1>, NombreClient},
-    {"Poids2", controle<&ClientED::Poids2>, NombreClient},
-    {"Poids3", controle<&ClientED::Poids3>, NombreClient},
-    {"Poids4", controle<&ClientED::Poids4>, NombreClient},
-    {"Sem1", controle<&ClientED::Sem1>, NombreClient},
-    {"Sem2", controle<&ClientED::Sem2>, NombreClient},
-    {"Sem3", controle<&ClientED::Sem3>, NombreClient},
-    {"Sem4", controle<&ClientED::Sem4>, NombreClient},
+    {"Poids1", controle<&ClientED::Poids1>, NombreClient, common::Saisi},
+    {"Poids2", controle<&ClientED::Poids2>, NombreClient, common::Saisi},
+    {"Poids3", controle<&ClientED::Poids3>, NombreClient, common::Saisi},
+    {"Poids4", controle<&ClientED::Poids4>, NombreClient, common::Saisi},
+    {"Sem1", controle<&ClientED::Sem1>, NombreClient, common::Saisi},
+    {"Sem2", controle<&ClientED::Sem2>, NombreClient, common::Saisi},
+    {"Sem3", controle<&ClientED::Sem3>, NombreClient, common::Saisi},
+    {"Sem4", controle<&ClientED::Sem4>, NombreClient, common::Saisi},
     {"NumCarteCredit", controle<&ClientED::NumCarteCredit>, common::Texte},
     {"DateEcheance", controle<&ClientED::DateEcheance>, common::Texte},
     {"Email", controle<&ClientED::Email>, common::Texte},
@@ -109,7 +110,7 @@ const Liaison Liaisons[] = {
     {"DateNaissance", controle<&ClientED::DateNaissance>, common::Date, common::SiDate},
     {"Benevole", controle<&ClientED::CheckBenevole>, common::Case},
     {"Activites", controle<&ClientED::Activite>, common::Texte},
-    {"Rabais", controle<&ClientED::TextRabais>, NombreClient},
+    {"Rabais", controle<&ClientED::TextRabais>, NombreClient, common::Saisi},
 };
 static_assert(std::size(Liaisons) == 45);
 

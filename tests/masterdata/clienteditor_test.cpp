@@ -149,13 +149,14 @@ TEST_F(ClientEditor, AnAddWithEveryBoxEmptyStoresTheDefaults) {
     EXPECT_EQ(GlbCleClient, 0);
 }
 
-TEST_F(ClientEditor, NumbersAreTheWholeNumbersTheyBeginWith) {
+TEST_F(ClientEditor, NumbersAreTheWholeNumbersTypedInFull) {
     const struct {
         const char* texte;
         int stocke;
         bool refuse = false;
-    } cases[] = {{"72.5", 72}, {"73.5", 74}, {"abc", 0},        {"12%", 12},
-                 {"1 2", 12},  {"-3", -3},   {"40000", 0, true}};
+    } cases[] = {{"72.5", 72},     {"73.5", 74},     {" -3 ", -3},
+                 {"", 0},          {"abc", 0, true}, {"12%", 0, true},
+                 {"1 2", 0, true}, {"1e3", 0, true}, {"40000", 0, true}};
     for (const auto& c : cases) {
         const qint32 cle = client({{"Nom", "Aebi"}, {"Poids1", 50}, {"Rabais", 5}});
         ClientED& window = ouvre(common::ModeModification, cle);
@@ -172,6 +173,41 @@ TEST_F(ClientEditor, NumbersAreTheWholeNumbersTheyBeginWith) {
             EXPECT_EQ(window.Poids1->Text(), QString::fromUtf8(c.texte));
             window.Unload();
         }
+    }
+}
+
+// The boxes do not show the stored number back: a text that is no number is told, with its
+// field, and nothing of the client is written.
+TEST_F(ClientEditor, EveryNumberBoxRefusesATextThatIsNoNumber) {
+    const std::pair<const char*, const char*> boites[] = {
+        {"Poids1", "Poids1"}, {"Poids2", "Poids2"}, {"Poids3", "Poids3"},
+        {"Poids4", "Poids4"}, {"Sem1", "Sem1"},     {"Sem2", "Sem2"},
+        {"Sem3", "Sem3"},     {"Sem4", "Sem4"},     {"TextRabais", "Rabais"}};
+    for (const auto& [controle, champ] : boites) {
+        const qint32 cle = client({{"Nom", "Aebi"},
+                                   {"Poids1", 50},
+                                   {"Poids2", 51},
+                                   {"Poids3", 52},
+                                   {"Poids4", 53},
+                                   {"Sem1", 40},
+                                   {"Sem2", 41},
+                                   {"Sem3", 42},
+                                   {"Sem4", 43},
+                                   {"Rabais", 5}});
+        const QStringList avant = ligne(cle);
+        ClientED& window = ouvre(common::ModeModification, cle);
+        auto* boite = window.findChild<ui::TextBox*>(QLatin1String(controle));
+        ASSERT_NE(boite, nullptr) << controle;
+        window.Text2->setText(QStringLiteral("Urs"));
+        press(boite, Qt::Key_End);
+        type(boite, QStringLiteral("o"));
+        dialogs.answer(QStringLiteral("o » n'est pas un nombre pour %1 :").arg(champ), ui::vbOK);
+        click(window.Ok);
+        EXPECT_TRUE(dialogs.unused().isEmpty()) << controle;
+        EXPECT_EQ(ligne(cle), avant) << controle;
+        ASSERT_TRUE(ouvert()) << controle;
+        EXPECT_EQ(window.focusWidget(), boite) << controle;
+        window.Unload();
     }
 }
 
