@@ -127,10 +127,26 @@ FicheCours::FicheCours() : Form(QStringLiteral("FicheCours")) {
 }
 
 void FicheCours::placeControls() {
-    ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
-    ui::placeTwips(LabelTypeTrait, LeftLabel, 120, 360, RowHeight);
-    ui::placeTwips(Label5, LeftBox, 120, LeftBoxWidth, RowHeight);
-    ui::placeTwips(TypeCoursPrive, RightBox, 120, RightBoxWidth, RowHeight);
+    ui::placeTwips({
+        {this, 0, 0, DesignWidth, DesignHeight},
+        {LabelTypeTrait, LeftLabel, 120, 360, RowHeight},
+        {Label5, LeftBox, 120, LeftBoxWidth, RowHeight},
+        {TypeCoursPrive, RightBox, 120, RightBoxWidth, RowHeight},
+        {LabelDateDebut, LeftLabel, rowTop(6), LeftLabelWidth, RowHeight},
+        {ComboDateDebut, LeftBox, rowTop(6), 1440, RowHeight},
+        {JourDateDebut, LeftBox + 1560, rowTop(6), 1080, RowHeight},
+        {LabelDateFin, LeftLabel, rowTop(7), LeftLabelWidth, RowHeight},
+        {ComboDateFin, LeftBox, rowTop(7), 1440, RowHeight},
+        {JourDateFin, LeftBox + 1560, rowTop(7), 1080, RowHeight},
+        {LabelFraisCaisse, RightBox + 1920, rowTop(7), RightBoxWidth - 1920, RowHeight},
+        {Frame1, LeftLabel, FrameTop, DesignWidth - 240, FrameHeight},
+        {LabelPrix, LeftLabel, AmountsTop, LeftLabelWidth, RowHeight},
+        {TextPrix, LeftBox, AmountsTop, 1320, RowHeight},
+        {LabelEncaisse, 3000, AmountsTop, 1080, RowHeight},
+        {TextDejaEncaisse, 4140, AmountsTop, 1320, RowHeight},
+        {LabelReste, 5700, AmountsTop, RightBoxWidth, RowHeight},
+        {TextRemarques, LeftLabel, RemarksTop, DesignWidth - 240, RemarksHeight},
+    });
 
     const std::pair<QWidget*, QWidget*> gauche[] = {{LabelNom, TextNom},
                                                     {LabelPrenom, TextPrenom},
@@ -154,29 +170,12 @@ void FicheCours::placeControls() {
         ui::placeTwips(droite[row].second, RightBox, rowTop(row), court ? 1800 : RightBoxWidth,
                        RowHeight);
     }
-    ui::placeTwips(LabelFraisCaisse, RightBox + 1920, rowTop(7), RightBoxWidth - 1920, RowHeight);
 
-    const std::pair<QWidget*, std::pair<QWidget*, QWidget*>> dates[] = {
-        {LabelDateDebut, {ComboDateDebut, JourDateDebut}},
-        {LabelDateFin, {ComboDateFin, JourDateFin}}};
-    for (int i = 0; i < 2; ++i) {
-        ui::placeTwips(dates[i].first, LeftLabel, rowTop(6 + i), LeftLabelWidth, RowHeight);
-        ui::placeTwips(dates[i].second.first, LeftBox, rowTop(6 + i), 1440, RowHeight);
-        ui::placeTwips(dates[i].second.second, LeftBox + 1560, rowTop(6 + i), 1080, RowHeight);
-    }
-
-    ui::placeTwips(Frame1, LeftLabel, FrameTop, DesignWidth - 240, FrameHeight);
     int bouton = 0;
     for (QWidget* preset : {Command4, Command5, Command7, Command6, Command12, Command13}) {
         ui::placeTwips(preset, 120 + (bouton % 3) * 2880, 240 + (bouton / 3) * 390, 2760, 345);
         ++bouton;
     }
-
-    ui::placeTwips(LabelPrix, LeftLabel, AmountsTop, LeftLabelWidth, RowHeight);
-    ui::placeTwips(TextPrix, LeftBox, AmountsTop, 1320, RowHeight);
-    ui::placeTwips(LabelEncaisse, 3000, AmountsTop, 1080, RowHeight);
-    ui::placeTwips(TextDejaEncaisse, 4140, AmountsTop, 1320, RowHeight);
-    ui::placeTwips(LabelReste, 5700, AmountsTop, RightBoxWidth, RowHeight);
 
     int left = LeftLabel;
     for (QWidget* option : {OptionLng0, OptionLng1, OptionLng2}) {
@@ -189,7 +188,6 @@ void FicheCours::placeControls() {
         ui::placeTwips(remarque, left, RemarkButtonsTop - 30, largeur, 345);
         left += largeur + 60;
     }
-    ui::placeTwips(TextRemarques, LeftLabel, RemarksTop, DesignWidth - 240, RemarksHeight);
 
     left = LeftLabel;
     for (QWidget* bouton : {Command3, Command2, Command1, Command14}) {

@@ -145,13 +145,14 @@ void RechercheCours::placeControls() {
                        RowHeight);
         ++row;
     }
-    ui::placeTwips(Command3, FieldLeft + DateWidth + 120, rowTop(1), 900, RowHeight);
-    ui::placeTwips(CheckPaye, FieldLeft, rowTop(4), FieldWidth, RowHeight);
     const int boutons = rowTop(5) + 60;
-    ui::placeTwips(Command1, FieldLeft, boutons, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Command2, FieldLeft + FieldWidth - ButtonWidth, boutons, ButtonWidth,
-                   ButtonHeight);
-    ui::placeTwips(this, 0, 0, DesignWidth, boutons + ButtonHeight + 120);
+    ui::placeTwips({
+        {Command3, FieldLeft + DateWidth + 120, rowTop(1), 900, RowHeight},
+        {CheckPaye, FieldLeft, rowTop(4), FieldWidth, RowHeight},
+        {Command1, FieldLeft, boutons, ButtonWidth, ButtonHeight},
+        {Command2, FieldLeft + FieldWidth - ButtonWidth, boutons, ButtonWidth, ButtonHeight},
+        {this, 0, 0, DesignWidth, boutons + ButtonHeight + 120},
+    });
     setFixedSize(size());
 }
 
