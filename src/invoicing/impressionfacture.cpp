@@ -41,28 +41,30 @@ ImpressionFacture::ImpressionFacture() : Form(QStringLiteral("ImpressionFacture"
     ui::placeTwips(this, 0, 0, Largeur, HauteurDessin);
     setFixedSize(size());
 
-    ui::placeTwips(Label1, 120, 150, 1200, 255);
-    ui::placeTwips(ListImprimante, 1440, 120, 5040, 315);
-    ui::placeTwips(Label2, 120, 540, 1200, 255);
-    ui::placeTwips(TypeImpression, 1440, 510, 5040, 315);
-    ui::placeTwips(Label3, 120, 930, 1560, 255);
-    ui::placeTwips(SautPage, 1740, 900, 600, 285);
-    ui::placeTwips(Label4, 2520, 930, 2280, 255);
-    ui::placeTwips(DebutPage, 4860, 900, 600, 285);
-    ui::placeTwips(Command1, 120, 1380, 2100, 375);
-    ui::placeTwips(Command3, 2280, 1380, 2520, 375);
-    ui::placeTwips(Command2, 4860, 1380, 1620, 375);
-    ui::placeTwips(Detail, 4860, 1860, 1620, 375);
-    ui::placeTwips(Picture1, 120, 2520, 3000, 1800);
-    ui::placeTwips(Frame1, 120, 4440, 3180, 2640);
+    ui::placeTwips({
+        {Label1, 120, 150, 1200, 255},
+        {ListImprimante, 1440, 120, 5040, 315},
+        {Label2, 120, 540, 1200, 255},
+        {TypeImpression, 1440, 510, 5040, 315},
+        {Label3, 120, 930, 1560, 255},
+        {SautPage, 1740, 900, 600, 285},
+        {Label4, 2520, 930, 2280, 255},
+        {DebutPage, 4860, 900, 600, 285},
+        {Command1, 120, 1380, 2100, 375},
+        {Command3, 2280, 1380, 2520, 375},
+        {Command2, 4860, 1380, 1620, 375},
+        {Detail, 4860, 1860, 1620, 375},
+        {Picture1, 120, 2520, 3000, 1800},
+        {Frame1, 120, 4440, 3180, 2640},
+        {Frame2, 3420, 4440, 3060, 2640},
+        {Label5, 120, 270, 780, 255},
+        {Lieu, 960, 270, 1980, 255},
+        {Label6, 120, 660, 780, 255},
+    });
     for (int i = 0; i < int(BVR.size()); ++i) {
         BVR[i] = new ui::Label(Frame1, QStringLiteral("BVR%1").arg(i + 1));
         ui::placeTwips(BVR[i], 120, 270 + 285 * i, 2940, 255);
     }
-    ui::placeTwips(Frame2, 3420, 4440, 3060, 2640);
-    ui::placeTwips(Label5, 120, 270, 780, 255);
-    ui::placeTwips(Lieu, 960, 270, 1980, 255);
-    ui::placeTwips(Label6, 120, 660, 780, 255);
     for (int i = 0; i < int(Adresse.size()); ++i) {
         Adresse[i] = new ui::Label(Frame2, QStringLiteral("Adresse%1").arg(i + 1));
         ui::placeTwips(Adresse[i], 960, 660 + 285 * i, 1980, 255);
