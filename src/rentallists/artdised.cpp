@@ -53,23 +53,20 @@ ArtDisEd::ArtDisEd() : Form(QStringLiteral("ArtDisEd")) {
 void ArtDisEd::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    const std::pair<QWidget*, QWidget*> lignes[] = {{Label1, TextCritere},
-                                                    {Label2, TextDescription}};
-    int top = 120;
-    for (const auto& [label, boite] : lignes) {
-        ui::placeTwips(label, LabelLeft, top, LabelWidth, RowHeight);
-        ui::placeTwips(boite, BoxLeft, top, BoxWidth, RowHeight);
-        top += RowStep;
-    }
-    ui::placeTwips(Label3, LabelLeft, QueryTop, LabelWidth, RowHeight);
-    ui::placeTwips(TextRequete, BoxLeft, QueryTop, BoxWidth, QueryHeight);
-    ui::placeTwips(Label4, LabelLeft, CatTop, LabelWidth, RowHeight);
-    ui::placeTwips(TextCatPrix, BoxLeft, CatTop, 600, RowHeight);
-    ui::placeTwips(CheckAssurance, LabelLeft, CheckTop, LabelWidth, RowHeight);
-    ui::placeTwips(CheckControle, BoxLeft, CheckTop, LabelWidth + 600, RowHeight);
-    ui::placeTwips(Command1, LabelLeft, ButtonsTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Command2, DesignWidth - 120 - ButtonWidth, ButtonsTop, ButtonWidth,
-                   ButtonHeight);
+    ui::placeTwips({
+        {Label1, LabelLeft, 120, LabelWidth, RowHeight},
+        {TextCritere, BoxLeft, 120, BoxWidth, RowHeight},
+        {Label2, LabelLeft, 120 + RowStep, LabelWidth, RowHeight},
+        {TextDescription, BoxLeft, 120 + RowStep, BoxWidth, RowHeight},
+        {Label3, LabelLeft, QueryTop, LabelWidth, RowHeight},
+        {TextRequete, BoxLeft, QueryTop, BoxWidth, QueryHeight},
+        {Label4, LabelLeft, CatTop, LabelWidth, RowHeight},
+        {TextCatPrix, BoxLeft, CatTop, 600, RowHeight},
+        {CheckAssurance, LabelLeft, CheckTop, LabelWidth, RowHeight},
+        {CheckControle, BoxLeft, CheckTop, LabelWidth + 600, RowHeight},
+        {Command1, LabelLeft, ButtonsTop, ButtonWidth, ButtonHeight},
+        {Command2, DesignWidth - 120 - ButtonWidth, ButtonsTop, ButtonWidth, ButtonHeight},
+    });
 }
 
 void ArtDisEd::Form_Load() {

@@ -73,9 +73,21 @@ FicheMontage::FicheMontage() : Form(QStringLiteral("FicheMontage")) {
 }
 
 void FicheMontage::placeControls() {
-    ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
-    ui::placeTwips(LabelTypeTrait, LabelLeft, rowTop(0), 360, RowHeight);
-    ui::placeTwips(Label5, BoxLeft, rowTop(0), BoxWidth + 600, RowHeight);
+    const int resultTop = rowTop(4) + 300;
+    ui::placeTwips({
+        {this, 0, 0, DesignWidth, DesignHeight},
+        {LabelTypeTrait, LabelLeft, rowTop(0), 360, RowHeight},
+        {Label5, BoxLeft, rowTop(0), BoxWidth + 600, RowHeight},
+        {Frame1, RightLeft, rowTop(1) - 60, RightWidth, 3 * RowStep + 300},
+        {LabelZ, RightLeft, resultTop, RightWidth / 2 - 60, 2 * RowStep - 60},
+        {LabelCodeSkieur, RightLeft + RightWidth / 2 + 60, resultTop, RightWidth / 2 - 60,
+         2 * RowStep - 60},
+        {Label4, LabelLeft, DateTop, LabelWidth, RowHeight},
+        {MaskedEditDateD, BoxLeft, DateTop, 1320, RowHeight},
+        {Label10, BoxLeft + 1440, DateTop, 1800, RowHeight},
+        {CheckImpression, LabelLeft, CheckTop, DesignWidth - 240, RowHeight},
+    });
+
     const std::pair<QWidget*, QWidget*> lignes[] = {{Label1, TextPrenom},
                                                     {Label2, TextPoids},
                                                     {Label3, TextChaussures},
@@ -85,21 +97,9 @@ void FicheMontage::placeControls() {
         ui::placeTwips(lignes[row].first, LabelLeft, rowTop(row + 1), LabelWidth, RowHeight);
         ui::placeTwips(lignes[row].second, BoxLeft, rowTop(row + 1), BoxWidth, RowHeight);
     }
-
-    ui::placeTwips(Frame1, RightLeft, rowTop(1) - 60, RightWidth, 3 * RowStep + 300);
     int option = 0;
     for (QWidget* o : {Option1, Option2, Option3})
         ui::placeTwips(o, 180, 240 + RowStep * option++, RightWidth - 360, RowHeight);
-    const int resultTop = rowTop(4) + 300;
-    ui::placeTwips(LabelZ, RightLeft, resultTop, RightWidth / 2 - 60, 2 * RowStep - 60);
-    ui::placeTwips(LabelCodeSkieur, RightLeft + RightWidth / 2 + 60, resultTop, RightWidth / 2 - 60,
-                   2 * RowStep - 60);
-
-    ui::placeTwips(Label4, LabelLeft, DateTop, LabelWidth, RowHeight);
-    ui::placeTwips(MaskedEditDateD, BoxLeft, DateTop, 1320, RowHeight);
-    ui::placeTwips(Label10, BoxLeft + 1440, DateTop, 1800, RowHeight);
-    ui::placeTwips(CheckImpression, LabelLeft, CheckTop, DesignWidth - 240, RowHeight);
-
     int left = LabelLeft;
     for (QWidget* bouton : {Command1, Command3, Command2}) {
         ui::placeTwips(bouton, left, ButtonsTop, ButtonWidth, ButtonHeight);

@@ -68,19 +68,20 @@ ListePrereservation::ListePrereservation() : Form(QStringLiteral("ListePrereserv
 void ListePrereservation::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    ui::placeTwips(Grid1, GridLeft, GridTop, GridWidth, GridHeight);
+    const int todayWidth = 4 * ButtonStep - 120;
+    ui::placeTwips({
+        {Grid1, GridLeft, GridTop, GridWidth, GridHeight},
+        {Command4, GridLeft + GridWidth - ButtonWidth, UpperTop, ButtonWidth, ButtonHeight},
+        {Command7, GridLeft, LowerTop, todayWidth, ButtonHeight},
+        {Command8, GridLeft + 4 * ButtonStep, LowerTop, ButtonWidth, ButtonHeight},
+        {Label1, GridLeft, PrinterTop, 1200, RowHeight},
+        {ListImprimante, GridLeft + 1320, PrinterTop, GridWidth - 1320, RowHeight},
+    });
     int left = GridLeft;
     for (QWidget* bouton : {Command1, Command2, Command3, Command5, Command6}) {
         ui::placeTwips(bouton, left, UpperTop, ButtonWidth, ButtonHeight);
         left += ButtonStep;
     }
-    ui::placeTwips(Command4, GridLeft + GridWidth - ButtonWidth, UpperTop, ButtonWidth,
-                   ButtonHeight);
-    const int todayWidth = 4 * ButtonStep - 120;
-    ui::placeTwips(Command7, GridLeft, LowerTop, todayWidth, ButtonHeight);
-    ui::placeTwips(Command8, GridLeft + 4 * ButtonStep, LowerTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Label1, GridLeft, PrinterTop, 1200, RowHeight);
-    ui::placeTwips(ListImprimante, GridLeft + 1320, PrinterTop, GridWidth - 1320, RowHeight);
 }
 
 void ListePrereservation::Form_Activate() {

@@ -57,28 +57,25 @@ RECHLOC::RECHLOC() : Form(QStringLiteral("RECHLOC")) {
         ++row;
     }
     constexpr int DateWidth = 1200;
-    ui::placeTwips(Label7, Margin, rowTop(row), LabelWidth, RowHeight);
-    ui::placeTwips(DateDe, FieldLeft, rowTop(row), DateWidth, RowHeight);
-    ui::placeTwips(Label8, FieldLeft + DateWidth + Margin, rowTop(row), 300, RowHeight);
-    ui::placeTwips(DateA, FieldLeft + FieldWidth - DateWidth, rowTop(row), DateWidth, RowHeight);
-    ++row;
     constexpr int CheckWidth = (WindowWidth - 3 * Margin) / 2;
-    for (const auto& [left, right] :
-         {std::pair{CheckArticle, CheckPasPaye}, {CheckRendu, CheckTous}}) {
-        ui::placeTwips(left, Margin, rowTop(row), CheckWidth, RowHeight);
-        ui::placeTwips(right, 2 * Margin + CheckWidth, rowTop(row), CheckWidth, RowHeight);
-        ++row;
-    }
-    for (const auto& [label, field] : {std::pair{Label9, TextConsigne}, {Label10, TextLoueur}}) {
-        ui::placeTwips(label, Margin, rowTop(row), LabelWidth, RowHeight);
-        ui::placeTwips(field, FieldLeft, rowTop(row), FieldWidth, RowHeight);
-        ++row;
-    }
-    const int buttonsTop = rowTop(row) + Margin;
-    ui::placeTwips(Command1, FieldLeft, buttonsTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Command2, FieldLeft + FieldWidth - ButtonWidth, buttonsTop, ButtonWidth,
-                   ButtonHeight);
-    ui::placeTwips(this, 0, 0, WindowWidth, buttonsTop + ButtonHeight + Margin);
+    const int buttonsTop = rowTop(11) + Margin;
+    ui::placeTwips({
+        {Label7, Margin, rowTop(6), LabelWidth, RowHeight},
+        {DateDe, FieldLeft, rowTop(6), DateWidth, RowHeight},
+        {Label8, FieldLeft + DateWidth + Margin, rowTop(6), 300, RowHeight},
+        {DateA, FieldLeft + FieldWidth - DateWidth, rowTop(6), DateWidth, RowHeight},
+        {CheckArticle, Margin, rowTop(7), CheckWidth, RowHeight},
+        {CheckPasPaye, 2 * Margin + CheckWidth, rowTop(7), CheckWidth, RowHeight},
+        {CheckRendu, Margin, rowTop(8), CheckWidth, RowHeight},
+        {CheckTous, 2 * Margin + CheckWidth, rowTop(8), CheckWidth, RowHeight},
+        {Label9, Margin, rowTop(9), LabelWidth, RowHeight},
+        {TextConsigne, FieldLeft, rowTop(9), FieldWidth, RowHeight},
+        {Label10, Margin, rowTop(10), LabelWidth, RowHeight},
+        {TextLoueur, FieldLeft, rowTop(10), FieldWidth, RowHeight},
+        {Command1, FieldLeft, buttonsTop, ButtonWidth, ButtonHeight},
+        {Command2, FieldLeft + FieldWidth - ButtonWidth, buttonsTop, ButtonWidth, ButtonHeight},
+        {this, 0, 0, WindowWidth, buttonsTop + ButtonHeight + Margin},
+    });
     setFixedSize(size());
     setFocusOrder({Text2, Text1, TextPrenom, Hotel, TextCategorie, TextContrat, DateDe, DateA,
                    CheckArticle, CheckPasPaye, CheckRendu, CheckTous, TextConsigne, TextLoueur,

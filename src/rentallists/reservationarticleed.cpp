@@ -67,11 +67,20 @@ ReservationArticleED::ReservationArticleED() : Form(QStringLiteral("ReservationA
 }
 
 void ReservationArticleED::placeControls() {
-    ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
-    ui::placeTwips(Label1, LabelLeft, rowTop(0), LabelWidth, RowHeight);
-    ui::placeTwips(TextArticle1, BoxLeft, rowTop(0), ArticleWidth, RowHeight);
-    ui::placeTwips(Description, DescriptionLeft, rowTop(0), DesignWidth - 120 - DescriptionLeft,
-                   RowHeight);
+    const int ticketLeft = LabelLeft + 2640;
+    ui::placeTwips({
+        {this, 0, 0, DesignWidth, DesignHeight},
+        {Label1, LabelLeft, rowTop(0), LabelWidth, RowHeight},
+        {TextArticle1, BoxLeft, rowTop(0), ArticleWidth, RowHeight},
+        {Description, DescriptionLeft, rowTop(0), DesignWidth - 120 - DescriptionLeft, RowHeight},
+        {Label5, LabelLeft, rowTop(2), LabelWidth, RowHeight},
+        {TextNom, BoxLeft, rowTop(2), DesignWidth - 120 - BoxLeft, RowHeight},
+        {Label6, LabelLeft, CommentTop, LabelWidth, RowHeight},
+        {TextCommentaire, BoxLeft, CommentTop, DesignWidth - 120 - BoxLeft, CommentHeight},
+        {Command1, LabelLeft, ButtonsTop, 1200, ButtonHeight},
+        {Command2, LabelLeft + 1320, ButtonsTop, 1200, ButtonHeight},
+        {Command3, ticketLeft, ButtonsTop, DesignWidth - 120 - ticketLeft, ButtonHeight},
+    });
 
     // "reservé", "Du", the first weekday, the first day, "Au", the last weekday, the last day.
     const std::pair<QWidget*, int> dates[] = {{Label2, LabelWidth},      {Label3, SmallLabel},
@@ -83,15 +92,6 @@ void ReservationArticleED::placeControls() {
         ui::placeTwips(controle, left, rowTop(1), largeur, RowHeight);
         left += largeur + 60;
     }
-    ui::placeTwips(Label5, LabelLeft, rowTop(2), LabelWidth, RowHeight);
-    ui::placeTwips(TextNom, BoxLeft, rowTop(2), DesignWidth - 120 - BoxLeft, RowHeight);
-    ui::placeTwips(Label6, LabelLeft, CommentTop, LabelWidth, RowHeight);
-    ui::placeTwips(TextCommentaire, BoxLeft, CommentTop, DesignWidth - 120 - BoxLeft,
-                   CommentHeight);
-    ui::placeTwips(Command1, LabelLeft, ButtonsTop, 1200, ButtonHeight);
-    ui::placeTwips(Command2, LabelLeft + 1320, ButtonsTop, 1200, ButtonHeight);
-    const int ticketLeft = LabelLeft + 2640;
-    ui::placeTwips(Command3, ticketLeft, ButtonsTop, DesignWidth - 120 - ticketLeft, ButtonHeight);
 }
 
 void ReservationArticleED::Form_Load() {

@@ -101,9 +101,11 @@ void Zapping::placeControls() {
         top += RowStep;
     }
     top += Margin;
-    ui::placeTwips(Command1, Margin, top, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Command2, WindowWidth - Margin - ButtonWidth, top, ButtonWidth, ButtonHeight);
-    ui::placeTwips(this, 0, 0, WindowWidth, top + ButtonHeight + Margin);
+    ui::placeTwips({
+        {Command1, Margin, top, ButtonWidth, ButtonHeight},
+        {Command2, WindowWidth - Margin - ButtonWidth, top, ButtonWidth, ButtonHeight},
+        {this, 0, 0, WindowWidth, top + ButtonHeight + Margin},
+    });
     setFixedSize(size());
     setFocusOrder({Article, CategorieText, NbreJourText, MaskedEditDateD, MaskedEditDateF,
                    JourTottext, LoueurText, Consigne, MontantText, Command1, Command2});
