@@ -26,10 +26,6 @@ constexpr int RowStep = 330;
 constexpr int PanelRow = 105;
 constexpr int CaptionRow = 255;
 
-void placeAt(QWidget* widget, int left, int top, int width, int height = RowHeight) {
-    ui::placeTwips(widget, left, top, width, height);
-}
-
 // The labels of the keys and the resource texts of their captions.
 struct Libelle {
     ui::Label* ConfigLoc::*label;
@@ -147,76 +143,76 @@ ConfigLoc::ConfigLoc() : Form(QStringLiteral("ConfigLoc")) {
 }
 
 void ConfigLoc::place() {
-    placeAt(this, 0, 0, 7065, 8400);
+    ui::placeTwips(this, 0, 0, 7065, 8400);
     setFixedSize(size());
 
-    placeAt(Panel3D6, 60, 60, 6945, 1095);
-    placeAt(Label9, 120, PanelRow + 30, 1320);
-    placeAt(NomPlace, 1500, PanelRow, 3000);
-    placeAt(Label10, 4620, PanelRow + 30, 960);
-    placeAt(NumCaisse, 5640, PanelRow, 1185);
-    placeAt(Label11, 120, PanelRow + RowStep + 30, 1320);
-    placeAt(MsgCaisse, 1500, PanelRow + RowStep, 5325);
-    placeAt(Label12, 120, PanelRow + 2 * RowStep + 30, 1320);
-    placeAt(NumTVA, 1500, PanelRow + 2 * RowStep, 3000);
+    constexpr int Remarks = 6240, Step = 360;
+    ui::placeTwips({
+        {Panel3D6, 60, 60, 6945, 1095},
+        {Label9, 120, PanelRow + 30, 1320, RowHeight},
+        {NomPlace, 1500, PanelRow, 3000, RowHeight},
+        {Label10, 4620, PanelRow + 30, 960, RowHeight},
+        {NumCaisse, 5640, PanelRow, 1185, RowHeight},
+        {Label11, 120, PanelRow + RowStep + 30, 1320, RowHeight},
+        {MsgCaisse, 1500, PanelRow + RowStep, 5325, RowHeight},
+        {Label12, 120, PanelRow + 2 * RowStep + 30, 1320, RowHeight},
+        {NumTVA, 1500, PanelRow + 2 * RowStep, 3000, RowHeight},
 
-    placeAt(Panel3D1, 60, 1215, 6945, 1110);
-    placeAt(Label1, 120, PanelRow + 45, 1920);
-    placeAt(Combo1, 2100, PanelRow, 2400, ListHeight);
-    placeAt(Label7, 120, PanelRow + 345 + 45, 1920);
-    placeAt(ComboEmploye, 2100, PanelRow + 345, 4725, ListHeight);
-    placeAt(Check1, 120, PanelRow + 690, 5400);
+        {Panel3D1, 60, 1215, 6945, 1110},
+        {Label1, 120, PanelRow + 45, 1920, RowHeight},
+        {Combo1, 2100, PanelRow, 2400, ListHeight},
+        {Label7, 120, PanelRow + 345 + 45, 1920, RowHeight},
+        {ComboEmploye, 2100, PanelRow + 345, 4725, ListHeight},
+        {Check1, 120, PanelRow + 690, 5400, RowHeight},
 
-    placeAt(Panel3D2, 60, 2385, 4200, 1095);
-    placeAt(Label2, 120, PanelRow + 30, 3120);
-    placeAt(MaskedEdit1, 3300, PanelRow, 780);
-    placeAt(Label3, 120, PanelRow + RowStep + 30, 3120);
-    placeAt(MaskedEdit2, 3300, PanelRow + RowStep, 780);
+        {Panel3D2, 60, 2385, 4200, 1095},
+        {Label2, 120, PanelRow + 30, 3120, RowHeight},
+        {MaskedEdit1, 3300, PanelRow, 780, RowHeight},
+        {Label3, 120, PanelRow + RowStep + 30, 3120, RowHeight},
+        {MaskedEdit2, 3300, PanelRow + RowStep, 780, RowHeight},
 
-    placeAt(Panel3D4, 4320, 2385, 2685, 1095);
-    placeAt(Label6, 120, PanelRow + 30, 1800);
-    placeAt(MaskedEdit3, 1980, PanelRow, 585);
-    placeAt(Label14, 120, PanelRow + RowStep + 30, 1800);
-    placeAt(MaskedEdit4, 1980, PanelRow + RowStep, 585);
-    placeAt(Label13, 120, PanelRow + 2 * RowStep + 30, 1800);
-    placeAt(ZappingText, 1980, PanelRow + 2 * RowStep, 585);
+        {Panel3D4, 4320, 2385, 2685, 1095},
+        {Label6, 120, PanelRow + 30, 1800, RowHeight},
+        {MaskedEdit3, 1980, PanelRow, 585, RowHeight},
+        {Label14, 120, PanelRow + RowStep + 30, 1800, RowHeight},
+        {MaskedEdit4, 1980, PanelRow + RowStep, 585, RowHeight},
+        {Label13, 120, PanelRow + 2 * RowStep + 30, 1800, RowHeight},
+        {ZappingText, 1980, PanelRow + 2 * RowStep, 585, RowHeight},
 
-    placeAt(Panel3D3, 60, 3540, 6945, 765);
-    placeAt(Label4, 120, PanelRow + 30, 5400);
-    placeAt(Text1, 5580, PanelRow, 1245);
-    placeAt(Label5, 120, PanelRow + RowStep + 30, 5400);
-    placeAt(Text2, 5580, PanelRow + RowStep, 1245);
+        {Panel3D3, 60, 3540, 6945, 765},
+        {Label4, 120, PanelRow + 30, 5400, RowHeight},
+        {Text1, 5580, PanelRow, 1245, RowHeight},
+        {Label5, 120, PanelRow + RowStep + 30, 5400, RowHeight},
+        {Text2, 5580, PanelRow + RowStep, 1245, RowHeight},
 
-    placeAt(Devise, 60, 4365, 6945, 1365);
+        {Devise, 60, 4365, 6945, 1365},
+        {Picture1, 60, 5790, 6945, 375},
+        {Label8, 60, 60, 6825, 255},
+        {Command1, 4260, Remarks + 4 * Step + 180, 1320, 375},
+        {Command2, 5685, Remarks + 4 * Step + 180, 1320, 375},
+    });
     for (int i = 0; i < 6; ++i) {
         const int left = i < 3 ? 120 : 3540;
         const int top = CaptionRow + (i % 3) * RowStep;
-        placeAt(TextnomDevise[i], left, top, 1980);
-        placeAt(CoursEuroText[i], left + 2040, top, 1245);
+        ui::placeTwips(TextnomDevise[i], left, top, 1980, RowHeight);
+        ui::placeTwips(CoursEuroText[i], left + 2040, top, 1245, RowHeight);
     }
-
-    placeAt(Picture1, 60, 5790, 6945, 375);
-    placeAt(Label8, 60, 60, 6825, 255);
-
-    constexpr int Remarks = 6240, Step = 360;
     for (int k = 0; k < 3; ++k)
-        placeAt(OptionLng[k], 60 + k * 1320, Remarks, 1260, 255);
+        ui::placeTwips(OptionLng[k], 60 + k * 1320, Remarks, 1260, 255);
     for (int l = 0; l < 3; ++l) {
-        placeAt(TextCommentCap[l], 60, Remarks + (l + 1) * Step, 1260);
+        ui::placeTwips(TextCommentCap[l], 60, Remarks + (l + 1) * Step, 1260, RowHeight);
         for (int k = 0; k < 3; ++k)
-            placeAt(TextComment[l][k], 1380, Remarks + (l + 1) * Step, 2820);
+            ui::placeTwips(TextComment[l][k], 1380, Remarks + (l + 1) * Step, 2820, RowHeight);
     }
     for (int p = 0; p < 6; ++p) {
         const bool droite = p < 4;
         const int left = droite ? 4260 : 60;
         const int top = Remarks + p * Step; // 1 to 4 beside the remarks, 5 and 6 below them
         const int largeur = droite ? 1050 : 1560;
-        placeAt(LabelPreset[p], left, top + 30, largeur, 255);
-        placeAt(HeureDebut[p], left + largeur + 60, top - 15, 795, ListHeight);
-        placeAt(HeureFin[p], left + largeur + 900, top - 15, 795, ListHeight);
+        ui::placeTwips(LabelPreset[p], left, top + 30, largeur, 255);
+        ui::placeTwips(HeureDebut[p], left + largeur + 60, top - 15, 795, ListHeight);
+        ui::placeTwips(HeureFin[p], left + largeur + 900, top - 15, 795, ListHeight);
     }
-    placeAt(Command1, 4260, Remarks + 4 * Step + 180, 1320, 375);
-    placeAt(Command2, 5685, Remarks + 4 * Step + 180, 1320, 375);
 
     QList<QWidget*> ordre = {NomPlace,     NumCaisse,   MsgCaisse,   NumTVA,      Combo1,
                              ComboEmploye, Check1,      MaskedEdit1, MaskedEdit2, MaskedEdit3,

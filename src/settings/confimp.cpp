@@ -15,10 +15,6 @@ namespace {
 
 constexpr int RowHeight = 285;
 
-void placeAt(QWidget* widget, int left, int top, int width, int height = RowHeight) {
-    ui::placeTwips(widget, left, top, width, height);
-}
-
 // The captions set at each opening: the control and its resource text.
 struct Libelle {
     const char* controle;
@@ -80,12 +76,12 @@ ConfImp::ConfImp() : Form(QStringLiteral("ConfImp")) {
     Page->setPalette(blanc);
     int n = 0;
     for (const Exemple& exemple : Exemples)
-        placeAt(new ui::Label(Page, QStringLiteral("Exemple%1").arg(++n),
-                              QString::fromUtf8(exemple.texte)),
-                exemple.left, exemple.top + 30, exemple.width, 255);
+        ui::placeTwips(new ui::Label(Page, QStringLiteral("Exemple%1").arg(++n),
+                                     QString::fromUtf8(exemple.texte)),
+                       exemple.left, exemple.top + 30, exemple.width, 255);
     auto* numeroPage = new ui::Label(Page, QStringLiteral("LabelPage"), QStringLiteral("Page 1"));
     numeroPage->setAlignment(Qt::AlignRight);
-    placeAt(numeroPage, 6840, 150, 1020, 255);
+    ui::placeTwips(numeroPage, 6840, 150, 1020, 255);
     const int regles[][4] = {{120, Lignes + 330, 7860, Lignes + 330},
                              {6600, Ligne + 330, 7860, Ligne + 330},
                              {6600, Total - 45, 7860, Total - 45}};
@@ -127,53 +123,55 @@ ConfImp::ConfImp() : Form(QStringLiteral("ConfImp")) {
 }
 
 void ConfImp::place() {
-    placeAt(this, 0, 0, 8160, 7560);
+    ui::placeTwips(this, 0, 0, 8160, 7560);
     setFixedSize(size());
 
     constexpr int Boutons = 60, BoutonLargeur = 1320, BoutonPas = 1380;
     int colonne = 0;
     for (ui::CommandButton* bouton : {Allemand, Anglais, BtnFrancais, Italien})
-        placeAt(bouton, 60 + colonne++ * BoutonPas, Boutons, BoutonLargeur, 375);
-
-    placeAt(Page, 60, 480, 8040, 5700);
-    placeAt(Text1, 120, 120, 3840, 360);
-    placeAt(LabelDate, 4140, 150, 1200, 255);
-    placeAt(LabelHeure, 5400, 150, 1200, 255);
-    int rang = 0;
-    for (ui::TextBox* legende : {Text2, TextAdresse, TextLocalite, TextTelephone})
-        placeAt(legende, 120, Client + ClientStep * rang++, 1320);
-    rang = 0;
-    for (ui::TextBox* legende : {TextIdentite, TextHotel, TextPays, TextCategorie})
-        placeAt(legende, 3960, Client + ClientStep * rang++, 1440);
-    placeAt(Text3, 120, Lignes, 660);
-    placeAt(Text4, 840, Lignes, 1080);
-    placeAt(Text5, 1980, Lignes, 1080);
-    placeAt(Text6, 3120, Lignes, 2520);
-    placeAt(Text7, 5700, Lignes, 840);
-    placeAt(Text8, 6600, Lignes, 1260);
-    rang = 0;
-    for (ui::TextBox* legende : {Text9, Text10, Text11})
-        placeAt(legende, 3120, Totaux + TotalStep * rang++, 2520);
-    placeAt(Text12, 3120, Total, 3420);
-    placeAt(Text13, 120, Commentaires, 7740);
-    placeAt(TextDecline, 1020, Pied, 6840, 240);
-    placeAt(TextLeSoussigne, 120, Pied + 300, 7740, 240);
+        ui::placeTwips(bouton, 60 + colonne++ * BoutonPas, Boutons, BoutonLargeur, 375);
 
     constexpr int Reglages = 6270, Cases = 6690, Imprimantes = 7080;
-    placeAt(Label20, 60, Reglages + 30, 1080);
-    placeAt(Text14, 1200, Reglages, 540);
-    placeAt(Label23, 1860, Reglages + 30, 1080);
-    placeAt(NbrePage, 3000, Reglages, 540);
-    placeAt(Label24, 3660, Reglages + 30, 1080);
-    placeAt(FacteurPolicetxt, 4800, Reglages, 540);
-    placeAt(Command1, 5460, Reglages - 45, 1260, 375);
-    placeAt(Command2, 6780, Reglages - 45, 1320, 375);
-    placeAt(Check1, 60, Cases, 4500);
-    placeAt(ImpressionPageA4, 4680, Cases, 3420);
-    placeAt(Label21, 60, Imprimantes + 30, 1620);
-    placeAt(ImprimanteCaisseText, 1740, Imprimantes, 2280);
-    placeAt(Label22, 4140, Imprimantes + 30, 1620);
-    placeAt(ImprimanteLocText, 5820, Imprimantes, 2280);
+    ui::placeTwips({
+        {Page, 60, 480, 8040, 5700},
+        {Text1, 120, 120, 3840, 360},
+        {LabelDate, 4140, 150, 1200, 255},
+        {LabelHeure, 5400, 150, 1200, 255},
+        {Text3, 120, Lignes, 660, RowHeight},
+        {Text4, 840, Lignes, 1080, RowHeight},
+        {Text5, 1980, Lignes, 1080, RowHeight},
+        {Text6, 3120, Lignes, 2520, RowHeight},
+        {Text7, 5700, Lignes, 840, RowHeight},
+        {Text8, 6600, Lignes, 1260, RowHeight},
+        {Text12, 3120, Total, 3420, RowHeight},
+        {Text13, 120, Commentaires, 7740, RowHeight},
+        {TextDecline, 1020, Pied, 6840, 240},
+        {TextLeSoussigne, 120, Pied + 300, 7740, 240},
+
+        {Label20, 60, Reglages + 30, 1080, RowHeight},
+        {Text14, 1200, Reglages, 540, RowHeight},
+        {Label23, 1860, Reglages + 30, 1080, RowHeight},
+        {NbrePage, 3000, Reglages, 540, RowHeight},
+        {Label24, 3660, Reglages + 30, 1080, RowHeight},
+        {FacteurPolicetxt, 4800, Reglages, 540, RowHeight},
+        {Command1, 5460, Reglages - 45, 1260, 375},
+        {Command2, 6780, Reglages - 45, 1320, 375},
+        {Check1, 60, Cases, 4500, RowHeight},
+        {ImpressionPageA4, 4680, Cases, 3420, RowHeight},
+        {Label21, 60, Imprimantes + 30, 1620, RowHeight},
+        {ImprimanteCaisseText, 1740, Imprimantes, 2280, RowHeight},
+        {Label22, 4140, Imprimantes + 30, 1620, RowHeight},
+        {ImprimanteLocText, 5820, Imprimantes, 2280, RowHeight},
+    });
+    int rang = 0;
+    for (ui::TextBox* legende : {Text2, TextAdresse, TextLocalite, TextTelephone})
+        ui::placeTwips(legende, 120, Client + ClientStep * rang++, 1320, RowHeight);
+    rang = 0;
+    for (ui::TextBox* legende : {TextIdentite, TextHotel, TextPays, TextCategorie})
+        ui::placeTwips(legende, 3960, Client + ClientStep * rang++, 1440, RowHeight);
+    rang = 0;
+    for (ui::TextBox* legende : {Text9, Text10, Text11})
+        ui::placeTwips(legende, 3120, Totaux + TotalStep * rang++, 2520, RowHeight);
 
     setFocusOrder({Text1,
                    Text2,

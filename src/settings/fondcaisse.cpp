@@ -149,14 +149,15 @@ FondCaisse::FondCaisse() : Form(QStringLiteral("FondCaisse")) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     constexpr int LabelWidth = 1500, BoxLeft = 120 + LabelWidth + 120, BoxWidth = 1500;
-    ui::placeTwips(Label1, 120, 150, LabelWidth, RowHeight - 30);
-    ui::placeTwips(TextRetire, BoxLeft, 120, BoxWidth, RowHeight);
-    ui::placeTwips(Label2, 120, 540, LabelWidth, RowHeight - 30);
-    ui::placeTwips(TextRestant, BoxLeft, 510, BoxWidth, RowHeight);
-    ui::placeTwips(Command2, 120, 1020, ButtonWidth + 240, ButtonHeight);
-    ui::placeTwips(Command1, BoxLeft + BoxWidth - ButtonWidth - 240, 1020, ButtonWidth + 240,
-                   ButtonHeight);
-    ui::placeTwips(this, 0, 0, BoxLeft + BoxWidth + 120, 1020 + ButtonHeight + 120);
+    ui::placeTwips({
+        {Label1, 120, 150, LabelWidth, RowHeight - 30},
+        {TextRetire, BoxLeft, 120, BoxWidth, RowHeight},
+        {Label2, 120, 540, LabelWidth, RowHeight - 30},
+        {TextRestant, BoxLeft, 510, BoxWidth, RowHeight},
+        {Command2, 120, 1020, ButtonWidth + 240, ButtonHeight},
+        {Command1, BoxLeft + BoxWidth - ButtonWidth - 240, 1020, ButtonWidth + 240, ButtonHeight},
+        {this, 0, 0, BoxLeft + BoxWidth + 120, 1020 + ButtonHeight + 120},
+    });
     setFixedSize(size());
     for (ui::TextBox* boite : {TextRetire, TextRestant}) {
         boite->setMaxLength(20);

@@ -32,12 +32,14 @@ Liste::Liste() : Form(QStringLiteral("Liste")) {
                    Qt::WindowCloseButtonHint);
     ui::placeTwips(this, 0, 0, 5040, 4560);
     setFixedSize(size());
-    ui::placeTwips(List1, 120, 120, 4800, 2535);
-    ui::placeTwips(Text1, 120, 2760, 4800, 285);
-    ui::placeTwips(Label1, 120, 3150, 4800, 255);
-    ui::placeTwips(Label2, 120, 3420, 4800, 255);
-    ui::placeTwips(Command1, 120, 3840, 1560, 375);
-    ui::placeTwips(Command2, 3360, 3840, 1560, 375);
+    ui::placeTwips({
+        {List1, 120, 120, 4800, 2535},
+        {Text1, 120, 2760, 4800, 285},
+        {Label1, 120, 3150, 4800, 255},
+        {Label2, 120, 3420, 4800, 255},
+        {Command1, 120, 3840, 1560, 375},
+        {Command2, 3360, 3840, 1560, 375},
+    });
     List1->setSorted(true);
     Text1->setVisible(false);
     for (ui::CommandButton* bouton : {Command1, Command2})

@@ -149,10 +149,11 @@ RayonEd::RayonEd() : Form(QStringLiteral("RayonEd")) {
     }
     ui::placeTwips(XCompta, BoxLeft, top, BoxWidth, RowHeight);
     top += EditorRowStep + 120;
-    ui::placeTwips(Command1, BoxLeft + BoxWidth - 2 * ButtonWidth - 120, top, ButtonWidth,
-                   ButtonHeight);
-    ui::placeTwips(Command2, BoxLeft + BoxWidth - ButtonWidth, top, ButtonWidth, ButtonHeight);
-    ui::placeTwips(this, 0, 0, BoxLeft + BoxWidth + 120, top + ButtonHeight + 120);
+    ui::placeTwips({
+        {Command1, BoxLeft + BoxWidth - 2 * ButtonWidth - 120, top, ButtonWidth, ButtonHeight},
+        {Command2, BoxLeft + BoxWidth - ButtonWidth, top, ButtonWidth, ButtonHeight},
+        {this, 0, 0, BoxLeft + BoxWidth + 120, top + ButtonHeight + 120},
+    });
     setFixedSize(size());
     setFocusOrder({Nom, Montant, ListeTypeRay, TextCompte, XCompta, Command1, Command2});
 
