@@ -35,10 +35,6 @@ constexpr int CaptionTop = 2460;
 constexpr int FieldTop = 2700;
 constexpr int FieldHeight = 300;
 
-void placeAt(QWidget* widget, int left, int top, int width, int height = RowHeight) {
-    ui::placeTwips(widget, left, top, width, height);
-}
-
 // Row r of a frame's fields, below its caption.
 int frameRow(int r) {
     return 270 + r * RowStep;
@@ -179,20 +175,20 @@ Caisse::Caisse() : Form(QStringLiteral("Caisse")) {
 }
 
 void Caisse::placeControls() {
-    placeAt(this, 0, 0, DesignWidth, DesignHeight);
+    ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
 
     // Client block: three columns of a caption and its field.
-    placeAt(Frame2, 120, 60, 9960, frameRow(6) + 60);
+    ui::placeTwips(Frame2, 120, 60, 9960, frameRow(6) + 60);
     const auto column = [](int c) { return 120 + c * 3270; };
     const auto field = [&](ui::Label* caption, QWidget* control, int c, int r, int width = 1710) {
-        if (caption) placeAt(caption, column(c), frameRow(r), 1380);
-        placeAt(control, column(c) + 1440, frameRow(r), width);
+        if (caption) ui::placeTwips(caption, column(c), frameRow(r), 1380, RowHeight);
+        ui::placeTwips(control, column(c) + 1440, frameRow(r), width, RowHeight);
     };
     field(Label36, ComboTitre, 0, 0);
     field(Label18, Text1, 0, 1);
     field(Label17, Text2, 0, 2, 1350);
-    placeAt(Label35, column(0) + 2850, frameRow(2), 300);
+    ui::placeTwips(Label35, column(0) + 2850, frameRow(2), 300, RowHeight);
     field(Label16, Text3, 0, 3);
     field(nullptr, TxtAdresse2, 0, 4);
     field(nullptr, TxtAdresse3, 0, 5);
@@ -201,41 +197,43 @@ void Caisse::placeControls() {
     field(Label13, Text6, 1, 2);
     field(Label12, Text7, 1, 3);
     field(Label2, Combo1, 1, 4, 1350);
-    placeAt(Label3, column(1) + 2850, frameRow(4), 300);
+    ui::placeTwips(Label3, column(1) + 2850, frameRow(4), 300, RowHeight);
     field(nullptr, TextNumClient, 1, 5, 1000);
     field(Label23, NumCarteCredit, 2, 0);
     field(Label24, TxtDateEcheance, 2, 1);
     field(Label25, TextRabais, 2, 2);
     field(Label26, TextCAClient, 2, 3);
-    placeAt(Command8, column(2), frameRow(5) - 30, 3150, RowStep);
+    ui::placeTwips(Command8, column(2), frameRow(5) - 30, 3150, RowStep);
 
     // Entry row, each caption over its field; the department list stands open below its text.
     const auto entry = [&](ui::Label* caption, QWidget* control, int left, int width,
                            int height = FieldHeight) {
-        placeAt(caption, left, CaptionTop, width, 240);
-        placeAt(control, left, FieldTop, width, height);
+        ui::placeTwips(caption, left, CaptionTop, width, 240);
+        ui::placeTwips(control, left, FieldTop, width, height);
     };
     entry(Label5, Element, 120, 900);
     entry(Label6, ListeRubrique, 1080, 3300, 1500);
     entry(Label7, Montant, 4440, 1200);
-    placeAt(ComboDateEncaissement, 4440, FieldTop + 360, 1500, FieldHeight);
+    ui::placeTwips(ComboDateEncaissement, 4440, FieldTop + 360, 1500, FieldHeight);
     entry(Label8, Rabais, 5700, 720);
     entry(Label9, Encaisse, 6480, 1200);
-    placeAt(Label10, 6480, FieldTop + 360, 1200, 240);
+    ui::placeTwips(Label10, 6480, FieldTop + 360, 1200, 240);
     entry(Label21, TextAcheteur, 7740, 2340);
-    placeAt(FrameAdresse, 120, CaptionTop, 9960, 1740);
+    ui::placeTwips(FrameAdresse, 120, CaptionTop, 9960, 1740);
     QWidget* const billing[] = {ComboFacTitre, TxtFacNom,      TxtFacPrenom,
                                 TxtFacAdresse, TxtFacAdresse2, TxtFacAdresse3,
                                 TxtFacNpa,     TxtFacLocalite, ComboTxtFacPays};
     for (int i = 0; i < 9; ++i)
-        placeAt(billing[i], 120 + (i % 3) * 3270, 360 + (i / 3) * 420, 3150);
+        ui::placeTwips(billing[i], 120 + (i % 3) * 3270, 360 + (i / 3) * 420, 3150, RowHeight);
 
     // The four lists shown side by side.
     constexpr int ListsTop = 4260, ListsHeight = 2640;
-    placeAt(LstDate, 120, ListsTop, 1260, ListsHeight);
-    placeAt(DetailArticle, 1440, ListsTop, 5400, ListsHeight);
-    placeAt(ListDesc, 6900, ListsTop, 1440, ListsHeight);
-    placeAt(ListAcheteur, 8400, ListsTop, 1680, ListsHeight);
+    ui::placeTwips({
+        {LstDate, 120, ListsTop, 1260, ListsHeight},
+        {DetailArticle, 1440, ListsTop, 5400, ListsHeight},
+        {ListDesc, 6900, ListsTop, 1440, ListsHeight},
+        {ListAcheteur, 8400, ListsTop, 1680, ListsHeight},
+    });
 
     // Totals, currencies and payment.
     constexpr int BottomTop = 7020;
@@ -244,48 +242,53 @@ void Caisse::placeControls() {
                                                         {Label4, TotalAEncaisser},
                                                         {Label22, TotalEuro}};
     for (int r = 0; r < 4; ++r) {
-        placeAt(totals[r].first, 120, BottomTop + r * RowStep, 1500);
-        placeAt(totals[r].second, 1680, BottomTop + r * RowStep, 1140);
+        ui::placeTwips(totals[r].first, 120, BottomTop + r * RowStep, 1500, RowHeight);
+        ui::placeTwips(totals[r].second, 1680, BottomTop + r * RowStep, 1140, RowHeight);
         totals[r].second->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     for (int i = 0; i < int(CheckDevise.size()); ++i)
-        placeAt(CheckDevise[i], 3000 + (i / 3) * 1260, BottomTop + (i % 3) * RowStep, 1200);
-    placeAt(Frame1, 5580, BottomTop - 60, 4500, frameRow(3) + 60);
-    placeAt(Label1, 120, frameRow(0), 1560);
-    placeAt(TypePaiement, 1680, frameRow(0), 2220);
-    placeAt(Label37, 3960, frameRow(0), 300);
-    placeAt(LabelPourcent, 120, frameRow(1), 600);
-    placeAt(Label11, 780, frameRow(1), 1500);
-    placeAt(LabelFraisCaisse, 2340, frameRow(1), 900);
-    placeAt(Label27, 120, frameRow(2), 1500);
-    placeAt(MontantRecu, 1680, frameRow(2), 1080);
-    placeAt(Label28, 2820, frameRow(2), 900);
-    placeAt(ARendre, 3780, frameRow(2), 660);
-    placeAt(Label32, 120, BottomTop + 4 * RowStep + 30, 9960);
+        ui::placeTwips(CheckDevise[i], 3000 + (i / 3) * 1260, BottomTop + (i % 3) * RowStep, 1200,
+                       RowHeight);
+    ui::placeTwips({
+        {Frame1, 5580, BottomTop - 60, 4500, frameRow(3) + 60},
+        {Label1, 120, frameRow(0), 1560, RowHeight},
+        {TypePaiement, 1680, frameRow(0), 2220, RowHeight},
+        {Label37, 3960, frameRow(0), 300, RowHeight},
+        {LabelPourcent, 120, frameRow(1), 600, RowHeight},
+        {Label11, 780, frameRow(1), 1500, RowHeight},
+        {LabelFraisCaisse, 2340, frameRow(1), 900, RowHeight},
+        {Label27, 120, frameRow(2), 1500, RowHeight},
+        {MontantRecu, 1680, frameRow(2), 1080, RowHeight},
+        {Label28, 2820, frameRow(2), 900, RowHeight},
+        {ARendre, 3780, frameRow(2), 660, RowHeight},
+        {Label32, 120, BottomTop + 4 * RowStep + 30, 9960, RowHeight},
+    });
 
     // Buttons, deposit and credit slip on the right.
     int button = 0;
     for (ui::CommandButton* b : {Command2, Command1, Command4, Command5, Command6, Command7,
                                  Command10, Command11, Command3})
-        placeAt(b, RightColumn, 120 + 420 * button++, RightWidth, 375);
-    placeAt(FrameAcompte, RightColumn, 3960, RightWidth, frameRow(4) + 60);
+        ui::placeTwips(b, RightColumn, 120 + 420 * button++, RightWidth, 375);
+    ui::placeTwips({
+        {FrameAcompte, RightColumn, 3960, RightWidth, frameRow(4) + 60},
+        {MontantAcompte, 1320, frameRow(3), 1080, RowHeight},
+        {ComboDateAcompte, 120, frameRow(3), 2280, RowHeight},
+        {Label33, RightColumn, 5700, 1320, RowHeight},
+        {NbreImpression, RightColumn + 1380, 5700, RightWidth - 1380, RowHeight},
+        {Label34, RightColumn, 6030, RightWidth, RowHeight},
+        {DateDerniereImpression, RightColumn, 6330, RightWidth, RowHeight},
+        {TextImpression, RightColumn, 6720, RightWidth, frameRow(3) + 60},
+        {Commentaire, RightColumn, 6720, RightWidth, 900},
+    });
     const std::pair<ui::Label*, QWidget*> deposit[] = {
         {Label29, TextAcompte}, {Label30, MontantAcompteDirect}, {Label31, AcompteResteDu}};
     for (int r = 0; r < 3; ++r) {
-        placeAt(deposit[r].first, 120, frameRow(r), 1140);
-        placeAt(deposit[r].second, 1320, frameRow(r), 1080);
+        ui::placeTwips(deposit[r].first, 120, frameRow(r), 1140, RowHeight);
+        ui::placeTwips(deposit[r].second, 1320, frameRow(r), 1080, RowHeight);
     }
-    placeAt(MontantAcompte, 1320, frameRow(3), 1080);
-    placeAt(ComboDateAcompte, 120, frameRow(3), 2280);
-    placeAt(Label33, RightColumn, 5700, 1320);
-    placeAt(NbreImpression, RightColumn + 1380, 5700, RightWidth - 1380);
-    placeAt(Label34, RightColumn, 6030, RightWidth);
-    placeAt(DateDerniereImpression, RightColumn, 6330, RightWidth);
-    placeAt(TextImpression, RightColumn, 6720, RightWidth, frameRow(3) + 60);
     int texte = 0;
     for (ui::TextBox* t : {TextTitre, TextPar1, TextPar2})
-        placeAt(t, 120, frameRow(texte++), RightWidth - 240);
-    placeAt(Commentaire, RightColumn, 6720, RightWidth, 900);
+        ui::placeTwips(t, 120, frameRow(texte++), RightWidth - 240, RowHeight);
 }
 
 void Caisse::wireEvents() {

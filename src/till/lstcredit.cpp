@@ -159,17 +159,19 @@ LstCredit::LstCredit() : Form(QStringLiteral("LstCredit")) {
 void LstCredit::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    ui::placeTwips(ListCredit, GridLeft, GridTop, GridWidth, GridHeight);
+    const int largeur = GridLeft + GridWidth - Right;
+    const int bouton = (largeur - 120) / 2;
+    ui::placeTwips({
+        {ListCredit, GridLeft, GridTop, GridWidth, GridHeight},
+        {CheckOrdre, Right, Below, largeur, RowHeight},
+        {Imprimante, Right, Below + Step + 15, 1080, RowHeight},
+        {ListImprimante, Right + 1200, Below + Step, largeur - 1200, 315},
+        {Command1, Right, Below + 2 * Step + 60, bouton, 420},
+        {Command2, Right + bouton + 120, Below + 2 * Step + 60, bouton, 420},
+    });
     for (int i = 0; i < int(CheckToday.size()); ++i)
         ui::placeTwips(CheckToday[i], GridLeft, Below + i * Step, Right - GridLeft - 240,
                        RowHeight);
-    const int largeur = GridLeft + GridWidth - Right;
-    ui::placeTwips(CheckOrdre, Right, Below, largeur, RowHeight);
-    ui::placeTwips(Imprimante, Right, Below + Step + 15, 1080, RowHeight);
-    ui::placeTwips(ListImprimante, Right + 1200, Below + Step, largeur - 1200, 315);
-    const int bouton = (largeur - 120) / 2;
-    ui::placeTwips(Command1, Right, Below + 2 * Step + 60, bouton, 420);
-    ui::placeTwips(Command2, Right + bouton + 120, Below + 2 * Step + 60, bouton, 420);
 }
 
 void LstCredit::Form_Load() {

@@ -258,15 +258,17 @@ void RecherchePret::placeControls() {
         ui::placeTwips(champs[r].first, 120, 120 + r * 360, 2280, 285);
         ui::placeTwips(champs[r].second, 2460, 120 + r * 360, 3000, 285);
     }
-    ui::placeTwips(CheckPaye, 5640, 120, 3240, 285);
-    ui::placeTwips(Historique, 5640, 480, 3240, 285);
-    ui::placeTwips(CheckBVR, 5640, 840, 3240, 285);
-    ui::placeTwips(ListImprimante, 5640, 1200, 3240, 315);
-    ui::placeTwips(Frame1, 120, 2340, 8760, 3540);
-    ui::placeTwips(ListNom, 120, 270, 8520, 3150);
-    ui::placeTwips(Command1, 120, 6000, 1800, 420);
-    ui::placeTwips(Command2, 2040, 6000, 1800, 420);
-    ui::placeTwips(Command3, 3960, 6000, 4920, 420);
+    ui::placeTwips({
+        {CheckPaye, 5640, 120, 3240, 285},
+        {Historique, 5640, 480, 3240, 285},
+        {CheckBVR, 5640, 840, 3240, 285},
+        {ListImprimante, 5640, 1200, 3240, 315},
+        {Frame1, 120, 2340, 8760, 3540},
+        {ListNom, 120, 270, 8520, 3150},
+        {Command1, 120, 6000, 1800, 420},
+        {Command2, 2040, 6000, 1800, 420},
+        {Command3, 3960, 6000, 4920, 420},
+    });
 }
 
 void RecherchePret::Form_Load() {
