@@ -47,10 +47,6 @@ constexpr int ButtonHeight = 375;
 // the grid.
 constexpr int GrowFrom = 8985;
 
-void placeAt(QWidget* widget, int left, int top, int width, int height = RowHeight) {
-    ui::placeTwips(widget, left, top, width, height);
-}
-
 int rowTop(int row) {
     return 120 + row * RowStep;
 }
@@ -167,85 +163,93 @@ Location::Location() : Form(QStringLiteral("Location")) {
 }
 
 void Location::placeControls() {
-    placeAt(this, DesignSize.left, DesignSize.top, DesignSize.width, DesignSize.height);
+    ui::placeTwips(this, DesignSize.left, DesignSize.top, DesignSize.width, DesignSize.height);
 
     // Client block, left.
     constexpr int L = 120, F = 1140, W = 3560;
-    placeAt(Label1, L, rowTop(0), 1000);
-    placeAt(ComboTitre, F, rowTop(0), 1140);
-    placeAt(Text1, F + 1200, rowTop(0), W - 1200);
-    placeAt(Label2, L, rowTop(1), 1000);
-    placeAt(text2, F, rowTop(1), W);
-    placeAt(Label3, L, rowTop(2), 1000);
-    placeAt(Text3, F, rowTop(2), W);
-    placeAt(Text22, F, rowTop(3), W / 2 - 30);
-    placeAt(Text23, F + W / 2 + 30, rowTop(3), W / 2 - 30);
-    placeAt(Label4, L, rowTop(4), 1000);
-    placeAt(Text4, F, rowTop(4), 900);
-    placeAt(Label5, F + 960, rowTop(4), 820);
-    placeAt(Text5, F + 1800, rowTop(4), W - 1800);
-    placeAt(Label6, L, rowTop(5), 1000);
-    placeAt(Text6, F, rowTop(5), 1500);
-    placeAt(Label7, F + 1560, rowTop(5), 820);
-    placeAt(Text7, F + 2400, rowTop(5), W - 2400);
-    placeAt(Label8, L, rowTop(6), 1000);
-    placeAt(Combo1, F, rowTop(6), 1500);
-    placeAt(TextEmail, F + 1560, rowTop(6), W - 1560);
+    ui::placeTwips({
+        {Label1, L, rowTop(0), 1000, RowHeight},
+        {ComboTitre, F, rowTop(0), 1140, RowHeight},
+        {Text1, F + 1200, rowTop(0), W - 1200, RowHeight},
+        {Label2, L, rowTop(1), 1000, RowHeight},
+        {text2, F, rowTop(1), W, RowHeight},
+        {Label3, L, rowTop(2), 1000, RowHeight},
+        {Text3, F, rowTop(2), W, RowHeight},
+        {Text22, F, rowTop(3), W / 2 - 30, RowHeight},
+        {Text23, F + W / 2 + 30, rowTop(3), W / 2 - 30, RowHeight},
+        {Label4, L, rowTop(4), 1000, RowHeight},
+        {Text4, F, rowTop(4), 900, RowHeight},
+        {Label5, F + 960, rowTop(4), 820, RowHeight},
+        {Text5, F + 1800, rowTop(4), W - 1800, RowHeight},
+        {Label6, L, rowTop(5), 1000, RowHeight},
+        {Text6, F, rowTop(5), 1500, RowHeight},
+        {Label7, F + 1560, rowTop(5), 820, RowHeight},
+        {Text7, F + 2400, rowTop(5), W - 2400, RowHeight},
+        {Label8, L, rowTop(6), 1000, RowHeight},
+        {Combo1, F, rowTop(6), 1500, RowHeight},
+        {TextEmail, F + 1560, rowTop(6), W - 1560, RowHeight},
+    });
 
     // Hotel, category, staff, card and payment, middle.
     constexpr int M = 4860, MF = 5940, MW = 2700;
-    placeAt(Hotel, M, rowTop(0), 1020);
-    placeAt(Text9, MF, rowTop(0), MW);
-    placeAt(Categorie, M, rowTop(1), 1020);
-    placeAt(Combo2, MF, rowTop(1), MW);
-    placeAt(Label19, M, rowTop(2), 1020);
-    placeAt(ComboEmploye, MF, rowTop(2), MW);
-    placeAt(TextCarteCredit, M, rowTop(3), 2400);
-    placeAt(TextEcheance, M + 2460, rowTop(3), MF + MW - M - 2460);
-    placeAt(Label17, M, rowTop(4), 1020);
-    placeAt(Combo5, MF, rowTop(4), MW);
-    placeAt(CheckLocMN, M, rowTop(5), 900);
-    placeAt(CheckTypeLoc, M + 960, rowTop(5), 1500);
-    placeAt(CheckZapping, M + 2520, rowTop(5), MF + MW - M - 2520);
-    placeAt(CheckPasArchiver, M, rowTop(6), 1500);
-    placeAt(TextRabais, M + 1560, rowTop(6), 900);
-    placeAt(TextCAClient, M + 2520, rowTop(6), MF + MW - M - 2520);
-    placeAt(InfoCLient, M, rowTop(0), MF + MW - M, rowTop(7) - rowTop(0) - 60);
+    ui::placeTwips({
+        {Hotel, M, rowTop(0), 1020, RowHeight},
+        {Text9, MF, rowTop(0), MW, RowHeight},
+        {Categorie, M, rowTop(1), 1020, RowHeight},
+        {Combo2, MF, rowTop(1), MW, RowHeight},
+        {Label19, M, rowTop(2), 1020, RowHeight},
+        {ComboEmploye, MF, rowTop(2), MW, RowHeight},
+        {TextCarteCredit, M, rowTop(3), 2400, RowHeight},
+        {TextEcheance, M + 2460, rowTop(3), MF + MW - M - 2460, RowHeight},
+        {Label17, M, rowTop(4), 1020, RowHeight},
+        {Combo5, MF, rowTop(4), MW, RowHeight},
+        {CheckLocMN, M, rowTop(5), 900, RowHeight},
+        {CheckTypeLoc, M + 960, rowTop(5), 1500, RowHeight},
+        {CheckZapping, M + 2520, rowTop(5), MF + MW - M - 2520, RowHeight},
+        {CheckPasArchiver, M, rowTop(6), 1500, RowHeight},
+        {TextRabais, M + 1560, rowTop(6), 900, RowHeight},
+        {TextCAClient, M + 2520, rowTop(6), MF + MW - M - 2520, RowHeight},
+        {InfoCLient, M, rowTop(0), MF + MW - M, rowTop(7) - rowTop(0) - 60},
+    });
 
     // Period, right.
     constexpr int R = 8820, RF = 10200, RD = 11460;
-    placeAt(DateD, R, rowTop(0), 1320);
-    placeAt(MaskedEditDateD, RF, rowTop(0), 1200);
-    placeAt(Label10, RD, rowTop(0), 1500);
-    placeAt(DateF, R, rowTop(1), 1320);
-    placeAt(MaskedEditDateF, RF, rowTop(1), 1200);
-    placeAt(Label11, RD, rowTop(1), 1500);
-    placeAt(Jours, R, rowTop(2), 1320);
-    placeAt(Label9, RF, rowTop(2), 600);
-    placeAt(Text15, R, rowTop(3), ButtonsLeft - R - 120, 2 * RowStep - 60);
-    placeAt(Label24, R, rowTop(5), ButtonsLeft - R - 120);
-    placeAt(LabelCredit, R, rowTop(6), 900);
-    placeAt(TextNumClient, R + 960, rowTop(6), 900);
-    placeAt(LabelNumFiche, R + 1920, rowTop(6), 900);
+    ui::placeTwips({
+        {DateD, R, rowTop(0), 1320, RowHeight},
+        {MaskedEditDateD, RF, rowTop(0), 1200, RowHeight},
+        {Label10, RD, rowTop(0), 1500, RowHeight},
+        {DateF, R, rowTop(1), 1320, RowHeight},
+        {MaskedEditDateF, RF, rowTop(1), 1200, RowHeight},
+        {Label11, RD, rowTop(1), 1500, RowHeight},
+        {Jours, R, rowTop(2), 1320, RowHeight},
+        {Label9, RF, rowTop(2), 600, RowHeight},
+        {Text15, R, rowTop(3), ButtonsLeft - R - 120, 2 * RowStep - 60},
+        {Label24, R, rowTop(5), ButtonsLeft - R - 120, RowHeight},
+        {LabelCredit, R, rowTop(6), 900, RowHeight},
+        {TextNumClient, R + 960, rowTop(6), 900, RowHeight},
+        {LabelNumFiche, R + 1920, rowTop(6), 900, RowHeight},
+    });
 
     // Side buttons.
     int button = 0;
     for (ui::CommandButton* b :
          {Command3, Command3d1, Command4, Command7, Barman, Command5, Command6, Command8, Command1})
-        placeAt(b, ButtonsLeft, 120 + 420 * button++, ButtonWidth, ButtonHeight);
+        ui::placeTwips(b, ButtonsLeft, 120 + 420 * button++, ButtonWidth, ButtonHeight);
 
     // The lines.
-    placeAt(Panel3D4, 120, GridPanelTop, ButtonsLeft - 240, GridPanelHeight);
-    placeAt(Label12, 60, 60, ButtonsLeft - 360, 240);
-    placeAt(Grid1, 60, 330, ButtonsLeft - 360, GridPanelHeight - 390);
+    ui::placeTwips({
+        {Panel3D4, 120, GridPanelTop, ButtonsLeft - 240, GridPanelHeight},
+        {Label12, 60, 60, ButtonsLeft - 360, 240},
+        {Grid1, 60, 330, ButtonsLeft - 360, GridPanelHeight - 390},
+    });
 
     // Amounts in two rows, each caption over its field.
-    placeAt(Frame1, 120, FrameTop, ButtonsLeft - 240, FrameHeight);
+    ui::placeTwips(Frame1, 120, FrameTop, ButtonsLeft - 240, FrameHeight);
     const auto pair = [](QWidget* caption, QWidget* field, int slot, int row) {
         const int left = 120 + slot * 1380;
         const int top = 240 + row * 780;
-        if (caption) placeAt(caption, left, top, 1320, 240);
-        placeAt(field, left, top + 260, 1200);
+        if (caption) ui::placeTwips(caption, left, top, 1320, 240);
+        ui::placeTwips(field, left, top + 260, 1200, RowHeight);
     };
     pair(Label20, Text11, 0, 0);
     pair(Label22, Text12, 1, 0);
@@ -263,15 +267,17 @@ void Location::placeControls() {
     pair(Label38, TotalTest, 4, 1);
 
     // Family members.
-    placeAt(Label31, 1020, 60, 1500, 240);
-    placeAt(Label35, 2580, 60, 600, 240);
-    placeAt(Label32, 3240, 60, 600, 240);
+    ui::placeTwips({
+        {Label31, 1020, 60, 1500, 240},
+        {Label35, 2580, 60, 600, 240},
+        {Label32, 3240, 60, 600, 240},
+        {Command2, 120, 330 + 4 * 330 + 60, 900, ButtonHeight},
+    });
     for (int i = 0; i < 4; ++i) {
-        placeAt(PrenomInfo[i], 120, 330 + i * 330, 2400);
-        placeAt(Poids[i], 2580, 330 + i * 330, 600);
-        placeAt(Semelle[i], 3240, 330 + i * 330, 600);
+        ui::placeTwips(PrenomInfo[i], 120, 330 + i * 330, 2400, RowHeight);
+        ui::placeTwips(Poids[i], 2580, 330 + i * 330, 600, RowHeight);
+        ui::placeTwips(Semelle[i], 3240, 330 + i * 330, 600, RowHeight);
     }
-    placeAt(Command2, 120, 330 + 4 * 330 + 60, 900, ButtonHeight);
 }
 
 // The header words were spaced with blanks for the design's font; stretched so that the last
