@@ -48,16 +48,18 @@ Facturation::Facturation() : Form(QStringLiteral("Facturation")) {
     setFocusColours(false);
     ui::placeTwips(this, 0, 0, 9600, 5400);
     setFixedSize(size());
-    ui::placeTwips(Label1, 120, 120, 6000, 255);
-    ui::placeTwips(Label2, 120, 510, 600, 255);
-    ui::placeTwips(Text1, 780, 480, 2760, 285);
-    ui::placeTwips(Label3, 3660, 510, 900, 255);
-    ui::placeTwips(Text2, 4620, 480, 2400, 285);
-    ui::placeTwips(Command3, 7200, 450, 2280, 345);
-    ui::placeTwips(DBGrid1, 120, 960, 9360, 3720);
-    ui::placeTwips(Command4, 120, 4860, 5160, 375);
-    ui::placeTwips(Command1, 5880, 4860, 1680, 375);
-    ui::placeTwips(Command2, 7800, 4860, 1680, 375);
+    ui::placeTwips({
+        {Label1, 120, 120, 6000, 255},
+        {Label2, 120, 510, 600, 255},
+        {Text1, 780, 480, 2760, 285},
+        {Label3, 3660, 510, 900, 255},
+        {Text2, 4620, 480, 2400, 285},
+        {Command3, 7200, 450, 2280, 345},
+        {DBGrid1, 120, 960, 9360, 3720},
+        {Command4, 120, 4860, 5160, 375},
+        {Command1, 5880, 4860, 1680, 375},
+        {Command2, 7800, 4860, 1680, 375},
+    });
     DBGrid1->setFixedCols(0);
     setFocusOrder({Text1, Text2, Command3, DBGrid1, Command4, Command1, Command2});
 
