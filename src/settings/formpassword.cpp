@@ -6,8 +6,10 @@ FormPassword::FormPassword() : Form(QStringLiteral("FormPassword")) {
                    Qt::WindowCloseButtonHint);
     ui::placeTwips(this, 0, 0, 4590, 690);
     setFixedSize(size());
-    ui::placeTwips(Text1, 60, 60, 4455, 285);
-    ui::placeTwips(Command1, 3480, 390, 1035, 255);
+    ui::placeTwips({
+        {Text1, 60, 60, 4455, 285},
+        {Command1, 3480, 390, 1035, 255},
+    });
     Text1->setPasswordChar(QStringLiteral("*"));
     Text1->setFocusColour(false);
     Command1->setAutoDefault(false);
