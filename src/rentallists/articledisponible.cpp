@@ -59,14 +59,13 @@ ArticleDisponible::ArticleDisponible() : Form(QStringLiteral("ArticleDisponible"
 void ArticleDisponible::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    ui::placeTwips(Grid1, GridLeft, GridTop, GridWidth, GridHeight);
-    int left = GridLeft;
-    for (QWidget* bouton : {Command1, Command2, Command4}) {
-        ui::placeTwips(bouton, left, ButtonTop, ButtonWidth, ButtonHeight);
-        left += ButtonStep;
-    }
-    ui::placeTwips(Command3, GridLeft + GridWidth - ButtonWidth, ButtonTop, ButtonWidth,
-                   ButtonHeight);
+    ui::placeTwips({
+        {Grid1, GridLeft, GridTop, GridWidth, GridHeight},
+        {Command1, GridLeft, ButtonTop, ButtonWidth, ButtonHeight},
+        {Command2, GridLeft + ButtonStep, ButtonTop, ButtonWidth, ButtonHeight},
+        {Command4, GridLeft + 2 * ButtonStep, ButtonTop, ButtonWidth, ButtonHeight},
+        {Command3, GridLeft + GridWidth - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight},
+    });
     const std::tuple<QWidget*, QWidget*, QWidget*> blocs[] = {
         {Label2, LabelLoue, ListNoArticleLoue},
         {Label3, LabelEnStock, ListArticleEnStock},

@@ -34,16 +34,16 @@ RechercheResArticle::RechercheResArticle() : Form(QStringLiteral("RechercheResAr
 void RechercheResArticle::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    const std::pair<QWidget*, QWidget*> lignes[] = {
-        {Label1, TextArticle}, {Label2, TextNom}, {Label3, TextDate}};
-    int top = RowTop;
-    for (const auto& [label, boite] : lignes) {
-        ui::placeTwips(label, LabelLeft, top, LabelWidth, RowHeight);
-        ui::placeTwips(boite, BoxLeft, top, BoxWidth, RowHeight);
-        top += RowStep;
-    }
-    ui::placeTwips(Command1, LabelLeft, ButtonTop, ButtonWidth, ButtonHeight);
-    ui::placeTwips(Command2, DesignWidth - 120 - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight);
+    ui::placeTwips({
+        {Label1, LabelLeft, RowTop, LabelWidth, RowHeight},
+        {TextArticle, BoxLeft, RowTop, BoxWidth, RowHeight},
+        {Label2, LabelLeft, RowTop + RowStep, LabelWidth, RowHeight},
+        {TextNom, BoxLeft, RowTop + RowStep, BoxWidth, RowHeight},
+        {Label3, LabelLeft, RowTop + 2 * RowStep, LabelWidth, RowHeight},
+        {TextDate, BoxLeft, RowTop + 2 * RowStep, BoxWidth, RowHeight},
+        {Command1, LabelLeft, ButtonTop, ButtonWidth, ButtonHeight},
+        {Command2, DesignWidth - 120 - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight},
+    });
 }
 
 void RechercheResArticle::Form_Load() {
