@@ -26,8 +26,6 @@
 
 #include <QCoreApplication>
 
-#include <initializer_list>
-
 namespace {
 
 // The design, in twips: the grid, and two rows of buttons under it.
@@ -117,17 +115,17 @@ FicheCoursSS::FicheCoursSS() : Form(QStringLiteral("FicheCoursSS")) {
 void FicheCoursSS::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
     setFixedSize(size());
-    ui::placeTwips(Grid1, GridLeft, GridTop, GridWidth, GridHeight);
-    const auto place = [](QWidget* bouton, int rang, int top) {
-        ui::placeTwips(bouton, ButtonLeft + rang * (ButtonWidth + ButtonGap), top, ButtonWidth,
-                       ButtonHeight);
-    };
-    int rang = 0;
-    for (QWidget* bouton : std::initializer_list<QWidget*>{Editer, Add, Find, Command3d4})
-        place(bouton, rang++, FirstRowTop);
-    place(Command1, 0, SecondRowTop);
-    place(Command2, 1, SecondRowTop);
-    place(Annuler, 3, SecondRowTop);
+    const auto colonne = [](int rang) { return ButtonLeft + rang * (ButtonWidth + ButtonGap); };
+    ui::placeTwips({
+        {Grid1, GridLeft, GridTop, GridWidth, GridHeight},
+        {Editer, colonne(0), FirstRowTop, ButtonWidth, ButtonHeight},
+        {Add, colonne(1), FirstRowTop, ButtonWidth, ButtonHeight},
+        {Find, colonne(2), FirstRowTop, ButtonWidth, ButtonHeight},
+        {Command3d4, colonne(3), FirstRowTop, ButtonWidth, ButtonHeight},
+        {Command1, colonne(0), SecondRowTop, ButtonWidth, ButtonHeight},
+        {Command2, colonne(1), SecondRowTop, ButtonWidth, ButtonHeight},
+        {Annuler, colonne(3), SecondRowTop, ButtonWidth, ButtonHeight},
+    });
 }
 
 void FicheCoursSS::Form_Load() {
