@@ -71,17 +71,17 @@ void ListePrereservation::placeControls() {
     const int todayWidth = 4 * ButtonStep - 120;
     ui::placeTwips({
         {Grid1, GridLeft, GridTop, GridWidth, GridHeight},
+        {Command1, GridLeft, UpperTop, ButtonWidth, ButtonHeight},
+        {Command2, GridLeft + ButtonStep, UpperTop, ButtonWidth, ButtonHeight},
+        {Command3, GridLeft + 2 * ButtonStep, UpperTop, ButtonWidth, ButtonHeight},
+        {Command5, GridLeft + 3 * ButtonStep, UpperTop, ButtonWidth, ButtonHeight},
+        {Command6, GridLeft + 4 * ButtonStep, UpperTop, ButtonWidth, ButtonHeight},
         {Command4, GridLeft + GridWidth - ButtonWidth, UpperTop, ButtonWidth, ButtonHeight},
         {Command7, GridLeft, LowerTop, todayWidth, ButtonHeight},
         {Command8, GridLeft + 4 * ButtonStep, LowerTop, ButtonWidth, ButtonHeight},
         {Label1, GridLeft, PrinterTop, 1200, RowHeight},
         {ListImprimante, GridLeft + 1320, PrinterTop, GridWidth - 1320, RowHeight},
     });
-    int left = GridLeft;
-    for (QWidget* bouton : {Command1, Command2, Command3, Command5, Command6}) {
-        ui::placeTwips(bouton, left, UpperTop, ButtonWidth, ButtonHeight);
-        left += ButtonStep;
-    }
 }
 
 void ListePrereservation::Form_Activate() {
