@@ -57,14 +57,13 @@ Rayons::Rayons() : Form(QStringLiteral("Rayons")) {
 
     ui::placeTwips(this, 0, 0, ButtonLeft + ButtonWidth + 120, GridHeight + 240);
     setFixedSize(size());
-    ui::placeTwips(Grid1, 120, 120, GridWidth, GridHeight);
-    int top = 120;
-    for (ui::CommandButton* bouton : {Command1, Command2, Command3}) {
-        ui::placeTwips(bouton, ButtonLeft, top, ButtonWidth, ButtonHeight);
-        top += ButtonHeight + 120;
-    }
-    ui::placeTwips(Command4, ButtonLeft, 120 + GridHeight - ButtonHeight, ButtonWidth,
-                   ButtonHeight);
+    ui::placeTwips({
+        {Grid1, 120, 120, GridWidth, GridHeight},
+        {Command1, ButtonLeft, 120, ButtonWidth, ButtonHeight},
+        {Command2, ButtonLeft, 615, ButtonWidth, ButtonHeight},
+        {Command3, ButtonLeft, 1110, ButtonWidth, ButtonHeight},
+        {Command4, ButtonLeft, 120 + GridHeight - ButtonHeight, ButtonWidth, ButtonHeight},
+    });
     setFocusOrder({Grid1, Command1, Command2, Command3, Command4});
 
     for (ui::Control* touches :
