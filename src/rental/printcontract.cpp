@@ -31,12 +31,7 @@ rental::FicheContrat Location::ficheContrat() const {
     f.Categorie = Combo2->Text();
     f.NumCarteCredit = TextCarteCredit->Text();
     f.DateEcheance = TextEcheance->Text();
-    for (int row = 0; row < Grid1->Rows(); ++row) {
-        QStringList cellules;
-        for (int col = 0; col < rental::NombreColonnes; ++col)
-            cellules << Grid1->TextMatrix(row, col);
-        f.lignes << cellules;
-    }
+    f.lignes = lignesGrille();
     f.Assurance = Text11->Text();
     f.Escompte = Text12->Text();
     f.Rabais = Text13->Text();

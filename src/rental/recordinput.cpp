@@ -89,12 +89,7 @@ rental::FicheSaisie Location::saisieFenetre() const {
     if (const int choisi = Combo5->ListIndex(); choisi >= 0)
         f.fraisCaissePourcent = Combo5->ItemData(choisi);
     f.DejaEncaisse = Text19->Text();
-    for (int row = 0; row < Grid1->Rows(); ++row) {
-        QStringList cellules;
-        for (int col = 0; col < rental::NombreColonnes; ++col)
-            cellules << Grid1->TextMatrix(row, col);
-        f.lignes << cellules;
-    }
+    f.lignes = lignesGrille();
     f.chargee = chargee;
     return f;
 }
