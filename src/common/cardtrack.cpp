@@ -1,5 +1,7 @@
 #include "common/cardtrack.h"
 
+#include "common/fieldtext.h"
+
 #include <array>
 
 namespace {
@@ -51,7 +53,9 @@ QString PaysCarte(const QString& numero) {
 PisteCarte LitPisteCarte(const QString& piste) {
     const qsizetype premier = piste.indexOf(u'^');
     PisteCarte carte;
-    carte.numero = piste.left(premier + 1 > SeparateurMax ? LongueurNumero : premier + 1);
+    // A longer number is cut between two characters: half of one would be stored as "?".
+    carte.numero = premier + 1 > SeparateurMax ? common::debutTexte(piste, LongueurNumero)
+                                               : piste.left(premier + 1);
     carte.pays = PaysCarte(carte.numero);
     const qsizetype second = premier < 0 ? -1 : piste.indexOf(u'^', premier + 1);
     if (second < 0) return carte;

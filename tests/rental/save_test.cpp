@@ -198,6 +198,48 @@ TEST_F(Save, TheNewSaveCutsItsTextsToTheFields) {
     EXPECT_EQ(l["Loueur"].text(), QString(20, u'R'));
 }
 
+// An emoji reaching one of the header's boxes across its limit, typed or in a swiped card
+// number, is left out whole: the record stores what the box shows, never half a character.
+TEST_F(Save, AnEmojiAcrossABoxLimitIsLeftOutWhole) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        const char* champ;
+        ui::TextBox* Location::*boite;
+        bool glissee; // a card swiped through the name field, its number too long
+        const char* montre;
+    } cases[] = {
+        {"Adresse", &Location::Text3, false, nullptr},
+        {"Identite", &Location::Text7, false, nullptr},
+        {"Hotel", &Location::Text9, false, nullptr},
+        {"Email", &Location::TextEmail, false, nullptr},
+        {"NumCarteCredit", &Location::TextCarteCredit, false, nullptr},
+        {"NumCarteCredit", &Location::TextCarteCredit, true, "B455612345678901"},
+    };
+    for (const auto& c : cases) {
+        Location& w = typed();
+        ui::TextBox* boite = w.*c.boite;
+        QString attendu;
+        if (c.glissee) {
+            w.Text1->setFocus();
+            w.Text1->setText("B455612345678901" + emoji + "23^DUPONT/ANNE^2512");
+            QTest::keyClick(w.Text1, Qt::Key_Return);
+            attendu = QLatin1String(c.montre);
+        } else {
+            attendu = QString(boite->MaxLength() - 1, u'a');
+            boite->setText(attendu);
+            boite->setFocus();
+            boite->end(false);
+            QTest::sendKeyEvent(QTest::Click, boite, Qt::Key_unknown, emoji, Qt::NoModifier);
+        }
+        EXPECT_EQ(boite->Text(), attendu) << c.champ;
+        f9(w);
+        db::Recordset r = common::mainDatabase()->openRecordset(
+            QStringLiteral("Select * from Location where Cle = ") +
+            QString::number(GlbCleLocation));
+        EXPECT_EQ(r[c.champ].text(), attendu) << c.champ << (c.glissee ? " swiped" : " typed");
+    }
+}
+
 // F9 pressed twice: the second press reaches the grid, which still has the focus, while the
 // till that the first one opened runs its own events. One record.
 TEST_F(Save, F9PressedAgainWhileTheSaveRunsStoresOneRecord) {
