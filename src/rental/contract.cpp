@@ -570,8 +570,8 @@ TextesImpression lisTextesImpression(const QString& fichier) {
 QString phrasePaiement(const FicheContrat& fiche, const TextesImpression& textes) {
     const auto T = [&](const char* cle) { return textes.value(QLatin1String(cle)); };
     QString suffixe;
-    if (basic::Val(fiche.DejaEncaisse) != 0) {
-        const double d = basic::Val(fiche.DejaEncaisse) - basic::Val(fiche.Encaissement);
+    if (basic::Val(fiche.EncaisseAvant) != 0) {
+        const double d = basic::Val(fiche.EncaisseAvant) - basic::Val(fiche.Encaissement);
         if (d > 0)
             suffixe = QStringLiteral(". ") + montant(d) + QStringLiteral(" ") + T("RenduMod");
         else if (d < 0)

@@ -30,7 +30,7 @@ struct FicheContrat {
     QString Nom, Prenom, Identite, Adresse, Hotel, Npa, Localite, Pays, Telephone, Categorie;
     QString NumCarteCredit, DateEcheance;
     QList<QStringList> lignes; // the grid's rows, every cell
-    QString Assurance, Escompte, Rabais, Encaissement, DejaEncaisse;
+    QString Assurance, Escompte, Rabais, Encaissement, EncaisseAvant;
     QString AEncaisse, TotalAssurance, TotalBrut, TotalRabais;
     QString TypePaiement, Employe, Commentaire;
 };
@@ -66,7 +66,7 @@ using TextesImpression = QHash<QString, QString>;
 TextesImpression lisTextesImpression(const QString& fichier);
 
 // The payment sentence: the amount cashed and the payment type, what changed since the record
-// was opened (DejaEncaisse not 0), and what is still due.
+// was opened (EncaisseAvant not 0), and what is still due.
 QString phrasePaiement(const FicheContrat& fiche, const TextesImpression& textes);
 
 // Prints a free text below the printer's current line: cut at each CR (whose LF is skipped) and

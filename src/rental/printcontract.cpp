@@ -36,7 +36,7 @@ rental::FicheContrat Location::ficheContrat() const {
     f.Escompte = Text12->Text();
     f.Rabais = Text13->Text();
     f.Encaissement = Text14->Text();
-    f.DejaEncaisse = Text19->Text();
+    f.EncaisseAvant = Text19->Text();
     f.AEncaisse = Label18->Caption();
     f.TotalAssurance = TotalAssurance->Caption();
     f.TotalBrut = TotalBrut->Caption();

@@ -88,7 +88,7 @@ rental::FicheSaisie Location::saisieFenetre() const {
     // The surcharge stays with its entry, wherever the sorted list put it.
     if (const int choisi = Combo5->ListIndex(); choisi >= 0)
         f.fraisCaissePourcent = Combo5->ItemData(choisi);
-    f.DejaEncaisse = Text19->Text();
+    f.EncaisseAvant = Text19->Text();
     f.lignes = lignesGrille();
     f.chargee = chargee;
     return f;
@@ -128,7 +128,7 @@ std::array<common::ControleClient, 27> Location::controlesClient() const {
 namespace rental {
 
 double encaisseMaintenant(const FicheSaisie& fiche) {
-    return common::valeurTexte(fiche.Encaissement) - common::valeurTexte(fiche.DejaEncaisse);
+    return common::valeurTexte(fiche.Encaissement) - common::valeurTexte(fiche.EncaisseAvant);
 }
 
 } // namespace rental

@@ -39,9 +39,9 @@ struct FicheSaisie {
     // The till surcharge in per cent of the payment type chosen in the list; 0 when the text
     // of TypePaiement is none of its entries.
     double fraisCaissePourcent = 0;
-    // Amounts as typed; DejaEncaisse is what the record had cashed when it was loaded, AEncaisse
+    // Amounts as typed; EncaisseAvant is what the record had cashed when it was loaded, AEncaisse
     // the rest to cash.
-    QString Assurance, Escompte, Rabais, Encaissement, Depot, DejaEncaisse, AEncaisse;
+    QString Assurance, Escompte, Rabais, Encaissement, Depot, EncaisseAvant, AEncaisse;
     // Box values: 0 clear, 1 ticked, -1 set by the program.
     int MontantNull = 0, TypeLoc = 0, ZappingFlag = 0, PasArchiver = 0;
     // The number of lines the record had when it was opened.
@@ -85,7 +85,7 @@ struct LiaisonEntete {
 // the block's own (common/clientblock.h).
 std::span<const LiaisonEntete> liaisonsEntete();
 
-// What this opening of the record cashed: the value of Encaissement less that of DejaEncaisse. It
+// What this opening of the record cashed: the value of Encaissement less that of EncaisseAvant. It
 // may be negative (a refund); a payment was made when it is not exactly 0.
 double encaisseMaintenant(const FicheSaisie& fiche);
 

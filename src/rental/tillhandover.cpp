@@ -10,7 +10,7 @@ void registerTillHandOver() {
             dynamic_cast<const Location*>(ui::loadedForm(QStringLiteral("Location")));
         if (!fenetre) return std::nullopt;
         const rental::FicheSaisie fiche = fenetre->saisieFenetre();
-        return RentalHandOver{fiche.client,       fiche.NumClient,    fiche.Rabais,
-                              fiche.Encaissement, fiche.DejaEncaisse, fiche.TypePaiement};
+        return RentalHandOver{fiche.client,       fiche.NumClient,     fiche.Rabais,
+                              fiche.Encaissement, fiche.EncaisseAvant, fiche.TypePaiement};
     };
 }

@@ -271,7 +271,7 @@ TEST_F(Contract, PaymentSentenceSaysWhatWasCashedAndWhatIsDue) {
                                   {"RenduMod", "rendus"},
                                   {"EncAprMod", "encaissés"}};
     const struct {
-        const char *DejaEncaisse, *Encaissement, *AEncaisse, *phrase;
+        const char *EncaisseAvant, *Encaissement, *AEncaisse, *phrase;
     } cases[] = {
         {"0", "50", "0.00", "Payé 50.00. Cash"},
         {"20", "15", "0", "Payé 15.00. Cash. 5.00 rendus"},
@@ -282,7 +282,7 @@ TEST_F(Contract, PaymentSentenceSaysWhatWasCashedAndWhatIsDue) {
     };
     for (const auto& c : cases) {
         FicheContrat f;
-        f.DejaEncaisse = QLatin1String(c.DejaEncaisse);
+        f.EncaisseAvant = QLatin1String(c.EncaisseAvant);
         f.Encaissement = QLatin1String(c.Encaissement);
         f.AEncaisse = QLatin1String(c.AEncaisse);
         f.TypePaiement = QStringLiteral("Cash");
