@@ -198,32 +198,34 @@ TEST_F(Save, TheNewSaveCutsItsTextsToTheFields) {
     EXPECT_EQ(l["Loueur"].text(), QString(20, u'R'));
 }
 
-// An emoji reaching one of the header's boxes across its limit, typed or in a swiped card
-// number, is left out whole: the record stores what the box shows, never half a character.
+// An emoji reaching one of the header's boxes across its limit, typed or in a swiped card, is
+// left out or kept whole: the record stores what the box shows, never half a character.
 TEST_F(Save, AnEmojiAcrossABoxLimitIsLeftOutWhole) {
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
     const struct {
         const char* champ;
         ui::TextBox* Location::*boite;
-        bool glissee; // a card swiped through the name field, its number too long
-        const char* montre;
+        QString piste; // a card swiped through the name field; none: typed into the box
+        QString montre;
     } cases[] = {
-        {"Adresse", &Location::Text3, false, nullptr},
-        {"Identite", &Location::Text7, false, nullptr},
-        {"Hotel", &Location::Text9, false, nullptr},
-        {"Email", &Location::TextEmail, false, nullptr},
-        {"NumCarteCredit", &Location::TextCarteCredit, false, nullptr},
-        {"NumCarteCredit", &Location::TextCarteCredit, true, "B455612345678901"},
+        {"Adresse", &Location::Text3, {}, {}},
+        {"Identite", &Location::Text7, {}, {}},
+        {"Hotel", &Location::Text9, {}, {}},
+        {"Email", &Location::TextEmail, {}, {}},
+        {"NumCarteCredit", &Location::TextCarteCredit, {}, {}},
+        {"NumCarteCredit", &Location::TextCarteCredit,
+         "B455612345678901" + emoji + "23^DUPONT/ANNE^2512", "B455612345678901"},
+        {"DateEcheance", &Location::TextEcheance, "B455612345678^DUPONT/ANNE^2" + emoji + "15",
+         "15-2" + emoji},
     };
     for (const auto& c : cases) {
         Location& w = typed();
         ui::TextBox* boite = w.*c.boite;
-        QString attendu;
-        if (c.glissee) {
+        QString attendu = c.montre;
+        if (!c.piste.isEmpty()) {
             w.Text1->setFocus();
-            w.Text1->setText("B455612345678901" + emoji + "23^DUPONT/ANNE^2512");
+            w.Text1->setText(c.piste);
             QTest::keyClick(w.Text1, Qt::Key_Return);
-            attendu = QLatin1String(c.montre);
         } else {
             attendu = QString(boite->MaxLength() - 1, u'a');
             boite->setText(attendu);
@@ -236,7 +238,7 @@ TEST_F(Save, AnEmojiAcrossABoxLimitIsLeftOutWhole) {
         db::Recordset r = common::mainDatabase()->openRecordset(
             QStringLiteral("Select * from Location where Cle = ") +
             QString::number(GlbCleLocation));
-        EXPECT_EQ(r[c.champ].text(), attendu) << c.champ << (c.glissee ? " swiped" : " typed");
+        EXPECT_EQ(r[c.champ].text(), attendu) << c.champ << (c.piste.isEmpty() ? "" : " swiped");
     }
 }
 
