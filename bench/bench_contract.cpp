@@ -34,10 +34,10 @@ int main(int argc, char** argv) {
     contrat.reglages = rental::lisReglagesContrat();
     contrat.textes = rental::lisTextesImpression(ImpressionFrancais);
     contrat.numero = QStringLiteral("12345");
-    contrat.fiche.Text1 = QStringLiteral("Dupont");
-    contrat.fiche.Text14 = QStringLiteral("100.00");
-    contrat.fiche.Label18 = QStringLiteral("20.00");
-    contrat.fiche.Text15 = QStringLiteral("Retour vendredi\r\nSkis fartés");
+    contrat.fiche.Nom = QStringLiteral("Dupont");
+    contrat.fiche.Encaissement = QStringLiteral("100.00");
+    contrat.fiche.AEncaisse = QStringLiteral("20.00");
+    contrat.fiche.Commentaire = QStringLiteral("Retour vendredi\r\nSkis fartés");
     db::Recordset sheets = common::mainDatabase()->openRecordset(
         QStringLiteral("Select DateFiche from FicheMontage order by DateFiche desc"));
     for (int line = 0; line < 20 && !sheets.eof(); ++line, sheets.moveNext()) {

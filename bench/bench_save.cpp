@@ -34,19 +34,19 @@ rental::FicheSaisie fiche(int n) {
     f.client.Adresse = QStringLiteral("Bahnhofstrasse 1");
     f.client.Npa = QStringLiteral("3920");
     f.client.Localite = QStringLiteral("Zermatt");
-    f.TextNumClient = QStringLiteral("Rien");
-    f.ComboEmploye = QStringLiteral("(Aucun) \\0");
-    f.MaskedEditDateD = QStringLiteral("05.03.2024");
-    f.MaskedEditDateF = QStringLiteral("07.03.2024");
-    f.Combo5 = QStringLiteral("Paiement comptant");
-    f.Text14 = QStringLiteral("250");
+    f.NumClient = QStringLiteral("Rien");
+    f.Employe = QStringLiteral("(Aucun) \\0");
+    f.DateD = QStringLiteral("05.03.2024");
+    f.DateF = QStringLiteral("07.03.2024");
+    f.TypePaiement = QStringLiteral("Paiement comptant");
+    f.Encaissement = QStringLiteral("250");
     for (int i = 0; i < Lines; ++i) {
         QStringList c(rental::NombreColonnes);
         for (int col : {rental::ColRendu, rental::ColPaye, rental::ColAss, rental::ColBat,
                         rental::ColVend, rental::ColTest})
             c[col] = GlbNon;
-        c[rental::ColDu] = f.MaskedEditDateD;
-        c[rental::ColAu] = f.MaskedEditDateF;
+        c[rental::ColDu] = f.DateD;
+        c[rental::ColAu] = f.DateF;
         c[rental::ColArticle] = QStringLiteral("A%1").arg(100000 + i);
         c[rental::ColMarques] = QStringLiteral("Rossignol Hero");
         c[rental::ColCat] = QStringLiteral("A");

@@ -1,5 +1,9 @@
 #include "common/cardtrack.h"
 
+#include "common/fieldtext.h"
+
+#include <QStringList>
+
 #include <array>
 
 namespace {
@@ -51,7 +55,9 @@ QString PaysCarte(const QString& numero) {
 PisteCarte LitPisteCarte(const QString& piste) {
     const qsizetype premier = piste.indexOf(u'^');
     PisteCarte carte;
-    carte.numero = piste.left(premier + 1 > SeparateurMax ? LongueurNumero : premier + 1);
+    // A longer number is cut between two characters: half of one would be stored as "?".
+    carte.numero = premier + 1 > SeparateurMax ? common::debutTexte(piste, LongueurNumero)
+                                               : piste.left(premier + 1);
     carte.pays = PaysCarte(carte.numero);
     const qsizetype second = premier < 0 ? -1 : piste.indexOf(u'^', premier + 1);
     if (second < 0) return carte;
@@ -69,9 +75,15 @@ PisteCarte LitPisteCarte(const QString& piste) {
         carte.nom = titulaire.left(coupe);
         carte.prenom = titulaire.mid(coupe).trimmed();
     }
-    if (piste.size() >= second + 5) {
-        const QString aamm = piste.mid(second + 1, 4);
-        carte.echeance = aamm.mid(2, 2) + u'-' + aamm.left(2);
+    // YYMM read as four whole characters: half of an emoji would be stored as "?".
+    QStringList aamm;
+    for (qsizetype i = second + 1; i < piste.size() && aamm.size() < 4;) {
+        const qsizetype n =
+            piste[i].isHighSurrogate() && i + 1 < piste.size() && piste[i + 1].isLowSurrogate() ? 2
+                                                                                                : 1;
+        aamm << piste.mid(i, n);
+        i += n;
     }
+    if (aamm.size() == 4) carte.echeance = aamm[2] + aamm[3] + u'-' + aamm[0] + aamm[1];
     return carte;
 }

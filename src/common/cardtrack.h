@@ -18,7 +18,8 @@ QString PaysCarte(const QString& numero);
 
 // The fields of a track as the card holds them, before either window tidies the names.
 struct PisteCarte {
-    QString numero; // "B", the number and its "^"; the first 17 characters of a longer number
+    QString numero; // "B", the number and its "^"; the first 17 units of a longer number, 16
+                    // when the 17th is the first half of a character
     QString pays;   // of the number, "" when unknown
     // Whether a second "^" closes the holder's name; without it the name, first name and
     // expiry are unreadable and stay empty.

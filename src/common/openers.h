@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/rentalline.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,6 +20,10 @@
 // greys its command.
 struct Openers {
     using Open = std::function<void()>;
+    // A dialog of the rental window's current line: the record's lines in, and out the lines as
+    // the clerk confirmed them, or nothing when the dialog closed otherwise.
+    using OpenLines =
+        std::function<std::optional<common::ligne::LignesFiche>(const common::ligne::LignesFiche&)>;
 
     // Windows, by form name.
     Open locationSS;          // rental record lists, current or archived
@@ -54,13 +60,13 @@ struct Openers {
     std::function<std::optional<QString>()> FormPassword;
 
     // Windows that the rental record window opens.
-    Open Location;     // the rental record window, by GlbModeLocation and GlbCleLocation
-    Open FicheCours;   // the course sheet GlbDateFicheCours of the current line
-    Open Zapping;      // the exchange of the current line's article
-    Open Confirmation; // the line flags of the current line, while GlbConfirm is 1
-    Open ArticleED;    // the article editor, by GlbModeArticle (1 adds GlbNumArticleNouveau)
-    Open LocClient;    // the client pick list, by GlbRequeteClient and GlbAppelClient
-    Open LocHotel;     // the hotel pick list
+    Open Location;          // the rental record window, by GlbModeLocation and GlbCleLocation
+    Open FicheCours;        // the course sheet GlbDateFicheCours of the current line
+    OpenLines Zapping;      // the exchange of the current line's article
+    OpenLines Confirmation; // the line flags of the current line, while GlbConfirm is 1
+    Open ArticleED;         // the article editor, by GlbModeArticle (1 adds GlbNumArticleNouveau)
+    Open LocClient;         // the client pick list, by GlbRequeteClient and GlbAppelClient
+    Open LocHotel;          // the hotel pick list
 
     // Windows that the availability criteria open.
     Open ArticleRE; // the article search, which leaves its query in GlbRequeteArticle

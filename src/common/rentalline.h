@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // The rental lines as the rental window's grid holds them: one row per rented article, every cell
 // a text. The column numbers are shared with the loading, saving and printing of a record, and
@@ -51,5 +53,16 @@ inline const QString EnteteGrille = QStringLiteral(
     "Rendu  Payé   Du             Au            Article         Loueur     Consigne    Ass.   "
     "Bat    Vend   Marques              Cat. Jours  J.a.   Montant   Ass.       Total     Test   "
     "                   PVL");
+
+// The record's lines as the window hands them to a dialog of its current line (the exchange, the
+// line flags), and as a dialog confirmed hands them back with its changes: the window then shows
+// what changed and recomputes its figures. The lines only ever grow at their end.
+struct LignesFiche {
+    QList<QStringList> lignes;  // every row of the grid, NombreColonnes cells each
+    int ligne = 0, colonne = 0; // the grid's current cell
+    bool gratuite = false;      // the record is free: its lines carry no amount (the box "Test")
+    QString Assurance;          // the insurance rate in per cent, as typed
+    QString Encaissement;       // the amount cashed on the record, as typed
+};
 
 } // namespace common::ligne

@@ -24,13 +24,12 @@ using common::langue;
 
 qint32 ModifieInfoClient(db::Database& base, const FicheSaisie& fiche) {
     db::Recordset client;
-    if (common::valeurTexte(fiche.TextNumClient) < 1) {
+    if (common::valeurTexte(fiche.NumClient) < 1) {
         client = base.openRecordset(QStringLiteral("Client"));
         client.addNew();
     } else {
-        client =
-            base.openRecordset(QStringLiteral("Select * from Client where cle = ") +
-                               QString::number(qint64(common::valeurTexte(fiche.TextNumClient))));
+        client = base.openRecordset(QStringLiteral("Select * from Client where cle = ") +
+                                    QString::number(qint64(common::valeurTexte(fiche.NumClient))));
         if (client.eof()) return 0;
         client.edit();
     }
@@ -54,7 +53,7 @@ bool clientExiste(db::Database& base, const QString& nom, const QString& prenom)
 
 ClientNouvelle choixClientNouvelle(db::Database& base, const FicheSaisie& fiche,
                                    bool sansQuestion) {
-    if (common::valeurTexte(fiche.TextNumClient) > 0) return ClientNouvelle::MiseAJour;
+    if (common::valeurTexte(fiche.NumClient) > 0) return ClientNouvelle::MiseAJour;
     bool permis =
         GlbEnregistreClientCarte == 0 || basic::Trim(fiche.client.NumCarteCredit).isEmpty();
     if (GlbEnrClientIdentite == 1) {

@@ -7,8 +7,8 @@
 
 namespace rental {
 
-// Brings the Client row whose key stands in TextNumClient up to date with the window's client
-// block, or adds a new row when the window holds no key (below 1). A key whose row is gone
+// Brings the Client row whose key the record holds (NumClient) up to date with its client
+// block, or adds a new row when it holds no key (below 1). A key whose row is gone
 // writes nothing. Returns the key of the row written, 0 when none was. Texts longer than their
 // field are cut to it.
 qint32 ModifieInfoClient(db::Database& base, const FicheSaisie& fiche);

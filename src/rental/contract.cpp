@@ -239,12 +239,12 @@ private:
         const double y1 = ici();
         taille(12 * fp_);
         p_.setFontBold(true);
-        const QString loueA = jusque(5, 50 * u_, T("LoueA") + f_.Text1 + QStringLiteral(" "));
+        const QString loueA = jusque(5, 50 * u_, T("LoueA") + f_.Nom + QStringLiteral(" "));
         const double largeur = p_.TextWidth(loueA);
         const auto nom = [&](double x) {
             a(x, y1, loueA);
             p_.setFontBold(false);
-            a(x + largeur, y1, jusque(5 + largeur / u_, 50 * u_, f_.text2));
+            a(x + largeur, y1, jusque(5 + largeur / u_, 50 * u_, f_.Prenom));
         };
         nom(5 * u_);
         if (deux_) {
@@ -252,28 +252,29 @@ private:
             p_.setFontBold(true);
             nom(5 * u_ + R_);
         }
-        cellule(50, y1, T("ImpIdentite") + f_.Text7, R_);
+        cellule(50, y1, T("ImpIdentite") + f_.Identite, R_);
 
         const auto rang = [&](const QString& gauche, const QString& droite, bool aDroite) {
             const double y = ici();
             cellule(5, y, gauche, 50 * u_);
             if (aDroite) cellule(50, y, droite, R_);
         };
-        rang(T("ImpAdresse") + f_.Text3, T("ImpHotel") + f_.Text9, true);
-        rang(T("ImpLocalite") + f_.Text4 + QStringLiteral(" ") + f_.Text5, T("ImpPays") + f_.Combo1,
+        rang(T("ImpAdresse") + f_.Adresse, T("ImpHotel") + f_.Hotel, true);
+        rang(T("ImpLocalite") + f_.Npa + QStringLiteral(" ") + f_.Localite, T("ImpPays") + f_.Pays,
              true);
         p_.setCurrentX(5 * u_);
-        rang(T("ImpTelephone") + f_.Text6, T("ImpCategorie") + f_.Combo2, GlbImpCategorie == 0);
+        rang(T("ImpTelephone") + f_.Telephone, T("ImpCategorie") + f_.Categorie,
+             GlbImpCategorie == 0);
         p_.setCurrentX(5 * u_);
 
-        if (!f_.TextCarteCredit.isEmpty()) {
+        if (!f_.NumCarteCredit.isEmpty()) {
             p_.Print(QStringLiteral(" "));
             p_.setCurrentX(5 * u_);
             const double yc = ici();
             if (GlbImpCarteCredit != 1)
                 cellule(5, yc,
-                        QStringLiteral("Credit Card  n° ") + f_.TextCarteCredit +
-                            QStringLiteral(" ") + f_.TextEcheance,
+                        QStringLiteral("Credit Card  n° ") + f_.NumCarteCredit +
+                            QStringLiteral(" ") + f_.DateEcheance,
                         R_);
         }
         blanc();
@@ -387,29 +388,29 @@ private:
             ligne(70, y_ + lh_, 85, y_ + lh_);
             y_ += 2 * lh_;
         };
-        if (basic::Val(f_.Text11) > 0) {
+        if (basic::Val(f_.Assurance) > 0) {
             bloc();
             cellule(50, y_, T("ImpTotalBrut"),
                     std::min(debutDroite(75, f_.TotalAssurance), debutDroite(85, f_.TotalBrut)));
             droite(75, y_, f_.TotalAssurance);
             droite(85, y_, f_.TotalBrut);
         }
-        if (basic::Val(f_.Text12) > 0) {
+        if (basic::Val(f_.Escompte) > 0) {
             bloc();
-            const QString escompte = montant(basic::Val(f_.Text12));
-            cellule(50, y_, f_.Text12 + QStringLiteral(" ") + T("Escompte"),
+            const QString escompte = montant(basic::Val(f_.Escompte));
+            cellule(50, y_, f_.Escompte + QStringLiteral(" ") + T("Escompte"),
                     debutDroite(85, escompte));
             droite(85, y_, escompte);
         }
-        if (basic::Val(f_.Text13) > 0) {
+        if (basic::Val(f_.Rabais) > 0) {
             bloc();
             const QString rabais = montant(basic::Val(f_.TotalRabais));
-            cellule(50, y_, f_.Text13 + QStringLiteral("% ") + T("Rabais"),
+            cellule(50, y_, f_.Rabais + QStringLiteral("% ") + T("Rabais"),
                     debutDroite(85, rabais));
             droite(85, y_, rabais);
         }
-        const double resteDu = basic::Val(sansBlancs(f_.Label18));
-        const double encaisse = basic::Val(sansBlancs(f_.Text14));
+        const double resteDu = basic::Val(sansBlancs(f_.AEncaisse));
+        const double encaisse = basic::Val(sansBlancs(f_.Encaissement));
         ligne(70, y_ + lh_, 85, y_ + lh_);
         p_.setFontBold(true);
         y_ += 2 * lh_;
@@ -422,7 +423,7 @@ private:
         cellule(50, y_ + lh_, T("ImpPaye"), debutDroite(85, montant(encaisse)));
         droite(85, y_ + lh_, montant(encaisse));
         y_ += 2 * lh_;
-        const QString reste = montant(basic::Val(f_.Label18));
+        const QString reste = montant(basic::Val(f_.AEncaisse));
         cellule(50, y_, T("ImpResteDu"), debutDroite(85, reste));
         droite(85, y_, reste);
         p_.setFontBold(false);
@@ -439,11 +440,11 @@ private:
                     R_);
         }
         y_ += lh_;
-        if (!f_.ComboEmploye.isEmpty())
+        if (!f_.Employe.isEmpty())
             cellule(5, y_,
                     T("ServiPar") + QStringLiteral(" ") +
-                        basic::Trim(basic::Left(
-                            f_.ComboEmploye, std::max<qsizetype>(0, f_.ComboEmploye.size() - 3))),
+                        basic::Trim(
+                            basic::Left(f_.Employe, std::max<qsizetype>(0, f_.Employe.size() - 3))),
                     R_);
         // The sentence goes on the printer's line, wherever the served-by line left it.
         paragraphes(5, ici(), phrasePaiement(f_, c_.textes));
@@ -454,7 +455,7 @@ private:
         cellule(5, p_.CurrentY(), T("Commentaire"), R_);
         p_.Print(QStringLiteral(" "));
         p_.setCurrentX(5 * u_);
-        ImprimeBlocTexte(p_, f_.Text15, deux_ ? -1 : 0, qint16(lh_), R_, 0, u_, 95 * u_);
+        ImprimeBlocTexte(p_, f_.Commentaire, deux_ ? -1 : 0, qint16(lh_), R_, 0, u_, 95 * u_);
         if (p_.CurrentY() > p_.Height() * GlbChangementPage) {
             p_.NewPage();
             p_.setCurrentY(0.1 * p_.Height());
@@ -569,8 +570,8 @@ TextesImpression lisTextesImpression(const QString& fichier) {
 QString phrasePaiement(const FicheContrat& fiche, const TextesImpression& textes) {
     const auto T = [&](const char* cle) { return textes.value(QLatin1String(cle)); };
     QString suffixe;
-    if (basic::Val(fiche.Text19) != 0) {
-        const double d = basic::Val(fiche.Text19) - basic::Val(fiche.Text14);
+    if (basic::Val(fiche.EncaisseAvant) != 0) {
+        const double d = basic::Val(fiche.EncaisseAvant) - basic::Val(fiche.Encaissement);
         if (d > 0)
             suffixe = QStringLiteral(". ") + montant(d) + QStringLiteral(" ") + T("RenduMod");
         else if (d < 0)
@@ -579,11 +580,12 @@ QString phrasePaiement(const FicheContrat& fiche, const TextesImpression& textes
             suffixe = QStringLiteral(".");
     }
     const QString paye = T("ImpPaye") + QStringLiteral(" ") +
-                         montant(basic::Val(sansBlancs(fiche.Text14))) + QStringLiteral(". ") +
-                         fiche.Combo5 + suffixe;
-    if (basic::Val(sansBlancs(fiche.Label18)) <= 0) return paye;
-    if (basic::Val(fiche.Text14) <= 0) return T("ImpResteDu") + QStringLiteral(" ") + fiche.Label18;
-    return paye + QStringLiteral(" ") + T("ImpResteDu") + fiche.Label18;
+                         montant(basic::Val(sansBlancs(fiche.Encaissement))) +
+                         QStringLiteral(". ") + fiche.TypePaiement + suffixe;
+    if (basic::Val(sansBlancs(fiche.AEncaisse)) <= 0) return paye;
+    if (basic::Val(fiche.Encaissement) <= 0)
+        return T("ImpResteDu") + QStringLiteral(" ") + fiche.AEncaisse;
+    return paye + QStringLiteral(" ") + T("ImpResteDu") + fiche.AEncaisse;
 }
 
 void ImprimeBlocTexte(print::Printer& printer, const QString& texte, qint16 deuxImages, qint16 pas,

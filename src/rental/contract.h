@@ -24,14 +24,15 @@ class Printer;
 // chosen for the contract.
 namespace rental {
 
-// What the contract prints of the rental window, read once as it prints, by control.
+// What the contract prints of the rental window, read once as it prints, named after the fields
+// that hold it.
 struct FicheContrat {
-    QString Text1, text2, Text7, Text3, Text9, Text4, Text5, Combo1, Text6, Combo2;
-    QString TextCarteCredit, TextEcheance;
+    QString Nom, Prenom, Identite, Adresse, Hotel, Npa, Localite, Pays, Telephone, Categorie;
+    QString NumCarteCredit, DateEcheance;
     QList<QStringList> lignes; // the grid's rows, every cell
-    QString Text11, Text12, Text13, Text14, Text19;
-    QString Label18, TotalAssurance, TotalBrut, TotalRabais;
-    QString Combo5, ComboEmploye, Text15;
+    QString Assurance, Escompte, Rabais, Encaissement, EncaisseAvant;
+    QString AEncaisse, TotalAssurance, TotalBrut, TotalRabais;
+    QString TypePaiement, Employe, Commentaire;
 };
 
 // LOCCONF.ini [CONFIGURATION], read at each print: the font factor (a value of 0 or less, a
@@ -65,7 +66,7 @@ using TextesImpression = QHash<QString, QString>;
 TextesImpression lisTextesImpression(const QString& fichier);
 
 // The payment sentence: the amount cashed and the payment type, what changed since the record
-// was opened (Text19 not 0), and what is still due.
+// was opened (EncaisseAvant not 0), and what is still due.
 QString phrasePaiement(const FicheContrat& fiche, const TextesImpression& textes);
 
 // Prints a free text below the printer's current line: cut at each CR (whose LF is skipped) and

@@ -167,9 +167,7 @@ void Location::Grid1_KeyDown(int& KeyCode, int Shift) {
         break;
     }
     case ui::vbKeyF12:
-        if (!openers().Zapping) break;
-        openers().Zapping();
-        CalculeTotauxFiche();
+        DialogueLigne(openers().Zapping);
         break;
     default:
         ToucheFiche(KeyCode, Shift);
@@ -477,7 +475,7 @@ void Location::entreeArticle() {
             if (CheckLocMN->Value() != ui::vbUnchecked) setCell(ColMontant, QStringLiteral("0.00"));
             if (cell(ColConsigne).isEmpty() && !GlbVendeurFiche.isEmpty())
                 setCell(ColConsigne, GlbVendeurFiche);
-            if (GlbConfirm == 1 && openers().Confirmation) openers().Confirmation();
+            if (GlbConfirm == 1) DialogueLigne(openers().Confirmation);
             if (Grid1->Row() == Grid1->Rows() - 1 && GlbArticleTrouve != 0) AjouteLigne();
             Grid1->setCol(colonneRetour);
         }
@@ -509,6 +507,39 @@ void Location::prixSaison(const QString& numero, const QString& montantAvant) {
 }
 
 // --- Line operations ---------------------------------------------------------------------
+
+QList<QStringList> Location::lignesGrille() const {
+    QList<QStringList> lignes;
+    for (int row = 0; row < Grid1->Rows(); ++row) {
+        QStringList cellules;
+        for (int col = 0; col < NombreColonnes; ++col)
+            cellules << Grid1->TextMatrix(row, col);
+        lignes << cellules;
+    }
+    return lignes;
+}
+
+void Location::DialogueLigne(const Openers::OpenLines& ouvre) {
+    if (!ouvre) return;
+    const common::ligne::LignesFiche fiche{.lignes = lignesGrille(),
+                                           .ligne = Grid1->Row(),
+                                           .colonne = Grid1->Col(),
+                                           .gratuite = CheckLocMN->Value() != ui::vbUnchecked,
+                                           .Assurance = Text11->Text(),
+                                           .Encaissement = Text14->Text()};
+    if (const auto confirmee = ouvre(fiche)) {
+        if (confirmee->lignes.size() > Grid1->Rows()) Grid1->setRows(int(confirmee->lignes.size()));
+        for (int row = 0; row < confirmee->lignes.size(); ++row)
+            for (int col = 0; col < NombreColonnes; ++col)
+                if (const QString& texte = confirmee->lignes[row][col];
+                    texte != Grid1->TextMatrix(row, col))
+                    Grid1->setTextMatrix(row, col, texte);
+        if (confirmee->ligne != fiche.ligne) Grid1->setRow(confirmee->ligne);
+        if (confirmee->colonne != fiche.colonne) Grid1->setCol(confirmee->colonne);
+        if (confirmee->Encaissement != fiche.Encaissement) Text14->setText(confirmee->Encaissement);
+    }
+    CalculeTotauxFiche();
+}
 
 void Location::AjouteLigne() {
     const int dessus = Grid1->Rows() - 1;

@@ -126,7 +126,7 @@ void Location::Combo1_KeyDown(int& KeyCode, int Shift) {
     } else if (KeyCode == ui::vbKeyF7) {
         // A new row whatever the window's client key, which keeps its value.
         FicheSaisie fiche = saisieFenetre();
-        fiche.TextNumClient.clear();
+        fiche.NumClient.clear();
         enregistreClient(*common::mainDatabase(), fiche);
         ui::MsgBox(common::langue("MsgClientEnr"), ui::vbInformation, QStringLiteral("Info"));
     } else {

@@ -12,7 +12,7 @@ namespace rental {
 
 CasLignes casLignes(const FicheSaisie& fiche) {
     const double maintenant = CompteArticles(fiche.lignes);
-    const double auChargement = common::valeurTexte(fiche.Text16);
+    const double auChargement = common::valeurTexte(fiche.NbreArtL);
     if (maintenant == auChargement) return CasLignes::Meme;
     return maintenant > auChargement ? CasLignes::Plus : CasLignes::Moins;
 }

@@ -9,7 +9,7 @@
 
 namespace rental {
 
-// The lines of a stored record now, against the number it had when it was opened (Text16).
+// The lines of a stored record now, against the number it had when it was opened (NbreArtL).
 enum class CasLignes { Meme, Plus, Moins };
 CasLignes casLignes(const FicheSaisie& fiche);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/openers.h"
 #include "common/period.h"
 #include "common/pickedchoice.h"
 #include "platform/ui/controls.h"
@@ -199,6 +200,11 @@ public:
     // it was.
     void CalculeTotauxFiche();
 
+    // A dialog of the current line (the exchange, the line flags) on the record's lines: what
+    // it confirms is shown, and the figures are recomputed when it closes. Nothing happens while
+    // the opener is empty.
+    void DialogueLigne(const Openers::OpenLines& ouvre);
+
     // The current line filled from an article: the still-out warning, insurance and poles by
     // type, description, price category, seller, the alternative price categories of a daily
     // line (offered whatever the article says when `forceChoix` is not 0) and the price. "+name"
@@ -375,5 +381,7 @@ private:
 
     QString cell(int col) const;
     void setCell(int col, const QString& text);
+    // Every row of the grid with all its cells.
+    QList<QStringList> lignesGrille() const;
     bool archive() const;
 };

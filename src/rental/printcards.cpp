@@ -18,7 +18,7 @@ void signaleEchec(const QString& cartes, const QString& echec) {
 
 void Location::ImprimeFicheMontage() {
     const rental::FicheContrat fenetre = ficheContrat();
-    const QString client = fenetre.Text1 + u' ' + fenetre.text2;
+    const QString client = fenetre.Nom + u' ' + fenetre.Prenom;
     signaleEchec(QStringLiteral("Les fiches de montage"),
                  rental::imprimeCartes(
                      fenetre.lignes, rental::ColFicheMontage, QStringLiteral("Fiche de montage"),
@@ -28,8 +28,8 @@ void Location::ImprimeFicheMontage() {
                          if (!fiche) return std::nullopt;
                          // The shop's lines are read at each card.
                          return [carte = rental::CarteMontage{
-                                     client, cellules[rental::ColArticle], fenetre.Label18, *fiche,
-                                     rental::lisLignesMagasin()}](print::Printer& printer) {
+                                     client, cellules[rental::ColArticle], fenetre.AEncaisse,
+                                     *fiche, rental::lisLignesMagasin()}](print::Printer& printer) {
                              rental::imprimeCarteMontage(printer, carte);
                          };
                      }));
@@ -37,7 +37,7 @@ void Location::ImprimeFicheMontage() {
 
 void Location::ImprimeFicheCours() {
     const rental::FicheContrat fenetre = ficheContrat();
-    const QString client = fenetre.Text1 + u' ' + fenetre.text2;
+    const QString client = fenetre.Nom + u' ' + fenetre.Prenom;
     const QImage image = Picture2->Picture().toImage();
     signaleEchec(QStringLiteral("Les fiches de cours"),
                  rental::imprimeCartes(

@@ -19,36 +19,31 @@
 
 rental::FicheContrat Location::ficheContrat() const {
     rental::FicheContrat f;
-    f.Text1 = Text1->Text();
-    f.text2 = text2->Text();
-    f.Text7 = Text7->Text();
-    f.Text3 = Text3->Text();
-    f.Text9 = Text9->Text();
-    f.Text4 = Text4->Text();
-    f.Text5 = Text5->Text();
-    f.Combo1 = Combo1->Text();
-    f.Text6 = Text6->Text();
-    f.Combo2 = Combo2->Text();
-    f.TextCarteCredit = TextCarteCredit->Text();
-    f.TextEcheance = TextEcheance->Text();
-    for (int row = 0; row < Grid1->Rows(); ++row) {
-        QStringList cellules;
-        for (int col = 0; col < rental::NombreColonnes; ++col)
-            cellules << Grid1->TextMatrix(row, col);
-        f.lignes << cellules;
-    }
-    f.Text11 = Text11->Text();
-    f.Text12 = Text12->Text();
-    f.Text13 = Text13->Text();
-    f.Text14 = Text14->Text();
-    f.Text19 = Text19->Text();
-    f.Label18 = Label18->Caption();
+    f.Nom = Text1->Text();
+    f.Prenom = text2->Text();
+    f.Identite = Text7->Text();
+    f.Adresse = Text3->Text();
+    f.Hotel = Text9->Text();
+    f.Npa = Text4->Text();
+    f.Localite = Text5->Text();
+    f.Pays = Combo1->Text();
+    f.Telephone = Text6->Text();
+    f.Categorie = Combo2->Text();
+    f.NumCarteCredit = TextCarteCredit->Text();
+    f.DateEcheance = TextEcheance->Text();
+    f.lignes = lignesGrille();
+    f.Assurance = Text11->Text();
+    f.Escompte = Text12->Text();
+    f.Rabais = Text13->Text();
+    f.Encaissement = Text14->Text();
+    f.EncaisseAvant = Text19->Text();
+    f.AEncaisse = Label18->Caption();
     f.TotalAssurance = TotalAssurance->Caption();
     f.TotalBrut = TotalBrut->Caption();
     f.TotalRabais = TotalRabais->Caption();
-    f.Combo5 = Combo5->Text();
-    f.ComboEmploye = ComboEmploye->Text();
-    f.Text15 = Text15->Text();
+    f.TypePaiement = Combo5->Text();
+    f.Employe = ComboEmploye->Text();
+    f.Commentaire = Text15->Text();
     return f;
 }
 

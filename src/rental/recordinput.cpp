@@ -50,27 +50,26 @@ std::span<const LiaisonEntete> liaisonsEntete() {
     // In the order of the load, which counts: the category's entry sets the discounts shown
     // below it, and each amount recomputes the totals.
     static const LiaisonEntete liaisons[] = {
-        {"Hotel", texte<&L::Text9, &F::Text9>(), common::Texte},
-        {"Employe", texte<&L::ComboEmploye, &F::ComboEmploye>(), Employe},
-        {"MontantNull", caseACocher<&L::CheckLocMN, &F::CheckLocMN>(), common::CaseProgramme},
-        {"TypeLoc", caseACocher<&L::CheckTypeLoc, &F::CheckTypeLoc>(), common::CaseInversee},
-        {"ZappingFlag", caseACocher<&L::CheckZapping, &F::CheckZapping>(), common::Case},
-        {"NumClient", texte<&L::TextNumClient, &F::TextNumClient>(), NumeroClient,
-         NouvelleSeulement},
-        {"Email", texte<&L::TextEmail, &F::TextEmail>(), common::Texte},
-        {"Categorie", texte<&L::Combo2, &F::Combo2>(), common::Texte, Coupe},
-        {"TypePaiement", texte<&L::Combo5, &F::Combo5>(), EntreeListe, Coupe},
-        {"DateD", texte<&L::MaskedEditDateD, &F::MaskedEditDateD>(), common::Date},
-        {"DateF", texte<&L::MaskedEditDateF, &F::MaskedEditDateF>(), common::Date},
-        {"NbreArtL", texte<&L::Text16, &F::Text16>(), Compte},
-        {"Assurance", texte<&L::Text11, &F::Text11>(), common::Nombre},
-        {"Rabais", texte<&L::Text13, &F::Text13>(), common::Nombre},
-        {"Escompte", texte<&L::Text12, &F::Text12>(), common::Nombre},
-        {"Encaissement", texte<&L::Text14, &F::Text14>(), common::Signe},
-        {"Commentaire", texte<&L::Text15, &F::Text15>(), common::Texte, Coupe},
-        {"AEncaisse", texte<&L::Label18, &F::Label18>(), common::Montant},
-        {"PasArchiver", caseACocher<&L::CheckPasArchiver, &F::CheckPasArchiver>(), common::Case},
-        {"Depot", texte<&L::Text18, &F::Text18>(), common::Montant},
+        {"Hotel", texte<&L::Text9, &F::Hotel>(), common::Texte},
+        {"Employe", texte<&L::ComboEmploye, &F::Employe>(), Employe},
+        {"MontantNull", caseACocher<&L::CheckLocMN, &F::MontantNull>(), common::CaseProgramme},
+        {"TypeLoc", caseACocher<&L::CheckTypeLoc, &F::TypeLoc>(), common::CaseInversee},
+        {"ZappingFlag", caseACocher<&L::CheckZapping, &F::ZappingFlag>(), common::Case},
+        {"NumClient", texte<&L::TextNumClient, &F::NumClient>(), NumeroClient, NouvelleSeulement},
+        {"Email", texte<&L::TextEmail, &F::Email>(), common::Texte},
+        {"Categorie", texte<&L::Combo2, &F::Categorie>(), common::Texte, Coupe},
+        {"TypePaiement", texte<&L::Combo5, &F::TypePaiement>(), EntreeListe, Coupe},
+        {"DateD", texte<&L::MaskedEditDateD, &F::DateD>(), common::Date},
+        {"DateF", texte<&L::MaskedEditDateF, &F::DateF>(), common::Date},
+        {"NbreArtL", texte<&L::Text16, &F::NbreArtL>(), Compte},
+        {"Assurance", texte<&L::Text11, &F::Assurance>(), common::Nombre},
+        {"Rabais", texte<&L::Text13, &F::Rabais>(), common::Nombre},
+        {"Escompte", texte<&L::Text12, &F::Escompte>(), common::Nombre},
+        {"Encaissement", texte<&L::Text14, &F::Encaissement>(), common::Signe},
+        {"Commentaire", texte<&L::Text15, &F::Commentaire>(), common::Texte, Coupe},
+        {"AEncaisse", texte<&L::Label18, &F::AEncaisse>(), common::Montant},
+        {"PasArchiver", caseACocher<&L::CheckPasArchiver, &F::PasArchiver>(), common::Case},
+        {"Depot", texte<&L::Text18, &F::Depot>(), common::Montant},
     };
     return liaisons;
 }
@@ -83,19 +82,14 @@ rental::FicheSaisie Location::saisieFenetre() const {
     for (const rental::LiaisonEntete& liaison : rental::liaisonsEntete())
         liaison.controle.saisit(f, liaison.controle.lit(*this));
     f.client = common::saisieClient(controlesClient());
-    f.ComboVendeur = ComboVendeur->Text();
+    f.Vendeur = ComboVendeur->Text();
     for (int i = 0; i < ComboVendeur->ListCount(); ++i)
         f.vendeurs << ComboVendeur->List(i);
     // The surcharge stays with its entry, wherever the sorted list put it.
     if (const int choisi = Combo5->ListIndex(); choisi >= 0)
         f.fraisCaissePourcent = Combo5->ItemData(choisi);
-    f.Text19 = Text19->Text();
-    for (int row = 0; row < Grid1->Rows(); ++row) {
-        QStringList cellules;
-        for (int col = 0; col < rental::NombreColonnes; ++col)
-            cellules << Grid1->TextMatrix(row, col);
-        f.lignes << cellules;
-    }
+    f.EncaisseAvant = Text19->Text();
+    f.lignes = lignesGrille();
     f.chargee = chargee;
     return f;
 }
@@ -134,7 +128,7 @@ std::array<common::ControleClient, 27> Location::controlesClient() const {
 namespace rental {
 
 double encaisseMaintenant(const FicheSaisie& fiche) {
-    return common::valeurTexte(fiche.Text14) - common::valeurTexte(fiche.Text19);
+    return common::valeurTexte(fiche.Encaissement) - common::valeurTexte(fiche.EncaisseAvant);
 }
 
 } // namespace rental

@@ -25,29 +25,27 @@ struct EtatFiche {
     bool operator==(const EtatFiche&) const = default;
 };
 
-// A rental record as the window shows it when the clerk saves it: the texts of the header
-// controls (named after them), the values of its boxes and every cell of the line grid. The
-// saves read the window once into it, so that what they store no longer depends on the window,
-// and the storing runs without one (two workstations, a killed save, the benchmark).
+// A rental record as the window shows it when the clerk saves it: the header's texts, named after
+// the fields of Location that hold them, the values of its boxes and every cell of the line grid.
+// The saves read the window once into it, so that what they store no longer depends on the
+// window, and the storing runs without one (two workstations, a killed save, the benchmark).
 struct FicheSaisie {
-    // Client block, its e-mail address and the key of its row.
     common::BlocClient client;
-    QString TextEmail, TextNumClient;
-    // Hotel, category, staff, period, payment and comment.
-    QString Text9, Combo2, ComboEmploye, ComboVendeur, MaskedEditDateD, MaskedEditDateF, Combo5,
-        Text15;
-    // The sellers of the hidden list, in its order.
+    QString Email, NumClient;
+    QString Hotel, Categorie, Employe, DateD, DateF, TypePaiement, Commentaire;
+    // The seller chosen in the hidden list, and its entries in their order.
+    QString Vendeur;
     QStringList vendeurs;
     // The till surcharge in per cent of the payment type chosen in the list; 0 when the text
-    // of Combo5 is none of its entries.
+    // of TypePaiement is none of its entries.
     double fraisCaissePourcent = 0;
-    // Amounts: insurance, cash discount, discount, cashed, deposit, cashed when loaded, and the
-    // caption of the rest to cash.
-    QString Text11, Text12, Text13, Text14, Text18, Text19, Label18;
+    // Amounts as typed; EncaisseAvant is what the record had cashed when it was loaded, AEncaisse
+    // the rest to cash.
+    QString Assurance, Escompte, Rabais, Encaissement, Depot, EncaisseAvant, AEncaisse;
     // Box values: 0 clear, 1 ticked, -1 set by the program.
-    int CheckLocMN = 0, CheckTypeLoc = 0, CheckZapping = 0, CheckPasArchiver = 0;
+    int MontantNull = 0, TypeLoc = 0, ZappingFlag = 0, PasArchiver = 0;
     // The number of lines the record had when it was opened.
-    QString Text16;
+    QString NbreArtL;
     // Every row of the grid with its 25 cells, the empty end line included.
     QList<QStringList> lignes;
     // The moment the clerk saved: every row of the save is dated by it.
@@ -87,8 +85,8 @@ struct LiaisonEntete {
 // the block's own (common/clientblock.h).
 std::span<const LiaisonEntete> liaisonsEntete();
 
-// What this opening of the record cashed: the value of Text14 less that of Text19. It may be
-// negative (a refund); a payment was made when it is not exactly 0.
+// What this opening of the record cashed: the value of Encaissement less that of EncaisseAvant. It
+// may be negative (a refund); a payment was made when it is not exactly 0.
 double encaisseMaintenant(const FicheSaisie& fiche);
 
 } // namespace rental

@@ -3,7 +3,6 @@
 #include "common/openers.h"
 #include "common/pickedchoice.h"
 #include "platform/ui/form.h"
-#include "rental/linesaccess.h"
 #include "rental/location.h"
 #include "rental/tillhandover.h"
 
@@ -19,5 +18,4 @@ void registerRentalOpeners() {
         if (Location* fenetre = loaded()) fenetre->CopieClient(client);
     };
     registerTillHandOver();
-    registerLinesAccess();
 }

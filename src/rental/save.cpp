@@ -38,7 +38,7 @@ void ouvreCaisse() {
 }
 
 bool vendeurHistorique(const FicheSaisie& fiche, QString& vendeur) {
-    vendeur = GlbHistoriqueTotal == 1 ? GlbVendeurFiche : fiche.ComboVendeur;
+    vendeur = GlbHistoriqueTotal == 1 ? GlbVendeurFiche : fiche.Vendeur;
     return vendeur.size() >= 3 || demandeVendeur(fiche.vendeurs, vendeur);
 }
 
@@ -60,13 +60,14 @@ FicheStockee stockeNouvelleFiche(db::Database& base, const FicheSaisie& fiche,
     qint32 cle = location["Cle"].value().toInt();
     if (GlbControleCle == 1 && ControleCle(base, cle) > 0) location["Cle"] = cle;
     if (choix.historique)
-        EncaisseHistorique(base, montant, choix.vendeur, fiche.Combo5, cle, fiche.moment);
+        EncaisseHistorique(base, montant, choix.vendeur, fiche.TypePaiement, cle, fiche.moment);
     location.update();
 
     EnregistreLignes(base, fiche.lignes, cle);
     if (choix.quittance)
         EncaisseQuittance(base, GlbLocationJournaliere, 0, 0, montant, montant,
-                          montant * fiche.fraisCaissePourcent / 100, fiche.Combo5, fiche.moment);
+                          montant * fiche.fraisCaissePourcent / 100, fiche.TypePaiement,
+                          fiche.moment);
     if (choix.cumul) CumulEncaissementJour(base, montant, cle, fiche.moment);
     transaction.commit();
     stockee.cle = cle;
@@ -140,7 +141,7 @@ void Location::EnregistreFiche(qint16 fermeture) {
             const ui::Hourglass sablier(*this);
             return stockeNouvelleFiche(*base, fiche, choix);
         }();
-        GlbCleEmploye = NumeroApresBarre(fiche.ComboEmploye);
+        GlbCleEmploye = NumeroApresBarre(fiche.Employe);
         GlbCleLocation = stockee.cle;
         if (stockee.nouveauClient > 0) {
             ui::MsgBox(common::langue("MsgClientEnr"), ui::vbInformation, QStringLiteral("Info"));

@@ -58,12 +58,12 @@ qint32 stocke(db::Database& base, const FicheSaisie& fiche, qint32 cle,
     verifieInchangee(base, fiche, cle);
     if (choix.cumul) CumulEncaissementJour(base, montant, cle, fiche.moment);
     if (choix.historique)
-        EncaisseHistorique(base, montant, choix.vendeur, fiche.Combo5, cle, fiche.moment);
+        EncaisseHistorique(base, montant, choix.vendeur, fiche.TypePaiement, cle, fiche.moment);
     // The client before the header row, so that the row can name a client added now.
     qint32 nouveauClient = 0;
     if (choix.client) {
         const qint32 ecrit = ModifieInfoClient(base, fiche);
-        if (common::valeurTexte(fiche.TextNumClient) < 1) nouveauClient = ecrit;
+        if (common::valeurTexte(fiche.NumClient) < 1) nouveauClient = ecrit;
     }
     db::Recordset location = base.openRecordset(
         QStringLiteral("Select * from Location where cle = ") + QString::number(cle));
@@ -73,7 +73,8 @@ qint32 stocke(db::Database& base, const FicheSaisie& fiche, qint32 cle,
     location.update();
     if (choix.quittance)
         EncaisseQuittance(base, GlbLocationJournaliere, 0, 0, montant, montant,
-                          montant * fiche.fraisCaissePourcent / 100, fiche.Combo5, fiche.moment);
+                          montant * fiche.fraisCaissePourcent / 100, fiche.TypePaiement,
+                          fiche.moment);
     MetAJourLignes(base, fiche, cle, choix.ventes);
     transaction.commit();
     return nouveauClient;
@@ -124,7 +125,7 @@ void Location::MetAJourFiche(qint16 fermeture) {
         choix.ventes = ventesAArchiver(*base, fiche);
         choix.client = !caisseOuverte &&
                        (GlbEnrClientIdentite == 1 ? !fiche.client.Identite.isEmpty()
-                                                  : common::valeurTexte(fiche.TextNumClient) > 0);
+                                                  : common::valeurTexte(fiche.NumClient) > 0);
 
         // The hourglass over the writing alone: the questions, messages and the till wait on
         // the clerk.
@@ -132,7 +133,7 @@ void Location::MetAJourFiche(qint16 fermeture) {
             const ui::Hourglass sablier(*this);
             return stockeFicheExistante(*base, fiche, GlbCleLocation, choix);
         }();
-        GlbCleEmploye = NumeroApresBarre(fiche.ComboEmploye);
+        GlbCleEmploye = NumeroApresBarre(fiche.Employe);
         if (nouveauClient > 0) TextNumClient->setText(QString::number(nouveauClient));
         if (choix.quittance) TiroirQuittance();
     }

@@ -10,7 +10,7 @@ void registerTillHandOver() {
             dynamic_cast<const Location*>(ui::loadedForm(QStringLiteral("Location")));
         if (!fenetre) return std::nullopt;
         const rental::FicheSaisie fiche = fenetre->saisieFenetre();
-        return RentalHandOver{fiche.client, fiche.TextNumClient, fiche.Text13,
-                              fiche.Text14, fiche.Text19,        fiche.Combo5};
+        return RentalHandOver{fiche.client,       fiche.NumClient,     fiche.Rabais,
+                              fiche.Encaissement, fiche.EncaisseAvant, fiche.TypePaiement};
     };
 }

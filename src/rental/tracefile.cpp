@@ -26,14 +26,14 @@ QString EcritSuiviFiche(const FicheSaisie& f, qint16 nouvelle) {
                                   &f.client.Identite,
                                   &f.client.NumCarteCredit,
                                   &f.client.DateEcheance,
-                                  &f.Text9,
-                                  &f.MaskedEditDateD,
-                                  &f.MaskedEditDateF,
-                                  &f.Combo5,
-                                  &f.Text11,
-                                  &f.Text12,
-                                  &f.Text13,
-                                  &f.Text14})
+                                  &f.Hotel,
+                                  &f.DateD,
+                                  &f.DateF,
+                                  &f.TypePaiement,
+                                  &f.Assurance,
+                                  &f.Escompte,
+                                  &f.Rabais,
+                                  &f.Encaissement})
         entete += *valeur + u';';
     const QString chemin =
         GlbEmplacementProgramme + QStringLiteral("\\Historique\\Fiche ") +

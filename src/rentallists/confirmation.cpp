@@ -79,19 +79,22 @@ Confirmation::Confirmation() : Form(QStringLiteral("Confirmation")) {
 }
 
 void Confirmation::Form_Load() {
-    lignes_ = rentalLines() ? rentalLines()() : nullptr;
-    if (lignes_) {
-        ligne_ = lignes_->Row();
-        const auto oui = [this](int col) {
-            return lignes_->cell(ligne_, col) == GlbOui ? ui::vbChecked : ui::vbUnchecked;
-        };
-        Check1->setValue(oui(ColAss));
-        CheckBatons->setValue(oui(ColBat));
-        CheckPaye->setValue(oui(ColPaye));
-    }
     int numero = 263;
     for (ui::CheckBox* box : {Check1, CheckBatons, CheckPaye})
         box->setText(common::resourceText(numero++));
+}
+
+void Confirmation::prends(const common::ligne::LignesFiche& fiche,
+                          rentallists::ConfirmeLignes confirme) {
+    fiche_ = fiche;
+    confirme_ = std::move(confirme);
+    const QStringList& ligne = fiche_->lignes[fiche_->ligne];
+    const auto oui = [&ligne](int col) {
+        return ligne[col] == GlbOui ? ui::vbChecked : ui::vbUnchecked;
+    };
+    Check1->setValue(oui(ColAss));
+    CheckBatons->setValue(oui(ColBat));
+    CheckPaye->setValue(oui(ColPaye));
 }
 
 void Confirmation::ToucheConfirmation(int KeyCode) {
@@ -107,21 +110,22 @@ void Confirmation::ToucheConfirmation(int KeyCode) {
 }
 
 void Confirmation::applique() {
-    if (lignes_) {
-        const auto cellule = [this](int col) { return lignes_->cell(ligne_, col); };
+    if (fiche_) {
+        QStringList& ligne = fiche_->lignes[fiche_->ligne];
         const rentallists::Drapeaux resultat = rentallists::appliqueDrapeaux(
-            {cellule(ColPaye), cellule(ColAss), cellule(ColBat), cellule(ColMontant),
-             cellule(ColMontantAss), cellule(ColTotal), cellule(ColMontantCatAss)},
+            {ligne[ColPaye], ligne[ColAss], ligne[ColBat], ligne[ColMontant], ligne[ColMontantAss],
+             ligne[ColTotal], ligne[ColMontantCatAss]},
             Check1->Value() != ui::vbUnchecked, CheckBatons->Value() != ui::vbUnchecked,
-            CheckPaye->Value() != ui::vbUnchecked, lignes_->Text11(), lignes_->Text14());
+            CheckPaye->Value() != ui::vbUnchecked, fiche_->Assurance, fiche_->Encaissement);
         const rentallists::DrapeauxLigne& l = resultat.ligne;
         for (const auto& [col, texte] : {std::pair{ColAss, l.ass},
                                          {ColMontantAss, l.montantAss},
                                          {ColTotal, l.total},
                                          {ColBat, l.bat},
                                          {ColPaye, l.paye}})
-            lignes_->setCell(ligne_, col, texte);
-        if (resultat.encaisse != lignes_->Text14()) lignes_->setText14(resultat.encaisse);
+            ligne[col] = texte;
+        fiche_->Encaissement = resultat.encaisse;
+        if (confirme_) confirme_(*fiche_);
     }
     Unload();
 }

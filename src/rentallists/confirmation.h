@@ -1,12 +1,13 @@
 #pragma once
 
-#include "common/rentallines.h"
+#include "common/rentalline.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "rentallists/linedialog.h"
 
 #include <QString>
 
-#include <memory>
+#include <optional>
 
 namespace rentallists {
 
@@ -36,12 +37,15 @@ Drapeaux appliqueDrapeaux(DrapeauxLigne ligne, bool assure, bool batons, bool pa
 
 } // namespace rentallists
 
-// The flags of the rental line just entered (the rental window's current row): insured, poles
-// and paid, toggled with A, B and P on the button and applied with Return, which also moves the
-// line's amount into or out of what the record has cashed.
+// The flags of the rental line just entered (the current row of the record's lines): insured,
+// poles and paid, toggled with A, B and P on the button and applied with Return, which also
+// moves the line's amount into or out of what the record has cashed.
 class Confirmation : public ui::Form {
 public:
     Confirmation();
+
+    // Shows the flags of the current row of `fiche`.
+    void prends(const common::ligne::LignesFiche& fiche, rentallists::ConfirmeLignes confirme);
 
     ui::CheckBox* Check1 = new ui::CheckBox(this, "Check1");           // insured
     ui::CheckBox* CheckBatons = new ui::CheckBox(this, "CheckBatons"); // poles
@@ -55,6 +59,7 @@ private:
     void ToucheConfirmation(int KeyCode);
     void applique();
 
-    std::unique_ptr<RentalLines> lignes_;
-    int ligne_ = 0;
+    // The record's lines; none when the dialog was loaded without them.
+    std::optional<common::ligne::LignesFiche> fiche_;
+    rentallists::ConfirmeLignes confirme_;
 };

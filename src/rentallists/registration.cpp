@@ -19,8 +19,8 @@ void registerRentalListsOpeners() {
     ui::keepReady<locationSS>();
     ui::keepReady<LocClient>();
     openers().FicheMontage = [] { ui::form<FicheMontage>().Show(ui::vbModal); };
-    openers().Zapping = [] { Zapping::ouvre(); };
-    openers().Confirmation = [] { ui::form<Confirmation>().Show(ui::vbModal); };
+    openers().Zapping = Zapping::ouvre;
+    openers().Confirmation = rentallists::ouvreSurLignes<Confirmation>;
     openers().ListePrereservation = [] { ui::form<ListePrereservation>().Show(ui::vbModal); };
     openers().ArticleDisponible = [] { ui::form<ArticleDisponible>().Show(ui::vbModal); };
 }

@@ -111,53 +111,56 @@ void Zapping::placeControls() {
                    JourTottext, LoueurText, Consigne, MontantText, Command1, Command2});
 }
 
-void Zapping::ouvre() {
-    const auto lignes = rentalLines() ? rentalLines()() : nullptr;
-    if (!lignes) return;
-    const int row = lignes->Row();
-    if (lignes->cell(row, ColArticle).isEmpty()) {
+std::optional<common::ligne::LignesFiche> Zapping::ouvre(const common::ligne::LignesFiche& fiche) {
+    if (fiche.ligne < 0 || fiche.ligne >= fiche.lignes.size()) return std::nullopt;
+    const QStringList& ancienne = fiche.lignes[fiche.ligne];
+    if (ancienne[ColArticle].isEmpty()) {
         ui::MsgBox(common::resourceText(58), ui::vbExclamation);
-        return;
+        return std::nullopt;
     }
     // The new line is counted from the old one's dates: without them nothing can be proposed.
     for (const auto& [col, message] :
          {std::pair{ColDu, "MsgDateDebLocErr"}, std::pair{ColAu, "MsgDateFinLocErr"}}) {
-        if (!rentallists::dateChamp(lignes->cell(row, col)).isValid()) {
+        if (!rentallists::dateChamp(ancienne[col]).isValid()) {
             ui::MsgBox(langue(message), ui::vbExclamation);
-            return;
+            return std::nullopt;
         }
     }
-    ui::form<Zapping>().Show(ui::vbModal);
+    return rentallists::ouvreSurLignes<Zapping>(fiche);
 }
 
 void Zapping::Form_Load() {
-    lignes_ = rentalLines() ? rentalLines()() : nullptr;
-    if (lignes_) propose();
     int numero = 23;
     for (ui::Label* label :
          {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10})
         label->setText(common::resourceText(numero++));
 }
 
+void Zapping::prends(const common::ligne::LignesFiche& fiche,
+                     rentallists::ConfirmeLignes confirme) {
+    fiche_ = fiche;
+    confirme_ = std::move(confirme);
+    propose();
+}
+
 void Zapping::propose() {
     using namespace rentallists;
-    ancienne_ = lignes_->Row();
-    const auto ancienne = [this](int col) { return lignes_->cell(ancienne_, col); };
+    const QStringList& ancienne = fiche_->lignes[fiche_->ligne];
 
     // Each field set here reprices as the clerk's typing would.
     if (const QChar lettre = static_cast<const QString&>(GlbCatZapping).at(0);
         lettre.unicode() >= 48 && lettre.unicode() <= 123)
         CategorieText->setText(lettre);
     const DatesEchange dates =
-        propositionEchange(basic::Now(), GlbHeureChgP, GlbHeureChgS, dateChamp(ancienne(ColDu)),
-                           dateChamp(ancienne(ColAu)), joursChamp(ancienne(ColJoursAvant)));
+        propositionEchange(basic::Now(), GlbHeureChgP, GlbHeureChgS, dateChamp(ancienne[ColDu]),
+                           dateChamp(ancienne[ColAu]), joursChamp(ancienne[ColJoursAvant]));
     NbreJourText->setText(QString::number(std::max(dates.ecoules, 0)));
-    if (saison()) MontantText->setText(ancienne(ColMontant));
+    if (saison()) MontantText->setText(ancienne[ColMontant]);
     JourTottext->setText(QString::number(dates.jours()));
     MaskedEditDateD->setText(common::texteDate(dates.debut));
     MaskedEditDateF->setText(common::texteDate(dates.fin));
-    LoueurText->setText(ancienne(ColLoueur));
-    Consigne->setText(GlbHistoriqueTotal == 1 ? GlbVendeurFiche : ancienne(ColConsigne));
+    LoueurText->setText(ancienne[ColLoueur]);
+    Consigne->setText(GlbHistoriqueTotal == 1 ? GlbVendeurFiche : ancienne[ColConsigne]);
 }
 
 void Zapping::ToucheZapping(int KeyCode) {
@@ -173,7 +176,7 @@ void Zapping::reprice() {
     if (!categorie) return;
     const int jours = joursChamp(JourTottext->Text());
     const int ecoules = joursChamp(NbreJourText->Text());
-    if (saison() || !lignes_ || lignes_->gratuite()) return;
+    if (saison() || !fiche_ || fiche_->gratuite) return;
     MontantText->setText(CalculPrixZapping(QString(*categorie), jours, ecoules));
 }
 
@@ -249,7 +252,7 @@ void Zapping::RechercheArticleZapping(const QString& numero, int flagCategorie) 
 
 void Zapping::ValideZapping() {
     using namespace rentallists;
-    if (!lignes_) return;
+    if (!fiche_) return;
     if (GlbFlagCategorieZapping == 1) VerifieArticleZapping();
     if (Article->Text().isEmpty()) {
         ui::MsgBox(QStringLiteral("Aucun numéro d'article n'a été donné"));
@@ -272,23 +275,21 @@ void Zapping::ValideZapping() {
 
     // The old line ends the day before and is charged for the days it ran, from the tariff
     // whatever the kind of rental.
-    const auto ancienne = [this](int col, const QString& texte) {
-        lignes_->setCell(ancienne_, col, texte);
-    };
-    const FinLigne fermee = finAncienneLigne(dateChamp(lignes_->cell(ancienne_, ColDu)), debut);
-    ancienne(ColAu, common::texteDate(fermee.fin));
-    ancienne(ColJours, QString::number(fermee.jours));
-    const int jours = joursChamp(lignes_->cell(ancienne_, ColJours));
-    ancienne(ColMontant,
-             lignes_->gratuite() || jours == 0
-                 ? QStringLiteral("0.00")
-                 : CalculPrixZapping(lignes_->cell(ancienne_, ColCat), jours,
-                                     joursChamp(lignes_->cell(ancienne_, ColJoursAvant))));
-    ancienne(ColRendu, GlbOui);
+    QList<QStringList>& lignes = fiche_->lignes;
+    QStringList& ancienne = lignes[fiche_->ligne];
+    const FinLigne fermee = finAncienneLigne(dateChamp(ancienne[ColDu]), debut);
+    ancienne[ColAu] = common::texteDate(fermee.fin);
+    ancienne[ColJours] = QString::number(fermee.jours);
+    const int jours = joursChamp(ancienne[ColJours]);
+    ancienne[ColMontant] =
+        fiche_->gratuite || jours == 0
+            ? QStringLiteral("0.00")
+            : CalculPrixZapping(ancienne[ColCat], jours, joursChamp(ancienne[ColJoursAvant]));
+    ancienne[ColRendu] = GlbOui;
 
     // The new line goes into the empty row kept for typing, or below the last line.
-    if (!lignes_->cell(lignes_->Rows() - 1, ColArticle).isEmpty()) lignes_->addRow();
-    const int nouvelle = lignes_->Rows() - 1;
+    if (!lignes.last()[ColArticle].isEmpty()) lignes.append(QStringList(NombreColonnes));
+    QStringList& nouvelle = lignes.last();
     const std::pair<int, QString> cellules[] = {{ColDu, MaskedEditDateD->Text()},
                                                 {ColAu, MaskedEditDateF->Text()},
                                                 {ColRendu, GlbNon},
@@ -305,7 +306,9 @@ void Zapping::ValideZapping() {
                                                 {ColJoursAvant, NbreJourText->Text()},
                                                 {ColMontant, MontantText->Text()}};
     for (const auto& [col, texte] : cellules)
-        lignes_->setCell(nouvelle, col, texte);
-    lignes_->setCurrent(nouvelle, ColArticle);
+        nouvelle[col] = texte;
+    fiche_->ligne = int(lignes.size()) - 1;
+    fiche_->colonne = ColArticle;
+    if (confirme_) confirme_(*fiche_);
     Unload();
 }

@@ -1,26 +1,29 @@
 #pragma once
 
 #include "common/period.h"
-#include "common/rentallines.h"
+#include "common/rentalline.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/maskedit.h"
+#include "rentallists/linedialog.h"
 
-#include <memory>
+#include <optional>
 
-// The exchange of the article of a running rental line (the old line, the rental window's
-// current row): the dialog proposes a new line from today or tomorrow to the old line's end,
-// with the days already elapsed on the rental and the price of the days that follow them, looks
-// the new article up (offering to create an unknown one) and, once confirmed, closes the old
-// line the day before and writes the new one into the rental window's grid. It reads the main
+// The exchange of the article of a running rental line (the old line, the current row of the
+// rental record's lines): the dialog proposes a new line from today or tomorrow to the old
+// line's end, with the days already elapsed on the rental and the price of the days that follow
+// them, looks the new article up (offering to create an unknown one) and, once confirmed, closes
+// the old line the day before and adds the new one to the lines it hands back. It reads the main
 // database and writes nothing there: the rental window stores both lines with the record.
 class Zapping : public ui::Form {
 public:
     Zapping();
 
-    // Opens the dialog on the rental window's current row, unless that row holds no article or
-    // no valid dates, which the clerk is told.
-    static void ouvre();
+    // Opens the dialog on the current row of the record's lines, unless that row holds no
+    // article or no valid dates, which the clerk is told; the lines confirmed, or nothing.
+    static std::optional<common::ligne::LignesFiche> ouvre(const common::ligne::LignesFiche& fiche);
+    // Proposes the new line for the current row of `fiche`.
+    void prends(const common::ligne::LignesFiche& fiche, rentallists::ConfirmeLignes confirme);
 
     ui::Label* Label1 = new ui::Label(this, "Label1");
     ui::TextBox* Article = new ui::TextBox(this, "Article");
@@ -54,7 +57,7 @@ public:
     // and reprices. An unknown number is offered for creation. GlbArticleTrouve: -1 when found,
     // 0 when the creation is declined.
     void RechercheArticleZapping(const QString& numero, int flagCategorie);
-    // Confirms the exchange into the rental window's grid and closes the dialog, unless the
+    // Confirms the exchange into the lines handed back and closes the dialog, unless the
     // article, its category or a date is missing.
     void ValideZapping();
 
@@ -74,6 +77,7 @@ private:
     // The category field takes a category, repriced once whether or not the text changes.
     void montreCategorie(const QString& categorie);
 
-    std::unique_ptr<RentalLines> lignes_;
-    int ancienne_ = 0; // the old line's row
+    // The record's lines, the old line current; none when the dialog was loaded without them.
+    std::optional<common::ligne::LignesFiche> fiche_;
+    rentallists::ConfirmeLignes confirme_;
 };

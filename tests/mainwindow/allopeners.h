@@ -38,8 +38,6 @@ inline constexpr std::array AllOpeners{&Openers::locationSS,
                                        &Openers::APROPOS,
                                        &Openers::Location,
                                        &Openers::FicheCours,
-                                       &Openers::Zapping,
-                                       &Openers::Confirmation,
                                        &Openers::ArticleED,
                                        &Openers::LocClient,
                                        &Openers::LocHotel,
@@ -63,9 +61,13 @@ inline constexpr std::array AllOpeners{&Openers::locationSS,
                                        &Openers::MnuListeFacLoc,
                                        &Openers::MnuFactuFicheCredit};
 
+// The dialogs of a rental line, which take the record's lines and hand them back.
+inline constexpr std::array LineOpeners{&Openers::Zapping, &Openers::Confirmation};
+
 // The password prompt, which answers with the typed text, is apart.
-static_assert(sizeof(Openers) ==
-                  AllOpeners.size() * sizeof(Openers::Open) + sizeof(Openers::FormPassword),
+static_assert(sizeof(Openers) == AllOpeners.size() * sizeof(Openers::Open) +
+                                     LineOpeners.size() * sizeof(Openers::OpenLines) +
+                                     sizeof(Openers::FormPassword),
               "an opener is missing from AllOpeners");
 
 // While it lives, every other part of the program is there: each opener does nothing.
@@ -74,6 +76,10 @@ public:
     AllThere() {
         for (auto opener : AllOpeners)
             openers().*opener = [] {};
+        for (auto opener : LineOpeners)
+            openers().*opener = [](const common::ligne::LignesFiche&) {
+                return std::optional<common::ligne::LignesFiche>();
+            };
         openers().FormPassword = [] { return std::optional<QString>(); };
     }
     ~AllThere() { openers() = {}; }

@@ -501,7 +501,7 @@ TEST_F(ClientEditor, TheThreeWritersStoreTheSameRow) {
 
     rental::FicheSaisie fiche;
     fiche.client = bloc;
-    fiche.TextNumClient = "0";
+    fiche.NumClient = "0";
     const qint32 location = rental::ModifieInfoClient(*common::mainDatabase(), fiche);
     GlbEnrClientIdentite = 1;
     const qint32 caisse = till::EditAddClient(*common::mainDatabase(), {bloc, "0"}, 2);

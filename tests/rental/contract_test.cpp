@@ -271,7 +271,7 @@ TEST_F(Contract, PaymentSentenceSaysWhatWasCashedAndWhatIsDue) {
                                   {"RenduMod", "rendus"},
                                   {"EncAprMod", "encaissés"}};
     const struct {
-        const char *Text19, *Text14, *Label18, *phrase;
+        const char *EncaisseAvant, *Encaissement, *AEncaisse, *phrase;
     } cases[] = {
         {"0", "50", "0.00", "Payé 50.00. Cash"},
         {"20", "15", "0", "Payé 15.00. Cash. 5.00 rendus"},
@@ -282,10 +282,10 @@ TEST_F(Contract, PaymentSentenceSaysWhatWasCashedAndWhatIsDue) {
     };
     for (const auto& c : cases) {
         FicheContrat f;
-        f.Text19 = QLatin1String(c.Text19);
-        f.Text14 = QLatin1String(c.Text14);
-        f.Label18 = QLatin1String(c.Label18);
-        f.Combo5 = QStringLiteral("Cash");
+        f.EncaisseAvant = QLatin1String(c.EncaisseAvant);
+        f.Encaissement = QLatin1String(c.Encaissement);
+        f.AEncaisse = QLatin1String(c.AEncaisse);
+        f.TypePaiement = QStringLiteral("Cash");
         EXPECT_EQ(phrasePaiement(f, textes), QString::fromUtf8(c.phrase)) << c.phrase;
     }
 }

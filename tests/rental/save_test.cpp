@@ -198,6 +198,50 @@ TEST_F(Save, TheNewSaveCutsItsTextsToTheFields) {
     EXPECT_EQ(l["Loueur"].text(), QString(20, u'R'));
 }
 
+// An emoji reaching one of the header's boxes across its limit, typed or in a swiped card, is
+// left out or kept whole: the record stores what the box shows, never half a character.
+TEST_F(Save, AnEmojiAcrossABoxLimitIsLeftOutWhole) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        const char* champ;
+        ui::TextBox* Location::*boite;
+        QString piste; // a card swiped through the name field; none: typed into the box
+        QString montre;
+    } cases[] = {
+        {"Adresse", &Location::Text3, {}, {}},
+        {"Identite", &Location::Text7, {}, {}},
+        {"Hotel", &Location::Text9, {}, {}},
+        {"Email", &Location::TextEmail, {}, {}},
+        {"NumCarteCredit", &Location::TextCarteCredit, {}, {}},
+        {"NumCarteCredit", &Location::TextCarteCredit,
+         "B455612345678901" + emoji + "23^DUPONT/ANNE^2512", "B455612345678901"},
+        {"DateEcheance", &Location::TextEcheance, "B455612345678^DUPONT/ANNE^2" + emoji + "15",
+         "15-2" + emoji},
+    };
+    for (const auto& c : cases) {
+        Location& w = typed();
+        ui::TextBox* boite = w.*c.boite;
+        QString attendu = c.montre;
+        if (!c.piste.isEmpty()) {
+            w.Text1->setFocus();
+            w.Text1->setText(c.piste);
+            QTest::keyClick(w.Text1, Qt::Key_Return);
+        } else {
+            attendu = QString(boite->MaxLength() - 1, u'a');
+            boite->setText(attendu);
+            boite->setFocus();
+            boite->end(false);
+            QTest::sendKeyEvent(QTest::Click, boite, Qt::Key_unknown, emoji, Qt::NoModifier);
+        }
+        EXPECT_EQ(boite->Text(), attendu) << c.champ;
+        f9(w);
+        db::Recordset r = common::mainDatabase()->openRecordset(
+            QStringLiteral("Select * from Location where Cle = ") +
+            QString::number(GlbCleLocation));
+        EXPECT_EQ(r[c.champ].text(), attendu) << c.champ << (c.piste.isEmpty() ? "" : " swiped");
+    }
+}
+
 // F9 pressed twice: the second press reaches the grid, which still has the focus, while the
 // till that the first one opened runs its own events. One record.
 TEST_F(Save, F9PressedAgainWhileTheSaveRunsStoresOneRecord) {

@@ -429,16 +429,16 @@ TEST_F(SaveExisting, LinesAreRewrittenByKeyInEveryCase) {
         const QList<qint32> cles = storedRecord();
         FicheSaisie f;
         f.chargee = etatFiche(*common::mainDatabase(), 5);
-        f.ComboEmploye = QStringLiteral("(Aucun) \\0");
-        f.MaskedEditDateD = QStringLiteral("01.03.2024");
-        f.MaskedEditDateF = QStringLiteral("08.03.2024");
-        f.Text16 = QLatin1String(c.auChargement);
+        f.Employe = QStringLiteral("(Aucun) \\0");
+        f.DateD = QStringLiteral("01.03.2024");
+        f.DateF = QStringLiteral("08.03.2024");
+        f.NbreArtL = QLatin1String(c.auChargement);
         for (int i = 0; i < 3; ++i) {
             QStringList cellules(NombreColonnes);
             for (int col : {ColRendu, ColPaye, ColAss, ColBat, ColVend, ColTest})
                 cellules[col] = GlbNon;
-            cellules[ColDu] = f.MaskedEditDateD;
-            cellules[ColAu] = f.MaskedEditDateF;
+            cellules[ColDu] = f.DateD;
+            cellules[ColAu] = f.DateF;
             cellules[ColArticle] = QStringLiteral("B%1").arg(i);
             cellules[ColCleDetail] = i < 2 ? QString::number(cles[i]) : QString();
             f.lignes << cellules;

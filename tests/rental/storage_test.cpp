@@ -26,18 +26,18 @@ FicheSaisie fichePlate(const QString& nom, int lignes) {
     FicheSaisie f;
     f.client.Nom = nom;
     f.client.Prenom = QStringLiteral("Anne");
-    f.TextNumClient = QStringLiteral("Rien");
-    f.ComboEmploye = QStringLiteral("(Aucun) \\0");
-    f.MaskedEditDateD = QStringLiteral("05.03.2024");
-    f.MaskedEditDateF = QStringLiteral("07.03.2024");
-    f.Combo5 = QStringLiteral("Bar");
-    f.Text14 = QStringLiteral("50");
+    f.NumClient = QStringLiteral("Rien");
+    f.Employe = QStringLiteral("(Aucun) \\0");
+    f.DateD = QStringLiteral("05.03.2024");
+    f.DateF = QStringLiteral("07.03.2024");
+    f.TypePaiement = QStringLiteral("Bar");
+    f.Encaissement = QStringLiteral("50");
     for (int i = 0; i < lignes; ++i) {
         QStringList c(NombreColonnes);
         for (int col : {ColRendu, ColPaye, ColAss, ColBat, ColVend, ColTest})
             c[col] = QStringLiteral("Non");
-        c[ColDu] = f.MaskedEditDateD;
-        c[ColAu] = f.MaskedEditDateF;
+        c[ColDu] = f.DateD;
+        c[ColAu] = f.DateF;
         c[ColArticle] = QStringLiteral("A%1").arg(100 + i);
         c[ColLoueur] = nom;
         c[ColJours] = QStringLiteral("3");
@@ -176,4 +176,4 @@ TEST(SaveValues, ArticleCounts) {
     EXPECT_EQ(CompteArticlesRendus(lignes), 1);
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

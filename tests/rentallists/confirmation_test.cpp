@@ -92,7 +92,7 @@ protected:
         w.Text11->setText(QStringLiteral("10"));
         w.Text14->setText(QStringLiteral("10.00"));
         during<Confirmation>(
-            "Confirmation", [] { openers().Confirmation(); },
+            "Confirmation", [&w] { w.DialogueLigne(openers().Confirmation); },
             [&](Confirmation& d) {
                 EXPECT_TRUE(d.Command1->hasFocus());
                 EXPECT_EQ(d.Check1->Value(), ui::vbChecked);
@@ -171,7 +171,7 @@ TEST_P(LineDialogScreens, BothDialogsShowEveryCaptionWhole) {
         uitest::pictureOf(&d, QStringLiteral("Zapping-") + langue);
     });
     during<Confirmation>(
-        "Confirmation", [] { openers().Confirmation(); },
+        "Confirmation", [&w] { w.DialogueLigne(openers().Confirmation); },
         [&](Confirmation& d) {
             EXPECT_EQ(d.CheckPaye->text(), common::resourceText(265));
             EXPECT_EQ(uitest::layoutFaults(&d), QStringList());
@@ -199,4 +199,4 @@ TEST_F(LineDialogs, TheCaptionsFollowTheLanguage) {
     }
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

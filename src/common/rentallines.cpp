@@ -1,6 +1,0 @@
-#include "common/rentallines.h"
-
-RentalLinesSource& rentalLines() {
-    static RentalLinesSource source;
-    return source;
-}
