@@ -48,6 +48,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -109,19 +110,26 @@ double openedBy(Qt::Key key) {
     return ms;
 }
 
-double fastestOpening(Qt::Key key, void (*show)()) {
+// The fastest of ten runs of `timed` on the list that `show` shows, the windows kept ready made
+// before each; `failure` is said for a run that timed nothing (-1).
+double fastestOnList(void (*show)(), const std::function<double()>& timed, const char* failure) {
     double fastest = 1e9;
     for (int i = 0; i < 10; ++i) {
         show();
         ui::prepareReadyForms();
-        const double ms = openedBy(key);
+        const double ms = timed();
         if (ms < 0)
-            std::fprintf(stderr, "no record window opened\n");
+            std::fprintf(stderr, "%s\n", failure);
         else
             fastest = std::min(fastest, ms);
         closeList();
     }
     return fastest;
+}
+
+double fastestOpening(Qt::Key key, void (*show)()) {
+    return fastestOnList(
+        show, [key] { return openedBy(key); }, "no record window opened");
 }
 
 // A clerk at the counter: No to printing, Yes to every other question, the proposed answer
@@ -200,18 +208,8 @@ double savedBy(Qt::Key key, void (*fill)(Location&)) {
 double fastestSave(Qt::Key key, void (*show)(), void (*fill)(Location&)) {
     Clerk clerk;
     ui::UseDialogs answering(clerk);
-    double fastest = 1e9;
-    for (int i = 0; i < 10; ++i) {
-        show();
-        ui::prepareReadyForms();
-        const double ms = savedBy(key, fill);
-        if (ms < 0)
-            std::fprintf(stderr, "no record saved\n");
-        else
-            fastest = std::min(fastest, ms);
-        closeList();
-    }
-    return fastest;
+    return fastestOnList(
+        show, [key, fill] { return savedBy(key, fill); }, "no record saved");
 }
 
 // The first daily record of the shop given copies of its lines up to 10 (the shop's records

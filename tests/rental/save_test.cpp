@@ -43,6 +43,20 @@ protected:
         GlbControleCle = 0;
     }
 
+    // An open slip of 50.00 of a client X of that name; its key.
+    static qint32 ajoutePret(db::Recordset& prets, const QString& nom) {
+        prets.addNew();
+        const qint32 cle = prets["Cle"].value().toInt();
+        prets["Nom"] = nom;
+        prets["Prenom"] = QStringLiteral("X");
+        prets["TotalFrs"] = 50.0;
+        prets["TotalAcompte"] = 0.0;
+        prets["Actif"] = true;
+        prets["PerteDeb"] = false;
+        prets.update();
+        return cle;
+    }
+
     // A new record typed in: client, period, amounts and two lines.
     Location& typed(qint16 typeLoc = 0) {
         Location& w = open(1, typeLoc);
@@ -413,16 +427,8 @@ TEST_F(Save, OpenCreditChosenForTheTill) {
 TEST_F(Save, TypedNamesAreNoPatternsInTheCreditChoice) {
     const auto credit = db::Database::open(sys::toLinuxPath(GlbBasePret));
     db::Recordset prets = credit->openRecordset(QStringLiteral("PretClient"));
-    for (const char* nom : {"Dupont", "Martin", "D?pont"}) {
-        prets.addNew();
-        prets["Nom"] = QLatin1String(nom);
-        prets["Prenom"] = QStringLiteral("X");
-        prets["TotalFrs"] = 50.0;
-        prets["TotalAcompte"] = 0.0;
-        prets["Actif"] = true;
-        prets["PerteDeb"] = false;
-        prets.update();
-    }
+    for (const char* nom : {"Dupont", "Martin", "D?pont"})
+        ajoutePret(prets, QLatin1String(nom));
     const std::pair<const char*, const char*> cases[] = {
         {"*", nullptr}, {"D*", nullptr}, {"[D-M]", nullptr}, {"D?pont", "D?pont X"}};
     for (const auto& [nom, liste] : cases) {
@@ -441,17 +447,8 @@ TEST_F(Save, OpenCreditsAreFoundByTheNameIndexInTheFilesOrder) {
     const auto credit = db::Database::open(sys::toLinuxPath(GlbBasePret));
     db::Recordset prets = credit->openRecordset(QStringLiteral("PretClient"));
     QList<qint32> cles;
-    for (const char* nom : {"Dupontel", "DUPÖNT", "Duponu", "Dupon", "dupont"}) {
-        prets.addNew();
-        cles << prets["Cle"].value().toInt();
-        prets["Nom"] = QString::fromUtf8(nom);
-        prets["Prenom"] = QStringLiteral("X");
-        prets["TotalFrs"] = 50.0;
-        prets["TotalAcompte"] = 0.0;
-        prets["Actif"] = true;
-        prets["PerteDeb"] = false;
-        prets.update();
-    }
+    for (const char* nom : {"Dupontel", "DUPÖNT", "Duponu", "Dupon", "dupont"})
+        cles << ajoutePret(prets, QString::fromUtf8(nom));
     dialogs.type(QStringLiteral("Liste des crédits trouvés"), QStringLiteral("0"));
     EXPECT_EQ(ChoixCredit(QStringLiteral("Dupont "), QStringLiteral("X")), 0);
     ASSERT_EQ(dialogs.shown().size(), 1);
