@@ -8,6 +8,9 @@
 //   record window is shown and drawn;
 // - newrecord ours/50ms: Insert on the shown daily list, until the new record's window is shown
 //   and drawn;
+// - recordsavenew, recordsavestored ours/50ms: F9 on a new record of 10 lines (opened by Insert)
+//   and on the stored record of 10 lines (opened by Enter), something cashed and the print
+//   question answered No, until the record is saved and the list is shown again;
 // - clientpick ours/50ms: the client pick list of every client (150,000) opened and drawn;
 // - reservationlist ours/50ms: the reservation list of every reservation (one for every tenth
 //   article) opened and drawn, with its printer list.
@@ -24,12 +27,15 @@
 #include "platform/db/recordset.h"
 #include "platform/profile/profile.h"
 #include "platform/sys/paths.h"
+#include "platform/ui/dialogs.h"
+#include "rental/lines.h"
 #include "rental/location.h"
 #include "rental/registration.h"
 #include "rentallists/listeprereservation.h"
 #include "rentallists/locationss.h"
 #include "rentallists/locclient.h"
 #include "rentallists/registration.h"
+#include "shop/shop.h"
 #include "support/startsettings.h"
 
 #include <QApplication>
@@ -42,6 +48,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -103,19 +110,106 @@ double openedBy(Qt::Key key) {
     return ms;
 }
 
-double fastestOpening(Qt::Key key, void (*show)()) {
+// The fastest of ten runs of `timed` on the list that `show` shows, the windows kept ready made
+// before each; `failure` is said for a run that timed nothing (-1).
+double fastestOnList(void (*show)(), const std::function<double()>& timed, const char* failure) {
     double fastest = 1e9;
     for (int i = 0; i < 10; ++i) {
         show();
         ui::prepareReadyForms();
-        const double ms = openedBy(key);
+        const double ms = timed();
         if (ms < 0)
-            std::fprintf(stderr, "no record window opened\n");
+            std::fprintf(stderr, "%s\n", failure);
         else
             fastest = std::min(fastest, ms);
         closeList();
     }
     return fastest;
+}
+
+double fastestOpening(Qt::Key key, void (*show)()) {
+    return fastestOnList(
+        show, [key] { return openedBy(key); }, "no record window opened");
+}
+
+// A clerk at the counter: No to printing, Yes to every other question, the proposed answer
+// typed.
+class Clerk : public ui::Dialogs {
+public:
+    int message(const QString& prompt, int buttons, const QString&) override {
+        if (prompt.contains(QLatin1String("imprimer"))) return ui::vbNo;
+        const QList<int> answers = ui::buttonAnswers(buttons);
+        return answers.contains(ui::vbYes) ? ui::vbYes : answers.first();
+    }
+    QString input(const QString&, const QString&, const QString& defaultAnswer) override {
+        return defaultAnswer;
+    }
+    QString file(const ui::FileRequest&) override { return {}; }
+    QString printer(const QStringList&, const QString& current) override { return current; }
+};
+
+// A new record as the clerk types it: a client, 10 lines of the shop's articles, an amount
+// cashed.
+void typeNewRecord(Location& record) {
+    using namespace rental;
+    static int client = 0;
+    record.Text1->setText(QStringLiteral("Muster%1").arg(++client));
+    record.text2->setText(QStringLiteral("Hans"));
+    record.Grid1->setRows(10);
+    for (int row = 0; row < 10; ++row) {
+        for (int col : {ColRendu, ColPaye, ColAss, ColBat, ColVend, ColTest})
+            record.Grid1->setTextMatrix(row, col, GlbNon);
+        record.Grid1->setTextMatrix(row, ColDu, record.MaskedEditDateD->Text());
+        record.Grid1->setTextMatrix(row, ColAu, record.MaskedEditDateF->Text());
+        record.Grid1->setTextMatrix(row, ColArticle, shop::articleNumber(row));
+        record.Grid1->setTextMatrix(row, ColMarques, QStringLiteral("Rossignol Hero"));
+        record.Grid1->setTextMatrix(row, ColCat, QStringLiteral("A"));
+        record.Grid1->setTextMatrix(row, ColJours, QStringLiteral("1"));
+        record.Grid1->setTextMatrix(row, ColMontant, QStringLiteral("12.00"));
+        record.Grid1->setTextMatrix(row, ColFicheMontage, QStringLiteral("0"));
+    }
+    record.Text14->setText(QStringLiteral("120.00"));
+}
+
+// The stored record with something cashed now.
+void cashStoredRecord(Location& record) {
+    record.Text14->setText(QStringLiteral("20.00"));
+}
+
+// F9 on the record window that `key` opened on the shown daily list, once `fill` has filled
+// it, timed until the record is saved and the list is shown again. -1 when no record window
+// showed or the save left it open.
+double savedBy(Qt::Key key, void (*fill)(Location&)) {
+    static double ms;
+    static QElapsedTimer timer;
+    static void (*filling)(Location&);
+    static bool saved;
+    filling = fill;
+    saved = false;
+    ms = -1;
+    QTimer::singleShot(0, [] {
+        auto* record = dynamic_cast<Location*>(ui::loadedForm(QStringLiteral("Location")));
+        if (!record) return;
+        QCoreApplication::processEvents();
+        filling(*record);
+        timer.start();
+        // F9 where the clerk stands.
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && record->isAncestorOf(focus) ? focus : record->Grid1, Qt::Key_F9);
+        saved = !ui::loadedForm(QStringLiteral("Location"));
+        if (!saved) record->Unload();
+    });
+    QTest::keyClick(ui::form<locationSS>().Grid1, key);
+    QCoreApplication::processEvents();
+    if (saved) ms = timer.nsecsElapsed() / 1e6;
+    return ms;
+}
+
+double fastestSave(Qt::Key key, void (*show)(), void (*fill)(Location&)) {
+    Clerk clerk;
+    ui::UseDialogs answering(clerk);
+    return fastestOnList(
+        show, [key, fill] { return savedBy(key, fill); }, "no record saved");
 }
 
 // The first daily record of the shop given copies of its lines up to 10 (the shop's records
@@ -129,8 +223,9 @@ qint32 recordOfTenLines() {
     for (const db::FieldDef& field : database->tableDef(QStringLiteral("DetaiLoc")).fields)
         fields << field.name;
     QStringList copied = fields;
-    copied.replaceInStrings(QRegularExpression(QStringLiteral("^Cle$")),
-                            QStringLiteral("Cle + %1 * (SELECT max(Cle) FROM DetaiLoc)"));
+    // Both keys of a line are unique.
+    copied.replaceInStrings(QRegularExpression(QStringLiteral("^(Cle|CleDetailLoc)$")),
+                            QStringLiteral("\\1 + %1 * (SELECT max(\\1) FROM DetaiLoc)"));
     for (int copy = 1; copy < 10; ++copy) {
         const QString sql =
             QStringLiteral(
@@ -215,8 +310,22 @@ int main(int argc, char** argv) {
     GlbSaisonListe = 0;
 
     tenLines = recordOfTenLines();
+    std::fprintf(
+        stderr, "recordopen: %d lines\n",
+        benchShopDatabase()
+            ->openRecordset(QStringLiteral("Select count(*) from DetaiLoc where CleLoc = ") +
+                            QString::number(tenLines))
+            .value(0)
+            .toInt());
     addAgainst50ms("recordopen", fastestOpening(Qt::Key_Return, showDailyOnTenLines));
     addAgainst50ms("newrecord", fastestOpening(Qt::Key_Insert, showDaily));
+    // A shop that asks whether to print a new record's contract.
+    profile::WritePrivateProfileString(QStringLiteral("CONFIGURATION"),
+                                       QStringLiteral("ImpressionAuto"), {},
+                                       QStringLiteral("LOCCONF.ini"));
+    addAgainst50ms("recordsavenew", fastestSave(Qt::Key_Insert, showDaily, typeNewRecord));
+    addAgainst50ms("recordsavestored",
+                   fastestSave(Qt::Key_Return, showDailyOnTenLines, cashStoredRecord));
 
     openers().Location = [] {};
     addAgainst50ms("closerecord", fastestRun(10, showDaily, closeRecord, closeList));

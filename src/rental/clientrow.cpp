@@ -40,6 +40,22 @@ qint32 ModifieInfoClient(db::Database& base, const FicheSaisie& fiche) {
     return cle;
 }
 
+bool clientAChanger(db::Database& base, const FicheSaisie& fiche) {
+    if (common::valeurTexte(fiche.NumClient) < 1) return true;
+    const QString requete = QStringLiteral("Select * from Client where cle = ") +
+                            QString::number(qint64(common::valeurTexte(fiche.NumClient)));
+    const db::Recordset stocke = base.openRecordset(requete);
+    if (stocke.eof()) return false;
+    db::Recordset ecrit = base.openRecordset(requete);
+    ecrit.edit();
+    common::ecritClient(ecrit, fiche.client, PartiesClient);
+    bool change = false;
+    for (int i = 0; i < ecrit.fieldCount() && !change; ++i)
+        change = ecrit.value(i) != stocke.value(i);
+    ecrit.cancelUpdate();
+    return change;
+}
+
 qint32 enregistreClient(db::Database& base, const FicheSaisie& fiche) {
     return common::enregistreClientSeul(base, [&] { return ModifieInfoClient(base, fiche); });
 }

@@ -12,6 +12,9 @@ namespace rental {
 // writes nothing. Returns the key of the row written, 0 when none was. Texts longer than their
 // field are cut to it.
 qint32 ModifieInfoClient(db::Database& base, const FicheSaisie& fiche);
+// Whether ModifieInfoClient would write anything: a row to add, or a field of the client's row
+// that the window's client block would change. False when the key's row is gone.
+bool clientAChanger(db::Database& base, const FicheSaisie& fiche);
 // ModifieInfoClient on its own (F7 in the country field): in one transaction with the client's row
 // in the client-search copy.
 qint32 enregistreClient(db::Database& base, const FicheSaisie& fiche);

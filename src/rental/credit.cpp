@@ -13,16 +13,21 @@
 
 namespace rental {
 
+QString requeteChoixCredit(const QString& nom) {
+    // The names through their index, the slips in the file's order as a reading of every slip
+    // gives them.
+    return QStringLiteral("Select cle,nom, prenom from PretClient where ") +
+           db::beginsWith(QStringLiteral("nom"), basic::Trim(nom)) +
+           QStringLiteral("  and actif = -1 and PerteDeb = 0 and (totalFrs-TotalAcompte) > .03 "
+                          "order by rowid");
+}
+
 qint32 ChoixCredit(const QString& nom, const QString& prenom) {
     Q_UNUSED(prenom)
     db::Recordset prets;
     try {
         prets = db::Database::open(sys::toLinuxPath(GlbBasePret))
-                    ->openRecordset(QStringLiteral("Select cle,nom, prenom from PretClient where "
-                                                   "nom like ") +
-                                    db::quoteText(db::likeLiteral(basic::Trim(nom)) + u'*') +
-                                    QStringLiteral("  and actif = -1 and PerteDeb = 0 and "
-                                                   "(totalFrs-TotalAcompte) > .03"));
+                    ->openRecordset(requeteChoixCredit(nom));
         prets.eof();
     } catch (const basic::Error& error) {
         // The rental is saved all the same, without a slip for the till.

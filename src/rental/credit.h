@@ -10,5 +10,7 @@ namespace rental {
 // default), 0 for none, for a cancel or when no slip is open. A credit database that cannot be
 // read is a message and no slip. The first name is not looked at.
 qint32 ChoixCredit(const QString& nom, const QString& prenom);
+// The query of those slips.
+QString requeteChoixCredit(const QString& nom);
 
 } // namespace rental

@@ -473,8 +473,9 @@ void Location::LibereFicheOuverte() {
     db::Recordset fiche = common::mainDatabase()->openRecordset(
         QStringLiteral("Select FicheOuverte From Location where Cle = ") +
         QString::number(GlbCleLocation));
-    // A record another workstation deleted meanwhile has nothing to release.
-    if (fiche.eof()) return;
+    // A record another workstation deleted meanwhile has nothing to release, and one its save
+    // released is not written again.
+    if (fiche.eof() || fiche.value("FicheOuverte") == QVariant(false)) return;
     fiche.edit();
     fiche["FicheOuverte"] = false;
     fiche.update();

@@ -124,11 +124,9 @@ QString requeteLignes() {
 
 QString requeteCredit(const QString& nom, const QString& prenom) {
     if (basic::Trim(nom).isEmpty()) return {};
-    const auto prefixe = [](const QString& texte) {
-        return db::quoteText(db::likeLiteral(texte) + QLatin1Char('*'));
-    };
-    return QStringLiteral("Select cle,nom, prenom from PretClient where nom like ") + prefixe(nom) +
-           QStringLiteral("  and prenom like ") + prefixe(prenom) +
+    return QStringLiteral("Select cle,nom, prenom from PretClient where ") +
+           db::beginsWith(QStringLiteral("nom"), nom) + QStringLiteral("  and prenom like ") +
+           db::quoteText(db::likeLiteral(prenom) + QLatin1Char('*')) +
            QStringLiteral(" and actif = -1 and PerteDeb = 0 and ((totalFrs-TotalAcompte) > .01  "
                           "or (totalFrs-TotalAcompte) < -.01)");
 }

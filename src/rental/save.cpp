@@ -124,6 +124,10 @@ void Location::EnregistreFiche(qint16 fermeture) {
         if (GlbClientRec == 1)
             choix.client =
                 choixClientNouvelle(*base, fiche, codeEnregistrement(fiche.client.Identite));
+        // A linked client's row the save would leave as it is is not written, nor its copy
+        // joined.
+        if (choix.client == ClientNouvelle::MiseAJour && !clientAChanger(*base, fiche))
+            choix.client = ClientNouvelle::Rien;
         if (GlbHistoriqueEnc == 1 && (paiement || GlbHistoriqueTotal == 1)) {
             if (GlbHistoriqueTotal == 1) ComboVendeur->setText(GlbVendeurFiche);
             choix.historique = vendeurHistorique(fiche, choix.vendeur);

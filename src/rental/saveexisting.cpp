@@ -69,6 +69,7 @@ qint32 stocke(db::Database& base, const FicheSaisie& fiche, qint32 cle,
         QStringLiteral("Select * from Location where cle = ") + QString::number(cle));
     location.edit();
     ecritEnteteExistante(location, fiche);
+    if (choix.libere) location["FicheOuverte"] = false;
     if (nouveauClient > 0) location["NumClient"] = nouveauClient;
     location.update();
     if (choix.quittance)
@@ -123,9 +124,13 @@ void Location::MetAJourFiche(qint16 fermeture) {
         choix.quittance = GlbOptionCaisse == 1 && GlbEncaisLocAuto == 2 && paiement;
         if (choix.quittance) ui::MsgBox(common::resourceText(551), ui::vbOKOnly);
         choix.ventes = ventesAArchiver(*base, fiche);
+        // A client row the save would leave as it is is not written, nor its copy joined.
         choix.client = !caisseOuverte &&
                        (GlbEnrClientIdentite == 1 ? !fiche.client.Identite.isEmpty()
-                                                  : common::valeurTexte(fiche.NumClient) > 0);
+                                                  : common::valeurTexte(fiche.NumClient) > 0) &&
+                       clientAChanger(*base, fiche);
+        // The window closes with the save: the record is released by the same write.
+        choix.libere = fermeture == 0 && GlbModeAppel == 40;
 
         // The hourglass over the writing alone: the questions, messages and the till wait on
         // the clerk.

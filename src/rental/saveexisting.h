@@ -19,6 +19,7 @@ struct ChoixExistante {
     QString vendeur;
     bool quittance = false;          // the automatic cash-in row
     bool client = false;             // the client row brought up to date, or added
+    bool libere = false;             // the record's open flag cleared: the window closes
     QHash<int, VenteArticle> ventes; // sold articles to archive, by grid row
 };
 

@@ -6,8 +6,10 @@
 #include "rental/credit.h"
 #include "rental/location.h"
 #include "rental/payments.h"
+#include "rental/recordload.h"
 #include "rental/recordnumber.h"
 #include "rental/save.h"
+#include "support/queryplan.h"
 #include "support/tillprinters.h"
 
 #include <QDir>
@@ -39,6 +41,20 @@ protected:
         GlbClientRec = 0;
         GlbSuiviLog = 0;
         GlbControleCle = 0;
+    }
+
+    // An open slip of 50.00 of a client X of that name; its key.
+    static qint32 ajoutePret(db::Recordset& prets, const QString& nom) {
+        prets.addNew();
+        const qint32 cle = prets["Cle"].value().toInt();
+        prets["Nom"] = nom;
+        prets["Prenom"] = QStringLiteral("X");
+        prets["TotalFrs"] = 50.0;
+        prets["TotalAcompte"] = 0.0;
+        prets["Actif"] = true;
+        prets["PerteDeb"] = false;
+        prets.update();
+        return cle;
     }
 
     // A new record typed in: client, period, amounts and two lines.
@@ -455,16 +471,8 @@ TEST_F(Save, OpenCreditChosenForTheTill) {
 TEST_F(Save, TypedNamesAreNoPatternsInTheCreditChoice) {
     const auto credit = db::Database::open(sys::toLinuxPath(GlbBasePret));
     db::Recordset prets = credit->openRecordset(QStringLiteral("PretClient"));
-    for (const char* nom : {"Dupont", "Martin", "D?pont"}) {
-        prets.addNew();
-        prets["Nom"] = QLatin1String(nom);
-        prets["Prenom"] = QStringLiteral("X");
-        prets["TotalFrs"] = 50.0;
-        prets["TotalAcompte"] = 0.0;
-        prets["Actif"] = true;
-        prets["PerteDeb"] = false;
-        prets.update();
-    }
+    for (const char* nom : {"Dupont", "Martin", "D?pont"})
+        ajoutePret(prets, QLatin1String(nom));
     const std::pair<const char*, const char*> cases[] = {
         {"*", nullptr}, {"D*", nullptr}, {"[D-M]", nullptr}, {"D?pont", "D?pont X"}};
     for (const auto& [nom, liste] : cases) {
@@ -475,6 +483,34 @@ TEST_F(Save, TypedNamesAreNoPatternsInTheCreditChoice) {
     }
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_FALSE(dialogs.shown().first().text.contains(QStringLiteral("Dupont")));
+}
+
+// The slips are found through the names' index and listed in the file's order, whatever their
+// names' order, letter case or accents.
+TEST_F(Save, OpenCreditsAreFoundByTheNameIndexInTheFilesOrder) {
+    const auto credit = db::Database::open(sys::toLinuxPath(GlbBasePret));
+    db::Recordset prets = credit->openRecordset(QStringLiteral("PretClient"));
+    QList<qint32> cles;
+    for (const char* nom : {"Dupontel", "DUPÖNT", "Duponu", "Dupon", "dupont"})
+        cles << ajoutePret(prets, QString::fromUtf8(nom));
+    dialogs.type(QStringLiteral("Liste des crédits trouvés"), QStringLiteral("0"));
+    EXPECT_EQ(ChoixCredit(QStringLiteral("Dupont "), QStringLiteral("X")), 0);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().first().text,
+              QStringLiteral("Liste des crédits trouvés : \r\r0 Aucun crédit correspondant dans "
+                             "cette liste\r%1 Dupontel X\r%2 DUPÖNT X\r%3 dupont X")
+                  .arg(cles[0])
+                  .arg(cles[1])
+                  .arg(cles[4]));
+
+    for (const QString& query : {requeteChoixCredit(QStringLiteral("Dupont")),
+                                 requeteCredit(QStringLiteral("Dupont"), QStringLiteral("X"))}) {
+        const QString details = testsupport::queryPlan(*credit, query).join(u'\n');
+        EXPECT_TRUE(details.contains(QStringLiteral("SEARCH")) &&
+                    details.contains(QStringLiteral("INDEX")))
+            << details.toStdString();
+        EXPECT_FALSE(details.contains(QStringLiteral("SCAN"))) << details.toStdString();
+    }
 }
 
 TEST_F(Save, ClientOfANewRecord) {

@@ -1,6 +1,7 @@
 #include "tariff.h"
 
 #include "common/openers.h"
+#include "rental/clientrow.h"
 #include "rental/linesrewrite.h"
 #include "rental/recordload.h"
 #include "rental/saveexisting.h"
@@ -408,6 +409,38 @@ TEST_F(SaveExisting, AClientAddedByASaveIsAddedOnce) {
     ASSERT_EQ(c.recordCount(), 1);
     EXPECT_EQ(c["Telephon"].text(), "027 1");
     EXPECT_EQ(fiche()["NumClient"].value(), c["Cle"].value());
+}
+
+// A client row is written only when the window's client block would change it: a save that
+// leaves it as it is neither writes it nor joins the client-search copy.
+TEST_F(SaveExisting, TheClientRowIsToChangeOnlyWhenTheWindowDiffersFromIt) {
+    const auto base = common::mainDatabase();
+    FicheSaisie fiche;
+    fiche.client.Nom = QStringLiteral("Muster");
+    fiche.client.Prenom = QStringLiteral("Hans");
+    fiche.client.Telephone = QStringLiteral("027 000");
+    fiche.client.Prenoms[0] = QString(150, u'p'); // cut to its field when written
+    fiche.NumClient = QStringLiteral("0");
+    EXPECT_TRUE(clientAChanger(*base, fiche));
+    fiche.NumClient = QString::number(ModifieInfoClient(*base, fiche));
+
+    const struct {
+        const char* name;
+        std::function<void(FicheSaisie&)> change;
+        bool aChanger;
+    } cases[] = {
+        {"as stored", [](FicheSaisie&) {}, false},
+        {"another phone", [](FicheSaisie& f) { f.client.Telephone = QStringLiteral("027 001"); },
+         true},
+        {"another first name", [](FicheSaisie& f) { f.client.Prenom = QStringLiteral("Hana"); },
+         true},
+        {"a row gone", [](FicheSaisie& f) { f.NumClient = QStringLiteral("999"); }, false},
+    };
+    for (const auto& c : cases) {
+        FicheSaisie f = fiche;
+        c.change(f);
+        EXPECT_EQ(clientAChanger(*base, f), c.aChanger) << c.name;
+    }
 }
 
 // The lines are written by their keys whatever their count against the count at the opening;

@@ -1,14 +1,12 @@
 #include "till.h"
 
 #include "support/casename.h"
+#include "support/queryplan.h"
 
-#include "platform/db/query/translator.h"
 #include "rentallists/locclient.h"
 #include "rentallists/registration.h"
 
 #include "platform/basic/conversion.h"
-
-#include <sqlite3.h>
 
 namespace VELLORA_TEST_FILE {
 
@@ -296,17 +294,7 @@ TEST_F(ClientBlock, TheNameRangeUsesTheNameIndex) {
                        "Nom Between \"Dupons\" and \"Duponu\"  and Prenom Between \"Jeam\" and "
                        "\"Jeao\" order by nom, prenom")};
     for (const QString& query : queries) {
-        const QByteArray sql = "EXPLAIN QUERY PLAN " + db::translateQuery(query).sql.toUtf8();
-        sqlite3_stmt* plan = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(base().handle(), sql.constData(), -1, &plan, nullptr),
-                  SQLITE_OK)
-            << sqlite3_errmsg(base().handle());
-        QString details;
-        while (sqlite3_step(plan) == SQLITE_ROW)
-            details +=
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3))) +
-                u'\n';
-        sqlite3_finalize(plan);
+        const QString details = testsupport::queryPlan(base(), query).join(u'\n');
         EXPECT_TRUE(details.contains(QStringLiteral("SEARCH")) &&
                     details.contains(QStringLiteral("INDEX")))
             << details.toStdString();
@@ -407,4 +395,4 @@ TEST_F(ClientBlock, F7AppendsTheAddressEachTimeAndKeepsTheKey) {
     EXPECT_EQ(count, 2);
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

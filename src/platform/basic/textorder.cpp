@@ -1,5 +1,6 @@
 #include "platform/basic/textorder.h"
 
+#include <QList>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -144,6 +145,31 @@ int compareText(QByteArrayView a, QByteArrayView b) {
 
 int compareText(QStringView a, QStringView b) {
     return compareText(QByteArrayView(a.toUtf8()), QByteArrayView(b.toUtf8()));
+}
+
+std::optional<QString> textAfterPrefix(QStringView prefix) {
+    const QList<uint> characters = prefix.toUcs4();
+    // The last character that one of greater weight can replace: every text beginning with the
+    // prefix weighs less at that place.
+    for (qsizetype i = characters.size() - 1; i >= 0; --i) {
+        const std::uint32_t weight = fold(characters[i]).first;
+        char32_t after = 0;
+        if (weight >= letter('A') && weight < letter('Z')) {
+            after = char32_t('A' + (weight - LetterBase) + 1);
+        } else if (weight < OtherBase + 0x100) {
+            after = 0x100; // the first character weighing more than every letter
+        } else {
+            for (char32_t c = weight - OtherBase + 1; c <= 0x10FFFF && !after; ++c)
+                if ((c < 0xD800 || c > 0xDFFF) && fold(c).first > weight) after = c;
+        }
+        if (after) {
+            QList<uint> text = characters.first(i);
+            text.append(after);
+            return QString::fromUcs4(reinterpret_cast<const char32_t*>(text.constData()),
+                                     text.size());
+        }
+    }
+    return std::nullopt;
 }
 
 LikePattern::LikePattern(QByteArrayView pattern) {

@@ -3,7 +3,10 @@
 #include <QByteArrayView>
 #include <QStringView>
 
+#include <QString>
+
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace basic {
@@ -20,6 +23,12 @@ constexpr int TextOrderVersion = 1;
 // <0, 0 or >0.
 int compareText(QByteArrayView a, QByteArrayView b);
 int compareText(QStringView a, QStringView b);
+
+// A text that the order puts after every text beginning with `prefix` (every text that a Like
+// pattern of the prefix and "*" matches) and before most others, so that the range from the
+// prefix to it holds them all in an index. None for an empty prefix, or one that only texts
+// beginning with it can follow.
+std::optional<QString> textAfterPrefix(QStringView prefix);
 
 // A Like pattern: "*" any run of characters, "?" one character, "#" one digit,
 // "[abc]", "[a-z]" and "[!a-z]" one character of (or not of) a set. Every other character

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace VELLORA_TEST_FILE {
 
 int sign(int v) {
@@ -76,4 +78,34 @@ TEST(LikePattern, MatchesTheDialectsWildcards) {
             << l.text << " like " << l.pattern;
 }
 
-} // namespace
+// Every text a prefix's Like pattern matches lies from the prefix up to the text after it.
+TEST(TextOrder, TheTextAfterAPrefixClosesTheRangeOfItsTexts) {
+    const char* const texts[] = {
+        "Dupont",  "dupont", "DUPONTEL",   "Dupönt",  "Duponu", "Dupon", "Dupo", "Dupont ",
+        "Dupontz", "Duponŧ", "Dupont\xc3", "Dupontß", "Dupons", "Dupp",  "Z",    "zz",
+        "Zé",      "Ä",      "b",          "ß",       "ss",     "st",    "ŧ",    "ŧa",
+        "Ƶ",       "9",      "90",         "a",       "",       "€",     "€1",   "₭"};
+    const struct {
+        const char* prefix;
+        std::optional<QString> after;
+    } cases[] = {
+        {"Dupont", "DuponU"}, {"dupönt", "dupönU"}, {"Z", "\u0100"},
+        {"9", "\u0100"},      {"ß", "T"},           {"ŧ", "Ũ"}, // U+0167: the next code weighs more
+        {"€", "₭"},           {"a\U0010FFFF", "B"}, {"\U0010FFFF", std::nullopt},
+        {"", std::nullopt}};
+    for (const auto& c : cases) {
+        const QString prefix = QString::fromUtf8(c.prefix);
+        const std::optional<QString> after = basic::textAfterPrefix(prefix);
+        EXPECT_EQ(after, c.after) << c.prefix;
+        if (!after) continue;
+        const basic::LikePattern like(QByteArrayView(QByteArray(c.prefix) + '*'));
+        for (const char* text : texts) {
+            const QByteArrayView t(text);
+            const bool inRange = basic::compareText(t, QByteArrayView(c.prefix)) >= 0 &&
+                                 basic::compareText(QString::fromUtf8(text), *after) < 0;
+            EXPECT_TRUE(inRange || !like.matches(t)) << text << " begins with " << c.prefix;
+        }
+    }
+}
+
+} // namespace VELLORA_TEST_FILE

@@ -1920,6 +1920,15 @@ QString likeLiteral(const QString& value) {
     return out;
 }
 
+QString beginsWith(const QString& field, const QString& text) {
+    QString condition =
+        u'(' + field + QStringLiteral(" like ") + quoteText(likeLiteral(text) + QLatin1Char('*'));
+    if (const std::optional<QString> after = basic::textAfterPrefix(text))
+        condition += QStringLiteral(" and ") + field + QStringLiteral(" >= ") + quoteText(text) +
+                     QStringLiteral(" and ") + field + QStringLiteral(" < ") + quoteText(*after);
+    return condition + u')';
+}
+
 QString quoteIdentifier(const QString& name) {
     QString out;
     appendQuoted(out, name);

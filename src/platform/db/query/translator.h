@@ -45,6 +45,10 @@ QString quoteText(const QString& value);
 // A user's text that a Like pattern matches as it stands: "*", "?", "#" and "[" each put in
 // brackets. The pattern, with its own wildcards added, is then quoted with quoteText.
 QString likeLiteral(const QString& value);
+// The condition that the field named `field` begins with the user's `text` (Like the text and
+// "*"), with the range of texts that hold such a beginning, so that the field's index serves
+// it; in parentheses.
+QString beginsWith(const QString& field, const QString& text);
 // An identifier for SQLite SQL: "..." with every " doubled.
 QString quoteIdentifier(const QString& name);
 
