@@ -1,5 +1,6 @@
 #include "invoicing/facturation.h"
 
+#include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/invoicing.h"
@@ -50,8 +51,7 @@ QString formeEntre(int, const QString& valeur, const QString&) {
 
 Facturation::Facturation() : Form(QStringLiteral("Facturation")) {
     setWindowTitle(QStringLiteral("Facturation ..."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    common::fixedDialog(*this);
     setFocusColours(false);
     ui::placeTwips(this, 0, 0, 9600, 5400);
     setFixedSize(size());
