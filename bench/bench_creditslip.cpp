@@ -30,15 +30,15 @@ QList<till::TextesLigne> lines() {
     for (int i = 0; i < Lines; ++i) {
         const bool stock = i < StockLines;
         till::SaisieLigne s;
-        s.Element = QStringLiteral("1");
-        s.ListeRubrique = stock ? QStringLiteral("Accessoires") : QStringLiteral("Ski service");
-        s.Montant = QStringLiteral("%1.50").arg(20 + i);
-        s.Rabais = QStringLiteral("10");
-        s.Encaisse = QStringLiteral("%1.00").arg(18 + i);
+        s.Quantite = QStringLiteral("1");
+        s.Rayon = stock ? QStringLiteral("Accessoires") : QStringLiteral("Ski service");
+        s.Prixpce = QStringLiteral("%1.50").arg(20 + i);
+        s.RabaisPourcent = QStringLiteral("10");
+        s.PrixTotalPce = QStringLiteral("%1.00").arg(18 + i);
         s.TypeRayon = QStringLiteral("2");
-        s.CodeBar = stock ? stockCode(i) : QStringLiteral("0");
+        s.CodeStock = stock ? stockCode(i) : QStringLiteral("0");
         s.Description = stock ? QStringLiteral("Salomon, X-Pro") : QString();
-        s.date = QStringLiteral("05.03.2024");
+        s.Date = QStringLiteral("05.03.2024");
         lignes << till::textesLigne(s, till::ColonneRabais::Valeur);
     }
     return lignes;
@@ -52,10 +52,10 @@ till::Vente deposit(const QList<till::TextesLigne>& lignes, double montant) {
     v.MontantTexte = QString::number(montant, 'f', 2);
     v.lignes = lignes;
     v.lignes << till::ligneAcompte(montant, QStringLiteral("05.03.2024"), QStringLiteral("9"));
-    v.TotalAEncaisser = QString::number(Total, 'f', 2);
-    v.LabelPourcent = QStringLiteral("0");
+    v.EncaissementTotal = QString::number(Total, 'f', 2);
+    v.FraisPourcent = QStringLiteral("0");
     v.TypePaiement = QStringLiteral("Paiement comptant");
-    v.ClePret = QStringLiteral("0");
+    v.CleFiche = QStringLiteral("0");
     v.client.bloc.Nom = QStringLiteral("Benchmark");
     v.client.bloc.Prenom = QStringLiteral("Credit");
     return v;
@@ -80,7 +80,7 @@ void creditslipOurs(benchmark::State& state) {
     solde.pret.lignes = {solde.vente->lignes.last()};
     solde.acompte = Total;
     for (const till::TextesLigne& t : solde.vente->lignes)
-        if (const auto s = till::ligneStock(t.StockList, t.Totaux, t.DetailArticle))
+        if (const auto s = till::ligneStock(t.CodeStock, t.PrixTotalPce, t.Ligne))
             solde.stock << *s;
     for (auto _ : state) {
         solde.cle = till::stockePret(*base, nouveau).cle;
@@ -135,16 +135,16 @@ void creditslipRaw(benchmark::State& state) {
     const auto detail = [&](const till::TextesLigne& t, bool typeRayon) {
         sqlite3_bind_int64(s[2], 1, ++ligne);
         sqlite3_bind_int64(s[2], 2, pret);
-        bindText(s[2], 3, t.ListDesc);
-        bindText(s[2], 4, t.Totaux);
-        bindText(s[2], 5, t.Listrabais);
-        bindText(s[2], 6, t.ListNet);
-        bindText(s[2], 7, t.StockList);
-        bindText(s[2], 8, t.DetailArticle);
-        bindText(s[2], 9, t.DetailArticle2);
-        bindText(s[2], 10, t.ListAcheteur);
+        bindText(s[2], 3, t.Description);
+        bindText(s[2], 4, t.PrixTotalPce);
+        bindText(s[2], 5, t.RabaisFr);
+        bindText(s[2], 6, t.Prixpce);
+        bindText(s[2], 7, t.CodeStock);
+        bindText(s[2], 8, t.Ligne);
+        bindText(s[2], 9, t.LigneComplete);
+        bindText(s[2], 10, t.Acheteur);
         if (typeRayon)
-            sqlite3_bind_int64(s[2], 11, t.DetailTypeRayon.toLongLong());
+            sqlite3_bind_int64(s[2], 11, t.TypeRayon.toLongLong());
         else
             sqlite3_bind_null(s[2], 11);
         run(s[2]);

@@ -41,21 +41,21 @@ till::Vente sale() {
     for (int i = 0; i < Lines; ++i) {
         const bool stock = i < StockLines;
         till::SaisieLigne s;
-        s.Element = QStringLiteral("1");
-        s.ListeRubrique = stock ? QStringLiteral("Accessoires") : QStringLiteral("Ski service");
-        s.Montant = QStringLiteral("%1.50").arg(20 + i);
-        s.Rabais = QStringLiteral("10");
-        s.Encaisse = QStringLiteral("%1.00").arg(18 + i);
+        s.Quantite = QStringLiteral("1");
+        s.Rayon = stock ? QStringLiteral("Accessoires") : QStringLiteral("Ski service");
+        s.Prixpce = QStringLiteral("%1.50").arg(20 + i);
+        s.RabaisPourcent = QStringLiteral("10");
+        s.PrixTotalPce = QStringLiteral("%1.00").arg(18 + i);
         s.TypeRayon = QStringLiteral("2");
-        s.CodeBar = stock ? stockCode(i) : QStringLiteral("0");
+        s.CodeStock = stock ? stockCode(i) : QStringLiteral("0");
         s.Description = stock ? QStringLiteral("Salomon, X-Pro") : QString();
         v.lignes << till::textesLigne(s, till::ColonneRabais::Valeur);
         total += 18 + i;
     }
-    v.TotalAEncaisser = v.ValeurEncaisse = QString::number(total);
-    v.LabelPourcent = QStringLiteral("0");
+    v.EncaissementTotal = v.EncaissementArrondi = QString::number(total);
+    v.FraisPourcent = QStringLiteral("0");
     v.TypePaiement = QStringLiteral("Paiement comptant");
-    v.ClePret = QStringLiteral("0");
+    v.CleFiche = QStringLiteral("0");
     v.client.bloc.Nom = QStringLiteral("Benchmark");
     v.client.bloc.Prenom = QStringLiteral("Vente");
     v.client.bloc.Adresse = QStringLiteral("Bahnhofstrasse 1");

@@ -36,27 +36,28 @@ namespace {
 const QString MontantColonne = QStringLiteral("######0.00");
 
 QString quantite(const SaisieLigne& s) {
-    return basic::Format(basic::Val(s.Element), QStringLiteral("00"));
+    return basic::Format(basic::Val(s.Quantite), QStringLiteral("00"));
 }
 
 QString rubrique(const SaisieLigne& s, int largeur) {
-    return debutTexte(s.ListeRubrique, largeur).leftJustified(largeur, u' ');
+    return debutTexte(s.Rayon, largeur).leftJustified(largeur, u' ');
 }
 
 QString prix(const SaisieLigne& s) {
-    return basic::Format(valeurChamp(s.Montant), MontantColonne);
+    return basic::Format(valeurChamp(s.Prixpce), MontantColonne);
 }
 
 QString total(const SaisieLigne& s) {
-    return basic::Format(valeurChamp(s.Encaisse), MontantColonne);
+    return basic::Format(valeurChamp(s.PrixTotalPce), MontantColonne);
 }
 
 QString rabaisValeur(const SaisieLigne& s) {
-    return basic::Format(basic::Val(s.Rabais), QStringLiteral("#0"));
+    return basic::Format(basic::Val(s.RabaisPourcent), QStringLiteral("#0"));
 }
 
 QString rabais(const SaisieLigne& s, ColonneRabais colonne) {
-    if (colonne == ColonneRabais::Texte && !basic::IsNumeric(s.Rabais)) return s.Rabais;
+    if (colonne == ColonneRabais::Texte && !basic::IsNumeric(s.RabaisPourcent))
+        return s.RabaisPourcent;
     return rabaisValeur(s);
 }
 
@@ -74,27 +75,26 @@ QString AligneDroite(const QString& Valeur, int Largeur) {
 
 TextesLigne textesLigne(const SaisieLigne& s, ColonneRabais colonne) {
     TextesLigne t;
-    t.DetailArticle = detail(s, RubriqueVisible, rabais(s, colonne));
-    t.DetailTypeRayon = basic::CStr(basic::Val(s.TypeRayon));
-    t.ListAcheteur = debutTexte(s.TextAcheteur, 15);
-    t.DetailArticle2 = detail(s, RubriqueComplete, rabaisValeur(s));
+    t.Ligne = detail(s, RubriqueVisible, rabais(s, colonne));
+    t.TypeRayon = basic::CStr(basic::Val(s.TypeRayon));
+    t.Acheteur = debutTexte(s.Acheteur, 15);
+    t.LigneComplete = detail(s, RubriqueComplete, rabaisValeur(s));
     // The combo's own entries are dates already; a date typed another way is written alike.
-    t.LstDate = basic::IsDate(s.date)
-                    ? basic::Format(basic::CDate(s.date), QStringLiteral("dd.mm.yyyy"))
-                    : s.date;
-    const double montant = valeurChamp(s.Montant);
-    const double encaisse = valeurChamp(s.Encaisse);
-    t.Listrabais =
-        basic::Format(montant * basic::Val(s.Element) - encaisse, QStringLiteral("0.00"));
-    t.Totaux = basic::Format(encaisse, QStringLiteral("#0.00"));
-    t.ListNet = basic::Format(montant, QStringLiteral("#0.00"));
-    t.StockList = s.CodeBar;
-    t.ListDesc = s.Description;
+    t.Date = basic::IsDate(s.Date)
+                 ? basic::Format(basic::CDate(s.Date), QStringLiteral("dd.mm.yyyy"))
+                 : s.Date;
+    const double montant = valeurChamp(s.Prixpce);
+    const double encaisse = valeurChamp(s.PrixTotalPce);
+    t.RabaisFr = basic::Format(montant * basic::Val(s.Quantite) - encaisse, QStringLiteral("0.00"));
+    t.PrixTotalPce = basic::Format(encaisse, QStringLiteral("#0.00"));
+    t.Prixpce = basic::Format(montant, QStringLiteral("#0.00"));
+    t.CodeStock = s.CodeStock;
+    t.Description = s.Description;
     return t;
 }
 
 QString refusColonnes(const SaisieLigne& s, ColonneRabais colonne) {
-    const double q = basic::Val(s.Element);
+    const double q = basic::Val(s.Quantite);
     if (q != basic::Int(q) || q < -99 || q > 99)
         return QStringLiteral("La quantité doit être un nombre entier de -99 à 99.");
     if (prix(s).size() > 8)

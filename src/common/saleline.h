@@ -39,34 +39,34 @@ QString AligneDroite(const QString& Valeur, int Largeur);
 
 // The entry row's texts as the add steps read them.
 struct SaisieLigne {
-    QString Element;       // quantity
-    QString ListeRubrique; // department
-    QString Montant;       // unit price
-    QString Rabais;        // discount %
-    QString Encaisse;      // line total
-    QString TextAcheteur;
+    QString Quantite;
+    QString Rayon; // the department's name
+    QString Prixpce;
+    QString RabaisPourcent;
+    QString PrixTotalPce; // the line total after discount
+    QString Acheteur;
     QString TypeRayon;
-    QString CodeBar;
+    QString CodeStock; // a stock article's code, "0" on a department line
     QString Description;
-    QString date; // the text of the deposit date combo
+    QString Date; // the deposit date as chosen
 };
 
 // The discount column of the shown line: the numeric value of the discount field, or its text
 // as typed unless that text is a number as a whole (an empty field shows blanks).
 enum class ColonneRabais { Valeur, Texte };
 
-// One line's entry in each of the ten lists, in the order the till appends them.
+// One line's ten texts, in the order the till appends them to its lists.
 struct TextesLigne {
-    QString DetailArticle;
-    QString DetailTypeRayon;
-    QString ListAcheteur;
-    QString DetailArticle2;
-    QString LstDate;
-    QString Listrabais;
-    QString Totaux;
-    QString ListNet;
-    QString StockList;
-    QString ListDesc;
+    QString Ligne; // the line text with the department at RubriqueVisible
+    QString TypeRayon;
+    QString Acheteur;
+    QString LigneComplete; // the same with the department at RubriqueComplete
+    QString Date;
+    QString RabaisFr; // the line's discount amount
+    QString PrixTotalPce;
+    QString Prixpce;
+    QString CodeStock;
+    QString Description;
 };
 TextesLigne textesLigne(const SaisieLigne& saisie, ColonneRabais colonne);
 

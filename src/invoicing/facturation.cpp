@@ -1,9 +1,11 @@
 #include "invoicing/facturation.h"
 
+#include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/invoicing.h"
 #include "common/language.h"
+#include "common/listemaitre.h"
 #include "common/qbe.h"
 #include "invoicing/impressionfacture.h"
 #include "invoicing/invoicestore.h"
@@ -14,8 +16,8 @@
 #include "platform/basic/textorder.h"
 #include "platform/db/errors.h"
 #include "platform/db/query/translator.h"
+#include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
-#include "platform/ui/boundgrid.h"
 #include "platform/ui/dialogs.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,12 @@ namespace {
 
 const QString Debiteurs =
     QStringLiteral("Select Numero, nom, prenom, adresse1, adresse2,npa, localite from debiteur");
+// The query's fields in its order, each headed by its name, at the grid's width.
+const common::Colonne ColonnesDebiteurs[] = {
+    {QStringLiteral("Numero"), -1},   {QStringLiteral("nom"), -1},
+    {QStringLiteral("prenom"), -1},   {QStringLiteral("adresse1"), -1},
+    {QStringLiteral("adresse2"), -1}, {QStringLiteral("npa"), -1},
+    {QStringLiteral("localite"), -1}};
 
 // The range of a name: the value less its last character, then "a" to "z" ("Dupont" finds Dupond
 // and Dupontel). A name ending in anything but a letter would not lie in that range ("#12#",
@@ -43,8 +51,7 @@ QString formeEntre(int, const QString& valeur, const QString&) {
 
 Facturation::Facturation() : Form(QStringLiteral("Facturation")) {
     setWindowTitle(QStringLiteral("Facturation ..."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    common::fixedDialog(*this);
     setFocusColours(false);
     ui::placeTwips(this, 0, 0, 9600, 5400);
     setFixedSize(size());
@@ -135,14 +142,9 @@ QString Facturation::DefinitSql() const {
 }
 
 void Facturation::Command3_Click() {
-    const QString sql = DefinitSql();
-    if (sql.isEmpty()) {
-        DBGrid1->setRows(1);
-        return;
-    }
-    recherche_ = base_->openRecordset(sql);
-    ui::fillGrid(*DBGrid1, recherche_);
-    if (DBGrid1->Rows() > 1) DBGrid1->setRow(1);
+    if (common::remplitListe(*DBGrid1, sys::toLinuxPath(GlbBaseDonneeFacture), DefinitSql(),
+                             ColonnesDebiteurs) > 0)
+        DBGrid1->setRow(1);
 }
 
 void Facturation::facture(qint32 debiteur, bool nouveau) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/db/database.h"
-#include "platform/db/recordset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
@@ -41,6 +40,5 @@ private:
     void facture(qint32 debiteur, bool nouveau);
 
     std::shared_ptr<db::Database> base_;
-    db::Recordset recherche_;
     ui::OnePress unePression;
 };

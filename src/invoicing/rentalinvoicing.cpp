@@ -225,24 +225,24 @@ QList<qint32> ecritFichesCredit(db::Database& credit, const QList<LocationAFactu
 
         // The till's own line, so that the till reads it back as it reads its own.
         common::SaisieLigne saisie;
-        saisie.Element = QStringLiteral("1");
-        saisie.ListeRubrique = rayon.nom;
-        saisie.Montant = basic::Format(l.AEncaisse, Montant);
-        saisie.Rabais = QStringLiteral("0");
-        saisie.Encaisse = saisie.Montant;
+        saisie.Quantite = QStringLiteral("1");
+        saisie.Rayon = rayon.nom;
+        saisie.Prixpce = basic::Format(l.AEncaisse, Montant);
+        saisie.RabaisPourcent = QStringLiteral("0");
+        saisie.PrixTotalPce = saisie.Prixpce;
         const common::TextesLigne textes =
             common::textesLigne(saisie, common::ColonneRabais::Valeur);
         ligne.addNew();
         ligne["CleClient"] = cle;
-        ligne["DetailRubrique"] = textes.DetailArticle;
+        ligne["DetailRubrique"] = textes.Ligne;
         ligne["DetailMarqMod"] = QString();
-        ligne["DetailPrixNet"] = saisie.Montant;
+        ligne["DetailPrixNet"] = saisie.Prixpce;
         ligne["DetailRabais"] = QStringLiteral("0");
         ligne["ListStock"] = QString();
-        ligne["ListNet"] = saisie.Montant;
+        ligne["ListNet"] = saisie.Prixpce;
         ligne["ListDate"] =
             l.DateD.isNull() ? QVariant() : QVariant(basic::dateTime(l.DateD.toDate()));
-        ligne["DetailRubriqueLng"] = textes.DetailArticle2;
+        ligne["DetailRubriqueLng"] = textes.LigneComplete;
         ligne["Acheteur"] = QString();
         ligne["TypeRayon"] = typeRayon;
         ligne.update();

@@ -1,11 +1,11 @@
 #include "mainwindow/apropos.h"
 
+#include "common/dialogstyle.h"
 #include "common/language.h"
 
 APROPOS::APROPOS() : Form(QStringLiteral("APROPOS")) {
     setWindowTitle(QStringLiteral("A Propos"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    common::fixedDialog(*this);
     ui::placeTwips(this, 0, 0, 6240, 3240);
     setFixedSize(size());
     setAutoFillBackground(true);

@@ -1,5 +1,6 @@
 #include "rentallists/picklist.h"
 
+#include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "common/maintexts.h"
@@ -28,8 +29,7 @@ QString texteDrapeau(const QVariant& value) {
 void layOutPickList(ui::Form& list, ui::FlexGrid& grid, const QString& title, int width,
                     int height) {
     list.setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8));
-    list.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint);
+    common::fixedDialog(list);
     list.setWindowTitle(title);
     list.setFocusColours(false);
     ui::placeTwips(&list, 0, 0, width, height);

@@ -1,6 +1,7 @@
 #include "settings/configloc.h"
 
 #include "common/binding.h"
+#include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/language.h"
@@ -84,8 +85,7 @@ QString message(const char* texte) {
 
 ConfigLoc::ConfigLoc() : Form(QStringLiteral("ConfigLoc")) {
     setWindowTitle(QStringLiteral("Configuration des fiches de location"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    common::fixedDialog(*this);
     setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     // Every box stays white with the focus.
     setFocusColours(false);

@@ -1,5 +1,6 @@
 #include "settings/confimp.h"
 
+#include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "platform/basic/datetime.h"
@@ -64,8 +65,7 @@ constexpr Exemple Exemples[] = {
 
 ConfImp::ConfImp() : Form(QStringLiteral("ConfImp")) {
     setWindowTitle(QStringLiteral("Configuration d'impression"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    common::fixedDialog(*this);
     setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     // The boxes keep their white with the focus.
     setFocusColours(false);

@@ -1,6 +1,7 @@
 #include "settings/fondcaisse.h"
 
 #include "common/binding.h"
+#include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "common/listemaitre.h"
@@ -146,8 +147,7 @@ void FondCaisseSS::Command4_Click() {
 FondCaisse::FondCaisse() : Form(QStringLiteral("FondCaisse")) {
     setWindowTitle(QStringLiteral("Fond de caisse"));
     setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    common::fixedDialog(*this);
     constexpr int LabelWidth = 1500, BoxLeft = 120 + LabelWidth + 120, BoxWidth = 1500;
     ui::placeTwips({
         {Label1, 120, 150, LabelWidth, RowHeight - 30},

@@ -1,9 +1,10 @@
 #include "settings/formpassword.h"
 
+#include "common/dialogstyle.h"
+
 FormPassword::FormPassword() : Form(QStringLiteral("FormPassword")) {
     setWindowTitle(QStringLiteral("Password"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    common::fixedDialog(*this);
     ui::placeTwips(this, 0, 0, 4590, 690);
     setFixedSize(size());
     ui::placeTwips({

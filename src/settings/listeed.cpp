@@ -1,5 +1,6 @@
 #include "settings/listeed.h"
 
+#include "common/dialogstyle.h"
 #include "common/globals.h"
 #include "common/language.h"
 #include "common/listfile.h"
@@ -28,8 +29,7 @@ QStringList entreesDuFichier(const QString& fichier) {
 } // namespace
 
 Liste::Liste() : Form(QStringLiteral("Liste")) {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    common::fixedDialog(*this);
     ui::placeTwips(this, 0, 0, 5040, 4560);
     setFixedSize(size());
     ui::placeTwips({

@@ -1,6 +1,7 @@
 #include "settings/rayons.h"
 
 #include "common/binding.h"
+#include "common/dialogstyle.h"
 #include "common/editor.h"
 #include "common/globals.h"
 #include "common/language.h"
@@ -51,8 +52,7 @@ const common::Colonne ColonnesTypePaiement[] = {
 Rayons::Rayons() : Form(QStringLiteral("Rayons")) {
     setWindowTitle(QStringLiteral("Rayons"));
     setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    common::fixedDialog(*this);
     Grid1->setSelectionMode(ui::flexSelectionByRow);
 
     ui::placeTwips(this, 0, 0, ButtonLeft + ButtonWidth + 120, GridHeight + 240);
@@ -134,8 +134,7 @@ void Rayons::ToucheGrille(int KeyCode) {
 
 RayonEd::RayonEd() : Form(QStringLiteral("RayonEd")) {
     setFont(ui::makeFont(QStringLiteral("MS Sans Serif"), 8));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    common::fixedDialog(*this);
     TextCompte->setMaxLength(20);
 
     const std::pair<QWidget*, QWidget*> rangs[] = {

@@ -37,7 +37,7 @@ void ecritCaisseClient(db::Database& base, const Vente& v) {
     common::texteCoupe(client["TypePaiement"], v.TypePaiement);
     client["Date"] = v.moment.date();
     client["Heure"] = v.moment;
-    client["EncaissementTotal"] = basic::Val(v.ValeurEncaisse);
+    client["EncaissementTotal"] = basic::Val(v.EncaissementArrondi);
     client.update();
 }
 
@@ -61,18 +61,18 @@ Quittance quittance(const Vente& v) {
     for (int i : lignesEnregistrees(v)) {
         const TextesLigne& t = v.lignes[i];
         q.lignes << Quittance::Ligne{
-            t.DetailArticle, t.ListDesc, t.ListNet,
-            basic::Format(common::lireLigne(t.DetailArticle).total, QStringLiteral("#0.00"))};
+            t.Ligne, t.Description, t.Prixpce,
+            basic::Format(common::lireLigne(t.Ligne).total, QStringLiteral("#0.00"))};
     }
     q.nom = v.client.bloc.Nom;
     q.prenom = v.client.bloc.Prenom;
-    q.facture = v.NumFacture;
-    q.totalNet = v.TotalNet;
-    q.totalRabais = v.TotalRabais;
-    q.total = q.acompte ? basic::Trim(v.MontantTexte) : basic::Trim(v.TotalAEncaisser);
-    if (!q.acompte && basic::Val(v.MontantRecu) > 0) {
-        q.recu = basic::Format(basic::Val(v.MontantRecu), QStringLiteral("#0.00"));
-        q.rendu = basic::Trim(v.ARendre);
+    q.facture = v.NumeroFacture;
+    q.totalNet = v.Net;
+    q.totalRabais = v.RabaisFr;
+    q.total = q.acompte ? basic::Trim(v.MontantTexte) : basic::Trim(v.EncaissementTotal);
+    if (!q.acompte && basic::Val(v.Recu) > 0) {
+        q.recu = basic::Format(basic::Val(v.Recu), QStringLiteral("#0.00"));
+        q.rendu = basic::Trim(v.Rendu);
     }
     q.typePaiement = v.TypePaiement;
     return q;
@@ -111,13 +111,13 @@ QList<int> lignesEnregistrees(const Vente& vente) {
 }
 
 QList<common::LigneCaisse> journalVente(const Vente& v) {
-    const double total = basic::Val(v.TotalAEncaisser);
-    const double pourcent = basic::Val(v.LabelPourcent);
+    const double total = basic::Val(v.EncaissementTotal);
+    const double pourcent = basic::Val(v.FraisPourcent);
     QList<common::LigneCaisse> journal;
     for (int i : lignesEnregistrees(v)) {
         const TextesLigne& t = v.lignes[i];
-        common::LigneCaisse l = ligneJournal(t.DetailArticle, t.DetailArticle2, t.DetailTypeRayon,
-                                             t.StockList, v.Portee == 2);
+        common::LigneCaisse l =
+            ligneJournal(t.Ligne, t.LigneComplete, t.TypeRayon, t.CodeStock, v.Portee == 2);
         l.typePaiement = v.TypePaiement;
         l.encaissementTotal = total;
         l.fraisCaisse = l.prixTotalPce * pourcent / 100;
@@ -131,7 +131,7 @@ QList<LigneStock> lignesStock(const Vente& v) {
     QList<LigneStock> stock;
     if (v.Portee != 1) return stock;
     for (const TextesLigne& t : v.lignes)
-        if (const auto s = ligneStock(t.StockList, t.Totaux, t.DetailArticle)) stock << *s;
+        if (const auto s = ligneStock(t.CodeStock, t.PrixTotalPce, t.Ligne)) stock << *s;
     return stock;
 }
 
@@ -142,7 +142,7 @@ QString refusVente(const Vente& vente) {
 
 VenteStockee ecritVente(db::Database& base, const Vente& v, const ChoixVente& choix,
                         MouvementStock* mouvement) {
-    const qint32 pret = v.Portee == 1 ? qint32(basic::Val(v.ClePret)) : 0;
+    const qint32 pret = v.Portee == 1 ? qint32(basic::Val(v.CleFiche)) : 0;
     const bool nomme =
         v.Portee == 1 && !v.client.bloc.Nom.isEmpty() && !v.client.bloc.Prenom.isEmpty();
     VenteStockee stockee;
@@ -153,7 +153,7 @@ VenteStockee ecritVente(db::Database& base, const Vente& v, const ChoixVente& ch
     if (choix.client) {
         // Added to what the file holds, not to the till's box: another till may have sold to
         // the client since the box was filled, and a loaded slip leaves it empty.
-        const double vente = basic::Val(v.TotalAEncaisser);
+        const double vente = basic::Val(v.EncaissementTotal);
         const ClientEcrit ecrit = enregistreClientVente(base, v.client, vente);
         stockee.client = ecrit.cle;
         stockee.chiffreAffaires =
@@ -171,7 +171,7 @@ VenteStockee ecritVente(db::Database& base, const Vente& v, const ChoixVente& ch
 VenteStockee stockeVente(db::Database& base, const Vente& v, const ChoixVente& choix) {
     // The other files join the transaction only when attached before it begins.
     std::optional<db::Attachment> credit;
-    if (v.Portee == 1 && qint32(basic::Val(v.ClePret)) > 0)
+    if (v.Portee == 1 && qint32(basic::Val(v.CleFiche)) > 0)
         credit.emplace(base, sys::toLinuxPath(GlbBasePret), AliasPret);
     std::optional<MouvementStock> mouvement;
     if (!lignesStock(v).isEmpty()) mouvement.emplace(base, v.moment);
@@ -195,16 +195,16 @@ till::Vente Caisse::venteSaisie(const QDateTime& moment, qint16 Portee, const QS
     v.MontantTexte = MontantTexte;
     v.Drapeau = Drapeau;
     v.lignes = lignesSaisies();
-    v.TotalNet = TotalNet->text();
-    v.TotalRabais = TotalRabais->text();
-    v.TotalAEncaisser = TotalAEncaisser->text();
-    v.ValeurEncaisse = ValeurEncaisse->text();
-    v.LabelPourcent = LabelPourcent->text();
+    v.Net = TotalNet->text();
+    v.RabaisFr = TotalRabais->text();
+    v.EncaissementTotal = TotalAEncaisser->text();
+    v.EncaissementArrondi = ValeurEncaisse->text();
+    v.FraisPourcent = LabelPourcent->text();
     v.TypePaiement = TypePaiement->Text();
-    v.MontantRecu = MontantRecu->Text();
-    v.ARendre = ARendre->text();
-    v.NumFacture = NumFacture->text();
-    v.ClePret = ClePret->Text();
+    v.Recu = MontantRecu->Text();
+    v.Rendu = ARendre->text();
+    v.NumeroFacture = NumFacture->text();
+    v.CleFiche = ClePret->Text();
     v.client = clientSaisi();
     return v;
 }
@@ -244,7 +244,7 @@ void Caisse::enregistreVente(const till::Vente& vente, till::ChoixVente choix, q
     if (stockee.pretDejaSolde) {
         ui::MsgBox(QCoreApplication::translate("till", "The credit slip %1 was settled at another "
                                                        "till meanwhile: the sale is not recorded.")
-                       .arg(basic::Trim(vente.ClePret)),
+                       .arg(basic::Trim(vente.CleFiche)),
                    ui::vbExclamation, QStringLiteral("Error"));
         return;
     }
@@ -278,9 +278,9 @@ void Caisse::apresVente(const till::Vente& vente, const till::ChoixVente& choix,
         if (GlbOuvertureCaisse == 1) OuvreTiroirCaisse();
         if (choix.recu) {
             // The amount received as the receipt shows it.
-            if (vente.Portee == 1 && basic::Val(vente.MontantRecu) > 0)
+            if (vente.Portee == 1 && basic::Val(vente.Recu) > 0)
                 MontantRecu->setText(
-                    basic::Format(basic::Val(vente.MontantRecu), QStringLiteral("#0.00")));
+                    basic::Format(basic::Val(vente.Recu), QStringLiteral("#0.00")));
             imprimeQuittance(printer, till::quittance(vente));
         } else {
             printer.EndDoc(); // sends the drawer's pulse

@@ -24,13 +24,14 @@ struct Vente {
     QString MontantTexte; // with Portee 2: the deposit's amount, shown as the receipt's total
     qint16 Drapeau = 1;   // 1, 0 for the quick checkout
     QList<TextesLigne> lignes;
-    QString TotalNet, TotalRabais, TotalAEncaisser;
-    QString ValeurEncaisse; // the total rounded to 0.05, as the client's row takes it
-    QString LabelPourcent;  // the payment type's surcharge %
+    QString Net, RabaisFr;
+    QString EncaissementTotal;   // the total to cash
+    QString EncaissementArrondi; // the same rounded to 0.05, as the client's row takes it
+    QString FraisPourcent;       // the payment type's surcharge %
     QString TypePaiement;
-    QString MontantRecu, ARendre;
-    QString NumFacture;
-    QString ClePret; // the credit slip loaded, "0" when none
+    QString Recu, Rendu;
+    QString NumeroFacture;
+    QString CleFiche; // the credit slip loaded, "0" when none
     ClientCaisse client;
 };
 

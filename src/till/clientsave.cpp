@@ -37,7 +37,7 @@ ClientEcrit ecritClientCaisse(db::Database& base, const ClientCaisse& c, qint16 
     db::Recordset row;
     if (mode == 1) {
         row = base.openRecordset(QStringLiteral("Select * from Client where cle = ") +
-                                 QString::number(qint64(basic::Val(c.NumClient))));
+                                 QString::number(qint64(basic::Val(c.NumeroClient))));
         // Deleted at another workstation meanwhile: nothing to rewrite.
         if (row.eof()) return {};
         row.edit();
@@ -59,7 +59,7 @@ ClientEcrit ecritClientCaisse(db::Database& base, const ClientCaisse& c, qint16 
 }
 
 qint16 modeClient(const ClientCaisse& client) {
-    return basic::Val(client.NumClient) > 0 ? 1 : 2;
+    return basic::Val(client.NumeroClient) > 0 ? 1 : 2;
 }
 
 } // namespace

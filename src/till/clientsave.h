@@ -13,7 +13,7 @@ namespace till {
 // (above 0 when there is one).
 struct ClientCaisse {
     common::BlocClient bloc;
-    QString NumClient;
+    QString NumeroClient;
 };
 
 // Why the block cannot be stored (the discount beyond its 16-bit field), as a message; empty

@@ -181,8 +181,8 @@ void imprimeTicketPret(print::Printer& printer, const TicketPret& t) {
     // is printed, between the two lines of one goods line.
     int compte = 0;
     for (const TextesLigne& l : t.lignes) {
-        if (l.ListDesc == Acompte || (t.duJour && l.LstDate != t.jour)) continue;
-        ticket.ligne(ligneArticle(l.DetailArticle));
+        if (l.Description == Acompte || (t.duJour && l.Date != t.jour)) continue;
+        ticket.ligne(ligneArticle(l.Ligne));
         if (++compte > CompteParDocument && !t.duJour) {
             printer.EndDoc();
             compte = 0;
@@ -190,7 +190,7 @@ void imprimeTicketPret(print::Printer& printer, const TicketPret& t) {
             printer.setFontName(GlbPoliceTicket);
             ++compte;
         }
-        ticket.ligne(lignePrix(l.ListNet, l.DetailArticle.mid(37)));
+        ticket.ligne(lignePrix(l.Prixpce, l.Ligne.mid(37)));
         ++compte;
     }
 
@@ -204,11 +204,10 @@ void imprimeTicketPret(print::Printer& printer, const TicketPret& t) {
 
     bool acomptes = false;
     for (const TextesLigne& l : t.lignes) {
-        if (l.ListDesc != Acompte) continue;
+        if (l.Description != Acompte) continue;
         if (!acomptes) ticket.ligne(RegleCourte + u'\r', RegleCourte);
         acomptes = true;
-        ticket.ligne(
-            ligneTotal(l.DetailArticle.left(11) + l.LstDate + QStringLiteral("   "), l.ListNet));
+        ticket.ligne(ligneTotal(l.Ligne.left(11) + l.Date + QStringLiteral("   "), l.Prixpce));
     }
     if (acomptes) {
         ticket.ligne(RegleCourte);

@@ -36,16 +36,16 @@ struct LiaisonLigne {
 std::span<const LiaisonLigne> liaisonsLigne() {
     using T = TextesLigne;
     static const LiaisonLigne liaisons[] = {
-        {"DetailMarqMod", &T::ListDesc, common::Texte, common::CoupeLargeur},
-        {"DetailPrixNet", &T::Totaux, common::Texte},
-        {"DetailRabais", &T::Listrabais, common::Texte},
-        {"ListNet", &T::ListNet, common::Texte},
-        {"ListStock", &T::StockList, common::Texte},
-        {"DetailRubrique", &T::DetailArticle, common::Texte},
-        {"ListDate", &T::LstDate, DateLigne},
-        {"DetailRubriqueLng", &T::DetailArticle2, common::Texte},
-        {"Acheteur", &T::ListAcheteur, common::Texte},
-        {"TypeRayon", &T::DetailTypeRayon, common::NombreOuVide},
+        {"DetailMarqMod", &T::Description, common::Texte, common::CoupeLargeur},
+        {"DetailPrixNet", &T::PrixTotalPce, common::Texte},
+        {"DetailRabais", &T::RabaisFr, common::Texte},
+        {"ListNet", &T::Prixpce, common::Texte},
+        {"ListStock", &T::CodeStock, common::Texte},
+        {"DetailRubrique", &T::Ligne, common::Texte},
+        {"ListDate", &T::Date, DateLigne},
+        {"DetailRubriqueLng", &T::LigneComplete, common::Texte},
+        {"Acheteur", &T::Acheteur, common::Texte},
+        {"TypeRayon", &T::TypeRayon, common::NombreOuVide},
     };
     return liaisons;
 }
@@ -121,7 +121,7 @@ void ecritLignesPret(db::Database& base, const QString& prefixe, qint32 cle,
         rows.addNew();
         rows["CleClient"] = cle;
         for (const LiaisonLigne& l : liaisonsLigne())
-            if (typeRayon || l.membre != &TextesLigne::DetailTypeRayon)
+            if (typeRayon || l.membre != &TextesLigne::TypeRayon)
                 common::stockeChamp(rows[l.champ], l.conversion, l.regles, t.*l.membre);
         rows.update();
     }
@@ -136,16 +136,16 @@ std::optional<common::BlocClient> clientDuPret(db::Database& base, double numero
 
 TextesLigne ligneAcompte(double montant, const QString& date, const QString& typeRayon) {
     SaisieLigne s;
-    s.Element = QStringLiteral("1");
-    s.ListeRubrique = Acompte;
-    s.Montant = basic::Format(montant, QStringLiteral("#0.00"));
-    s.Rabais = QStringLiteral("0");
-    s.Encaisse = s.Montant;
-    s.TextAcheteur = QStringLiteral(" ");
+    s.Quantite = QStringLiteral("1");
+    s.Rayon = Acompte;
+    s.Prixpce = basic::Format(montant, QStringLiteral("#0.00"));
+    s.RabaisPourcent = QStringLiteral("0");
+    s.PrixTotalPce = s.Prixpce;
+    s.Acheteur = QStringLiteral(" ");
     s.TypeRayon = typeRayon;
-    s.CodeBar = QStringLiteral(" ");
+    s.CodeStock = QStringLiteral(" ");
     s.Description = Acompte;
-    s.date = date;
+    s.Date = date;
     return textesLigne(s, ColonneRabais::Valeur);
 }
 

@@ -68,16 +68,16 @@ till::SaisieLigne Caisse::saisieLigne() const {
 }
 
 void Caisse::ajouteTextes(const till::TextesLigne& t) {
-    DetailArticle->AddItem(t.DetailArticle);
-    DetailTypeRayon->AddItem(t.DetailTypeRayon);
-    ListAcheteur->AddItem(t.ListAcheteur);
-    DetailArticle2->AddItem(t.DetailArticle2);
-    LstDate->AddItem(t.LstDate);
-    Listrabais->AddItem(t.Listrabais);
-    Totaux->AddItem(t.Totaux);
-    ListNet->AddItem(t.ListNet);
-    StockList->AddItem(t.StockList);
-    ListDesc->AddItem(t.ListDesc);
+    DetailArticle->AddItem(t.Ligne);
+    DetailTypeRayon->AddItem(t.TypeRayon);
+    ListAcheteur->AddItem(t.Acheteur);
+    DetailArticle2->AddItem(t.LigneComplete);
+    LstDate->AddItem(t.Date);
+    Listrabais->AddItem(t.RabaisFr);
+    Totaux->AddItem(t.PrixTotalPce);
+    ListNet->AddItem(t.Prixpce);
+    StockList->AddItem(t.CodeStock);
+    ListDesc->AddItem(t.Description);
 }
 
 bool Caisse::ajouteLigne(till::ColonneRabais colonne) {
@@ -204,10 +204,10 @@ void Caisse::codeRubrique(int KeyCode, int Shift) {
                 s.article, s.magasin, basic::CInt(basic::Val(Element->Text())), basic::Date())) {
             Description->setText(a->Description);
             TypeRayon->setText(a->TypeRayon);
-            Montant->setText(a->Montant);
+            Montant->setText(a->Prixpce);
             // The discount recomputes the total, which the article's own total then replaces.
-            Rabais->setText(a->Rabais);
-            Encaisse->setText(a->Encaisse);
+            Rabais->setText(a->RabaisPourcent);
+            Encaisse->setText(a->PrixTotalPce);
             CodeBar->setText(s.codeStock);
             ListeRubrique->setText(basic::Trim(common::debutTexte(a->rubrique, 20)));
             Rabais->setFocus();

@@ -192,7 +192,7 @@ bool Caisse::SoldeFichedeCredit(bool client) {
     e.pret.lignes = {depot.lignes.last()};
     e.acompte = acomptes;
     for (const till::TextesLigne& t : depot.lignes)
-        if (const auto s = till::ligneStock(t.StockList, t.Totaux, t.DetailArticle)) e.stock << *s;
+        if (const auto s = till::ligneStock(t.CodeStock, t.PrixTotalPce, t.Ligne)) e.stock << *s;
 
     std::optional<ImprimanteCaisse> imprimante(std::in_place,
                                                GlbOuvertureCaisse == 1 || e.choixVente.recu);

@@ -63,7 +63,7 @@ std::optional<ArticleStock> ChercheArticleStock(qint32 article, qint16 magasin, 
     ArticleStock a;
     a.Description = stock["Marques"].text() + QStringLiteral(", ") + stock["Modele"].text();
     a.TypeRayon = texteOu(stock, "TypeRayon", QStringLiteral("0"));
-    a.Montant = texteOu(stock, "PrixVente", QStringLiteral("0"));
+    a.Prixpce = texteOu(stock, "PrixVente", QStringLiteral("0"));
     const double prix = stock.value("PrixVente").toDouble();
 
     double rabais = 0;
@@ -74,17 +74,17 @@ std::optional<ArticleStock> ChercheArticleStock(qint32 article, qint16 magasin, 
         const QDate fin = au.isNull() ? today.addDays(-100) : au.toDateTime().date();
         if (du.isValid() && du <= today && today <= fin) {
             rabais = stock.value("SoldePeriode").toDouble();
-            a.Rabais = stock["SoldePeriode"].text();
+            a.RabaisPourcent = stock["SoldePeriode"].text();
         } else {
-            a.Rabais = QStringLiteral("0.00");
+            a.RabaisPourcent = QStringLiteral("0.00");
         }
     } else {
         rabais = stock.value("SoldeFixe").toDouble();
-        a.Rabais = texteOu(stock, "SoldeFixe", QStringLiteral("0"));
+        a.RabaisPourcent = texteOu(stock, "SoldeFixe", QStringLiteral("0"));
     }
     // The unit price is rounded to 0.05 before the quantity multiplies it.
     const double unitaire = basic::Int((100 - rabais) * prix / 100 * 20 + 0.5) / 20;
-    a.Encaisse = basic::Format(unitaire * quantite, QStringLiteral("#,###,###.00"));
+    a.PrixTotalPce = basic::Format(unitaire * quantite, QStringLiteral("#,###,###.00"));
     a.rubrique = texteOu(stock, "Cat3", QStringLiteral("Accessoires"));
     return a;
 }

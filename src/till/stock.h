@@ -31,10 +31,10 @@ StockCode decoupeCodeStock(const QString& code);
 struct ArticleStock {
     QString Description; // brand, ", ", model
     QString TypeRayon;
-    QString Montant;  // unit price
-    QString Rabais;   // discount percentage
-    QString Encaisse; // line total, "#,###,###.00"
-    QString rubrique; // `Cat3`, or "Accessoires"
+    QString Prixpce;
+    QString RabaisPourcent;
+    QString PrixTotalPce; // "#,###,###.00"
+    QString rubrique;     // `Cat3`, or "Accessoires"
 };
 
 // The article of that number and shop in the stock database, priced for the quantity on

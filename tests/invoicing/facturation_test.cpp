@@ -110,6 +110,34 @@ INSTANTIATE_TEST_SUITE_P(
         Recherche{"Quote", "O\"Neil", "", {"O\"Neil Jean"}}, Recherche{"Empty", "", "", {}}),
     testsupport::CaseNames());
 
+// Each column shows its own field of the debtor, the number first for Ok to read.
+TEST_F(InvoicingWindow, TheGridShowsTheSearchsFieldsInItsOrder) {
+    debiteurs({{"Dupont", "Jean"}, {"Dupond", "Paul"}});
+    {
+        db::Recordset d = base->openRecordset("Select * from Debiteur where Prenom = 'Paul'");
+        d.edit();
+        d["Titre"] = "Monsieur";
+        d["Adresse1"] = "Rue du Lac 4";
+        d["Adresse2"] = "Case postale 12";
+        d["Npa"] = "1950";
+        d["Localite"] = "Sion";
+        d.update();
+    }
+    venteCaisse.client.Nom = "Dupond";
+    venteCaisse.client.Prenom = "Paul";
+    Facturation& w = ouvre();
+    ASSERT_EQ(w.DBGrid1->Rows(), 2);
+    QStringList entete, ligne;
+    for (int c = 0; c < w.DBGrid1->Cols(); ++c) {
+        entete << w.DBGrid1->TextMatrix(0, c);
+        ligne << w.DBGrid1->TextMatrix(1, c);
+    }
+    EXPECT_EQ(entete,
+              QStringList({"Numero", "nom", "prenom", "adresse1", "adresse2", "npa", "localite"}));
+    EXPECT_EQ(ligne, QStringList({"2", "Dupond", "Paul", "Rue du Lac 4", "Case postale 12", "1950",
+                                  "Sion"}));
+}
+
 TEST_F(InvoicingWindow, OkOnAnEmptyGridAsksAndWritesNothing) {
     venteCaisse.client.Nom = "Personne";
     Facturation& w = ouvre();

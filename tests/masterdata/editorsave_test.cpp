@@ -359,7 +359,7 @@ TEST_F(ClientCopy, AClientSavedThroughTheProgramIsFoundAtOnce) {
     caisse.bloc.Nom = QStringLiteral("Zurbriggen");
     caisse.bloc.Adresse = QStringLiteral("Zermatt");
     till::ajouteClient(*common::mainDatabase(), caisse);
-    caisse.NumClient = QString::number(cle);
+    caisse.NumeroClient = QString::number(cle);
     caisse.bloc.Nom = QStringLiteral("Zumstein");
     caisse.bloc.Adresse = QStringLiteral("Rue 3");
     till::enregistreClient(*common::mainDatabase(), caisse);

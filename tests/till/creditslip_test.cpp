@@ -463,25 +463,25 @@ TEST_F(CreditSlip, DepositLine) {
         {123456789.5, "01 Acompte              123456789.50   0 123456789.50", "123456789.50"}};
     for (const auto& a : cas) {
         const till::TextesLigne t = till::ligneAcompte(a.montant, "28.02.2024", "6");
-        EXPECT_EQ(t.DetailArticle, QLatin1String(a.detail));
-        EXPECT_EQ(t.DetailArticle2, QString(QLatin1String(a.detail))
-                                        .replace(QStringLiteral("Acompte "),
-                                                 QStringLiteral("Acompte") + QString(31, u' ')));
-        EXPECT_EQ(t.DetailTypeRayon, QStringLiteral("6"));
-        EXPECT_EQ(t.ListAcheteur, QStringLiteral(" "));
-        EXPECT_EQ(t.StockList, QStringLiteral(" "));
-        EXPECT_EQ(t.LstDate, QStringLiteral("28.02.2024"));
-        EXPECT_EQ(t.Listrabais, QStringLiteral("0.00"));
-        EXPECT_EQ(t.Totaux, QLatin1String(a.texte));
-        EXPECT_EQ(t.ListNet, QLatin1String(a.texte));
-        EXPECT_EQ(t.ListDesc, till::Acompte);
-        EXPECT_EQ(common::lireLigne(t.DetailArticle).total, a.montant);
+        EXPECT_EQ(t.Ligne, QLatin1String(a.detail));
+        EXPECT_EQ(t.LigneComplete, QString(QLatin1String(a.detail))
+                                       .replace(QStringLiteral("Acompte "),
+                                                QStringLiteral("Acompte") + QString(31, u' ')));
+        EXPECT_EQ(t.TypeRayon, QStringLiteral("6"));
+        EXPECT_EQ(t.Acheteur, QStringLiteral(" "));
+        EXPECT_EQ(t.CodeStock, QStringLiteral(" "));
+        EXPECT_EQ(t.Date, QStringLiteral("28.02.2024"));
+        EXPECT_EQ(t.RabaisFr, QStringLiteral("0.00"));
+        EXPECT_EQ(t.PrixTotalPce, QLatin1String(a.texte));
+        EXPECT_EQ(t.Prixpce, QLatin1String(a.texte));
+        EXPECT_EQ(t.Description, till::Acompte);
+        EXPECT_EQ(common::lireLigne(t.Ligne).total, a.montant);
         const till::TotauxVente sommes =
-            till::totauxVente({{t.DetailArticle, t.Listrabais, t.ListNet, t.Totaux, t.ListDesc}});
+            till::totauxVente({{t.Ligne, t.RabaisFr, t.Prixpce, t.PrixTotalPce, t.Description}});
         EXPECT_EQ(sommes.acompte, a.montant);
         EXPECT_EQ(sommes.total, 0);
     }
-    EXPECT_EQ(till::ligneAcompte(50, "", "6").DetailArticle.size(), 45);
+    EXPECT_EQ(till::ligneAcompte(50, "", "6").Ligne.size(), 45);
 }
 
 // The open test, exactly: in force and the deposits not equal to the goods.
@@ -543,13 +543,13 @@ TEST_F(CreditSlip, NewSlipWholeOrNothing) {
     EXPECT_EQ(lu->resteDu, QStringLiteral("70.00"));
     ASSERT_EQ(lu->lignes.size(), 2);
     till::TextesLigne coupee = ski;
-    coupee.ListDesc = QString(50, u'x');
-    EXPECT_EQ(lu->lignes[0].ListDesc, coupee.ListDesc);
-    EXPECT_EQ(lu->lignes[0].DetailArticle, ski.DetailArticle);
-    EXPECT_EQ(lu->lignes[0].LstDate, QStringLiteral("04.03.2024"));
-    EXPECT_EQ(lu->lignes[1].DetailArticle, pret.lignes[1].DetailArticle);
-    EXPECT_EQ(lu->lignes[1].StockList, QStringLiteral(" "));
-    EXPECT_EQ(lu->lignes[1].DetailTypeRayon, QStringLiteral("3"));
+    coupee.Description = QString(50, u'x');
+    EXPECT_EQ(lu->lignes[0].Description, coupee.Description);
+    EXPECT_EQ(lu->lignes[0].Ligne, ski.Ligne);
+    EXPECT_EQ(lu->lignes[0].Date, QStringLiteral("04.03.2024"));
+    EXPECT_EQ(lu->lignes[1].Ligne, pret.lignes[1].Ligne);
+    EXPECT_EQ(lu->lignes[1].CodeStock, QStringLiteral(" "));
+    EXPECT_EQ(lu->lignes[1].TypeRayon, QStringLiteral("3"));
     db::Recordset actif = credit()->openRecordset(
         QStringLiteral("Select Actif, PerteDeb from PretClient where Cle = ") +
         QString::number(cle));

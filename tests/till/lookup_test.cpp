@@ -76,7 +76,6 @@ class Lookup : public tilltest::StockInstalled, public ::testing::WithParamInter
 
 class LookupRow : public tilltest::StockInstalled {};
 
-
 TEST_P(Lookup, DiscountAndLineTotal) {
     const LookupCase& c = GetParam();
     addRow("Stock", {{"numero", 5}, {"numMagasin", 1}});
@@ -90,8 +89,8 @@ TEST_P(Lookup, DiscountAndLineTotal) {
 
     const auto article = ChercheArticleStock(5, 1, c.quantite, basic::Date());
     ASSERT_TRUE(article);
-    EXPECT_EQ(article->Rabais, QString::fromUtf8(c.rabais));
-    EXPECT_EQ(article->Encaisse, QString::fromUtf8(c.encaisse));
+    EXPECT_EQ(article->RabaisPourcent, QString::fromUtf8(c.rabais));
+    EXPECT_EQ(article->PrixTotalPce, QString::fromUtf8(c.encaisse));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Lookup, ::testing::ValuesIn(LookupCases),
@@ -111,8 +110,8 @@ TEST_F(LookupRow, FillsEveryFieldOfTheEntryRowWithoutWriting) {
     // Description, TypeRayon, Montant, Rabais, Encaisse and the department, as the row gets them.
     const auto entryRow = [](qint32 numero) {
         const auto a = ChercheArticleStock(numero, 1, 1, basic::Date());
-        return a ? QStringList{a->Description, a->TypeRayon, a->Montant,
-                               a->Rabais,      a->Encaisse,  a->rubrique}
+        return a ? QStringList{a->Description,    a->TypeRayon,    a->Prixpce,
+                               a->RabaisPourcent, a->PrixTotalPce, a->rubrique}
                  : QStringList();
     };
     EXPECT_EQ(entryRow(5),
@@ -151,4 +150,4 @@ TEST(Texts, EnglishScanWarningIsTheFrenchOne) {
               QStringLiteral("Attention le numéro n'est pas correct 13 chiffres"));
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

@@ -57,41 +57,41 @@ protected:
         const auto ligne = [](const char* quantite, const char* rubrique, const char* prix,
                               const char* total, const char* code) {
             till::SaisieLigne s;
-            s.Element = QLatin1String(quantite);
-            s.ListeRubrique = QLatin1String(rubrique);
-            s.Montant = QLatin1String(prix);
-            s.Rabais = QStringLiteral("0");
-            s.Encaisse = QLatin1String(total);
+            s.Quantite = QLatin1String(quantite);
+            s.Rayon = QLatin1String(rubrique);
+            s.Prixpce = QLatin1String(prix);
+            s.RabaisPourcent = QStringLiteral("0");
+            s.PrixTotalPce = QLatin1String(total);
             s.TypeRayon = QStringLiteral("1");
-            s.CodeBar = QLatin1String(code);
+            s.CodeStock = QLatin1String(code);
             return till::textesLigne(s, till::ColonneRabais::Valeur);
         };
         v.lignes << ligne("1", "Ski service", "12.50", "12.50", "0")
                  << ligne("2", "Chaussures", "60.00", "120.00", CodeStockVente);
-        v.TotalAEncaisser = v.ValeurEncaisse = QStringLiteral("132.50");
-        v.LabelPourcent = QStringLiteral("0");
+        v.EncaissementTotal = v.EncaissementArrondi = QStringLiteral("132.50");
+        v.FraisPourcent = QStringLiteral("0");
         v.TypePaiement = QStringLiteral("Comptant");
-        v.ClePret = QString::number(pret);
+        v.CleFiche = QString::number(pret);
         v.client.bloc.Nom = QStringLiteral("Muster");
         v.client.bloc.Prenom = QStringLiteral("Hans");
         v.client.bloc.CAClient = QStringLiteral("100");
-        v.client.NumClient = QString::number(client);
+        v.client.NumeroClient = QString::number(client);
         return v;
     }
 
     // The till showing the sale's lines, for Muster Hans.
     Caisse& montre(Caisse& till) const {
         for (const till::TextesLigne& t : vente().lignes) {
-            till.DetailArticle->AddItem(t.DetailArticle);
-            till.DetailTypeRayon->AddItem(t.DetailTypeRayon);
-            till.ListAcheteur->AddItem(t.ListAcheteur);
-            till.DetailArticle2->AddItem(t.DetailArticle2);
-            till.LstDate->AddItem(t.LstDate);
-            till.Listrabais->AddItem(t.Listrabais);
-            till.Totaux->AddItem(t.Totaux);
-            till.ListNet->AddItem(t.ListNet);
-            till.StockList->AddItem(t.StockList);
-            till.ListDesc->AddItem(t.ListDesc);
+            till.DetailArticle->AddItem(t.Ligne);
+            till.DetailTypeRayon->AddItem(t.TypeRayon);
+            till.ListAcheteur->AddItem(t.Acheteur);
+            till.DetailArticle2->AddItem(t.LigneComplete);
+            till.LstDate->AddItem(t.Date);
+            till.Listrabais->AddItem(t.RabaisFr);
+            till.Totaux->AddItem(t.PrixTotalPce);
+            till.ListNet->AddItem(t.Prixpce);
+            till.StockList->AddItem(t.CodeStock);
+            till.ListDesc->AddItem(t.Description);
         }
         till.CalculeTotauxCaisse();
         till.Text1->setText(QStringLiteral("Muster"));
@@ -222,4 +222,4 @@ TEST_F(Sale, ASaleAcrossMidnightTakesOneMoment) {
         StockInstalled::bytes(till::fichierVentesStock(QStringLiteral("05.03.2024"))).isEmpty());
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

@@ -69,30 +69,30 @@ class Textes : public ::testing::TestWithParam<TexteCase> {};
 TEST_P(Textes, AreWrittenInTheirColumnsAndReadBack) {
     const TexteCase& c = GetParam();
     const TextesLigne t = textesLigne(c.saisie, c.colonne);
-    EXPECT_EQ(t.DetailArticle, QString::fromUtf8(c.detail));
+    EXPECT_EQ(t.Ligne, QString::fromUtf8(c.detail));
     EXPECT_TRUE(refusColonnes(c.saisie, c.colonne).isEmpty());
 
-    const common::LigneLue lue = common::lireLigne(t.DetailArticle);
+    const common::LigneLue lue = common::lireLigne(t.Ligne);
     EXPECT_DOUBLE_EQ(lue.quantite, c.quantite);
     EXPECT_DOUBLE_EQ(lue.prix, c.prix);
     EXPECT_DOUBLE_EQ(lue.rabais, c.rabais);
     EXPECT_DOUBLE_EQ(lue.total, c.total);
     // The hidden twin holds the department in 50 characters and the discount's value.
-    EXPECT_EQ(t.DetailArticle2.size(), t.DetailArticle.size() + 30);
-    const common::LigneLue complete = common::lireLigne(t.DetailArticle2, common::RubriqueComplete);
-    EXPECT_EQ(complete.rubrique, c.saisie.ListeRubrique.left(48).trimmed());
-    EXPECT_DOUBLE_EQ(complete.rabais, basic::Val(c.saisie.Rabais));
+    EXPECT_EQ(t.LigneComplete.size(), t.Ligne.size() + 30);
+    const common::LigneLue complete = common::lireLigne(t.LigneComplete, common::RubriqueComplete);
+    EXPECT_EQ(complete.rubrique, c.saisie.Rayon.left(48).trimmed());
+    EXPECT_DOUBLE_EQ(complete.rabais, basic::Val(c.saisie.RabaisPourcent));
     EXPECT_DOUBLE_EQ(complete.total, c.total);
 
     if (c.colonnesDeLaLigne) {
         // A line that keeps its columns reads the same by the fixed positions.
-        const QString& d = t.DetailArticle;
+        const QString& d = t.Ligne;
         EXPECT_EQ(d.size(), 45);
         EXPECT_DOUBLE_EQ(lue.quantite, basic::Val(d.left(2)));
         EXPECT_DOUBLE_EQ(lue.prix, basic::Val(d.mid(24, 9).trimmed()));
         EXPECT_DOUBLE_EQ(lue.rabais, basic::Val(d.mid(34, 2)));
         EXPECT_DOUBLE_EQ(lue.total, basic::Val(d.mid(37).trimmed()));
-        EXPECT_EQ(complete.rubrique, t.DetailArticle2.mid(2, 49).trimmed());
+        EXPECT_EQ(complete.rubrique, t.LigneComplete.mid(2, 49).trimmed());
     }
 }
 
@@ -101,20 +101,20 @@ INSTANTIATE_TEST_SUITE_P(Till, Textes, ::testing::ValuesIn(TexteCases),
 
 TEST(Textes, TheHiddenListsOfALine) {
     SaisieLigne s = saisie("3", "Ski", "40", "15", "100");
-    s.CodeBar = "310123456702";
+    s.CodeStock = "310123456702";
     s.Description = "Atomic, Redster";
     s.TypeRayon = "";
     const TextesLigne t = textesLigne(s, ColonneRabais::Valeur);
-    EXPECT_EQ(t.DetailTypeRayon, "0");
-    EXPECT_EQ(t.ListAcheteur, "Muster Hans-Pet");
-    EXPECT_EQ(t.LstDate, "14.02.2024");
-    EXPECT_EQ(t.Listrabais, "20.00");
-    EXPECT_EQ(t.Totaux, "100.00");
-    EXPECT_EQ(t.ListNet, "40.00");
-    EXPECT_EQ(t.StockList, "310123456702");
-    EXPECT_EQ(t.ListDesc, "Atomic, Redster");
+    EXPECT_EQ(t.TypeRayon, "0");
+    EXPECT_EQ(t.Acheteur, "Muster Hans-Pet");
+    EXPECT_EQ(t.Date, "14.02.2024");
+    EXPECT_EQ(t.RabaisFr, "20.00");
+    EXPECT_EQ(t.PrixTotalPce, "100.00");
+    EXPECT_EQ(t.Prixpce, "40.00");
+    EXPECT_EQ(t.CodeStock, "310123456702");
+    EXPECT_EQ(t.Description, "Atomic, Redster");
     // A total above the price times the quantity leaves a negative discount amount.
-    EXPECT_EQ(textesLigne(saisie("1", "Ski", "10", "0", "12"), ColonneRabais::Valeur).Listrabais,
+    EXPECT_EQ(textesLigne(saisie("1", "Ski", "10", "0", "12"), ColonneRabais::Valeur).RabaisFr,
               "-2.00");
 }
 
@@ -136,9 +136,9 @@ TEST(Textes, AreRefusedBeyondTheirColumns) {
     };
     for (const auto& [s, refus] : cases) {
         EXPECT_EQ(!refusColonnes(s, ColonneRabais::Texte).isEmpty(), refus)
-            << s.Element.toStdString() << ' ' << s.Montant.toStdString() << ' '
-            << s.Rabais.toStdString() << ' ' << s.Encaisse.toStdString();
+            << s.Quantite.toStdString() << ' ' << s.Prixpce.toStdString() << ' '
+            << s.RabaisPourcent.toStdString() << ' ' << s.PrixTotalPce.toStdString();
     }
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE

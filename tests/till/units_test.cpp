@@ -37,7 +37,6 @@ protected:
     QString path() const { return sys::toLinuxPath(fichierVentesStock(Jour)); }
 };
 
-
 TEST_F(Units, NameOfTheDayInTheImportFolder) {
     EXPECT_EQ(fichierVentesStock(Jour),
               GlbEmplacementProgramme + QStringLiteral("\\Importe\\VtStockFN05.03.2024.lst"));
@@ -120,7 +119,6 @@ TEST_F(Units, TwoProcessesLoseNoRecord) {
             EXPECT_TRUE(articles.contains(k * 100000 + i)) << k << ' ' << i;
 }
 
-
 // A unit waiting in the database, with the header number kept before its writing began (none:
 // its writing never began).
 void enAttente(db::Database& base, std::optional<qint32> avant) {
@@ -133,7 +131,6 @@ void enAttente(db::Database& base, std::optional<qint32> avant) {
     if (avant) u["Avant"] = *avant;
     u.update();
 }
-
 
 // A waiting unit reaches its file once, wherever a stop left its writing: not begun, cut off
 // after its record, or after its header; another workstation's unit after it meanwhile.
@@ -198,17 +195,17 @@ TEST_F(Units, AKillBetweenTheTwoWritesTearsNoHeader) {
 TEST_F(Units, SalesKilledThenRestartedWriteEveryUnitOnce) {
     addRow("Stock", {{"numero", 4711}, {"numMagasin", 1}});
     till::SaisieLigne s;
-    s.Element = QStringLiteral("3");
-    s.ListeRubrique = QStringLiteral("Chaussures");
-    s.Montant = QStringLiteral("10.00");
-    s.Rabais = QStringLiteral("0");
-    s.Encaisse = QStringLiteral("30.00");
-    s.CodeBar = QStringLiteral("100000471103");
+    s.Quantite = QStringLiteral("3");
+    s.Rayon = QStringLiteral("Chaussures");
+    s.Prixpce = QStringLiteral("10.00");
+    s.RabaisPourcent = QStringLiteral("0");
+    s.PrixTotalPce = QStringLiteral("30.00");
+    s.CodeStock = QStringLiteral("100000471103");
     till::Vente vente;
     vente.moment = testsupport::testNow();
     vente.lignes << till::textesLigne(s, till::ColonneRabais::Valeur);
-    vente.TotalAEncaisser = QStringLiteral("30.00");
-    vente.ClePret = QStringLiteral("0");
+    vente.EncaissementTotal = QStringLiteral("30.00");
+    vente.CleFiche = QStringLiteral("0");
     for (int essai = 0; essai < 10; ++essai) {
         ASSERT_TRUE(testsupport::killMidway([&](const std::function<void()>& premier) {
             const auto base = db::Database::open(sys::toLinuxPath(GlbBase));
@@ -231,4 +228,4 @@ TEST_F(Units, SalesKilledThenRestartedWriteEveryUnitOnce) {
     }
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
