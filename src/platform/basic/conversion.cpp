@@ -4,6 +4,8 @@
 #include "platform/basic/error.h"
 #include "platform/basic/serialdate.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -143,7 +145,7 @@ double roundHalfEven(double value) {
 template <typename T> T wholeNumber(double value) {
     const double r = roundHalfEven(value);
     if (!(r >= std::numeric_limits<T>::min() && r <= std::numeric_limits<T>::max()))
-        throw Error(err::Overflow, QStringLiteral("Overflow"));
+        throw Error(err::Overflow, QCoreApplication::translate("basic", "Overflow"));
     return static_cast<T>(r);
 }
 
@@ -169,11 +171,13 @@ double CDbl(const QString& text) {
     case Parsed::Number:
         return value;
     case Parsed::TooLarge:
-        throw Error(err::Overflow, QStringLiteral("Overflow"));
+        throw Error(err::Overflow, QCoreApplication::translate("basic", "Overflow"));
     case Parsed::NoNumber:
         break;
     }
-    throw Error(err::TypeMismatch, QStringLiteral("Type mismatch: '%1' is not a number").arg(text));
+    throw Error(
+        err::TypeMismatch,
+        QCoreApplication::translate("basic", "Type mismatch: '%1' is not a number").arg(text));
 }
 
 qint16 CInt(double value) {
@@ -218,8 +222,9 @@ double Fix(double value) {
 
 double Round(double value, int digits) {
     if (digits < 0 || digits > MaxRoundDigits)
-        throw Error(err::InvalidCall,
-                    QStringLiteral("Invalid procedure call: Round to %1 digits").arg(digits));
+        throw Error(err::InvalidCall, QCoreApplication::translate(
+                                          "basic", "Invalid procedure call: Round to %1 digits")
+                                          .arg(digits));
     detail::Decimal d(value);
     d.roundTo(digits, true);
     return d.toDouble();

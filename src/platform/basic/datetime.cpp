@@ -3,6 +3,7 @@
 #include "platform/basic/error.h"
 #include "platform/basic/serialdate.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <optional>
 
@@ -42,8 +43,9 @@ std::optional<QDateTime> parseDate(const QString& text) {
 QDateTime dateOrThrow(const QString& text) {
     const auto parsed = parseDate(text);
     if (!parsed)
-        throw Error(err::TypeMismatch,
-                    QStringLiteral("Type mismatch: '%1' is not a date").arg(text));
+        throw Error(
+            err::TypeMismatch,
+            QCoreApplication::translate("basic", "Type mismatch: '%1' is not a date").arg(text));
     return *parsed;
 }
 
@@ -70,16 +72,18 @@ QDate DateSerial(int year, int month, int day) {
     if (y >= FirstYear && y <= LastYear)
         result = QDate(int(y), int(months - y * 12) + 1, 1).addDays(qint64(day) - 1);
     if (!result.isValid() || result.year() < FirstYear || result.year() > LastYear)
-        throw Error(err::InvalidCall,
-                    QStringLiteral("Invalid procedure call: DateSerial(%1, %2, %3)")
-                        .arg(year)
-                        .arg(month)
-                        .arg(day));
+        throw Error(err::InvalidCall, QCoreApplication::translate(
+                                          "basic", "Invalid procedure call: DateSerial(%1, %2, %3)")
+                                          .arg(year)
+                                          .arg(month)
+                                          .arg(day));
     return result;
 }
 
 int Weekday(const QDate& date) {
-    if (!date.isValid()) throw Error(err::TypeMismatch, QStringLiteral("Type mismatch: no date"));
+    if (!date.isValid())
+        throw Error(err::TypeMismatch,
+                    QCoreApplication::translate("basic", "Type mismatch: no date"));
     return date.dayOfWeek() % 7 + 1;
 }
 

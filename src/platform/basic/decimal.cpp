@@ -2,6 +2,8 @@
 
 #include "platform/basic/error.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -30,7 +32,8 @@ bool Decimal::readCents(double magnitude) {
 }
 
 Decimal::Decimal(double value) {
-    if (!std::isfinite(value)) throw Error(err::Overflow, QStringLiteral("Overflow"));
+    if (!std::isfinite(value))
+        throw Error(err::Overflow, QCoreApplication::translate("basic", "Overflow"));
     negative_ = std::signbit(value);
     if (value == 0) return;
     // Amounts and counts, the most of what lists show, are read without the scientific text.

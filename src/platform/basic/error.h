@@ -43,6 +43,11 @@ constexpr int InvalidFileFormat = 321;
 QString shownPath(const QString& path);
 void setShownPath(QString (*name)(const QString& path));
 
+// A runtime error about one file (53, 58, 62, 75 or 76): the number's text in the program's
+// language naming the file `name` as the shop knows it (shownPath of a path of this machine, or
+// a path of the settings as written), then the system's reason when there is one.
+Error fileError(int number, const QString& name, const QString& reason = {});
+
 // Throws the error of a file that could not be opened or written: 76 when its folder does not
 // exist, 75 otherwise, with the path and the system's reason in the description.
 [[noreturn]] void throwFileError(const QString& path, const QString& reason);

@@ -5,6 +5,7 @@
 #include "platform/basic/error.h"
 #include "platform/basic/serialdate.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace basic {
@@ -46,8 +47,10 @@ NumberPattern readPattern(const QString& pattern) {
     if (fixedPattern(pattern, f)) return f;
     for (const QChar c : pattern)
         if (!QStringLiteral("#0,.").contains(c))
-            throw Error(err::InvalidCall,
-                        QStringLiteral("Invalid procedure call: number pattern '%1'").arg(pattern));
+            throw Error(
+                err::InvalidCall,
+                QCoreApplication::translate("basic", "Invalid procedure call: number pattern '%1'")
+                    .arg(pattern));
     const qsizetype point = pattern.indexOf(u'.');
     const QString integer = point < 0 ? pattern : pattern.left(point);
     const QString fraction = point < 0 ? QString() : pattern.mid(point + 1).remove(u',');
@@ -143,8 +146,9 @@ QString formatToken(const QDateTime& value, const Token& t) {
         }
     }
     if (letter == 'y' && t.count == 4) return QString::number(date.year());
-    throw Error(err::InvalidCall, QStringLiteral("Invalid procedure call: date pattern '%1'")
-                                      .arg(QString(t.count, t.letter)));
+    throw Error(err::InvalidCall,
+                QCoreApplication::translate("basic", "Invalid procedure call: date pattern '%1'")
+                    .arg(QString(t.count, t.letter)));
 }
 
 } // namespace

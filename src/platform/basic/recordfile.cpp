@@ -2,6 +2,7 @@
 
 #include "platform/basic/error.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <cerrno>
@@ -13,8 +14,9 @@ namespace basic {
 
 RecordFile::RecordFile(const QString& path, int recordLength) : file_(path), length_(recordLength) {
     if (recordLength < 1)
-        throw Error(err::BadRecordLength,
-                    QStringLiteral("Bad record length: %1").arg(recordLength));
+        throw Error(
+            err::BadRecordLength,
+            QCoreApplication::translate("basic", "Bad record length: %1").arg(recordLength));
     if (!file_.open(QIODevice::ReadWrite)) throwFileError(file_.fileName(), file_.errorString());
 }
 
@@ -24,7 +26,8 @@ qint64 RecordFile::recordCount() const {
 
 void RecordFile::seek(qint64 record) {
     if (record < 1)
-        throw Error(err::BadRecordNumber, QStringLiteral("Bad record number: %1").arg(record));
+        throw Error(err::BadRecordNumber,
+                    QCoreApplication::translate("basic", "Bad record number: %1").arg(record));
     if (!file_.seek((record - 1) * length_)) throwFileError(file_.fileName(), file_.errorString());
 }
 
@@ -37,10 +40,11 @@ QByteArray RecordFile::get(qint64 record) {
 
 void RecordFile::put(qint64 record, const QByteArray& bytes) {
     if (bytes.size() > length_)
-        throw Error(err::BadRecordLength,
-                    QStringLiteral("Bad record length: %1 bytes for records of %2")
-                        .arg(bytes.size())
-                        .arg(length_));
+        throw Error(
+            err::BadRecordLength,
+            QCoreApplication::translate("basic", "Bad record length: %1 bytes for records of %2")
+                .arg(bytes.size())
+                .arg(length_));
     // Extended explicitly: a write past the end would leave the gap undefined on some systems.
     const qint64 offset = (record - 1) * length_;
     if (record >= 1 && offset > file_.size() && !file_.resize(offset))
@@ -60,9 +64,10 @@ void RecordFile::lock() {
     while (fcntl(file_.handle(), F_SETLKW, &whole) == -1) {
         const int reason = errno;
         if (reason == EINTR) continue;
-        throw Error(err::PermissionDenied, QStringLiteral("Permission denied: cannot lock %1 (%2)")
-                                               .arg(shownPath(file_.fileName()),
-                                                    QString::fromLocal8Bit(strerror(reason))));
+        throw Error(
+            err::PermissionDenied,
+            QCoreApplication::translate("basic", "Permission denied: cannot lock %1 (%2)")
+                .arg(shownPath(file_.fileName()), QString::fromLocal8Bit(strerror(reason))));
     }
 }
 
@@ -73,9 +78,10 @@ void RecordFile::sync() {
 
 const char* Record::at(int offset, int size) const {
     if (offset < 0 || offset > bytes_.size() - size)
-        throw Error(
-            err::BadRecordLength,
-            QStringLiteral("Bad record length: field at %1 of %2 bytes").arg(offset).arg(size));
+        throw Error(err::BadRecordLength, QCoreApplication::translate(
+                                              "basic", "Bad record length: field at %1 of %2 bytes")
+                                              .arg(offset)
+                                              .arg(size));
     return bytes_.constData() + offset;
 }
 

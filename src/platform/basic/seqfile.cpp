@@ -44,7 +44,8 @@ QString writeItem(const QVariant& item) {
     }
     default:
         throw Error(err::TypeMismatch,
-                    QStringLiteral("Type mismatch: cannot write a %1").arg(item.typeName()));
+                    QCoreApplication::translate("basic", "Type mismatch: cannot write a %1")
+                        .arg(item.typeName()));
     }
 }
 
@@ -54,8 +55,7 @@ SeqReader::SeqReader(const QString& path, Content content) : path_(path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (QFileInfo(QFileInfo(path).absolutePath()).isDir() && !file.exists())
-            throw Error(err::FileNotFound,
-                        QStringLiteral("File not found: %1").arg(shownPath(path)));
+            throw fileError(err::FileNotFound, shownPath(path));
         throwFileError(path, file.errorString());
     }
     const QByteArray bytes = file.readAll();
@@ -74,9 +74,7 @@ SeqReader::SeqReader(const QString& path, Content content) : path_(path) {
 }
 
 void SeqReader::checkNotAtEnd() const {
-    if (atEnd())
-        throw Error(err::InputPastEnd,
-                    QStringLiteral("Input past end of file: %1").arg(shownPath(path_)));
+    if (atEnd()) throw fileError(err::InputPastEnd, shownPath(path_));
 }
 
 bool SeqReader::atLineEnd() const {
@@ -161,14 +159,16 @@ SeqWriter::~SeqWriter() {
 
 void SeqWriter::put(const QString& text) {
     if (!file_)
-        throw Error(err::FileAccess,
-                    QStringLiteral("File already closed: %1").arg(shownPath(path_)));
+        throw Error(
+            err::FileAccess,
+            QCoreApplication::translate("basic", "File already closed: %1").arg(shownPath(path_)));
     // A short write reports no error of its own: stop here, so close() never commits it.
     const QByteArray bytes = toCp1252(text);
     if (file_->write(bytes) != bytes.size()) {
         if (auto* save = qobject_cast<QSaveFile*>(file_.get())) save->cancelWriting();
         file_.reset();
-        throwFileError(path_, QStringLiteral("the file could not be written whole"));
+        throwFileError(path_,
+                       QCoreApplication::translate("basic", "the file could not be written whole"));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/basic/error.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace basic {
@@ -34,7 +36,8 @@ double toSerial(const QDateTime& dt) {
 
 QDateTime fromSerial(double serial) {
     if (!(serial > FirstSerial - 1 && serial < EndSerial))
-        throw Error(err::Overflow, QStringLiteral("Overflow: %1 is no date").arg(serial));
+        throw Error(err::Overflow,
+                    QCoreApplication::translate("basic", "Overflow: %1 is no date").arg(serial));
     const double whole = std::trunc(serial);
     double fraction = std::fabs(serial - whole);
     // Round to the millisecond so that 0.5 + float noise gives exactly 12:00:00.

@@ -3,6 +3,8 @@
 #include "platform/basic/cp1252.h"
 #include "platform/basic/error.h"
 
+#include <QCoreApplication>
+
 namespace basic {
 
 namespace {
@@ -14,7 +16,8 @@ constexpr int MaxRepeat = 64 * 1024 * 1024 / int(sizeof(QChar));
 void check(bool valid, const char* function) {
     if (!valid)
         throw Error(err::InvalidCall,
-                    QStringLiteral("Invalid procedure call: %1").arg(QLatin1String(function)));
+                    QCoreApplication::translate("basic", "Invalid procedure call: %1")
+                        .arg(QLatin1String(function)));
 }
 
 bool inCodePage(QChar c) {
@@ -104,8 +107,9 @@ QString Space(int count) {
 QString String(int count, const QString& text) {
     check(count >= 0 && !text.isEmpty(), "String");
     if (count > MaxRepeat)
-        throw Error(err::OutOfStringSpace,
-                    QStringLiteral("Out of string space: %1 characters").arg(count));
+        throw Error(
+            err::OutOfStringSpace,
+            QCoreApplication::translate("basic", "Out of string space: %1 characters").arg(count));
     return QString(count, text[0]);
 }
 

@@ -135,13 +135,13 @@ void checkCopy(const QString& copy, const Contents& expected) {
         throw basic::Error(
             err::UnrecognizedFormat,
             QCoreApplication::translate("db", "The compacted copy '%1' is damaged: %2")
-                .arg(copy, verdict));
+                .arg(basic::shownPath(copy), verdict));
     if (!(Contents::of(*database) == expected))
         throw basic::Error(err::UnrecognizedFormat,
                            QCoreApplication::translate(
                                "db", "The compacted copy '%1' differs from the database in its "
                                      "tables or rows.")
-                               .arg(copy));
+                               .arg(basic::shownPath(copy)));
 }
 
 // The renames are only safe once they are on the disk too.
@@ -172,11 +172,13 @@ void removeDatabaseFile(const QString& path) {
 // them gets a copy (written aside and renamed by Qt, so never half there).
 void keepPrevious(const QString& file, const QString& previous) {
     if (QFileInfo::exists(previous) && !QFile::remove(previous))
-        throwFileError(QCoreApplication::translate("db", "Cannot remove '%1'").arg(previous));
+        throwFileError(QCoreApplication::translate("db", "Cannot remove '%1'")
+                           .arg(basic::shownPath(previous)));
     if (::link(QFile::encodeName(file).constData(), QFile::encodeName(previous).constData()) == 0)
         return;
     if (!QFile::copy(file, previous))
-        throwFileError(QCoreApplication::translate("db", "Cannot copy to '%1'").arg(previous));
+        throwFileError(QCoreApplication::translate("db", "Cannot copy to '%1'")
+                           .arg(basic::shownPath(previous)));
 }
 
 // Removes the copy it guards unless the copy has taken the file's place.
@@ -233,22 +235,25 @@ void copyDatabase(const QString& from, const QString& to) {
         throw basic::Error(
             basic::err::InvalidCall,
             QCoreApplication::translate("db", "The database '%1' cannot be copied onto itself.")
-                .arg(from));
+                .arg(basic::shownPath(from)));
     const auto destination = Database::create(to);
     sqlite3_backup* backup =
         sqlite3_backup_init(destination->handle(), "main", source->handle(), "main");
     if (!backup)
         throwSqlite(destination->handle(), sqlite3_errcode(destination->handle()),
-                    QCoreApplication::translate("db", "Copy of '%1' to '%2'").arg(from, to));
+                    QCoreApplication::translate("db", "Copy of '%1' to '%2'")
+                        .arg(basic::shownPath(from), basic::shownPath(to)));
     const int stepped = sqlite3_backup_step(backup, -1);
     // A lock that did not come free is no lasting error: finish reports it as success.
     const int finished = sqlite3_backup_finish(backup);
     if (finished != SQLITE_OK)
         throwSqlite(destination->handle(), finished,
-                    QCoreApplication::translate("db", "Copy of '%1' to '%2'").arg(from, to));
+                    QCoreApplication::translate("db", "Copy of '%1' to '%2'")
+                        .arg(basic::shownPath(from), basic::shownPath(to)));
     if (stepped != SQLITE_DONE)
         throwSqlite(nullptr, stepped,
-                    QCoreApplication::translate("db", "Copy of '%1' to '%2'").arg(from, to));
+                    QCoreApplication::translate("db", "Copy of '%1' to '%2'")
+                        .arg(basic::shownPath(from), basic::shownPath(to)));
 }
 
 void compactDatabase(const QString& path, const std::function<void(CompactionStep)>& onStep) {
@@ -286,16 +291,16 @@ void compactDatabase(const QString& path, const std::function<void(CompactionSte
     announce(CompactionStep::Check);
     checkCopy(copy, contents);
     if (!QFile::setPermissions(copy, QFile::permissions(file)))
-        throw basic::Error(
-            basic::err::FileAccess,
-            QCoreApplication::translate("db", "Cannot set the permissions of '%1'.").arg(copy));
+        throw basic::Error(basic::err::FileAccess,
+                           QCoreApplication::translate("db", "Cannot set the permissions of '%1'.")
+                               .arg(basic::shownPath(copy)));
 
     announce(CompactionStep::KeepPrevious);
     keepPrevious(file, previousName(file));
     announce(CompactionStep::Replace);
     if (!renameOver(copy, file))
-        throwFileError(
-            QCoreApplication::translate("db", "Cannot rename '%1' to '%2'").arg(copy, file));
+        throwFileError(QCoreApplication::translate("db", "Cannot rename '%1' to '%2'")
+                           .arg(basic::shownPath(copy), basic::shownPath(file)));
     guard.release();
     syncFolder(QFileInfo(file).absolutePath());
 }

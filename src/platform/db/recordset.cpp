@@ -1308,7 +1308,9 @@ BlockRows::BlockRows(Database& database, const QString& keys, const QString& fie
     try {
         s = database.prepare(keysQuery.sql);
     } catch (const basic::Error& e) {
-        throw basic::Error(e.number(), e.description() + " in query '" + keys + "'");
+        throw basic::Error(
+            e.number(),
+            QCoreApplication::translate("db", "%1 in query '%2'").arg(e.description(), keys));
     }
     bindAll(s, keysQuery.params);
     int rc;

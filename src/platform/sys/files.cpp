@@ -15,10 +15,6 @@ namespace sys {
 
 namespace {
 
-[[noreturn]] void fail(int number, const char* what, const QString& path) {
-    throw basic::Error(number, QStringLiteral("%1: %2").arg(QLatin1String(what), path));
-}
-
 // Windows wildcards know only '*' and '?'; every other character, '[' included, stands for itself.
 QRegularExpression wildcard(const QString& pattern) {
     QString expression;
@@ -36,7 +32,7 @@ QRegularExpression wildcard(const QString& pattern) {
 
 void requireFolderOf(const QString& linuxPath, const QString& path) {
     if (!QFileInfo(linuxPath).dir().exists())
-        fail(basic::err::PathNotFound, "Path not found", path);
+        throw basic::fileError(basic::err::PathNotFound, path);
 }
 
 } // namespace
@@ -58,48 +54,47 @@ void copyFile(const QString& from, const QString& to) {
     const QString source = toLinuxPath(from);
     const QString target = toLinuxPath(to);
     const QFileInfo sourceInfo(source);
-    if (!sourceInfo.exists()) fail(basic::err::FileNotFound, "File not found", from);
+    if (!sourceInfo.exists()) throw basic::fileError(basic::err::FileNotFound, from);
     requireFolderOf(target, to);
     if (sourceInfo.isDir() || QFileInfo(target).isDir())
-        fail(basic::err::FileAccess, "Path/File access error", sourceInfo.isDir() ? from : to);
+        throw basic::fileError(basic::err::FileAccess, sourceInfo.isDir() ? from : to);
 
     // Written beside the target and renamed over it: a failed copy leaves the old target whole.
     QFile in(source);
     QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly)) fail(basic::err::FileAccess, "Path/File access error", from);
-    if (!out.open(QIODevice::WriteOnly)) fail(basic::err::FileAccess, "Path/File access error", to);
+    if (!in.open(QIODevice::ReadOnly)) throw basic::fileError(basic::err::FileAccess, from);
+    if (!out.open(QIODevice::WriteOnly)) throw basic::fileError(basic::err::FileAccess, to);
     // A short write reports no error of its own: commit only when every byte went out.
     bool copied = true;
     while (copied && !in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
         copied = !chunk.isEmpty() && out.write(chunk) == chunk.size();
     }
-    if (!copied || !out.commit()) fail(basic::err::FileAccess, "Path/File access error", to);
+    if (!copied || !out.commit()) throw basic::fileError(basic::err::FileAccess, to);
     QFile::setPermissions(target, sourceInfo.permissions());
 }
 
 void renameFile(const QString& from, const QString& to) {
     const QString source = toLinuxPath(from);
     const QString target = toLinuxPath(to);
-    if (!QFileInfo::exists(source)) fail(basic::err::FileNotFound, "File not found", from);
-    if (QFileInfo::exists(target)) fail(basic::err::FileAlreadyExists, "File already exists", to);
+    if (!QFileInfo::exists(source)) throw basic::fileError(basic::err::FileNotFound, from);
+    if (QFileInfo::exists(target)) throw basic::fileError(basic::err::FileAlreadyExists, to);
     requireFolderOf(target, to);
-    if (!QDir().rename(source, target)) fail(basic::err::FileAccess, "Path/File access error", to);
+    if (!QDir().rename(source, target)) throw basic::fileError(basic::err::FileAccess, to);
 }
 
 void removeFile(const QString& path) {
     const QString file = toLinuxPath(path);
     const QFileInfo info(file);
-    if (!info.exists()) fail(basic::err::FileNotFound, "File not found", path);
-    if (info.isDir() || !QFile::remove(file))
-        fail(basic::err::FileAccess, "Path/File access error", path);
+    if (!info.exists()) throw basic::fileError(basic::err::FileNotFound, path);
+    if (info.isDir() || !QFile::remove(file)) throw basic::fileError(basic::err::FileAccess, path);
 }
 
 void makeDirectory(const QString& path) {
     const QString folder = toLinuxPath(path);
-    if (QFileInfo::exists(folder)) fail(basic::err::FileAccess, "Path/File access error", path);
+    if (QFileInfo::exists(folder)) throw basic::fileError(basic::err::FileAccess, path);
     requireFolderOf(folder, path);
-    if (!QDir().mkdir(folder)) fail(basic::err::FileAccess, "Path/File access error", path);
+    if (!QDir().mkdir(folder)) throw basic::fileError(basic::err::FileAccess, path);
 }
 
 } // namespace sys

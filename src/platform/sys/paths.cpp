@@ -31,8 +31,7 @@ QString shown(const QString& path) {
 }
 
 [[noreturn]] void refuse(const QString& path) {
-    throw basic::Error(basic::err::FileAccess,
-                       QStringLiteral("Path/File access error: %1").arg(shown(path)));
+    throw basic::fileError(basic::err::FileAccess, shown(path));
 }
 
 // How `name` is spelled in `folder` on disk, or an empty text when the folder has no such name.

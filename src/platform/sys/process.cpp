@@ -79,8 +79,7 @@ ProgramEnd runCommandLine(const QString& commandLine, const QStringList& argumen
     QProcess process;
     if (executable) process.start(*executable, command->arguments + arguments);
     if (!executable || !process.waitForStarted()) {
-        throw basic::Error(basic::err::FileNotFound,
-                           QStringLiteral("File not found: ") + commandLine);
+        throw basic::fileError(basic::err::FileNotFound, commandLine);
     }
     if (process.state() != QProcess::NotRunning) {
         QEventLoop loop;

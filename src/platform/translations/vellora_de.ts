@@ -887,4 +887,154 @@
         <translation>Die Kopie für die Kundensuche %1 kann nicht erstellt werden: %2</translation>
     </message>
 </context>
+<context>
+    <name>basic</name>
+    <message>
+        <source>Bad record length: %1</source>
+        <translation>Falsche Datensatzlänge: %1</translation>
+    </message>
+    <message>
+        <source>Bad record length: %1 bytes for records of %2</source>
+        <translation>Falsche Datensatzlänge: %1 Bytes für Datensätze von %2</translation>
+    </message>
+    <message>
+        <source>Bad record length: field at %1 of %2 bytes</source>
+        <translation>Falsche Datensatzlänge: Feld bei %1 mit %2 Bytes</translation>
+    </message>
+    <message>
+        <source>Bad record number: %1</source>
+        <translation>Falsche Datensatznummer: %1</translation>
+    </message>
+    <message>
+        <source>File already closed: %1</source>
+        <translation>Datei bereits geschlossen: %1</translation>
+    </message>
+    <message>
+        <source>File already exists: %1</source>
+        <translation>Datei existiert bereits: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Input past end of file: %1</source>
+        <translation>Einlesen hinter Dateiende: %1</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: %1</source>
+        <translation>Unzulässiger Prozeduraufruf: %1</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: DateSerial(%1, %2, %3)</source>
+        <translation>Unzulässiger Prozeduraufruf: DateSerial(%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: Round to %1 digits</source>
+        <translation>Unzulässiger Prozeduraufruf: Round auf %1 Stellen</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: date pattern &apos;%1&apos;</source>
+        <translation>Unzulässiger Prozeduraufruf: Datumsformat &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: number pattern &apos;%1&apos;</source>
+        <translation>Unzulässiger Prozeduraufruf: Zahlenformat &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Out of string space: %1 characters</source>
+        <translation>Nicht genügend Zeichenfolgenspeicher: %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 is no date</source>
+        <translation>Überlauf: %1 ist kein Datum</translation>
+    </message>
+    <message>
+        <source>Path not found: %1</source>
+        <translation>Pfad nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1</source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei: %1</translation>
+    </message>
+    <message>
+        <source>Permission denied: cannot lock %1 (%2)</source>
+        <translation>Zugriff verweigert: %1 kann nicht gesperrt werden (%2)</translation>
+    </message>
+    <message>
+        <source>Type mismatch: &apos;%1&apos; is not a date</source>
+        <translation>Typen unverträglich: &apos;%1&apos; ist kein Datum</translation>
+    </message>
+    <message>
+        <source>Type mismatch: &apos;%1&apos; is not a number</source>
+        <translation>Typen unverträglich: &apos;%1&apos; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Type mismatch: cannot write a %1</source>
+        <translation>Typen unverträglich: ein %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Type mismatch: no date</source>
+        <translation>Typen unverträglich: kein Datum</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole</source>
+        <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>Cannot remove last non-fixed row</source>
+        <translation>Die letzte nicht fixierte Zeile kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Form already displayed; can&apos;t show modally</source>
+        <translation>Formular wird bereits angezeigt; kann nicht modal angezeigt werden</translation>
+    </message>
+    <message>
+        <source>Invalid Col value</source>
+        <translation>Ungültiger Col-Wert</translation>
+    </message>
+    <message>
+        <source>Invalid FixedCols value</source>
+        <translation>Ungültiger FixedCols-Wert</translation>
+    </message>
+    <message>
+        <source>Invalid FixedRows value</source>
+        <translation>Ungültiger FixedRows-Wert</translation>
+    </message>
+    <message>
+        <source>Invalid Row value</source>
+        <translation>Ungültiger Row-Wert</translation>
+    </message>
+    <message>
+        <source>Invalid index</source>
+        <translation>Ungültiger Index</translation>
+    </message>
+    <message>
+        <source>Invalid picture: %1</source>
+        <translation>Ungültiges Bild: %1</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Unzulässiger Prozeduraufruf oder unzulässiges Argument</translation>
+    </message>
+    <message>
+        <source>Invalid property array index</source>
+        <translation>Ungültiger Index für Eigenschaftenfeld</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Ungültiger Eigenschaftswert</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+</context>
 </TS>

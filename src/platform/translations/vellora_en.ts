@@ -887,4 +887,154 @@
         <translation>The client-search copy %1 cannot be made: %2</translation>
     </message>
 </context>
+<context>
+    <name>basic</name>
+    <message>
+        <source>Bad record length: %1</source>
+        <translation>Bad record length: %1</translation>
+    </message>
+    <message>
+        <source>Bad record length: %1 bytes for records of %2</source>
+        <translation>Bad record length: %1 bytes for records of %2</translation>
+    </message>
+    <message>
+        <source>Bad record length: field at %1 of %2 bytes</source>
+        <translation>Bad record length: field at %1 of %2 bytes</translation>
+    </message>
+    <message>
+        <source>Bad record number: %1</source>
+        <translation>Bad record number: %1</translation>
+    </message>
+    <message>
+        <source>File already closed: %1</source>
+        <translation>File already closed: %1</translation>
+    </message>
+    <message>
+        <source>File already exists: %1</source>
+        <translation>File already exists: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Input past end of file: %1</source>
+        <translation>Input past end of file: %1</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: %1</source>
+        <translation>Invalid procedure call: %1</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: DateSerial(%1, %2, %3)</source>
+        <translation>Invalid procedure call: DateSerial(%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: Round to %1 digits</source>
+        <translation>Invalid procedure call: Round to %1 digits</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: date pattern &apos;%1&apos;</source>
+        <translation>Invalid procedure call: date pattern &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: number pattern &apos;%1&apos;</source>
+        <translation>Invalid procedure call: number pattern &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Out of string space: %1 characters</source>
+        <translation>Out of string space: %1 characters</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Overflow</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 is no date</source>
+        <translation>Overflow: %1 is no date</translation>
+    </message>
+    <message>
+        <source>Path not found: %1</source>
+        <translation>Path not found: %1</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1</source>
+        <translation>Path/File access error: %1</translation>
+    </message>
+    <message>
+        <source>Permission denied: cannot lock %1 (%2)</source>
+        <translation>Permission denied: cannot lock %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Type mismatch: &apos;%1&apos; is not a date</source>
+        <translation>Type mismatch: &apos;%1&apos; is not a date</translation>
+    </message>
+    <message>
+        <source>Type mismatch: &apos;%1&apos; is not a number</source>
+        <translation>Type mismatch: &apos;%1&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>Type mismatch: cannot write a %1</source>
+        <translation>Type mismatch: cannot write a %1</translation>
+    </message>
+    <message>
+        <source>Type mismatch: no date</source>
+        <translation>Type mismatch: no date</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole</source>
+        <translation>the file could not be written whole</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>Cannot remove last non-fixed row</source>
+        <translation>Cannot remove last non-fixed row</translation>
+    </message>
+    <message>
+        <source>Form already displayed; can&apos;t show modally</source>
+        <translation>Form already displayed; can&apos;t show modally</translation>
+    </message>
+    <message>
+        <source>Invalid Col value</source>
+        <translation>Invalid Col value</translation>
+    </message>
+    <message>
+        <source>Invalid FixedCols value</source>
+        <translation>Invalid FixedCols value</translation>
+    </message>
+    <message>
+        <source>Invalid FixedRows value</source>
+        <translation>Invalid FixedRows value</translation>
+    </message>
+    <message>
+        <source>Invalid Row value</source>
+        <translation>Invalid Row value</translation>
+    </message>
+    <message>
+        <source>Invalid index</source>
+        <translation>Invalid index</translation>
+    </message>
+    <message>
+        <source>Invalid picture: %1</source>
+        <translation>Invalid picture: %1</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Invalid procedure call or argument</translation>
+    </message>
+    <message>
+        <source>Invalid property array index</source>
+        <translation>Invalid property array index</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Invalid property value</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Subscript out of range</translation>
+    </message>
+</context>
 </TS>

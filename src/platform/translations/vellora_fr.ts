@@ -887,4 +887,154 @@
         <translation>La copie de recherche des clients %1 ne peut pas être créée : %2</translation>
     </message>
 </context>
+<context>
+    <name>basic</name>
+    <message>
+        <source>Bad record length: %1</source>
+        <translation>Longueur d&apos;enregistrement incorrecte : %1</translation>
+    </message>
+    <message>
+        <source>Bad record length: %1 bytes for records of %2</source>
+        <translation>Longueur d&apos;enregistrement incorrecte : %1 octets pour des enregistrements de %2</translation>
+    </message>
+    <message>
+        <source>Bad record length: field at %1 of %2 bytes</source>
+        <translation>Longueur d&apos;enregistrement incorrecte : champ à %1 de %2 octets</translation>
+    </message>
+    <message>
+        <source>Bad record number: %1</source>
+        <translation>Numéro d&apos;enregistrement incorrect : %1</translation>
+    </message>
+    <message>
+        <source>File already closed: %1</source>
+        <translation>Fichier déjà fermé : %1</translation>
+    </message>
+    <message>
+        <source>File already exists: %1</source>
+        <translation>Le fichier existe déjà : %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Input past end of file: %1</source>
+        <translation>Tentative de lecture après la fin du fichier : %1</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: %1</source>
+        <translation>Appel de procédure incorrect : %1</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: DateSerial(%1, %2, %3)</source>
+        <translation>Appel de procédure incorrect : DateSerial(%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: Round to %1 digits</source>
+        <translation>Appel de procédure incorrect : Round à %1 décimales</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: date pattern &apos;%1&apos;</source>
+        <translation>Appel de procédure incorrect : format de date &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call: number pattern &apos;%1&apos;</source>
+        <translation>Appel de procédure incorrect : format de nombre &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Out of string space: %1 characters</source>
+        <translation>Espace de chaîne insuffisant : %1 caractères</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 is no date</source>
+        <translation>Dépassement de capacité : %1 n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>Path not found: %1</source>
+        <translation>Chemin d&apos;accès introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1</source>
+        <translation>Erreur d&apos;accès au chemin ou au fichier : %1</translation>
+    </message>
+    <message>
+        <source>Permission denied: cannot lock %1 (%2)</source>
+        <translation>Permission refusée : %1 ne peut pas être verrouillé (%2)</translation>
+    </message>
+    <message>
+        <source>Type mismatch: &apos;%1&apos; is not a date</source>
+        <translation>Type incompatible : &apos;%1&apos; n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>Type mismatch: &apos;%1&apos; is not a number</source>
+        <translation>Type incompatible : &apos;%1&apos; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Type mismatch: cannot write a %1</source>
+        <translation>Type incompatible : un %1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>Type mismatch: no date</source>
+        <translation>Type incompatible : pas de date</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole</source>
+        <translation>le fichier n&apos;a pas pu être écrit en entier</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>Cannot remove last non-fixed row</source>
+        <translation>Impossible de supprimer la dernière ligne non fixe</translation>
+    </message>
+    <message>
+        <source>Form already displayed; can&apos;t show modally</source>
+        <translation>Feuille déjà affichée ; affichage modal impossible</translation>
+    </message>
+    <message>
+        <source>Invalid Col value</source>
+        <translation>Valeur de Col incorrecte</translation>
+    </message>
+    <message>
+        <source>Invalid FixedCols value</source>
+        <translation>Valeur de FixedCols incorrecte</translation>
+    </message>
+    <message>
+        <source>Invalid FixedRows value</source>
+        <translation>Valeur de FixedRows incorrecte</translation>
+    </message>
+    <message>
+        <source>Invalid Row value</source>
+        <translation>Valeur de Row incorrecte</translation>
+    </message>
+    <message>
+        <source>Invalid index</source>
+        <translation>Index incorrect</translation>
+    </message>
+    <message>
+        <source>Invalid picture: %1</source>
+        <translation>Image incorrecte : %1</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Appel de procédure ou argument incorrect</translation>
+    </message>
+    <message>
+        <source>Invalid property array index</source>
+        <translation>Index de tableau de propriété incorrect</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valeur de propriété incorrecte</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>L&apos;indice n&apos;appartient pas à la sélection</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QValueAxis>
@@ -38,7 +39,9 @@ void Chart::setTitleText(const QString& title) {
 }
 
 void Chart::setColumnCount(int count) {
-    if (count < 1) throw basic::Error(errInvalidValue, "Invalid property value");
+    if (count < 1)
+        throw basic::Error(errInvalidValue,
+                           QCoreApplication::translate("ui", "Invalid property value"));
     labels_.resize(count);
     for (int c = 0; c < count; ++c) {
         if (labels_[c].isEmpty()) labels_[c] = QString::number(c + 1);
@@ -49,7 +52,9 @@ void Chart::setColumnCount(int count) {
 }
 
 void Chart::setRowCount(int count) {
-    if (count < 1) throw basic::Error(errInvalidValue, "Invalid property value");
+    if (count < 1)
+        throw basic::Error(errInvalidValue,
+                           QCoreApplication::translate("ui", "Invalid property value"));
     std::vector<double> values(static_cast<size_t>(ColumnCount()) * count, 0.0);
     for (int c = 0; c < ColumnCount(); ++c) {
         for (int r = 0; r < std::min(rows_, count); ++r)
@@ -63,13 +68,16 @@ void Chart::setRowCount(int count) {
 
 void Chart::setColumn(int column) {
     if (column < 1 || column > ColumnCount()) {
-        throw basic::Error(errInvalidValue, "Invalid property value");
+        throw basic::Error(errInvalidValue,
+                           QCoreApplication::translate("ui", "Invalid property value"));
     }
     column_ = column;
 }
 
 void Chart::setRow(int row) {
-    if (row < 1 || row > rows_) throw basic::Error(errInvalidValue, "Invalid property value");
+    if (row < 1 || row > rows_)
+        throw basic::Error(errInvalidValue,
+                           QCoreApplication::translate("ui", "Invalid property value"));
     row_ = row;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/basic/error.h"
 #include "platform/ui/form.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -225,11 +226,13 @@ Frame::Frame(QWidget* parent, const QString& name, const QString& caption)
     : QGroupBox(caption, parent), Control(this, name, MouseClickTrait) {}
 
 QPixmap LoadPicture(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
-        throw basic::Error(basic::err::FileNotFound, "File not found: " + path);
-    }
+    if (!QFileInfo(path).isFile())
+        throw basic::fileError(basic::err::FileNotFound, basic::shownPath(path));
     QPixmap picture;
-    if (!picture.load(path)) throw basic::Error(errInvalidPicture, "Invalid picture: " + path);
+    if (!picture.load(path))
+        throw basic::Error(
+            errInvalidPicture,
+            QCoreApplication::translate("ui", "Invalid picture: %1").arg(basic::shownPath(path)));
     return picture;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/basic/error.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -383,7 +384,8 @@ int FlexGrid::Rows() const {
 }
 
 void FlexGrid::setRows(int rows) {
-    if (rows < model_->fixedRows()) throw basic::Error(errInvalidValue, "Invalid Row value");
+    if (rows < model_->fixedRows())
+        throw basic::Error(errInvalidValue, QCoreApplication::translate("ui", "Invalid Row value"));
     model_->setRows(rows);
     keepInside();
 }
@@ -393,7 +395,8 @@ int FlexGrid::Cols() const {
 }
 
 void FlexGrid::setCols(int cols) {
-    if (cols < model_->fixedCols()) throw basic::Error(errInvalidValue, "Invalid Col value");
+    if (cols < model_->fixedCols())
+        throw basic::Error(errInvalidValue, QCoreApplication::translate("ui", "Invalid Col value"));
     const int before = model_->cols();
     widths_.resize(cols, -1);
     model_->setCols(cols);
@@ -408,7 +411,8 @@ int FlexGrid::FixedRows() const {
 
 void FlexGrid::setFixedRows(int rows) {
     if (rows < 0 || rows > 1 || rows > Rows()) {
-        throw basic::Error(errInvalidValue, "Invalid FixedRows value");
+        throw basic::Error(errInvalidValue,
+                           QCoreApplication::translate("ui", "Invalid FixedRows value"));
     }
     model_->setFixed(rows, FixedCols());
     horizontalHeader()->setVisible(rows > 0);
@@ -423,7 +427,8 @@ int FlexGrid::FixedCols() const {
 
 void FlexGrid::setFixedCols(int cols) {
     if (cols < 0 || cols > 1 || cols > Cols()) {
-        throw basic::Error(errInvalidValue, "Invalid FixedCols value");
+        throw basic::Error(errInvalidValue,
+                           QCoreApplication::translate("ui", "Invalid FixedCols value"));
     }
     model_->setFixed(FixedRows(), cols);
     verticalHeader()->setVisible(cols > 0);
@@ -433,11 +438,15 @@ void FlexGrid::setFixedCols(int cols) {
 }
 
 void FlexGrid::checkRow(int row) const {
-    if (row < 0 || row >= Rows()) throw basic::Error(errSubscript, "Subscript out of range");
+    if (row < 0 || row >= Rows())
+        throw basic::Error(errSubscript,
+                           QCoreApplication::translate("ui", "Subscript out of range"));
 }
 
 void FlexGrid::checkCol(int col) const {
-    if (col < 0 || col >= Cols()) throw basic::Error(errSubscript, "Subscript out of range");
+    if (col < 0 || col >= Cols())
+        throw basic::Error(errSubscript,
+                           QCoreApplication::translate("ui", "Subscript out of range"));
 }
 
 void FlexGrid::setRow(int row) {
@@ -502,7 +511,9 @@ void FlexGrid::setColWidth(int col, int twips) {
         return;
     }
     checkCol(col);
-    if (twips < 0) throw basic::Error(errInvalidValue, "Invalid property value");
+    if (twips < 0)
+        throw basic::Error(errInvalidValue,
+                           QCoreApplication::translate("ui", "Invalid property value"));
     widths_[col] = twips;
     applyWidth(col);
 }
@@ -527,7 +538,8 @@ int FlexGrid::ColAlignment(int col) const {
 
 void FlexGrid::setColAlignment(int col, int alignment) {
     if (alignment < flexAlignLeftTop || alignment > flexAlignGeneral) {
-        throw basic::Error(errInvalidValue, "Invalid property value");
+        throw basic::Error(errInvalidValue,
+                           QCoreApplication::translate("ui", "Invalid property value"));
     }
     if (col == -1) {
         for (int c = 0; c < Cols(); ++c)
@@ -611,16 +623,21 @@ void FlexGrid::setRedraw(bool redraw) {
 
 void FlexGrid::AddItem(const QString& item, int index) {
     const int at = index == -1 ? Rows() : index;
-    if (at < FixedRows() || at > Rows()) throw basic::Error(errSubscript, "Subscript out of range");
+    if (at < FixedRows() || at > Rows())
+        throw basic::Error(errSubscript,
+                           QCoreApplication::translate("ui", "Subscript out of range"));
     model_->insertRow(at, item.split(u'\t'));
     if (at <= row_ || at <= rowSel_) showCurrent();
 }
 
 void FlexGrid::RemoveItem(int index) {
     checkRow(index);
-    if (index < FixedRows()) throw basic::Error(errSubscript, "Subscript out of range");
+    if (index < FixedRows())
+        throw basic::Error(errSubscript,
+                           QCoreApplication::translate("ui", "Subscript out of range"));
     if (Rows() - FixedRows() <= 1) {
-        throw basic::Error(errLastRow, "Cannot remove last non-fixed row");
+        throw basic::Error(errLastRow,
+                           QCoreApplication::translate("ui", "Cannot remove last non-fixed row"));
     }
     model_->removeRow(index);
     keepInside();
@@ -632,7 +649,9 @@ void FlexGrid::Clear() {
 }
 
 void FlexGrid::setSourceRows(int at, std::shared_ptr<const RowSource> source, int first) {
-    if (at < FixedRows() || at > Rows()) throw basic::Error(errSubscript, "Subscript out of range");
+    if (at < FixedRows() || at > Rows())
+        throw basic::Error(errSubscript,
+                           QCoreApplication::translate("ui", "Subscript out of range"));
     model_->setSourceRows(at, std::move(source), first);
     keepInside();
 }
@@ -644,7 +663,8 @@ void FlexGrid::setRowBackColor(int col, std::function<QColor(int row)> colour) {
 
 void FlexGrid::setSelectionMode(int mode) {
     if (mode < flexSelectionFree || mode > flexSelectionByColumn) {
-        throw basic::Error(errInvalidValue, "Invalid property value");
+        throw basic::Error(errInvalidValue,
+                           QCoreApplication::translate("ui", "Invalid property value"));
     }
     selectionMode_ = mode;
     setSelectionBehavior(mode == flexSelectionByRow      ? QAbstractItemView::SelectRows

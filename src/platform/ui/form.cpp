@@ -6,6 +6,7 @@
 #include "platform/ui/eventrouter.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QList>
@@ -170,7 +171,9 @@ void Form::Show(int style) {
         return;
     }
     if (isVisible()) {
-        throw basic::Error(errAlreadyShown, "Form already displayed; can't show modally");
+        throw basic::Error(
+            errAlreadyShown,
+            QCoreApplication::translate("ui", "Form already displayed; can't show modally"));
     }
     QPointer<Form> caller = currentForm();
     setWindowModality(Qt::ApplicationModal);

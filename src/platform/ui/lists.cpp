@@ -3,6 +3,7 @@
 #include "platform/basic/error.h"
 #include "platform/basic/textorder.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -43,21 +44,25 @@ ItemList::~ItemList() = default;
 
 void ItemList::checkIndex(int index, int error) const {
     if (index < 0 || index >= ListCount()) {
-        throw basic::Error(error, error == errBadIndex ? "Invalid property array index"
-                                                       : "Invalid procedure call or argument");
+        throw basic::Error(
+            error, error == errBadIndex
+                       ? QCoreApplication::translate("ui", "Invalid property array index")
+                       : QCoreApplication::translate("ui", "Invalid procedure call or argument"));
     }
 }
 
 void ItemList::checkListIndex(int index) const {
     if (index < -1 || index >= ListCount()) {
-        throw basic::Error(errInvalidValue, "Invalid property value");
+        throw basic::Error(errInvalidValue,
+                           QCoreApplication::translate("ui", "Invalid property value"));
     }
 }
 
 void ItemList::AddItem(const QString& item, int index) {
     const int count = ListCount();
     if (index < -1 || index > count) {
-        throw basic::Error(basic::err::InvalidCall, "Invalid procedure call or argument");
+        throw basic::Error(basic::err::InvalidCall,
+                           QCoreApplication::translate("ui", "Invalid procedure call or argument"));
     }
     int at = index < 0 ? count : index;
     if (sorted_) {
@@ -358,13 +363,15 @@ void ListBox::setListIndex(int index) {
 }
 
 bool ListBox::Selected(int index) const {
-    if (index < 0 || index >= ListCount()) throw basic::Error(errBadIndex, "Invalid index");
+    if (index < 0 || index >= ListCount())
+        throw basic::Error(errBadIndex, QCoreApplication::translate("ui", "Invalid index"));
     if (style_ == vbListBoxCheckbox) return items_->item(index)->checkState() == Qt::Checked;
     return selectionModel()->isRowSelected(index, {});
 }
 
 void ListBox::setSelected(int index, bool selected) {
-    if (index < 0 || index >= ListCount()) throw basic::Error(errBadIndex, "Invalid index");
+    if (index < 0 || index >= ListCount())
+        throw basic::Error(errBadIndex, QCoreApplication::translate("ui", "Invalid index"));
     if (style_ == vbListBoxCheckbox) {
         items_->item(index)->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
         return;
