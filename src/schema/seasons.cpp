@@ -3,6 +3,7 @@
 #include "platform/basic/error.h"
 #include "platform/sys/paths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace schema {
@@ -13,7 +14,10 @@ namespace {
 QString archivePrefix(const QString& text2002) {
     const qsizetype p = text2002.toUpper().indexOf(QLatin1String("ARCHIVE"));
     if (p < 0)
-        throw basic::Error(basic::err::PathNotFound, text2002 + " : no folder Archive in the path");
+        throw basic::Error(
+            basic::err::PathNotFound,
+            QCoreApplication::translate("schema", "%1: no folder Archive in the path")
+                .arg(text2002));
     return text2002.left(p);
 }
 

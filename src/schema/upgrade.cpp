@@ -5,6 +5,7 @@
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -137,7 +138,8 @@ const SchemaList& schemaList(Kind kind) {
     case Kind::RentalCards:
         return rentalCardsList();
     }
-    throw basic::Error(basic::err::InvalidCall, "Unknown kind of database");
+    throw basic::Error(basic::err::InvalidCall,
+                       QCoreApplication::translate("schema", "Unknown kind of database"));
 }
 
 void upgradeWithList(db::Database& database, const SchemaList& list, UpgradeObserver& observer) {
@@ -183,24 +185,30 @@ QString localPath(const QString& shownPath) {
 
 void upgradeDatabase(Kind kind, const QString& path, UpgradeObserver& observer,
                      const QString& shownName) {
-    namingFile(shownName.isEmpty() ? path : shownName, [&] {
+    namingFile(shownName.isEmpty() ? basic::shownPath(path) : shownName, [&] {
         const auto database = db::Database::open(path);
         upgradeOpen(kind, *database, observer);
     });
 }
 
 void createDatabase(Kind kind, const QString& path, const QString& shownName) {
-    namingFile(shownName.isEmpty() ? path : shownName, [&] {
-        // A file that a compaction left aside is put back; copies it kept are the shop's data,
-        // which a new empty file must not hide.
-        db::recoverCompaction(path);
-        if (QFileInfo::exists(path))
-            throw basic::Error(basic::err::FileAlreadyExists, "File already exists: " + path);
-        if (const QStringList kept = db::compactionLeftovers(path); !kept.isEmpty())
-            throw basic::Error(basic::err::FileAlreadyExists,
-                               "The database " + path + " is missing but copies of it are there (" +
-                                   kept.join(", ") +
-                                   "): put the right one back under its name or remove them.");
+    const QString shown = shownName.isEmpty() ? basic::shownPath(path) : shownName;
+    // A file that a compaction left aside is put back; copies it kept are the shop's data,
+    // which a new empty file must not hide.
+    namingFile(shown, [&] { db::recoverCompaction(path); });
+    if (QFileInfo::exists(path)) throw basic::fileError(basic::err::FileAlreadyExists, shown);
+    if (const QStringList kept = db::compactionLeftovers(path); !kept.isEmpty()) {
+        QStringList copies;
+        for (const QString& copy : kept)
+            copies << basic::shownPath(copy);
+        throw basic::Error(basic::err::FileAlreadyExists,
+                           QCoreApplication::translate(
+                               "schema", "The database %1 is missing but copies of it are there "
+                                         "(%2): put the right one back under its name or remove "
+                                         "them.")
+                               .arg(shown, copies.join(QStringLiteral(", "))));
+    }
+    namingFile(shown, [&] {
         // Built under another name and renamed when complete, so that the file is never seen
         // half made, not even after a crash.
         const QString partial = path + ".new";
@@ -219,7 +227,9 @@ void createDatabase(Kind kind, const QString& path, const QString& shownName) {
         }
         if (!QFile::rename(partial, path)) {
             discard();
-            throw basic::Error(basic::err::FileAccess, "Cannot create " + path);
+            throw basic::Error(
+                basic::err::FileAccess,
+                QCoreApplication::translate("schema", "The file cannot be created."));
         }
     });
 }

@@ -159,7 +159,9 @@ TEST_F(Installation, NeverMakesAnEmptyDatabaseWhereACompactionLeftTheShopsData) 
         } else {
             EXPECT_FALSE(QFileInfo::exists(root.path(main))) << c.leftAs;
             EXPECT_EQ(error->number(), 58);
-            EXPECT_TRUE(error->description().contains(root.path(main) + c.leftAs))
+            // The kept copy is named as the shop's settings name its folder.
+            EXPECT_TRUE(error->description().contains(
+                QStringLiteral("C:\\userdat\\magasin\\location\\Locati.MDB") + c.leftAs))
                 << error->description().toStdString();
             ASSERT_TRUE(QFile::rename(root.path(main) + c.leftAs, root.path(main)));
         }

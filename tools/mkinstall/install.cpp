@@ -1,5 +1,6 @@
 #include "mkinstall/install.h"
 
+#include "platform/basic/conversion.h"
 #include "platform/basic/cp1252.h"
 #include "platform/basic/error.h"
 #include "platform/db/maintenance.h"
@@ -8,6 +9,7 @@
 #include "platform/sys/paths.h"
 #include "schema/schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -219,7 +221,7 @@ QString Layout::folder(Folder which) const {
 void Layout::makeFolder(const QString& windowsPath) {
     const QString path = sys::toLinuxPath(windowsPath);
     if (QFileInfo(path).isDir()) return;
-    if (!QDir().mkpath(path)) basic::throwFileError(windowsPath, QStringLiteral("cannot make it"));
+    if (!QDir().mkpath(path)) throw basic::fileError(basic::err::FileAccess, windowsPath);
     made_ << windowsPath;
 }
 
@@ -228,7 +230,7 @@ void Layout::writeFile(const QString& windowsPath, const QByteArray& bytes) {
     if (QFileInfo::exists(path)) return;
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        basic::throwFileError(windowsPath, out.errorString());
+        basic::throwFileError(path, out.errorString());
     made_ << windowsPath;
 }
 
@@ -237,7 +239,8 @@ QByteArray Layout::defaultFile(const QString& resource) {
     if (!in.open(QIODevice::ReadOnly))
         throw basic::Error(
             basic::err::FileNotFound,
-            QStringLiteral("Default file missing from the program: %1").arg(resource));
+            QCoreApplication::translate("install", "Default file missing from the program: %1")
+                .arg(resource));
     return in.readAll();
 }
 
@@ -277,7 +280,7 @@ void Layout::makeDatabase(schema::Kind kind, const QString& windowsPath) {
         addInvoiceConfiguration(part);
     else
         addConfiguration(part);
-    if (!QFile::rename(part, path)) basic::throwFileError(windowsPath, QStringLiteral("rename"));
+    if (!QFile::rename(part, path)) throw basic::fileError(basic::err::FileAccess, windowsPath);
     made_ << windowsPath;
 }
 
@@ -404,6 +407,14 @@ QByteArray bitmap(std::span<const char* const> drawing) {
     appendLittleEndian(bmp, 0, 4); // colours: all of them
     appendLittleEndian(bmp, 0, 4);
     return bmp + pixels;
+}
+
+int languageNumber() {
+    const double langue = basic::Val(
+        profile::GetPrivateProfileString(QStringLiteral("PREFERENCES"), QStringLiteral("Langue"),
+                                         {}, LocationFolder + QStringLiteral("\\locati.ini")));
+    // Only the three languages; anything else would not even fit an int.
+    return langue >= 1 && langue <= 3 ? int(langue) : 0;
 }
 
 QStringList layOut(const QDate& today) {

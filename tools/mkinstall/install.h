@@ -19,6 +19,10 @@ namespace install {
 // `today` picks the season archive in use (a season starts on 1 June).
 QStringList layOut(const QDate& today);
 
+// The language number of the installation's settings (locati.ini, [PREFERENCES] Langue), 0
+// where there are none yet.
+int languageNumber();
+
 // A BMP file (24 bits a pixel) of a drawing given as rows of equal length, "#" black and any
 // other character white.
 QByteArray bitmap(std::span<const char* const> drawing);

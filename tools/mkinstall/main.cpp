@@ -5,6 +5,7 @@
 
 #include "platform/basic/error.h"
 #include "platform/sys/paths.h"
+#include "platform/translations/translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
                "          and copies its main database to the client-search database\n";
         return 2;
     }
+    // What goes wrong with the shop's files is told in the shop's language; a new installation
+    // speaks the default settings' French.
+    translations::setLanguageNumber(install::languageNumber());
     try {
         const QDate today = QDate::currentDate();
         const QStringList made = install::layOut(today);

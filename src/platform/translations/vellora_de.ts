@@ -1037,4 +1037,41 @@
         <translation>Index außerhalb des gültigen Bereichs</translation>
     </message>
 </context>
+<context>
+    <name>install</name>
+    <message>
+        <source>Default file missing from the program: %1</source>
+        <translation>Im Programm fehlt die Standarddatei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>schema</name>
+    <message>
+        <source>%1: no folder Archive in the path</source>
+        <translation>%1: kein Ordner Archive im Pfad</translation>
+    </message>
+    <message>
+        <source>The database %1 is missing but copies of it are there (%2): put the right one back under its name or remove them.</source>
+        <translation>Die Datenbank %1 fehlt, aber es gibt Kopien davon (%2): benennen Sie die richtige wieder in ihren Namen um oder entfernen Sie sie.</translation>
+    </message>
+    <message>
+        <source>The file cannot be created.</source>
+        <translation>Die Datei kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Unknown kind of database</source>
+        <translation>Unbekannte Art von Datenbank</translation>
+    </message>
+</context>
+<context>
+    <name>updater</name>
+    <message>
+        <source>%1: the setting names no database file</source>
+        <translation>%1: die Einstellung nennt keine Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>Control array element &apos;%1&apos; doesn&apos;t exist: %2 names more than %1 installation folders</source>
+        <translation>Steuerelementfeld-Element &apos;%1&apos; existiert nicht: %2 nennt mehr als %1 Installationsordner</translation>
+    </message>
+</context>
 </TS>

@@ -1037,4 +1037,41 @@
         <translation>Subscript out of range</translation>
     </message>
 </context>
+<context>
+    <name>install</name>
+    <message>
+        <source>Default file missing from the program: %1</source>
+        <translation>Default file missing from the program: %1</translation>
+    </message>
+</context>
+<context>
+    <name>schema</name>
+    <message>
+        <source>%1: no folder Archive in the path</source>
+        <translation>%1: no folder Archive in the path</translation>
+    </message>
+    <message>
+        <source>The database %1 is missing but copies of it are there (%2): put the right one back under its name or remove them.</source>
+        <translation>The database %1 is missing but copies of it are there (%2): put the right one back under its name or remove them.</translation>
+    </message>
+    <message>
+        <source>The file cannot be created.</source>
+        <translation>The file cannot be created.</translation>
+    </message>
+    <message>
+        <source>Unknown kind of database</source>
+        <translation>Unknown kind of database</translation>
+    </message>
+</context>
+<context>
+    <name>updater</name>
+    <message>
+        <source>%1: the setting names no database file</source>
+        <translation>%1: the setting names no database file</translation>
+    </message>
+    <message>
+        <source>Control array element &apos;%1&apos; doesn&apos;t exist: %2 names more than %1 installation folders</source>
+        <translation>Control array element &apos;%1&apos; doesn&apos;t exist: %2 names more than %1 installation folders</translation>
+    </message>
+</context>
 </TS>

@@ -1037,4 +1037,41 @@
         <translation>L&apos;indice n&apos;appartient pas à la sélection</translation>
     </message>
 </context>
+<context>
+    <name>install</name>
+    <message>
+        <source>Default file missing from the program: %1</source>
+        <translation>Fichier par défaut absent du programme : %1</translation>
+    </message>
+</context>
+<context>
+    <name>schema</name>
+    <message>
+        <source>%1: no folder Archive in the path</source>
+        <translation>%1 : pas de dossier Archive dans le chemin</translation>
+    </message>
+    <message>
+        <source>The database %1 is missing but copies of it are there (%2): put the right one back under its name or remove them.</source>
+        <translation>La base de données %1 manque, mais des copies en existent (%2) : remettez la bonne sous son nom ou supprimez-les.</translation>
+    </message>
+    <message>
+        <source>The file cannot be created.</source>
+        <translation>Le fichier ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>Unknown kind of database</source>
+        <translation>Type de base de données inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>updater</name>
+    <message>
+        <source>%1: the setting names no database file</source>
+        <translation>%1 : le réglage ne nomme aucun fichier de base de données</translation>
+    </message>
+    <message>
+        <source>Control array element &apos;%1&apos; doesn&apos;t exist: %2 names more than %1 installation folders</source>
+        <translation>L&apos;élément de groupe de contrôles &apos;%1&apos; n&apos;existe pas : %2 nomme plus de %1 dossiers d&apos;installation</translation>
+    </message>
+</context>
 </TS>

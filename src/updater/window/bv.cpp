@@ -10,6 +10,8 @@
 #include "updater/window/distribution.h"
 #include "updater/window/startup.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 using namespace updater;
@@ -153,8 +155,9 @@ void bv::startUp() {
     }
     if (folders.size() > qsizetype(Text1.size()))
         throw basic::Error(ControlArrayElementMissing,
-                           QString("Control array element '%1' doesn't exist: %2 names more "
-                                   "than %1 installation folders")
+                           QCoreApplication::translate(
+                               "updater", "Control array element '%1' doesn't exist: %2 names "
+                                          "more than %1 installation folders")
                                .arg(Text1.size())
                                .arg(InstallationList));
     for (qsizetype i = 0; i < folders.size(); ++i)
@@ -203,8 +206,10 @@ void bv::Command1_Click() {
     // An empty box names no file: the message names the setting it was read from.
     const auto upgrade = [&](schema::Kind kind, const ui::TextBox* box, const QString& setting) {
         if (basic::Trim(box->Text()).isEmpty())
-            throw basic::Error(basic::err::FileAccess,
-                               setting + " : the setting names no database file");
+            throw basic::Error(
+                basic::err::FileAccess,
+                QCoreApplication::translate("updater", "%1: the setting names no database file")
+                    .arg(setting));
         schema::upgradeDatabase(kind, schema::localPath(box->Text()), databases, box->Text());
     };
     const QString locati = LocationFolder + "\\locati.ini [BASEDONNEE] ";
