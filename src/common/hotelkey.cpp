@@ -6,6 +6,8 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 #include <vector>
 
@@ -27,8 +29,9 @@ qint16 CleLibreHotel() {
             return GlbCleHotel;
         }
     }
-    throw basic::Error(basic::err::Overflow,
-                       QStringLiteral("Overflow: every hotel key up to 32767 is taken"));
+    throw basic::Error(
+        basic::err::Overflow,
+        QCoreApplication::translate("common", "Overflow: every hotel key up to 32767 is taken"));
 }
 
 qint16 AjouteHotel(const QString& residence) {

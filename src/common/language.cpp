@@ -8,6 +8,7 @@
 #include "platform/translations/translations.h"
 #include "platform/ui/form.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
@@ -26,8 +27,9 @@ const QHash<int, QString>& resourceTable() {
         QHash<int, QString> texts;
         QFile file(QStringLiteral(":/vellora/strings.txt"));
         if (!file.open(QIODevice::ReadOnly))
-            throw basic::Error(basic::err::FileNotFound,
-                               QStringLiteral("The program's text table is missing."));
+            throw basic::Error(
+                basic::err::FileNotFound,
+                QCoreApplication::translate("common", "The program's text table is missing."));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
         for (QString line : lines) {
             if (line.endsWith(u'\r')) line.chop(1);

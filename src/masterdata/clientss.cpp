@@ -208,9 +208,10 @@ QString texteAdresses(db::Database& base, const QString& requete, bool emailSeul
     const std::array<int, 9> colonnes = colonnesDe(clients, ChampsAdresse);
     for (size_t c = 0; c < colonnes.size(); ++c)
         if (colonnes[c] < 0)
-            throw basic::Error(db::err::ItemNotFound,
-                               QStringLiteral("Item not found in this collection: %1")
-                                   .arg(QLatin1String(ChampsAdresse[c])));
+            throw basic::Error(
+                db::err::ItemNotFound,
+                QCoreApplication::translate("masterdata", "Item not found in this collection: %1")
+                    .arg(QLatin1String(ChampsAdresse[c])));
     const int email = colonnes.back();
     for (; !clients.eof(); clients.moveNext()) {
         if (emailSeulement && clients.text(email).isEmpty()) continue;

@@ -1074,4 +1074,22 @@
         <translation>Steuerelementfeld-Element &apos;%1&apos; existiert nicht: %2 nennt mehr als %1 Installationsordner</translation>
     </message>
 </context>
+<context>
+    <name>common</name>
+    <message>
+        <source>Overflow: every hotel key up to 32767 is taken</source>
+        <translation>Überlauf: alle Hotelschlüssel bis 32767 sind vergeben</translation>
+    </message>
+    <message>
+        <source>The program&apos;s text table is missing.</source>
+        <translation>Die Texttabelle des Programms fehlt.</translation>
+    </message>
+</context>
+<context>
+    <name>masterdata</name>
+    <message>
+        <source>Item not found in this collection: %1</source>
+        <translation>Element in dieser Auflistung nicht gefunden: %1</translation>
+    </message>
+</context>
 </TS>

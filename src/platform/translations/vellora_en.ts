@@ -1074,4 +1074,22 @@
         <translation>Control array element &apos;%1&apos; doesn&apos;t exist: %2 names more than %1 installation folders</translation>
     </message>
 </context>
+<context>
+    <name>common</name>
+    <message>
+        <source>Overflow: every hotel key up to 32767 is taken</source>
+        <translation>Overflow: every hotel key up to 32767 is taken</translation>
+    </message>
+    <message>
+        <source>The program&apos;s text table is missing.</source>
+        <translation>The program&apos;s text table is missing.</translation>
+    </message>
+</context>
+<context>
+    <name>masterdata</name>
+    <message>
+        <source>Item not found in this collection: %1</source>
+        <translation>Item not found in this collection: %1</translation>
+    </message>
+</context>
 </TS>

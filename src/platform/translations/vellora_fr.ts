@@ -1074,4 +1074,22 @@
         <translation>L&apos;élément de groupe de contrôles &apos;%1&apos; n&apos;existe pas : %2 nomme plus de %1 dossiers d&apos;installation</translation>
     </message>
 </context>
+<context>
+    <name>common</name>
+    <message>
+        <source>Overflow: every hotel key up to 32767 is taken</source>
+        <translation>Dépassement de capacité : toutes les clés d&apos;hôtel jusqu&apos;à 32767 sont prises</translation>
+    </message>
+    <message>
+        <source>The program&apos;s text table is missing.</source>
+        <translation>La table des textes du programme manque.</translation>
+    </message>
+</context>
+<context>
+    <name>masterdata</name>
+    <message>
+        <source>Item not found in this collection: %1</source>
+        <translation>Élément non trouvé dans cette collection : %1</translation>
+    </message>
+</context>
 </TS>
