@@ -12,6 +12,7 @@
 #include "reports/archivage.h"
 #include "schema/schema.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -1061,7 +1062,8 @@ Files files() {
                                          program + QStringLiteral("\\locati.ini"));
     if (main.isEmpty())
         throw basic::Error(basic::err::FileNotFound,
-                           QStringLiteral("No main database in the installation's locati.ini"));
+                           QCoreApplication::translate(
+                               "install", "No main database in the installation's locati.ini"));
     const QString clientSearch = profile::GetPrivateProfileString(
         QStringLiteral("ARCHIVEARTICLE"), QStringLiteral("BaseClientRecherche"), {},
         QStringLiteral("LOCCONF.ini"));
@@ -1090,8 +1092,9 @@ void Generator::run() {
     const Files where = files();
     const auto main = db::Database::open(sys::toLinuxPath(where.main));
     const auto refuse = [](const QString& file) {
-        throw basic::Error(basic::err::FileAlreadyExists,
-                           QStringLiteral("%1 holds a shop already").arg(file));
+        throw basic::Error(
+            basic::err::FileAlreadyExists,
+            QCoreApplication::translate("install", "%1 holds a shop already").arg(file));
     };
     if (holdsRows(*main, QStringLiteral("Article")) || holdsRows(*main, QStringLiteral("Location")))
         refuse(where.main);
@@ -1139,7 +1142,8 @@ void Generator::run() {
     if (plan_.season.archived > 0) {
         if (where.articleArchive.isEmpty())
             throw basic::Error(basic::err::FileNotFound,
-                               QStringLiteral("No article archive in the installation's settings"));
+                               QCoreApplication::translate(
+                                   "install", "No article archive in the installation's settings"));
         soldArticles(*db::Database::open(sys::toLinuxPath(where.articleArchive)));
     }
     if (!where.credit.isEmpty()) {

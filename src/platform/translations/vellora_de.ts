@@ -1043,6 +1043,18 @@
         <source>Default file missing from the program: %1</source>
         <translation>Im Programm fehlt die Standarddatei: %1</translation>
     </message>
+    <message>
+        <source>No main database in the installation&apos;s locati.ini</source>
+        <translation>Keine Hauptdatenbank in der locati.ini der Installation</translation>
+    </message>
+    <message>
+        <source>%1 holds a shop already</source>
+        <translation>%1 enthält bereits ein Geschäft</translation>
+    </message>
+    <message>
+        <source>No article archive in the installation&apos;s settings</source>
+        <translation>Kein Artikelarchiv in den Einstellungen der Installation</translation>
+    </message>
 </context>
 <context>
     <name>schema</name>

@@ -1043,6 +1043,18 @@
         <source>Default file missing from the program: %1</source>
         <translation>Default file missing from the program: %1</translation>
     </message>
+    <message>
+        <source>No main database in the installation&apos;s locati.ini</source>
+        <translation>No main database in the installation&apos;s locati.ini</translation>
+    </message>
+    <message>
+        <source>%1 holds a shop already</source>
+        <translation>%1 holds a shop already</translation>
+    </message>
+    <message>
+        <source>No article archive in the installation&apos;s settings</source>
+        <translation>No article archive in the installation&apos;s settings</translation>
+    </message>
 </context>
 <context>
     <name>schema</name>

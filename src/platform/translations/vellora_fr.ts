@@ -1043,6 +1043,18 @@
         <source>Default file missing from the program: %1</source>
         <translation>Fichier par défaut absent du programme : %1</translation>
     </message>
+    <message>
+        <source>No main database in the installation&apos;s locati.ini</source>
+        <translation>Aucune base de données principale dans le locati.ini de l&apos;installation</translation>
+    </message>
+    <message>
+        <source>%1 holds a shop already</source>
+        <translation>%1 contient déjà un magasin</translation>
+    </message>
+    <message>
+        <source>No article archive in the installation&apos;s settings</source>
+        <translation>Aucune archive des articles dans les réglages de l&apos;installation</translation>
+    </message>
 </context>
 <context>
     <name>schema</name>
