@@ -223,15 +223,15 @@ void Printer::PaintPicture(const QImage& image, double x, double y) {
 
 void Printer::paint(const QString& file, double x, double y, const QSizeF* size) {
     if (!QFileInfo(file).isFile())
-        throw basic::Error(
-            basic::err::FileNotFound,
-            QCoreApplication::translate("print", "Picture file not found: %1").arg(file));
+        throw basic::Error(basic::err::FileNotFound,
+                           QCoreApplication::translate("print", "Picture file not found: %1")
+                               .arg(basic::shownPath(file)));
     QImageReader reader(file);
     const QImage image = reader.read();
     if (image.isNull())
         throw basic::Error(err::InvalidPicture,
                            QCoreApplication::translate("print", "Invalid picture %1: %2")
-                               .arg(file, reader.errorString()));
+                               .arg(basic::shownPath(file), reader.errorString()));
     paint(image, file, x, y, size);
 }
 
