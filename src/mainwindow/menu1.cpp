@@ -18,6 +18,7 @@
 #include "platform/basic/format.h"
 #include "platform/print/device.h"
 #include "platform/sys/files.h"
+#include "platform/translations/translations.h"
 #include "platform/ui/dialogs.h"
 
 #include <QAbstractButton>
@@ -426,6 +427,9 @@ void MENU1::placeControls() {
 }
 
 void MENU1::Form_Load() {
+    // Until the settings name the shop's language, what goes wrong is told in the program's
+    // first one, as the start-up's own messages are.
+    translations::setLanguageNumber(1);
     GLBLOCCONF = QStringLiteral("Locconf.ini");
     ui::MsgBox(QStringLiteral("le programme utilise (GLBLOCCONF locconf.ini) : ") + GLBLOCCONF);
     FICHIERINI = QStringLiteral("locati.ini");
