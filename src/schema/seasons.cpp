@@ -16,7 +16,7 @@ QString archivePrefix(const QString& text2002) {
     if (p < 0)
         throw basic::Error(
             basic::err::PathNotFound,
-            QCoreApplication::translate("schema", "%1: no folder Archive in the path")
+            QCoreApplication::translate("schema", "%1 : no folder Archive in the path")
                 .arg(text2002));
     return text2002.left(p);
 }

@@ -192,23 +192,24 @@ void upgradeDatabase(Kind kind, const QString& path, UpgradeObserver& observer,
 }
 
 void createDatabase(Kind kind, const QString& path, const QString& shownName) {
-    const QString shown = shownName.isEmpty() ? basic::shownPath(path) : shownName;
-    // A file that a compaction left aside is put back; copies it kept are the shop's data,
-    // which a new empty file must not hide.
-    namingFile(shown, [&] { db::recoverCompaction(path); });
-    if (QFileInfo::exists(path)) throw basic::fileError(basic::err::FileAlreadyExists, shown);
-    if (const QStringList kept = db::compactionLeftovers(path); !kept.isEmpty()) {
-        QStringList copies;
-        for (const QString& copy : kept)
-            copies << basic::shownPath(copy);
-        throw basic::Error(basic::err::FileAlreadyExists,
-                           QCoreApplication::translate(
-                               "schema", "The database %1 is missing but copies of it are there "
-                                         "(%2): put the right one back under its name or remove "
-                                         "them.")
-                               .arg(shown, copies.join(QStringLiteral(", "))));
-    }
-    namingFile(shown, [&] {
+    namingFile(shownName.isEmpty() ? basic::shownPath(path) : shownName, [&] {
+        // A file that a compaction left aside is put back; copies it kept are the shop's data,
+        // which a new empty file must not hide.
+        db::recoverCompaction(path);
+        if (QFileInfo::exists(path))
+            throw basic::Error(basic::err::FileAlreadyExists,
+                               QCoreApplication::translate("schema", "The file already exists."));
+        if (const QStringList kept = db::compactionLeftovers(path); !kept.isEmpty()) {
+            QStringList copies;
+            for (const QString& copy : kept)
+                copies << basic::shownPath(copy);
+            throw basic::Error(basic::err::FileAlreadyExists,
+                               QCoreApplication::translate(
+                                   "schema", "The database is missing but copies of it are there "
+                                             "(%1): put the right one back under its name or "
+                                             "remove them.")
+                                   .arg(copies.join(QStringLiteral(", "))));
+        }
         // Built under another name and renamed when complete, so that the file is never seen
         // half made, not even after a crash.
         const QString partial = path + ".new";

@@ -25,7 +25,7 @@ TEST(FileErrors, AreFrenchAndNameTheFileAsTheSettings) {
     } cases[] = {
         {"a database that cannot be made",
          [&] { schema::createDatabase(schema::Kind::SeasonArchive, archive); }, 58,
-         "Le fichier existe déjà : C:\\userdat\\magasin\\location\\Archive\\2031.mdb"},
+         "C:\\userdat\\magasin\\location\\Archive\\2031.mdb : Le fichier existe déjà."},
         {"a missing file",
          [] {
              updater::iniInfo("c:\\userdat\\magasin\\location\\absent.ini", "BASEDONNEE", "Base");

@@ -1059,12 +1059,12 @@
 <context>
     <name>schema</name>
     <message>
-        <source>%1: no folder Archive in the path</source>
+        <source>%1 : no folder Archive in the path</source>
         <translation>%1: kein Ordner Archive im Pfad</translation>
     </message>
     <message>
-        <source>The database %1 is missing but copies of it are there (%2): put the right one back under its name or remove them.</source>
-        <translation>Die Datenbank %1 fehlt, aber es gibt Kopien davon (%2): benennen Sie die richtige wieder in ihren Namen um oder entfernen Sie sie.</translation>
+        <source>The database is missing but copies of it are there (%1): put the right one back under its name or remove them.</source>
+        <translation>Die Datenbank fehlt, aber es gibt Kopien davon (%1): benennen Sie die richtige wieder in ihren Namen um oder entfernen Sie sie.</translation>
     </message>
     <message>
         <source>The file cannot be created.</source>
@@ -1074,11 +1074,15 @@
         <source>Unknown kind of database</source>
         <translation>Unbekannte Art von Datenbank</translation>
     </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>Die Datei existiert bereits.</translation>
+    </message>
 </context>
 <context>
     <name>updater</name>
     <message>
-        <source>%1: the setting names no database file</source>
+        <source>%1 : the setting names no database file</source>
         <translation>%1: die Einstellung nennt keine Datenbankdatei</translation>
     </message>
     <message>

@@ -1059,12 +1059,12 @@
 <context>
     <name>schema</name>
     <message>
-        <source>%1: no folder Archive in the path</source>
-        <translation>%1: no folder Archive in the path</translation>
+        <source>%1 : no folder Archive in the path</source>
+        <translation>%1 : no folder Archive in the path</translation>
     </message>
     <message>
-        <source>The database %1 is missing but copies of it are there (%2): put the right one back under its name or remove them.</source>
-        <translation>The database %1 is missing but copies of it are there (%2): put the right one back under its name or remove them.</translation>
+        <source>The database is missing but copies of it are there (%1): put the right one back under its name or remove them.</source>
+        <translation>The database is missing but copies of it are there (%1): put the right one back under its name or remove them.</translation>
     </message>
     <message>
         <source>The file cannot be created.</source>
@@ -1074,12 +1074,16 @@
         <source>Unknown kind of database</source>
         <translation>Unknown kind of database</translation>
     </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>The file already exists.</translation>
+    </message>
 </context>
 <context>
     <name>updater</name>
     <message>
-        <source>%1: the setting names no database file</source>
-        <translation>%1: the setting names no database file</translation>
+        <source>%1 : the setting names no database file</source>
+        <translation>%1 : the setting names no database file</translation>
     </message>
     <message>
         <source>Control array element &apos;%1&apos; doesn&apos;t exist: %2 names more than %1 installation folders</source>

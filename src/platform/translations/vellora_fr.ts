@@ -1059,12 +1059,12 @@
 <context>
     <name>schema</name>
     <message>
-        <source>%1: no folder Archive in the path</source>
+        <source>%1 : no folder Archive in the path</source>
         <translation>%1 : pas de dossier Archive dans le chemin</translation>
     </message>
     <message>
-        <source>The database %1 is missing but copies of it are there (%2): put the right one back under its name or remove them.</source>
-        <translation>La base de données %1 manque, mais des copies en existent (%2) : remettez la bonne sous son nom ou supprimez-les.</translation>
+        <source>The database is missing but copies of it are there (%1): put the right one back under its name or remove them.</source>
+        <translation>La base de données manque, mais des copies en existent (%1) : remettez la bonne sous son nom ou supprimez-les.</translation>
     </message>
     <message>
         <source>The file cannot be created.</source>
@@ -1074,11 +1074,15 @@
         <source>Unknown kind of database</source>
         <translation>Type de base de données inconnu</translation>
     </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>Le fichier existe déjà.</translation>
+    </message>
 </context>
 <context>
     <name>updater</name>
     <message>
-        <source>%1: the setting names no database file</source>
+        <source>%1 : the setting names no database file</source>
         <translation>%1 : le réglage ne nomme aucun fichier de base de données</translation>
     </message>
     <message>

@@ -208,7 +208,7 @@ void bv::Command1_Click() {
         if (basic::Trim(box->Text()).isEmpty())
             throw basic::Error(
                 basic::err::FileAccess,
-                QCoreApplication::translate("updater", "%1: the setting names no database file")
+                QCoreApplication::translate("updater", "%1 : the setting names no database file")
                     .arg(setting));
         schema::upgradeDatabase(kind, schema::localPath(box->Text()), databases, box->Text());
     };
