@@ -178,7 +178,7 @@ TEST_F(HotelList, AKeyTakenMeanwhileIsPassedOverAndAFullTableWritesNothing) {
     }
     HotelED& plein = uitest::shown<HotelED>();
     plein.Text1->setText(QStringLiteral("De trop"));
-    ok(plein, "every hotel key up to 32767 is taken");
+    ok(plein, "toutes les clés d'hôtel jusqu'à 32767 sont prises");
     EXPECT_EQ(common::mainDatabase()
                   ->openRecordset(QStringLiteral("Select count(*) from Hotel"))
                   .value(0)

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(BarcodeImport, MissingFile,
 TEST_F(BarcodeImport, AnUnexpectedErrorIsShownAndTheRecordStaysOpen) {
     reader(QByteArray("1,1,100\\r\\n"));
     ASSERT_TRUE(QDir().mkpath(scanFile())); // a folder where the scan file goes
-    dialogs.answer("Path/File access error", ui::vbOK);
+    dialogs.answer("Erreur d'accès au chemin ou au fichier", ui::vbOK);
     Location& window = record();
     window.Barman->click();
     EXPECT_TRUE(dialogs.unused().isEmpty());
