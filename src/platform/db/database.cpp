@@ -147,6 +147,12 @@ int TableDef::indexOf(const QString& field) const {
         message = QCoreApplication::translate("db", "the database is in use by another user");
     else if (primary == SQLITE_READONLY)
         message = QCoreApplication::translate("db", "the database file cannot be written");
+    else if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        message = QCoreApplication::translate("db", "the file is not a database or is damaged");
+    else if (primary == SQLITE_FULL)
+        message = QCoreApplication::translate("db", "the disk is full");
+    else if (primary == SQLITE_IOERR)
+        message = QCoreApplication::translate("db", "the file cannot be read or written");
     throw basic::Error(number, where + ": " + message);
 }
 

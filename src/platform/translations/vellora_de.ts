@@ -1108,4 +1108,19 @@
         <translation>Element in dieser Auflistung nicht gefunden: %1</translation>
     </message>
 </context>
+<context>
+    <name>db</name>
+    <message>
+        <source>the file is not a database or is damaged</source>
+        <translation>die Datei ist keine Datenbank oder sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file cannot be read or written</source>
+        <translation>die Datei kann nicht gelesen oder geschrieben werden</translation>
+    </message>
+</context>
 </TS>

@@ -1108,4 +1108,19 @@
         <translation>Item not found in this collection: %1</translation>
     </message>
 </context>
+<context>
+    <name>db</name>
+    <message>
+        <source>the file is not a database or is damaged</source>
+        <translation>the file is not a database or is damaged</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the file cannot be read or written</source>
+        <translation>the file cannot be read or written</translation>
+    </message>
+</context>
 </TS>

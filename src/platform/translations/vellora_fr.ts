@@ -1108,4 +1108,19 @@
         <translation>Élément non trouvé dans cette collection : %1</translation>
     </message>
 </context>
+<context>
+    <name>db</name>
+    <message>
+        <source>the file is not a database or is damaged</source>
+        <translation>le fichier n&apos;est pas une base de données ou il est endommagé</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file cannot be read or written</source>
+        <translation>le fichier ne peut pas être lu ou écrit</translation>
+    </message>
+</context>
 </TS>
