@@ -201,4 +201,4 @@ INSTANTIATE_TEST_SUITE_P(
                                  "c/userdat/magasin/location/Archive/2024.mdb"}),
     [](const auto& info) { return "On" + info.param.today.toString("yyyyMMdd").toStdString(); });
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
