@@ -34,10 +34,10 @@ struct VenteFacture {
     QStringList descriptions;    // brand and model, or exactly "Acompte" for a deposit line
     QStringList dates;           // "dd.mm.yyyy"
     QStringList acheteurs;       // blank for a line without buyer
-    QString totalAEncaisser = QStringLiteral("0.00");
+    QString encaissementTotal = QStringLiteral("0.00");
     QString acompte = QStringLiteral("0.00"); // the deposits of the sale
     QString resteDu = QStringLiteral("0.00");
-    QString clePret = QStringLiteral("0");
+    QString cleFiche = QStringLiteral("0"); // the credit slip loaded, "0" when none
 };
 
 // The till's side, filled by the till library: the sale of the open till; with the till closed

@@ -29,7 +29,7 @@ qint32 AjouteDebiteur(db::Database& base, const VenteFacture& vente) {
         debiteur[champ] = texte;
         debiteur[QByteArray("Fac") + champ] = texte;
     }
-    const double total = basic::Val(vente.totalAEncaisser);
+    const double total = basic::Val(vente.encaissementTotal);
     debiteur["MontantAPayer"] = total;
     debiteur["MontantDu"] = total;
     debiteur["MontantPaye"] = 0.0;
@@ -100,7 +100,7 @@ void PassageEcriture(db::Recordset& journal, qint32 numFacture, const QString& d
 
 qint32 EcritureFacturation(db::Database& base, qint32 debiteur, const QString& description,
                            qint16 imprime, const VenteFacture& vente, const QDate& jour) {
-    const double total = basic::Val(vente.totalAEncaisser);
+    const double total = basic::Val(vente.encaissementTotal);
     db::Recordset facture = base.openRecordset(QStringLiteral("Facture"));
     const qint32 numero = CreationFacture(facture, debiteur, jour, description, 0, jour.addDays(30),
                                           total, 0, total, imprime);

@@ -114,7 +114,7 @@ std::optional<LignesFichier> lignesFichierFacture(const VenteFacture& v, qint32 
             << v.client.Adresse3 << v.client.Npa << v.client.Localite
             << GlbDescriptionTexte + GlbPlaceTicketCaisse.text() << v.titre << v.paragraphe1
             << v.paragraphe2 << GlbChapitre5 << basic::Format(NumFacture, QStringLiteral("000000"))
-            << montant(basic::Val(v.totalAEncaisser)) << montant(basic::Val(v.acompte))
+            << montant(basic::Val(v.encaissementTotal)) << montant(basic::Val(v.acompte))
             << montant(basic::Val(v.resteDu)) << QStringLiteral("0") << QString::number(bvr.francs)
             << basic::Format(bvr.centimes, QStringLiteral("00")) << QStringLiteral("0") << QString()
             << QString();
@@ -127,7 +127,7 @@ std::optional<LignesFichier> lignesFichierFacture(const VenteFacture& v, qint32 
         groupe(valeurs, v, i, description);
     }
     valeurs.vides(7 * (GroupesLignes - (nombre - acomptes)));
-    valeurs << montant(basic::Val(v.totalAEncaisser)) << montant(GlbTauxTva);
+    valeurs << montant(basic::Val(v.encaissementTotal)) << montant(GlbTauxTva);
     for (int i = 0; i < nombre; ++i)
         if (estAcompte(v, i)) groupe(valeurs, v, i, article(v, i));
     valeurs.vides(7 * (GroupesAcomptes - acomptes));

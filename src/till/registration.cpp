@@ -46,10 +46,10 @@ VenteFacture venteFacture() {
     v.descriptions = entrees(c->ListDesc);
     v.dates = entrees(c->LstDate);
     v.acheteurs = entrees(c->ListAcheteur);
-    v.totalAEncaisser = c->TotalAEncaisser->Caption();
+    v.encaissementTotal = c->TotalAEncaisser->Caption();
     v.acompte = c->MontantAcompteDirect->Caption();
     v.resteDu = c->AcompteResteDu->Caption();
-    v.clePret = c->ClePret->Text();
+    v.cleFiche = c->ClePret->Text();
     return v;
 }
 

@@ -28,7 +28,7 @@ protected:
              {"-01", "Retour chaussures", "80.00", "", "-80.00", "Salomon", "02.03.2024", ""},
              {"01", "Casque", "120.00", "100", "0.00", "Uvex", "03.03.2024", ""}});
         venteCaisse.client.Telephone = "027 455 12 12";
-        venteCaisse.totalAEncaisser = "190.00";
+        venteCaisse.encaissementTotal = "190.00";
         tillInvoice().setNumFacture = [this](const QString& numero) { numFacture = numero; };
         base = db::Database::open(sys::toLinuxPath(GlbBaseDonneeFacture));
     }

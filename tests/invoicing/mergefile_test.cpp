@@ -29,7 +29,7 @@ protected:
         GlbPlaceTicketCaisse = QStringLiteral("Verbier");
         GlbChapitre5 = "Chapitre cinq";
         venteCaisse = invoicingtest::vente(Lignes);
-        venteCaisse.totalAEncaisser = "240.00";
+        venteCaisse.encaissementTotal = "240.00";
         venteCaisse.acompte = "50.00";
         venteCaisse.resteDu = "123.43";
     }

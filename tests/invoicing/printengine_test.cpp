@@ -47,7 +47,7 @@ protected:
         venteCaisse = invoicingtest::vente(
             {{"01", "Skis Atomic", "300.00", "10", "270.00", "Redster", "01.03.2024", ""},
              {"01", "Acompte", "50.00", "", "50.00", "Acompte", "02.03.2024", ""}});
-        venteCaisse.totalAEncaisser = "270.00";
+        venteCaisse.encaissementTotal = "270.00";
         venteCaisse.acompte = "50.00";
         venteCaisse.resteDu = "123.43";
     }
