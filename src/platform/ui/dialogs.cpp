@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/basic/clipboard.h"
 #include "platform/basic/userwait.h"
 
 #include <QApplication>
@@ -26,8 +27,7 @@ QString programTitle(const QString& title) {
 
 // Qt shows a line break for LF only: a CR alone, as the program writes them, is one too.
 QString shownText(const QString& text) {
-    QString shown = text;
-    return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return basic::withLineEnds(text, basic::LineEnd::LF);
 }
 
 // A run of characters without a blank longer than this gets places where a line may break (a
