@@ -1,7 +1,10 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/basic/clipboard.h"
 #include "platform/basic/userwait.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -9,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace ui {
 
@@ -26,8 +30,7 @@ QString programTitle(const QString& title) {
 
 // Qt shows a line break for LF only: a CR alone, as the program writes them, is one too.
 QString shownText(const QString& text) {
-    QString shown = text;
-    return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return basic::withLineEnds(text, basic::LineEnd::LF);
 }
 
 // A run of characters without a blank longer than this gets places where a line may break (a
@@ -78,6 +81,26 @@ QString messageHtml(const QString& text) {
     if (inTable) html += QStringLiteral("</table>");
     return QStringLiteral("<div style=\"white-space: pre-wrap\">") + html +
            QStringLiteral("</div>");
+}
+
+// The message as written, kept on a box for those who read it otherwise than on screen.
+constexpr char PlainMessage[] = "plainMessage";
+
+// A message box read aloud gives its message as written, not the markup that sets it out.
+class MessageBoxReader : public QAccessibleWidget {
+public:
+    explicit MessageBoxReader(QWidget* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? widget()->property(PlainMessage).toString()
+                                       : QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* messageBoxReader(const QString& className, QObject* object) {
+    if (className != QLatin1String("QMessageBox") || !object->property(PlainMessage).isValid())
+        return nullptr;
+    return new MessageBoxReader(static_cast<QWidget*>(object));
 }
 
 QMessageBox::StandardButton standardButton(int answer) {
@@ -140,11 +163,22 @@ int QtDialogs::message(const QString& prompt, int buttons, const QString& title)
                     QApplication::activeWindow());
     box.setTextFormat(Qt::RichText);
     box.setText(messageHtml(prompt));
+    // The table cells and the places where a path may break are for the eye: a screen reader
+    // and Ctrl+C get the message as written, with its tabs and line breaks. A selection of the
+    // shown text would copy them, so the text is not selectable and Ctrl+C copies it whole.
+    [[maybe_unused]] static const bool readable =
+        (QAccessible::installFactory(messageBoxReader), true);
+    const QString plain = shownText(prompt);
+    box.setProperty(PlainMessage, plain);
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
+    new QShortcut(QKeySequence::Copy, &box, &box,
+                  [plain] { basic::setClipboardText(plain, basic::LineEnd::LF); });
     // A long text wraps within two thirds of the screen instead of reaching past its edge.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         const QScreen* screen = box.screen();
         label->setWordWrap(true);
         label->setMaximumWidth(screen->availableGeometry().width() * 2 / 3);
+        label->setAccessibleName(plain);
     }
     const QList<int> answers = buttonAnswers(buttons);
     for (const int answer : answers)

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -130,7 +132,19 @@ QStringList buttonsOf(const std::function<void()>& show) {
     return captions;
 }
 
-// A message box on screen as `show` opened it, read once it is up, then answered.
+// Every text that the accessibility layer gives for an object and for what it holds (name,
+// description, value), the object's own first.
+QStringList readAloud(const QAccessibleInterface* node) {
+    QStringList texts;
+    for (const auto kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        if (!node->text(kind).isEmpty()) texts << node->text(kind);
+    for (int i = 0; i < node->childCount(); ++i)
+        texts << readAloud(node->child(i));
+    return texts;
+}
+
+// A message box on screen as `show` opened it, read once it is up, copied with Ctrl+C, then
+// answered.
 struct ShownBox {
     QRect frame;
     QRect screen;
@@ -138,17 +152,26 @@ struct ShownBox {
     QFont font;
     int labelWidth = 0;
     int labelHeight = 0;
+    QStringList readAloud;
+    QString copied;
 };
 
 ShownBox boxOf(const std::function<void()>& show) {
     ShownBox shown;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
+        if (!box || !QTest::qWaitForWindowActive(box)) return;
         const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        shown = {box->frameGeometry(), box->screen()->availableGeometry(),
-                 label->text(),        label->font(),
-                 label->width(),       label->height()};
+        QApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        shown = {box->frameGeometry(),
+                 box->screen()->availableGeometry(),
+                 label->text(),
+                 label->font(),
+                 label->width(),
+                 label->height(),
+                 readAloud(QAccessible::queryAccessibleInterface(box)),
+                 QApplication::clipboard()->text()};
         box->buttons().first()->click();
     });
     show();
@@ -206,6 +229,33 @@ TEST(QtDialogsOnScreen, TabbedLinesLineUpInColumns) {
             EXPECT_GT(left(row, column), left(row, 0) + widest) << row << column;
         }
     EXPECT_TRUE(document.toPlainText().startsWith(QStringLiteral("Magasin\n01.03.2026")));
+}
+
+// Set out on screen as a table or broken after each backslash, a message still reads and copies
+// as the program wrote it: its tabs and line breaks (LF, as this system writes them), nothing
+// else. Read aloud are the title, the message (as the box's value and as its label) and the button.
+TEST(QtDialogsOnScreen, AMessageReadsAndCopiesAsWritten) {
+    const QString path =
+        QStringLiteral("Le fichier c:\\userdat\\magasin\\location\\Archive\\Saisons\\2024\\"
+                       "Locati.MDB ne peut pas être ouvert : Select Titre,Nom, prenom, adresse,"
+                       "adresse2,Adresse3,npa, localite from Location");
+    const struct {
+        QString message, asWritten;
+    } cases[] = {
+        {"Résultat du jour\rCaisse 1\r\rTotal encaissé\t30.50\rPaiement comptant\t18.50\r"
+         "Carte de crédit\t12.00\r",
+         "Résultat du jour\nCaisse 1\n\nTotal encaissé\t30.50\nPaiement comptant\t18.50\n"
+         "Carte de crédit\t12.00\n"},
+        {path, path},
+    };
+    QtDialogs onScreen;
+    const UseDialogs use(onScreen);
+    for (const auto& c : cases) {
+        const ShownBox shown = boxOf([&] { MsgBox(c.message, vbCritical, "Caisse"); });
+        EXPECT_GT(shown.labelHeight, 3 * QFontMetrics(shown.font).height()) << "set out on lines";
+        EXPECT_EQ(shown.readAloud, QStringList({"Caisse", c.asWritten, c.asWritten, "OK"}));
+        EXPECT_EQ(shown.copied, c.asWritten);
+    }
 }
 
 TEST(QtDialogsOnScreen, ButtonsSpeakTheProgramsLanguage) {
