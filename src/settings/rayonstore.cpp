@@ -77,7 +77,8 @@ std::span<const common::Liaison<RayonEd>> liaisonsRayon(TableRayon table) {
     return typePaiement;
 }
 
-QString refusRayon(const db::TableDef& def, TableRayon table, const common::Saisie& saisie) {
+QString refusRayon(const db::TableDef& def, TableRayon table, const common::Saisie& saisie,
+                   const common::Libelles& libelles) {
     const bool rayon = table == TableRayon::Rayon;
     // The amount as the box shows it, its digit groups included, or a number typed in full.
     const QString montant =
@@ -102,7 +103,7 @@ QString refusRayon(const db::TableDef& def, TableRayon table, const common::Sais
                                                "from -32768 to 32767. Nothing was saved.")
                 .arg(texte.trimmed());
     }
-    return common::refusLiaisons(def, liaisonsRayon(table), saisie, false);
+    return common::refusLiaisons(def, liaisonsRayon(table), saisie, libelles, false);
 }
 
 QString requeteRayon(TableRayon table, qint32 cle) {
