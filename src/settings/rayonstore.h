@@ -34,9 +34,9 @@ QStringList entreesTypesRayon();
 std::span<const common::Liaison<RayonEd>> liaisonsRayon(TableRayon table);
 
 // Why the editor's entry cannot be written into a table laid out as `def` ("" when it can),
-// naming the box: a name longer than its field (as `libelles` does), an amount that is not a
-// number typed in full (its digit groups may stand as the box shows them: 1,234.50), an account
-// number that is not a whole number of the field.
+// naming the box as `libelles` does: a name longer than its field, an amount that is not a number
+// typed in full (its digit groups may stand as the box shows them: 1,234.50), an account number
+// that is not a whole number of the field.
 QString refusRayon(const db::TableDef& def, TableRayon table, const common::Saisie& saisie,
                    const common::Libelles& libelles);
 
