@@ -513,4 +513,23 @@ TEST_F(Editor, OnlyTheListedBoxesTakeTheFocusColour) {
     }
 }
 
+// A refusal names a box as the label beside it reads on screen: without the access-key mark (a
+// doubled one shows one "&") and a closing colon; a box without a label has no caption.
+TEST(LibelleControle, IsTheCaptionAsTheLabelShowsIt) {
+    const std::pair<const char*, const char*> cas[] = {{"Mise en service", "Mise en service"},
+                                                       {"&Nom :", "Nom"},
+                                                       {"R&&D:", "R&D"},
+                                                       {"Frais (ex : 3.75)", "Frais (ex : 3.75)"}};
+    for (const auto& [legende, lu] : cas) {
+        QWidget fenetre;
+        auto* label = new ui::Label(&fenetre, "Label1", QString::fromUtf8(legende));
+        auto* boite = new ui::TextBox(&fenetre, "Text1");
+        ui::setBuddies({{label, boite}});
+        EXPECT_EQ(common::libelleControle(boite), QString::fromUtf8(lu)) << legende;
+    }
+    QWidget fenetre;
+    new ui::Label(&fenetre, "Label1", QStringLiteral("Nom"));
+    EXPECT_EQ(common::libelleControle(new ui::TextBox(&fenetre, "Text1")), QString());
+}
+
 } // namespace VELLORA_TEST_FILE
