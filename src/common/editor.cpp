@@ -6,6 +6,7 @@
 #include "platform/ui/maskedit.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -41,6 +42,23 @@ void montreTexte(QWidget* controle, const QString& texte) {
         Q_UNREACHABLE();
 }
 
+QString libelleControle(const QWidget* controle) {
+    for (const QLabel* label : controle->window()->findChildren<const QLabel*>()) {
+        if (label->buddy() != controle) continue;
+        // A label with a buddy shows "&&" as "&" and no lone "&": that marks the access key.
+        const QString texte = label->text();
+        QString vu;
+        for (qsizetype i = 0; i < texte.size(); ++i) {
+            if (texte[i] == u'&' && i + 1 < texte.size()) ++i;
+            vu += texte[i];
+        }
+        vu = vu.trimmed();
+        if (vu.endsWith(u':')) vu.chop(1);
+        return vu.trimmed();
+    }
+    return {};
+}
+
 QVariantList valeursLigne(const db::Recordset& r) {
     QVariantList valeurs;
     for (int i = 0; i < r.fieldCount(); ++i)
@@ -73,24 +91,24 @@ void stockeChamp(db::Field champ, const Conversion& conversion, unsigned regles,
 namespace {
 
 // Why a box of rule Saisi cannot be stored ("" when it can).
-QString refusSaisi(const db::FieldDef& champ, const QString& texte) {
+QString refusSaisi(const db::FieldDef& champ, const QString& nom, const QString& texte) {
     if (champ.type == db::dbDate) {
         // A mask's prompt and separators alone are an empty date.
         static const QRegularExpression Rempli(QStringLiteral("[^_./: ]"));
         if (!texte.contains(Rempli) || basic::IsDate(texte)) return {};
         return QCoreApplication::translate("common",
                                            "\"%1\" is not a date for %2: nothing was saved.")
-            .arg(texte.trimmed(), champ.name);
+            .arg(texte.trimmed(), nom);
     }
-    return refusNombreSaisi(champ.name, texte);
+    return refusNombreSaisi(nom, texte);
 }
 
 } // namespace
 
-QString refusChamp(const db::FieldDef& champ, const Conversion& conversion, unsigned regles,
-                   const QString& texte) {
+QString refusChamp(const db::FieldDef& champ, const QString& nom, const Conversion& conversion,
+                   unsigned regles, const QString& texte) {
     if (regles & Saisi)
-        if (QString refus = refusSaisi(champ, texte); !refus.isEmpty()) return refus;
+        if (QString refus = refusSaisi(champ, nom, texte); !refus.isEmpty()) return refus;
     if (regles & (SiDate | CoupeLargeur)) return {};
     const QVariant valeur = conversion.stocke(texte);
     switch (champ.type) {
@@ -99,7 +117,7 @@ QString refusChamp(const db::FieldDef& champ, const Conversion& conversion, unsi
             return QCoreApplication::translate(
                        "common", "%1 holds at most %2 characters: \"%3\" is longer. Nothing was "
                                  "saved.")
-                .arg(champ.name)
+                .arg(nom)
                 .arg(champ.size)
                 .arg(valeur.toString());
         break;
@@ -112,7 +130,7 @@ QString refusChamp(const db::FieldDef& champ, const Conversion& conversion, unsi
             return QCoreApplication::translate("common", "The value %1 of %2 is beyond what the "
                                                          "record can hold (%3 to %4): nothing "
                                                          "was saved.")
-                .arg(texte.trimmed(), champ.name)
+                .arg(texte.trimmed(), nom)
                 .arg(-plus - 1, 0, 'f', 0)
                 .arg(plus, 0, 'f', 0);
         break;
@@ -122,7 +140,7 @@ QString refusChamp(const db::FieldDef& champ, const Conversion& conversion, unsi
         if (!date.isEmpty() && !basic::IsDate(date))
             return QCoreApplication::translate("common",
                                                "\"%1\" is not a date for %2: nothing was saved.")
-                .arg(date, champ.name);
+                .arg(date, nom);
         break;
     }
     default:

@@ -59,14 +59,23 @@ template <auto membre, class Form> QWidget* controle(Form& form) {
 QString texteControle(const QWidget* controle);
 void montreTexte(QWidget* controle, const QString& texte);
 
+// The caption of the label beside a box (the label whose buddy it is) as the clerk reads it: no
+// access-key mark, no closing colon; "" for a box without a label.
+QString libelleControle(const QWidget* controle);
+
+// What a refusal calls each field of a binding table, by field name: the caption of the label
+// beside its box, or the field's name for a box without one.
+using Libelles = QHash<QString, QString>;
+
 // One field of a row into its control, and one text of a snapshot into its field.
 void chargeChamp(QWidget* controle, const Conversion& conversion, const QVariant& valeur);
 void stockeChamp(db::Field champ, const Conversion& conversion, unsigned regles,
                  const QString& texte);
-// Why the text cannot be stored in the field as it stands ("" when it can): a text longer than
-// the field that is not cut, a whole number beyond the field, a text that is not a date.
-QString refusChamp(const db::FieldDef& champ, const Conversion& conversion, unsigned regles,
-                   const QString& texte);
+// Why the text cannot be stored in the field as it stands ("" when it can), naming the box `nom`:
+// a text longer than the field that is not cut, a whole number beyond the field, a text that is
+// not a date.
+QString refusChamp(const db::FieldDef& champ, const QString& nom, const Conversion& conversion,
+                   unsigned regles, const QString& texte);
 
 // Every field of the current row, to tell later whether another workstation changed it.
 QVariantList valeursLigne(const db::Recordset& r);
@@ -99,13 +108,25 @@ template <class Form> Saisie saisieLiaisons(Form& form, std::span<const Liaison<
 }
 
 template <class Form>
+Libelles libellesLiaisons(Form& form, std::span<const Liaison<Form>> liaisons) {
+    Libelles libelles;
+    for (const Liaison<Form>& l : liaisons) {
+        const QString libelle = libelleControle(l.controle(form));
+        libelles.insert(QLatin1String(l.champ),
+                        libelle.isEmpty() ? QString::fromLatin1(l.champ) : libelle);
+    }
+    return libelles;
+}
+
+template <class Form>
 QString refusLiaisons(const db::TableDef& table, std::span<const Liaison<Form>> liaisons,
-                      const Saisie& saisie, bool avecAnnexe) {
+                      const Saisie& saisie, const Libelles& libelles, bool avecAnnexe) {
     for (const Liaison<Form>& l : liaisons) {
         const int i = table.indexOf(QLatin1String(l.champ));
         if (i < 0 || (!avecAnnexe && (l.regles & Annexe))) continue;
-        const QString refus = refusChamp(table.fields[i], l.conversion, l.regles,
-                                         saisie.value(QLatin1String(l.champ)));
+        const QString refus =
+            refusChamp(table.fields[i], libelles.value(QLatin1String(l.champ)), l.conversion,
+                       l.regles, saisie.value(QLatin1String(l.champ)));
         if (!refus.isEmpty()) return refus;
     }
     return {};

@@ -98,8 +98,8 @@ QString refusFiche(const db::TableDef& table, const SaisieCours& s) {
         const int i = table.indexOf(QLatin1String(champ));
         if (i < 0) continue;
         const QString refus = common::refusChamp(
-            table.fields[i], table.fields[i].type == db::dbText ? common::Texte : NombreCours,
-            common::Tel, *texte);
+            table.fields[i], table.fields[i].name,
+            table.fields[i].type == db::dbText ? common::Texte : NombreCours, common::Tel, *texte);
         if (!refus.isEmpty()) return refus;
     }
     return {};

@@ -45,11 +45,13 @@ int rowTop(int row) {
     return 120 + row * RowStep;
 }
 
-void placeRow(QWidget* label, QWidget* box, int row, bool right) {
+// A labelled box; the label names the box, in a refusal too.
+void placeRow(QLabel* label, QWidget* box, int row, bool right) {
     ui::placeTwips(label, right ? RightLabel : LeftLabel, rowTop(row),
                    right ? RightLabelWidth : LeftLabelWidth, RowHeight);
     ui::placeTwips(box, right ? RightBox : LeftBox, rowTop(row),
                    right ? RightBoxWidth : LeftBoxWidth, RowHeight);
+    label->setBuddy(box);
 }
 
 } // namespace
@@ -130,7 +132,7 @@ ArticleED::ArticleED() : Form(QStringLiteral("ArticleED")) {
 
 void ArticleED::placeControls() {
     ui::placeTwips(this, 0, 0, DesignWidth, DesignHeight);
-    const std::pair<QWidget*, QWidget*> gauche[] = {
+    const std::pair<QLabel*, QWidget*> gauche[] = {
         {Label1, Text1},          {Label2, Combo1}, {Label3, Combo2}, {Label4, Text4},
         {Label5, MaskedGrandeur}, {Label6, Text6},  {Label7, Combo3}, {Label8, TxtCatMultiple},
         {Label9, Text8},          {Label10, Text9}};
@@ -142,7 +144,7 @@ void ArticleED::placeControls() {
         {AutoMulti, LeftBox + LeftBoxWidth - 780, rowTop(7), 780, RowHeight},
     });
 
-    const std::pair<QWidget*, QWidget*> droite[] = {
+    const std::pair<QLabel*, QWidget*> droite[] = {
         {Label11, MiseEnService},   {Label12, ListeEtat},    {Label13, MaskedValAchat},
         {Label14, PrixVenteSki},    {Label15, PrixVenteFix}, {Label16, MaskedValVente},
         {Label17, locSaisFr},       {Label18, LocSaisPr},    {Label19, JoursLoca},
@@ -151,12 +153,13 @@ void ArticleED::placeControls() {
         placeRow(droite[row].first, droite[row].second, row, true);
 
     ui::placeTwips(Panel3D1, 120, FrameTop, DesignWidth - 240, FrameHeight);
-    const std::pair<QWidget*, QWidget*> vente[] = {
+    const std::pair<QLabel*, QWidget*> vente[] = {
         {Label22, VentePrixText}, {Label23, DateVenteText}, {Label24, REmarquesVenteText}};
     for (int row = 0; row < int(std::size(vente)); ++row) {
         ui::placeTwips(vente[row].first, 120, 300 + row * RowStep, LeftLabelWidth, RowHeight);
         ui::placeTwips(vente[row].second, LeftBox, 300 + row * RowStep,
                        DesignWidth - 240 - LeftBox - 120, RowHeight);
+        vente[row].first->setBuddy(vente[row].second);
     }
 
     int left = 120;
@@ -296,8 +299,9 @@ bool ArticleED::EnregistreArticle() {
     // Number test, add and delete go to the live articles whatever the editor shows.
     const auto base = mode_ == common::ModeModification ? baseDuMode() : common::mainDatabase();
     const bool avecVente = mode_ == common::ModeModification && vente();
-    const QString refus =
-        masterdata::refusArticle(base->tableDef(QStringLiteral("Article")), saisie, avecVente);
+    const QString refus = masterdata::refusArticle(
+        base->tableDef(QStringLiteral("Article")), saisie,
+        common::libellesLiaisons(*this, masterdata::liaisonsArticle()), avecVente);
     if (!refus.isEmpty()) {
         ui::MsgBox(refus, ui::vbExclamation);
         return false;

@@ -74,8 +74,9 @@ DecisionOK decisionOK(const QString& numero, const QString& categorie, qint16 mo
     return DecisionOK::Enregistre;
 }
 
-QString refusArticle(const db::TableDef& article, const common::Saisie& saisie, bool vente) {
-    return common::refusLiaisons(article, liaisonsArticle(), saisie, vente);
+QString refusArticle(const db::TableDef& article, const common::Saisie& saisie,
+                     const common::Libelles& libelles, bool vente) {
+    return common::refusLiaisons(article, liaisonsArticle(), saisie, libelles, vente);
 }
 
 bool NumArticleLibre(db::Database& base, const QString& numero) {

@@ -26,9 +26,11 @@ DecisionOK decisionOK(const QString& numero, const QString& categorie, qint16 mo
                       const QString& dernierAjout);
 
 // Why the article cannot be stored as the clerk typed it in a table laid out as `article`
-// ("" when it can): a model or binding longer than its field, a size or day count beyond its
-// field, a sale date that is not a date (the sale fields only `vente`).
-QString refusArticle(const db::TableDef& article, const common::Saisie& saisie, bool vente);
+// ("" when it can), naming the box as `libelles` does: a model or binding longer than its field,
+// a size or day count beyond its field, a sale date that is not a date (the sale fields only
+// `vente`).
+QString refusArticle(const db::TableDef& article, const common::Saisie& saisie,
+                     const common::Libelles& libelles, bool vente);
 
 // True when no article of the file has that number, as the number is stored (trimmed).
 bool NumArticleLibre(db::Database& base, const QString& numero);

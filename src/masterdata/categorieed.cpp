@@ -73,6 +73,8 @@ void CategorieED::placeControls() {
         {Ok, 2100, 1620, 1215, 495},
         {Cancel, 3360, 1620, 1215, 495},
     });
+    ui::setBuddies(
+        {{Label1, Text1}, {Label2, Text2}, {Label3, MaskedRabais}, {Label4, MaskedEscompte}});
 }
 
 void CategorieED::Form_Load() {
@@ -104,7 +106,8 @@ void CategorieED::Ok_Click() {
     const auto base = common::mainDatabase();
     if (mode != common::ModeSuppression) {
         const QString refus = common::refusLiaisons<CategorieED>(
-            base->tableDef(QStringLiteral("Categorie")), Liaisons, saisie, true);
+            base->tableDef(QStringLiteral("Categorie")), Liaisons, saisie,
+            common::libellesLiaisons<CategorieED>(*this, Liaisons), true);
         if (!refus.isEmpty()) {
             ui::MsgBox(refus, ui::vbExclamation);
             return;

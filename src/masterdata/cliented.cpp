@@ -243,12 +243,17 @@ void ClientED::placeControls() {
         {Ok, DesignWidth - 2 * (ButtonWidth + 120), ButtonTop, ButtonWidth, ButtonHeight},
         {Cancel, DesignWidth - ButtonWidth - 120, ButtonTop, ButtonWidth, ButtonHeight},
     });
-    const std::pair<QWidget*, QWidget*> gauche[] = {
+    // Each label names the box beside it, in a refusal too.
+    Label28->setBuddy(TextRabais);
+    const std::pair<QLabel*, QWidget*> gauche[] = {
         {Label21, ComboTitre},   {Label1, Text1},         {Label2, Text2}, {Label3, Text3},
         {nullptr, TextAdresse2}, {nullptr, TextAdresse3}, {Label4, Text4}, {Label5, Text5}};
     int row = 0;
     for (const auto& [label, boite] : gauche) {
-        if (label) ui::placeTwips(label, LeftLabel, top(row), LeftLabelWidth, RowHeight);
+        if (label) {
+            ui::placeTwips(label, LeftLabel, top(row), LeftLabelWidth, RowHeight);
+            label->setBuddy(boite);
+        }
         ui::placeTwips(boite, LeftBox, top(row), LeftBoxWidth, RowHeight);
         ++row;
     }
@@ -267,47 +272,55 @@ void ClientED::placeControls() {
         ui::placeTwips(m.poids, 3300, top(row), 420, RowHeight);
         ui::placeTwips(m.lSem, 3760, top(row), 480, RowHeight);
         ui::placeTwips(m.sem, 4240, top(row), 420, RowHeight);
+        m.lPrenom->setBuddy(m.prenom);
+        m.lPoids->setBuddy(m.poids);
+        m.lSem->setBuddy(m.sem);
         ++row;
     }
 
-    const std::pair<QWidget*, QWidget*> droite[] = {{Label6, Text6},
-                                                    {Label7, Text7},
-                                                    {Label8, Combo1},
-                                                    {LabelNumCarte, NumCarteCredit},
-                                                    {LabelEcheance, DateEcheance},
-                                                    {LabelEmail, Email},
-                                                    {Label24, DateMembre},
-                                                    {Label25, DateNaissance},
-                                                    {Label23, ProvenanceClient},
-                                                    {Label26, Activite},
-                                                    {Label27, ComboMoniteur}};
+    const std::pair<QLabel*, QWidget*> droite[] = {{Label6, Text6},
+                                                   {Label7, Text7},
+                                                   {Label8, Combo1},
+                                                   {LabelNumCarte, NumCarteCredit},
+                                                   {LabelEcheance, DateEcheance},
+                                                   {LabelEmail, Email},
+                                                   {Label24, DateMembre},
+                                                   {Label25, DateNaissance},
+                                                   {Label23, ProvenanceClient},
+                                                   {Label26, Activite},
+                                                   {Label27, ComboMoniteur}};
     row = 0;
     for (const auto& [label, boite] : droite) {
         ui::placeTwips(label, RightLabel, top(row), RightLabelWidth, RowHeight);
         ui::placeTwips(boite, RightBox, top(row), RightBoxWidth, RowHeight);
+        label->setBuddy(boite);
         ++row;
     }
 
     const auto rangFrame = [](int r) { return 300 + r * RowStep; };
-    const std::pair<QWidget*, QWidget*> facGauche[] = {{LabelTitre, FacTitre},
-                                                       {LabelNom, FacNom},
-                                                       {LabelPrenom, FacPrenom},
-                                                       {LabelNpa, FacNpa},
-                                                       {LabelLocalite, FacLocalite}};
+    const std::pair<QLabel*, QWidget*> facGauche[] = {{LabelTitre, FacTitre},
+                                                      {LabelNom, FacNom},
+                                                      {LabelPrenom, FacPrenom},
+                                                      {LabelNpa, FacNpa},
+                                                      {LabelLocalite, FacLocalite}};
     row = 0;
     for (const auto& [label, boite] : facGauche) {
         ui::placeTwips(label, FrameLabel, rangFrame(row), FrameLabelWidth, RowHeight);
         ui::placeTwips(boite, FrameLabel + FrameLabelWidth + 40, rangFrame(row), FrameBoxWidth,
                        RowHeight);
+        label->setBuddy(boite);
         ++row;
     }
-    const std::pair<QWidget*, QWidget*> facDroite[] = {{LabelAdresse, FacAdresse},
-                                                       {nullptr, FacAdresse2},
-                                                       {nullptr, FacAdresse3},
-                                                       {LabelPays, FacPays}};
+    const std::pair<QLabel*, QWidget*> facDroite[] = {{LabelAdresse, FacAdresse},
+                                                      {nullptr, FacAdresse2},
+                                                      {nullptr, FacAdresse3},
+                                                      {LabelPays, FacPays}};
     row = 0;
     for (const auto& [label, boite] : facDroite) {
-        if (label) ui::placeTwips(label, FrameRight, rangFrame(row), FrameLabelWidth, RowHeight);
+        if (label) {
+            ui::placeTwips(label, FrameRight, rangFrame(row), FrameLabelWidth, RowHeight);
+            label->setBuddy(boite);
+        }
         ui::placeTwips(boite, FrameRight + FrameLabelWidth + 40, rangFrame(row), FrameBoxWidth,
                        RowHeight);
         ++row;
@@ -397,11 +410,14 @@ void ClientED::Ok_Click() {
     const common::Saisie saisie = common::saisieLiaisons(*this, std::span<const Liaison>(Liaisons));
     if (mode != common::ModeSuppression) {
         const db::TableDef table = common::mainDatabase()->tableDef(QStringLiteral("Client"));
+        const common::Libelles libelles =
+            common::libellesLiaisons(*this, std::span<const Liaison>(Liaisons));
         for (const Liaison& l : Liaisons) {
             const int i = table.indexOf(QLatin1String(l.champ));
             if (i < 0) continue;
-            const QString refus = common::refusChamp(table.fields[i], l.conversion, l.regles,
-                                                     saisie.value(QLatin1String(l.champ)));
+            const QString refus =
+                common::refusChamp(table.fields[i], libelles.value(QLatin1String(l.champ)),
+                                   l.conversion, l.regles, saisie.value(QLatin1String(l.champ)));
             if (refus.isEmpty()) continue;
             ui::MsgBox(refus, ui::vbExclamation);
             l.controle(*this)->setFocus();

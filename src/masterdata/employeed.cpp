@@ -91,6 +91,7 @@ void EmployeED::placeControls() {
         {Ok, 1380, 960, 1290, 435},
         {Cancel, 2790, 960, 1290, 435},
     });
+    ui::setBuddies({{Label1, Text1}, {Label2, Text2}});
 }
 
 void EmployeED::Form_Load() {
@@ -119,7 +120,8 @@ void EmployeED::Ok_Click() {
     const auto base = common::mainDatabase();
     if (mode != common::ModeSuppression) {
         const QString refus = common::refusLiaisons<EmployeED>(
-            base->tableDef(QStringLiteral("Employe")), Liaisons, saisie, true);
+            base->tableDef(QStringLiteral("Employe")), Liaisons, saisie,
+            common::libellesLiaisons<EmployeED>(*this, Liaisons), true);
         if (!refus.isEmpty()) {
             ui::MsgBox(refus, ui::vbExclamation);
             return;

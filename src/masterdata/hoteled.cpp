@@ -99,13 +99,14 @@ void HotelED::placeControls() {
         {Ok, FrameLeft, ButtonTop, ButtonWidth, ButtonHeight},
         {Cancel, DesignWidth - 120 - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight},
     });
-    const std::pair<QWidget*, QWidget*> lignes[] = {{Label1, Text1}, {Label2, Text2},
-                                                    {Label3, Text3}, {Label4, Text4},
-                                                    {Label5, Text5}, {Label6, Text6}};
+    const std::pair<QLabel*, QWidget*> lignes[] = {{Label1, Text1}, {Label2, Text2},
+                                                   {Label3, Text3}, {Label4, Text4},
+                                                   {Label5, Text5}, {Label6, Text6}};
     int top = RowTop;
     for (const auto& [label, boite] : lignes) {
         ui::placeTwips(label, LabelLeft, top, LabelWidth, RowHeight);
         ui::placeTwips(boite, BoxLeft, top, BoxWidth, RowHeight);
+        label->setBuddy(boite);
         top += RowStep;
     }
 }
@@ -140,9 +141,10 @@ void HotelED::Ok_Click() {
     }
     const common::Saisie saisie = common::saisieLiaisons(*this, std::span<const Liaison>(Liaisons));
     if (mode != common::ModeSuppression) {
-        const QString refus =
-            common::refusLiaisons(common::mainDatabase()->tableDef(QStringLiteral("Hotel")),
-                                  std::span<const Liaison>(Liaisons), saisie, true);
+        const QString refus = common::refusLiaisons(
+            common::mainDatabase()->tableDef(QStringLiteral("Hotel")),
+            std::span<const Liaison>(Liaisons), saisie,
+            common::libellesLiaisons(*this, std::span<const Liaison>(Liaisons)), true);
         if (!refus.isEmpty()) {
             ui::MsgBox(refus, ui::vbExclamation);
             return;

@@ -107,7 +107,12 @@ void TarifED::placeControls() {
         ui::placeTwips(libelles_[jours], place.libelle, place.haut,
                        place.boite - place.libelle - 60, RowHeight);
         ui::placeTwips(prix_[jours], place.boite, place.haut, PriceWidth, RowHeight);
+        libelles_[jours]->setBuddy(prix_[jours]);
     }
+    ui::setBuddies({{Label1, Text1},
+                    {Label2, Text2},
+                    {CaptionCatAssurance, TextCatAssurance},
+                    {Label35, TxtCatMultiple}});
 }
 
 void TarifED::Form_Load() {
@@ -151,8 +156,9 @@ void TarifED::Ok_Click() {
     auto base = common::mainDatabase();
     const common::Saisie saisie = common::saisieLiaisons(*this, masterdata::liaisonsTarif());
     if (mode_ == common::ModeModification || mode_ == common::ModeAjout) {
-        const QString refus = common::refusLiaisons(base->tableDef(QStringLiteral("Tarif")),
-                                                    masterdata::liaisonsTarif(), saisie, true);
+        const QString refus = common::refusLiaisons(
+            base->tableDef(QStringLiteral("Tarif")), masterdata::liaisonsTarif(), saisie,
+            common::libellesLiaisons(*this, masterdata::liaisonsTarif()), true);
         if (!refus.isEmpty()) {
             ui::MsgBox(refus, ui::vbExclamation);
             return;

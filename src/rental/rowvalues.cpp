@@ -53,7 +53,7 @@ QString refusSaisie(db::Database& base, const FicheSaisie& f) {
         const db::FieldDef& champ = table.fields[i];
         if (champ.type != db::dbText && champ.type != db::dbInteger && champ.type != db::dbLong)
             return {};
-        return common::refusChamp(champ, *conversion, common::Tel, texte);
+        return common::refusChamp(champ, champ.name, *conversion, common::Tel, texte);
     };
     for (const LiaisonEntete& liaison : liaisonsEntete())
         if (QString message = refus(location, liaison.champ, &liaison.conversion,

@@ -67,6 +67,10 @@ void ArtDisEd::placeControls() {
         {Command1, LabelLeft, ButtonsTop, ButtonWidth, ButtonHeight},
         {Command2, DesignWidth - 120 - ButtonWidth, ButtonsTop, ButtonWidth, ButtonHeight},
     });
+    ui::setBuddies({{Label1, TextCritere},
+                    {Label2, TextDescription},
+                    {Label3, TextRequete},
+                    {Label4, TextCatPrix}});
 }
 
 void ArtDisEd::Form_Load() {
@@ -108,9 +112,9 @@ void ArtDisEd::Command1_Click() {
     const common::Saisie saisie = common::saisieLiaisons(*this, rentallists::liaisonsCritere());
     const auto base = common::mainDatabase();
     if (mode != common::ModeSuppression) {
-        const QString refus =
-            common::refusLiaisons(base->tableDef(QStringLiteral("ArticleDisponible")),
-                                  rentallists::liaisonsCritere(), saisie, true);
+        const QString refus = common::refusLiaisons(
+            base->tableDef(QStringLiteral("ArticleDisponible")), rentallists::liaisonsCritere(),
+            saisie, common::libellesLiaisons(*this, rentallists::liaisonsCritere()), true);
         if (!refus.isEmpty()) {
             ui::MsgBox(refus, ui::vbExclamation);
             return;

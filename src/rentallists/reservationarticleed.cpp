@@ -92,6 +92,11 @@ void ReservationArticleED::placeControls() {
         ui::placeTwips(controle, left, rowTop(1), largeur, RowHeight);
         left += largeur + 60;
     }
+    ui::setBuddies({{Label1, TextArticle1},
+                    {Label3, TextDateDu},
+                    {Label4, TextDateAu},
+                    {Label5, TextNom},
+                    {Label6, TextCommentaire}});
 }
 
 void ReservationArticleED::Form_Load() {
@@ -149,9 +154,9 @@ void ReservationArticleED::Command1_Click() {
     if (mode != common::ModeSuppression && TextArticle1->Text().isEmpty()) return;
     const common::Saisie saisie = common::saisieLiaisons(*this, rentallists::liaisonsReservation());
     if (mode != common::ModeSuppression) {
-        const QString refus =
-            common::refusLiaisons(base_->tableDef(QStringLiteral("ResArticle")),
-                                  rentallists::liaisonsReservation(), saisie, true);
+        const QString refus = common::refusLiaisons(
+            base_->tableDef(QStringLiteral("ResArticle")), rentallists::liaisonsReservation(),
+            saisie, common::libellesLiaisons(*this, rentallists::liaisonsReservation()), true);
         if (!refus.isEmpty()) {
             ui::MsgBox(refus, ui::vbExclamation);
             return;

@@ -137,12 +137,13 @@ RayonEd::RayonEd() : Form(QStringLiteral("RayonEd")) {
     common::fixedDialog(*this);
     TextCompte->setMaxLength(20);
 
-    const std::pair<QWidget*, QWidget*> rangs[] = {
+    const std::pair<QLabel*, QWidget*> rangs[] = {
         {Label1, Nom}, {Label2, Montant}, {Label3, ListeTypeRay}, {Label4, TextCompte}};
     int top = 120;
     for (const auto& [label, boite] : rangs) {
         ui::placeTwips(label, 120, top + 30, LabelWidth, RowHeight - 30);
         ui::placeTwips(boite, BoxLeft, top, BoxWidth, RowHeight);
+        label->setBuddy(boite);
         top += EditorRowStep;
     }
     ui::placeTwips(XCompta, BoxLeft, top, BoxWidth, RowHeight);
@@ -211,7 +212,8 @@ void RayonEd::Command1_Click() {
         if (mode_ == common::ModeAjout && Nom->Text().isEmpty()) return;
         saisie = common::saisieLiaisons(*this, settings::liaisonsRayon(table_));
         const QString refus =
-            settings::refusRayon(base->tableDef(settings::nomTable(table_)), table_, saisie);
+            settings::refusRayon(base->tableDef(settings::nomTable(table_)), table_, saisie,
+                                 common::libellesLiaisons(*this, settings::liaisonsRayon(table_)));
         if (!refus.isEmpty()) {
             ui::MsgBox(refus, ui::vbExclamation);
             return;

@@ -2,7 +2,6 @@
 
 #include "common/binding.h"
 #include "common/globals.h"
-#include "common/language.h"
 #include "platform/basic/format.h"
 #include "platform/db/recordset.h"
 #include "settings/rayons.h"
@@ -77,15 +76,15 @@ std::span<const common::Liaison<RayonEd>> liaisonsRayon(TableRayon table) {
     return typePaiement;
 }
 
-QString refusRayon(const db::TableDef& def, TableRayon table, const common::Saisie& saisie) {
+QString refusRayon(const db::TableDef& def, TableRayon table, const common::Saisie& saisie,
+                   const common::Libelles& libelles) {
     const bool rayon = table == TableRayon::Rayon;
     // The amount as the box shows it, its digit groups included, or a number typed in full.
-    const QString montant =
-        saisie.value(rayon ? QStringLiteral("MontantDefaut") : QStringLiteral("Pourcent"));
+    const QString champMontant =
+        rayon ? QStringLiteral("MontantDefaut") : QStringLiteral("Pourcent");
+    const QString montant = saisie.value(champMontant);
     if (!common::montantSaisi(montant)) {
-        const QString refus = common::refusNombreSaisi(
-            rayon ? common::resourceText(232) : QStringLiteral("Frais caisse (ex : 3.75)"),
-            montant);
+        const QString refus = common::refusNombreSaisi(libelles.value(champMontant), montant);
         if (!refus.isEmpty()) return refus;
     }
     if (!rayon) {
@@ -98,11 +97,11 @@ QString refusRayon(const db::TableDef& def, TableRayon table, const common::Sais
             *compte < std::numeric_limits<qint16>::min() ||
             *compte > std::numeric_limits<qint16>::max())
             return QCoreApplication::translate("settings",
-                                               "N° Compte (1000): \"%1\" is not a whole number "
-                                               "from -32768 to 32767. Nothing was saved.")
-                .arg(texte.trimmed());
+                                               "%1: \"%2\" is not a whole number from -32768 "
+                                               "to 32767. Nothing was saved.")
+                .arg(libelles.value(QStringLiteral("Compte")), texte.trimmed());
     }
-    return common::refusLiaisons(def, liaisonsRayon(table), saisie, false);
+    return common::refusLiaisons(def, liaisonsRayon(table), saisie, libelles, false);
 }
 
 QString requeteRayon(TableRayon table, qint32 cle) {

@@ -34,10 +34,11 @@ QStringList entreesTypesRayon();
 std::span<const common::Liaison<RayonEd>> liaisonsRayon(TableRayon table);
 
 // Why the editor's entry cannot be written into a table laid out as `def` ("" when it can),
-// naming the box: a name longer than its field, an amount that is not a number typed in full (its
-// digit groups may stand as the box shows them: 1,234.50), an account number that is not a whole
-// number of the field.
-QString refusRayon(const db::TableDef& def, TableRayon table, const common::Saisie& saisie);
+// naming the box as `libelles` does: a name longer than its field, an amount that is not a number
+// typed in full (its digit groups may stand as the box shows them: 1,234.50), an account number
+// that is not a whole number of the field.
+QString refusRayon(const db::TableDef& def, TableRayon table, const common::Saisie& saisie,
+                   const common::Libelles& libelles);
 
 // The query of the row of key `cle`, as the editor reads it.
 QString requeteRayon(TableRayon table, qint32 cle);

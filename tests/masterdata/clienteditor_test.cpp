@@ -162,7 +162,7 @@ TEST_F(ClientEditor, NumbersAreTheWholeNumbersTypedInFull) {
         ClientED& window = ouvre(common::ModeModification, cle);
         window.Poids1->setText(QString::fromUtf8(c.texte));
         window.TextRabais->setText(QString::fromUtf8(c.texte));
-        if (c.refuse) dialogs.answer(QStringLiteral("Poids1"), ui::vbOK);
+        if (c.refuse) dialogs.answer(QStringLiteral("Poids"), ui::vbOK);
         click(window.Ok);
         EXPECT_TRUE(dialogs.unused().isEmpty()) << c.texte;
         EXPECT_EQ(valeur(cle, "Poids1"), c.refuse ? 50 : c.stocke) << c.texte;
@@ -176,14 +176,14 @@ TEST_F(ClientEditor, NumbersAreTheWholeNumbersTypedInFull) {
     }
 }
 
-// The boxes do not show the stored number back: a text that is no number is told, with its
-// field, and nothing of the client is written.
+// The boxes do not show the stored number back: a text that is no number is told, naming the box
+// as its label does, and nothing of the client is written.
 TEST_F(ClientEditor, EveryNumberBoxRefusesATextThatIsNoNumber) {
     const std::pair<const char*, const char*> boites[] = {
-        {"Poids1", "Poids1"}, {"Poids2", "Poids2"}, {"Poids3", "Poids3"},
-        {"Poids4", "Poids4"}, {"Sem1", "Sem1"},     {"Sem2", "Sem2"},
-        {"Sem3", "Sem3"},     {"Sem4", "Sem4"},     {"TextRabais", "Rabais"}};
-    for (const auto& [controle, champ] : boites) {
+        {"Poids1", "Poids"}, {"Poids2", "Poids"}, {"Poids3", "Poids"},
+        {"Poids4", "Poids"}, {"Sem1", "Sem"},     {"Sem2", "Sem"},
+        {"Sem3", "Sem"},     {"Sem4", "Sem"},     {"TextRabais", "Rabais"}};
+    for (const auto& [controle, libelle] : boites) {
         const qint32 cle = client({{"Nom", "Aebi"},
                                    {"Poids1", 50},
                                    {"Poids2", 51},
@@ -201,7 +201,7 @@ TEST_F(ClientEditor, EveryNumberBoxRefusesATextThatIsNoNumber) {
         window.Text2->setText(QStringLiteral("Urs"));
         press(boite, Qt::Key_End);
         type(boite, QStringLiteral("o"));
-        dialogs.answer(QStringLiteral("o » n'est pas un nombre pour %1 :").arg(champ), ui::vbOK);
+        dialogs.answer(QStringLiteral("o » n'est pas un nombre pour %1 :").arg(libelle), ui::vbOK);
         click(window.Ok);
         EXPECT_TRUE(dialogs.unused().isEmpty()) << controle;
         EXPECT_EQ(ligne(cle), avant) << controle;

@@ -364,7 +364,7 @@ struct Refused {
     qint16 appel;
     QWidget* (*boite)(ArticleED& window);
     const char* texte;
-    const char* champ; // named by the message
+    const char* libelle; // the box's caption, which the message names
 };
 
 std::ostream& operator<<(std::ostream& out, const Refused& c) {
@@ -389,7 +389,7 @@ TEST_P(RefusedBox, GivesAMessageAndWritesNothing) {
             dialogs.answer(QString::fromUtf8(c.texte), ui::vbOK);
             ok(window);
             EXPECT_TRUE(isOpen());
-            EXPECT_TRUE(dialogs.shown().last().text.contains(QLatin1String(c.champ)));
+            EXPECT_TRUE(dialogs.shown().last().text.contains(QString::fromUtf8(c.libelle)));
             EXPECT_EQ(dialogs.shown().last().buttons, ui::vbOKOnly + ui::vbExclamation);
         }
         window.Unload();
@@ -401,16 +401,16 @@ TEST_P(RefusedBox, GivesAMessageAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedBox,
     ::testing::Values(Refused{"a long model", 10, common::controle<&ArticleED::Text4>,
-                              "Redster Doubledeck 3.0", "Modele"},
+                              "Redster Doubledeck 3.0", "Modèle"},
                       Refused{"a long binding", 10, common::controle<&ArticleED::Text9>,
                               "Marker Duke PT 16 Black", "Fixation"},
                       Refused{"a size beyond 16 bits", 10,
                               common::controle<&ArticleED::MaskedGrandeur>, "40000", "Grandeur"},
                       Refused{"a day count beyond 16 bits", 10,
-                              common::controle<&ArticleED::JoursLoca>, "-32769", "JoursLoc"},
+                              common::controle<&ArticleED::JoursLoca>, "-32769", "Jours de loc."},
                       Refused{"a sale date that is none", 20,
                               common::controle<&ArticleED::DateVenteText>, "31.02.2023",
-                              "VenteDate"}),
+                              "Date de la vente"}),
     testsupport::CaseNames());
 
 TEST_F(Editor, AnArticleChangedOrDeletedMeanwhileIsToldAndNothingIsWritten) {
@@ -511,6 +511,25 @@ TEST_F(Editor, OnlyTheListedBoxesTakeTheFocusColour) {
         boite->setFocus();
         EXPECT_EQ(boite->BackColor(), ui::unfocusedColour()) << boite->objectName().toStdString();
     }
+}
+
+// A refusal names a box as the label beside it reads on screen: without the access-key mark (a
+// doubled one shows one "&") and a closing colon; a box without a label has no caption.
+TEST(LibelleControle, IsTheCaptionAsTheLabelShowsIt) {
+    const std::pair<const char*, const char*> cas[] = {{"Mise en service", "Mise en service"},
+                                                       {"&Nom :", "Nom"},
+                                                       {"R&&D:", "R&D"},
+                                                       {"Frais (ex : 3.75)", "Frais (ex : 3.75)"}};
+    for (const auto& [legende, lu] : cas) {
+        QWidget fenetre;
+        auto* label = new ui::Label(&fenetre, "Label1", QString::fromUtf8(legende));
+        auto* boite = new ui::TextBox(&fenetre, "Text1");
+        ui::setBuddies({{label, boite}});
+        EXPECT_EQ(common::libelleControle(boite), QString::fromUtf8(lu)) << legende;
+    }
+    QWidget fenetre;
+    new ui::Label(&fenetre, "Label1", QStringLiteral("Nom"));
+    EXPECT_EQ(common::libelleControle(new ui::TextBox(&fenetre, "Text1")), QString());
 }
 
 } // namespace VELLORA_TEST_FILE

@@ -234,24 +234,26 @@ INSTANTIATE_TEST_SUITE_P(Editors, EditorSave, ::testing::ValuesIn(Editeurs),
                          testsupport::CaseNames());
 
 // Values put into a box of every editor from outside (pasted, read from a scanner): stored as the
-// box holds them, or refused with a message naming the field, and then nothing is stored.
+// box holds them, or refused with a message naming the box as its label does, and then nothing is
+// stored.
 struct BoiteTexte {
     const char* name;
     Editeur editeur;
     const char* boite;
     const char* champ;
+    const char* libelle;
 };
 
 using HostileText = Sauve;
 
-TEST_F(HostileText, IsStoredAsTheBoxHoldsItOrRefusedWithItsField) {
+TEST_F(HostileText, IsStoredAsTheBoxHoldsItOrRefusedWithItsCaption) {
     const BoiteTexte boites[] = {
-        {"Client", Editeurs[0], "Text3", "Adresse"},
-        {"Hotel", Editeurs[1], "Text4", "Adresse"},
-        {"Category", Editeurs[2], "Text2", "Complement"},
-        {"Seller", Editeurs[3], "Text2", "Prenom"},
-        {"Tariff", Editeurs[4], "TxtCatMultiple", "MultiCategorie"},
-        {"Article", Editeurs[5], "Text6", "Couleur"},
+        {"Client", Editeurs[0], "Text3", "Adresse", "Adresse"},
+        {"Hotel", Editeurs[1], "Text4", "Adresse", "Adresse"},
+        {"Category", Editeurs[2], "Text2", "Complement", "Complément"},
+        {"Seller", Editeurs[3], "Text2", "Prenom", "Prénom"},
+        {"Tariff", Editeurs[4], "TxtCatMultiple", "MultiCategorie", "Categorie multiple"},
+        {"Article", Editeurs[5], "Text6", "Couleur", "Couleur"},
     };
     dialogs.answerEvery(QStringLiteral("Article ajouté"), ui::vbOK)
         .answerEvery(QStringLiteral("a été enregistré"), ui::vbOK);
@@ -262,15 +264,15 @@ TEST_F(HostileText, IsStoredAsTheBoxHoldsItOrRefusedWithItsField) {
                 EXPECT_EQ(ajout.stocke.toString(), ajout.tenu)
                     << b.name << " " << tape.toStdString();
             else
-                EXPECT_TRUE(ajout.refus.contains(QLatin1String(b.champ)))
-                    << b.name << " " << tape.toStdString();
+                EXPECT_TRUE(ajout.refus.startsWith(QString::fromUtf8(b.libelle) + u' '))
+                    << b.name << " " << ajout.refus.toStdString();
         }
     }
 }
 
 // Numbers and dates typed into a box whose value is stored without being shown back: a number
-// typed in full is stored as its value, anything else refused with the field named; a price box
-// of the tariff takes digits only and shows at once what it keeps.
+// typed in full is stored as its value, anything else refused with the box named as its label
+// does; a price box of the tariff takes digits only and shows at once what it keeps.
 struct Nombre {
     const char* name;
     int editeur;
@@ -278,29 +280,41 @@ struct Nombre {
     const char* champ;
     const char* tape;
     std::optional<double> stocke; // nothing: refused
+    const char* refus = "";       // a part of the refusal, naming the box
 };
 
 using TypedNumber = Sauve;
 
-TEST_F(TypedNumber, IsStoredAsItsValueOrRefusedWithItsField) {
+TEST_F(TypedNumber, IsStoredAsItsValueOrRefusedWithItsCaption) {
     const Nombre cas[] = {
-        {"purchase abc", 5, "MaskedValAchat", "ValAchat", "abc", std::nullopt},
-        {"purchase 1o", 5, "MaskedValAchat", "ValAchat", "1o", std::nullopt},
-        {"purchase 1e308", 5, "MaskedValAchat", "ValAchat", "1e308", std::nullopt},
-        {"purchase 1d5", 5, "MaskedValAchat", "ValAchat", "1d5", std::nullopt},
+        {"purchase abc", 5, "MaskedValAchat", "ValAchat", "abc", std::nullopt,
+         "« abc » n'est pas un nombre pour Val. d'achat :"},
+        {"purchase 1o", 5, "MaskedValAchat", "ValAchat", "1o", std::nullopt, "pour Val. d'achat :"},
+        {"purchase 1e308", 5, "MaskedValAchat", "ValAchat", "1e308", std::nullopt,
+         "pour Val. d'achat :"},
+        {"purchase 1d5", 5, "MaskedValAchat", "ValAchat", "1d5", std::nullopt,
+         "pour Val. d'achat :"},
         {"purchase huge", 5, "MaskedValAchat", "ValAchat", "99999999999999999999", 1e20},
         {"purchase blanks", 5, "MaskedValAchat", "ValAchat", " -12.5 ", -12.5},
-        {"size beyond 16 bits", 5, "MaskedGrandeur", "Grandeur", "99999", std::nullopt},
-        {"size with a letter", 5, "MaskedGrandeur", "Grandeur", "17O", std::nullopt},
-        {"impossible day", 5, "MiseEnService", "MiseEnService", "31.02.2001", std::nullopt},
-        {"impossible month", 5, "MiseEnService", "MiseEnService", "32.13.2020", std::nullopt},
-        {"zero date", 5, "MiseEnService", "MiseEnService", "00.00.0000", std::nullopt},
-        {"discount abc", 2, "MaskedRabais", "Rabais", "abc", std::nullopt},
-        {"discount 1o", 2, "MaskedEscompte", "Escompte", "1o", std::nullopt},
-        {"discount comma", 2, "MaskedRabais", "Rabais", "12,5", std::nullopt},
+        {"size beyond 16 bits", 5, "MaskedGrandeur", "Grandeur", "99999", std::nullopt,
+         "La valeur 99999 de Grandeur dépasse"},
+        {"size with a letter", 5, "MaskedGrandeur", "Grandeur", "17O", std::nullopt,
+         "pour Grandeur :"},
+        {"impossible day", 5, "MiseEnService", "MiseEnService", "31.02.2001", std::nullopt,
+         "« 31.02.2001 » n'est pas une date pour Mise en service :"},
+        {"impossible month", 5, "MiseEnService", "MiseEnService", "32.13.2020", std::nullopt,
+         "pour Mise en service :"},
+        {"zero date", 5, "MiseEnService", "MiseEnService", "00.00.0000", std::nullopt,
+         "pour Mise en service :"},
+        {"weight abc", 0, "Poids1", "Poids1", "abc", std::nullopt, "pour Poids :"},
+        {"discount abc", 2, "MaskedRabais", "Rabais", "abc", std::nullopt, "pour Rabais :"},
+        {"discount 1o", 2, "MaskedEscompte", "Escompte", "1o", std::nullopt, "pour Escompte :"},
+        {"discount comma", 2, "MaskedRabais", "Rabais", "12,5", std::nullopt, "pour Rabais :"},
         {"discount", 2, "MaskedRabais", "Rabais", "12.5", 12.5},
         {"price 1o", 4, "Masked1jour", "1jour", "1o", 1},
         {"price abc", 4, "Masked1jour", "1jour", "abc", 0},
+        {"price beyond 16 bits", 4, "Masked1jour", "1jour", "99999", std::nullopt,
+         "La valeur 99999 de 1 jour dépasse"},
     };
     dialogs.answerEvery(QStringLiteral("Article ajouté"), ui::vbOK)
         .answerEvery(QStringLiteral("a été enregistré"), ui::vbOK);
@@ -311,7 +325,8 @@ TEST_F(TypedNumber, IsStoredAsItsValueOrRefusedWithItsField) {
             EXPECT_EQ(ajout.stocke.toDouble(), *c.stocke)
                 << c.name << " " << ajout.refus.toStdString();
         else
-            EXPECT_TRUE(ajout.refus.contains(QLatin1String(c.champ))) << c.name;
+            EXPECT_TRUE(ajout.refus.contains(QString::fromUtf8(c.refus)))
+                << c.name << " " << ajout.refus.toStdString();
     }
 }
 

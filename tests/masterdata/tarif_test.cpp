@@ -281,7 +281,7 @@ TEST_F(TarifWindows, APriceBeyondTheFieldIsRefusedAndTheWindowStays) {
     TarifED& fenetre = editor(0, 1);
     fenetre.prix(5)->setFocus();
     type(fenetre.prix(5), QStringLiteral("40000"));
-    dialogs.answer(QStringLiteral("5jours"), ui::vbOK);
+    dialogs.answer(QStringLiteral("La valeur 40000 de 5 jours dépasse"), ui::vbOK);
     click(fenetre.Ok);
     EXPECT_TRUE(editorOpen());
     EXPECT_EQ(tarifs({"5jours"}), QStringList{"50"});

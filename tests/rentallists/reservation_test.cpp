@@ -177,17 +177,18 @@ TEST_F(Reservation, TheEditorAddsChangesAndDeletesByItsMode) {
     EXPECT_EQ(stored(), QStringList{"A100|06.03.2024 00:00|07.03.2024 00:00|Roth|Deux\r\nlignes|"
                                     "Atomic, Redster, 170"});
 
-    // Refused: an empty article number in a change, a date that is not one, a name too long.
+    // Refused: an empty article number in a change, a date that is not one, a name too long, each
+    // box named as its label.
     ReservationArticleED& refused = editor(0, cle);
     refused.TextArticle1->clear();
     clickAndSettle(refused.Command1);
     refused.TextArticle1->setText("A100");
     refused.TextDateAu->setText("31.02.2024");
-    dialogs.answer("31.02.2024", ui::vbOK);
+    dialogs.answer("« 31.02.2024 » n'est pas une date pour Au :", ui::vbOK);
     clickAndSettle(refused.Command1);
     refused.TextDateAu->setText("08.03.2024");
     refused.TextNom->setText(QString(151, u'x'));
-    dialogs.answer("150", ui::vbOK);
+    dialogs.answer("Par contient au plus 150 caractères", ui::vbOK);
     clickAndSettle(refused.Command1);
     EXPECT_TRUE(dialogs.unused().isEmpty());
     EXPECT_NE(ui::loadedForm("ReservationArticleED"), nullptr);
@@ -236,7 +237,7 @@ TEST_F(Reservation, AReservationChangedAtAnotherWorkstationIsRefusedAndKept) {
 
 // A text put into the name from outside: stored as the box holds it, or refused with a message
 // naming the field and nothing stored.
-TEST_F(Reservation, AHostileNameIsStoredAsHeldOrRefusedWithItsField) {
+TEST_F(Reservation, AHostileNameIsStoredAsHeldOrRefusedWithItsCaption) {
     dialogs.answerEvery("a été enregistré", ui::vbOK);
     for (const QString& texte : testsupport::textesHostiles()) {
         const qsizetype avant = stored().size();
@@ -246,7 +247,7 @@ TEST_F(Reservation, AHostileNameIsStoredAsHeldOrRefusedWithItsField) {
         const qsizetype messages = dialogs.shown().size();
         clickAndSettle(window.Command1);
         if (dialogs.shown().size() > messages) {
-            EXPECT_TRUE(dialogs.shown().last().text.contains("Nom"));
+            EXPECT_TRUE(dialogs.shown().last().text.startsWith("Par contient au plus"));
             EXPECT_EQ(stored().size(), avant);
             window.Unload();
         } else {

@@ -536,8 +536,8 @@
         <translation>the settings record (currencies, course remarks and times)</translation>
     </message>
     <message>
-        <source>N° Compte (1000): &quot;%1&quot; is not a whole number from -32768 to 32767. Nothing was saved.</source>
-        <translation>N° Compte (1000): &quot;%1&quot; is not a whole number from -32768 to 32767. Nothing was saved.</translation>
+        <source>%1: &quot;%2&quot; is not a whole number from -32768 to 32767. Nothing was saved.</source>
+        <translation>%1: &quot;%2&quot; is not a whole number from -32768 to 32767. Nothing was saved.</translation>
     </message>
     <message>
         <source>The key %1 of %2 was changed since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>

@@ -536,8 +536,8 @@
         <translation>la fiche de configuration (devises, remarques et horaires des cours)</translation>
     </message>
     <message>
-        <source>N° Compte (1000): &quot;%1&quot; is not a whole number from -32768 to 32767. Nothing was saved.</source>
-        <translation>N° Compte (1000) : &quot;%1&quot; n&apos;est pas un nombre entier de -32768 à 32767. Rien n&apos;a été enregistré.</translation>
+        <source>%1: &quot;%2&quot; is not a whole number from -32768 to 32767. Nothing was saved.</source>
+        <translation>%1 : &quot;%2&quot; n&apos;est pas un nombre entier de -32768 à 32767. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>The key %1 of %2 was changed since the dialog showed it: nothing was saved. Open the dialog again to see it.</source>

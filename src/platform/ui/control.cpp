@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
@@ -58,6 +59,11 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height) {
 void placeTwips(std::initializer_list<PlaceTwips> design) {
     for (const PlaceTwips& p : design)
         placeTwips(p.widget, p.left, p.top, p.width, p.height);
+}
+
+void setBuddies(std::initializer_list<std::pair<QLabel*, QWidget*>> labels) {
+    for (const auto& [label, box] : labels)
+        label->setBuddy(box);
 }
 
 namespace {

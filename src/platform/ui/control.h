@@ -9,7 +9,9 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
+class QLabel;
 class QWidget;
 
 namespace ui {
@@ -36,6 +38,9 @@ struct PlaceTwips {
     int left, top, width, height;
 };
 void placeTwips(std::initializer_list<PlaceTwips> design);
+// Each label with the box it names: the box is known by the label's caption (to a screen reader,
+// in a message) and the label's access key, if it has one, goes to the box.
+void setBuddies(std::initializer_list<std::pair<QLabel*, QWidget*>> labels);
 
 // The Button argument of the mouse events.
 constexpr int vbLeftButton = 1;
