@@ -3,6 +3,7 @@
 #include "platform/print/device.h"
 
 #include <QMap>
+#include <QStringList>
 
 namespace print {
 
@@ -17,10 +18,15 @@ namespace print {
 // leave the position at their end point; NewPage and EndDoc put it back to 0, 0. A line of text
 // that would pass the bottom of the printable area starts a new page by itself, at 0, 0 (not
 // on a printer with endless paper, see Device::breaksPages). No text is printed beyond the right
-// edge of the printable area: a line of text that would pass it is cut there between two
-// characters.
+// edge of the printable area: a line of text that would pass it is printed in a smaller size of
+// its font, just small enough to fit (FitText), and only a line that does not fit even at the
+// smallest size is cut there between two characters. A printer without sizes (a pitch font, a
+// text printer) cuts at the edge at once. Line steps keep the font's own size either way.
 class Printer {
 public:
+    // The smallest size a text is made to fit in; a font set smaller keeps its own size.
+    static constexpr double SmallestFontSize = 6;
+
     // The printer behind a device name (see openDevice); error 482 for an unknown printer.
     explicit Printer(const QString& deviceName);
     explicit Printer(std::unique_ptr<Device> device);
@@ -97,6 +103,13 @@ public:
     void setDeviceCommand(QChar letter, const QByteArray& bytes);
 
 private:
+    // Whether the current font can be printed in other sizes.
+    bool scalable() const;
+    // The largest size of the current font, in tenths of a point down to SmallestFontSize, at
+    // which a one-line text fits `width`; the smallest when none does.
+    double fittingSize(const QString& text, double width) const;
+    QString cut(const Font& font, const QString& text, double width) const;
+    QStringList wrap(const Font& font, const QString& text, double width) const;
     void print(const QString& text, bool keep);
     void output();
     void startPage(double previousEnd);
