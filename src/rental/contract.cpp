@@ -136,9 +136,14 @@ private:
         p_.Line(k1 * u_, y1, k2 * u_, y2);
         if (deux_) p_.Line(k1 * u_ + R_, y1, k2 * u_ + R_, y2);
     }
+    // A size of the contract: a font factor below 1 makes none smaller than the printer makes a
+    // text to fit its room, so that the paper the client signs stays readable.
+    void corps(double points) {
+        p_.setFontSize(std::max(points, print::Printer::SmallestFontSize));
+    }
     // A font size that the fixed-pitch mode leaves to the printer.
     void taille(double points) {
-        if (tailles_) p_.setFontSize(points);
+        if (tailles_) corps(points);
     }
     void police() {
         if (tailles_) p_.setFontName(GlbPoliceFiche);
@@ -178,11 +183,11 @@ private:
             p_.setFontName(QStringLiteral("Univers"));
             const auto banniere = [&](double x) {
                 p_.setCurrentY(0);
-                p_.setFontSize(14 * fp_);
+                corps(14 * fp_);
                 a(x, p_.CurrentY(), jusque(60, R_, QStringLiteral("U S E    T H E")));
-                p_.setFontSize(21 * fp_);
+                corps(21 * fp_);
                 a(x, p_.CurrentY(), jusque(60, R_, QStringLiteral("ZAPPING")));
-                p_.setFontSize(16 * fp_);
+                corps(16 * fp_);
                 a(x, p_.CurrentY(), jusque(60, R_, QStringLiteral("S Y S T E M")));
             };
             banniere(60 * u_);
@@ -464,7 +469,7 @@ private:
 
     void cloture() {
         const double hP = p_.Height();
-        p_.setFontSize((deux_ ? 8 : 12) * fp_);
+        corps((deux_ ? 8 : 12) * fp_);
         const double y80 = std::round(0.8 * hP);
         // A liability text longer than the copy is wide goes on over more lines, and what
         // follows it moves down with it.
@@ -478,7 +483,7 @@ private:
         blanc();
 
         const double signature = GlbGrandeurSignature * fp_;
-        p_.setFontSize(deux_ ? signature : signature * 1.4);
+        corps(deux_ ? signature : signature * 1.4);
         const double ys = ici();
         // The two columns keep their lines (the signatures below them must stay on the page):
         // the left one stops where the right one starts, the right one at the copy's edge.
