@@ -124,8 +124,17 @@ double Printer::fittingSize(const QString& text, double width) const {
     return double(tenths) / 10;
 }
 
-QString Printer::FitText(const QString& text, double width) const {
-    return cut(font_, text, width);
+Printer::Fit Printer::FitText(const QString& text, double width) const {
+    Font font = font_;
+    font.size = fittingSize(text, width);
+    if (!scalable() || device_->textWidth(font, text) <= width) return {font.size, {text}};
+    return {font.size, wrap(font, text, width)};
+}
+
+double Printer::SmallestTextWidth(const QString& text) const {
+    Font font = font_;
+    if (scalable()) font.size = std::min(font_.size, SmallestFontSize);
+    return device_->textWidth(font, text);
 }
 
 QStringList Printer::WrapText(const QString& text, double width) const {
