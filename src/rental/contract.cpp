@@ -68,12 +68,64 @@ QString texteNiveau(qint16 niveau) {
     }
 }
 
+// A text of a printed line: at k hundredths of the copy width, or right-aligned on it (an
+// amount); its first `gras` characters bold, the rest in the printer's font.
+struct Cellule {
+    double k = 0;
+    QString texte;
+    bool aDroite = false;
+    qsizetype gras = 0;
+};
+
+// A text laid out in the left image: where, at which size, and whether bold or in the printer's
+// font.
+struct Texte {
+    double x = 0;
+    double y = 0;
+    double taille = 0;
+    QString texte;
+    bool gras = false;
+};
+
+// A line laid out: its y, the height of a line of its font, the y below its tallest text, and
+// its texts.
+struct Ligne {
+    double y = 0;
+    double hauteur = 0;
+    double bas = 0;
+    QList<Texte> textes;
+    // How much further down than one line of its font the line ends.
+    double plus() const { return bas - y - hauteur; }
+};
+
+// The printer's font at another size and boldness for a while, as it was afterwards.
+class Police {
+public:
+    Police(print::Printer& p, double taille, bool gras)
+        : p_(p), taille_(p.FontSize()), gras_(p.FontBold()) {
+        p.setFontSize(taille);
+        p.setFontBold(gras);
+    }
+    ~Police() {
+        p_.setFontSize(taille_);
+        p_.setFontBold(gras_);
+    }
+    Police(const Police&) = delete;
+    Police& operator=(const Police&) = delete;
+
+private:
+    print::Printer& p_;
+    const double taille_;
+    const bool gras_;
+};
+
 // One copy being printed: the running line y and the line step lh are shared from the table on.
 class Copie {
 public:
     Copie(print::Printer& p, db::Database& base, const Contrat& c)
         : p_(p), base_(base), c_(c), f_(c.fiche), u_(c.page.u), R_(c.page.R),
-          deux_(c.page.deuxImages), fp_(c.reglages.facteurPolice), tailles_(GlbMatricielle == 0) {}
+          deux_(c.page.deuxImages), fp_(c.reglages.facteurPolice), tailles_(GlbMatricielle == 0),
+          bord_(std::min<double>(R_, p.ScaleWidth() - (deux_ ? R_ : 0))) {}
 
     void imprime() {
         entete();
@@ -93,19 +145,6 @@ private:
         p_.setCurrentY(y);
         p_.Print(texte);
     }
-    // Text at k·u on a line, then again in the right image.
-    void deux(double k, double y, const QString& texte) {
-        a(k * u_, y, texte);
-        if (deux_) a(k * u_ + R_, y, texte);
-    }
-    // The text of a cell from k·u that stops at `fin` (the next column's x in the left image,
-    // or the copy's edge R), cut to what fits.
-    QString jusque(double k, double fin, const QString& texte) const {
-        return p_.FitText(texte, fin - k * u_);
-    }
-    void cellule(double k, double y, const QString& texte, double fin) {
-        deux(k, y, jusque(k, fin, texte));
-    }
     // A text that may run long, at x and below: wrapped at blanks to `largeur` instead of
     // running over what stands on its right. Leaves the printer below its last line; gives the
     // number of lines.
@@ -118,27 +157,152 @@ private:
     }
     // A long text from k·u to the copy's right edge, in both images.
     qsizetype paragraphes(double k, double y, const QString& texte) {
-        const qsizetype n = paragraphe(k * u_, y, texte, R_ - k * u_);
-        if (deux_) paragraphe(k * u_ + R_, y, texte, R_ - k * u_);
+        const qsizetype n = paragraphe(k * u_, y, texte, bord_ - k * u_);
+        if (deux_) paragraphe(k * u_ + R_, y, texte, bord_ - k * u_);
         return n;
     }
-    // Right-aligned on k·u, in both images.
-    void droite(double k, double y, const QString& texte) {
-        const double x = std::round(k * u_ - p_.TextWidth(texte));
-        a(x, y, texte);
-        if (deux_) a(x + R_, y, texte);
+
+    // The room of each text of a line: from its column to the next text printed on the line
+    // (or to `fin`, in hundredths of the copy width, and never past the copy's edge or the
+    // printable area). An amount right-aligned on its column reaches back towards the text
+    // before it, leaving that text the room it takes at the smallest size: the text before it
+    // ends where the amount starts. In its room each text is printed whole, smaller when it
+    // has to be and wrapped below the smallest size (print::Printer::FitText); what follows
+    // the line moves down below its tallest text.
+    Ligne dispose(double y, const QList<Cellule>& cellules, double fin = 100) const {
+        Ligne ligne{y, p_.TextHeight(QString()), y + p_.TextHeight(QString()), {}};
+        const double bord = std::min(fin * u_, bord_);
+        const qsizetype n = cellules.size();
+        // A blank text takes no room from the one before it.
+        const auto imprimee = [&](qsizetype i) { return !cellules[i].texte.trimmed().isEmpty(); };
+        QList<print::Printer::Fit> fits(n);
+        QList<double> debuts(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            const Cellule& c = cellules[i];
+            if (!c.aDroite || c.texte.isEmpty()) continue;
+            const double x = c.k * u_;
+            qsizetype avant = i - 1;
+            while (avant >= 0 && !imprimee(avant))
+                --avant;
+            double depuis = 0;
+            if (avant >= 0) {
+                const Cellule& b = cellules[avant];
+                depuis = b.k * u_;
+                if (b.aDroite)
+                    depuis += 0.5; // where an amount's rounded start puts its end at most
+                else
+                    depuis += std::clamp(x - depuis - p_.SmallestTextWidth(c.texte), 0.0,
+                                         p_.SmallestTextWidth(b.texte + u' '));
+            }
+            // From a whole twip: the amount's start is rounded.
+            fits[i] = ajuste(c, x - std::ceil(depuis), avant >= 0);
+            const Police taille(p_, fits[i].size, p_.FontBold());
+            debuts[i] = x;
+            for (const QString& l : fits[i].lines)
+                debuts[i] = std::min(debuts[i], debutDroite(x, l));
+        }
+        for (qsizetype i = 0; i < n; ++i) {
+            const Cellule& c = cellules[i];
+            if (c.aDroite || c.texte.isEmpty()) continue;
+            qsizetype apres = i + 1;
+            while (apres < n && !imprimee(apres))
+                ++apres;
+            double jusque = bord;
+            if (apres < n)
+                jusque = std::min(jusque,
+                                  cellules[apres].aDroite ? debuts[apres] : cellules[apres].k * u_);
+            fits[i] = ajuste(c, jusque - c.k * u_, apres < n);
+        }
+        for (qsizetype i = 0; i < n; ++i)
+            if (!cellules[i].texte.isEmpty()) place(ligne, cellules[i], fits[i]);
+        return ligne;
     }
-    // Where a text right-aligned on k·u starts.
-    double debutDroite(double k, const QString& texte) const {
-        return std::round(k * u_ - p_.TextWidth(texte));
+    // A text fitted to its room. It keeps a blank of its size from the text beside it
+    // (`voisin`), so that the two read apart, unless that blank would cost it a line.
+    print::Printer::Fit ajuste(const Cellule& c, double largeur, bool voisin) const {
+        // A partly bold text is measured bold: its plain part only takes less.
+        const Police police(p_, p_.FontSize(), p_.FontBold() || c.gras > 0);
+        print::Printer::Fit fit = p_.FitText(c.texte, largeur);
+        if (voisin) {
+            double blanc = 0;
+            {
+                const Police taille(p_, fit.size, p_.FontBold());
+                blanc = p_.TextWidth(QStringLiteral(" "));
+            }
+            print::Printer::Fit espace = p_.FitText(c.texte, largeur - blanc);
+            if (espace.lines.size() <= fit.lines.size()) fit = espace;
+        }
+        return fit;
+    }
+    // The lines of a fitted text into the line, one below the other at its size.
+    void place(Ligne& ligne, const Cellule& c, const print::Printer::Fit& fit) const {
+        const Police police(p_, fit.size, p_.FontBold());
+        const double pas = p_.TextHeight(QString());
+        const double x = c.k * u_;
+        double y = ligne.y;
+        qsizetype depuis = 0; // where the line starts in the text, to tell its bold part
+        for (const QString& l : fit.lines) {
+            if (c.aDroite) {
+                ligne.textes.append({debutDroite(x, l), y, fit.size, l, false});
+            } else {
+                depuis = std::max<qsizetype>(0, c.texte.indexOf(l, depuis));
+                const qsizetype gras = std::clamp<qsizetype>(c.gras - depuis, 0, l.size());
+                double largeurGras = 0;
+                if (gras > 0) {
+                    ligne.textes.append({x, y, fit.size, l.left(gras), true});
+                    const Police grasse(p_, fit.size, true);
+                    largeurGras = p_.TextWidth(l.left(gras));
+                }
+                if (gras < l.size())
+                    ligne.textes.append({x + largeurGras, y, fit.size, l.mid(gras), false});
+                depuis += l.size();
+            }
+            y += pas;
+        }
+        ligne.bas = std::max(ligne.bas, y);
+    }
+    // Where a text right-aligned on x starts in the printer's font.
+    double debutDroite(double x, const QString& texte) const {
+        return std::round(x - p_.TextWidth(texte));
+    }
+    void imprimeTexte(const Texte& t, double decalage) {
+        const Police police(p_, t.taille, p_.FontBold() || t.gras);
+        a(t.x + decalage, t.y, t.texte);
+    }
+    // A line in one image, `decalage` to the right; the printer then stands below it.
+    void une(const Ligne& ligne, double decalage) {
+        for (const Texte& t : ligne.textes)
+            imprimeTexte(t, decalage);
+        p_.setCurrentX(0);
+        p_.setCurrentY(ligne.bas);
+    }
+    // A line in both images, each text in the left one and then in the right one.
+    void deux(const Ligne& ligne) {
+        for (const Texte& t : ligne.textes) {
+            imprimeTexte(t, 0);
+            if (deux_) imprimeTexte(t, R_);
+        }
+        p_.setCurrentX(0);
+        p_.setCurrentY(ligne.bas);
+    }
+    // Laid out and printed in both images; gives how far what follows moves down.
+    double deux(double y, const QList<Cellule>& cellules, double fin = 100) {
+        const Ligne ligne = dispose(y, cellules, fin);
+        deux(ligne);
+        return ligne.plus();
     }
     void ligne(double k1, double y1, double k2, double y2) {
         p_.Line(k1 * u_, y1, k2 * u_, y2);
         if (deux_) p_.Line(k1 * u_ + R_, y1, k2 * u_ + R_, y2);
     }
+    // A size of the contract: a font factor below 1 makes none smaller than the printer makes a
+    // text to fit its room, so that the paper the client signs stays readable.
+    void corps(double points) {
+        p_.setFontSize(std::max(points, print::Printer::SmallestFontSize));
+    }
     // A font size that the fixed-pitch mode leaves to the printer.
     void taille(double points) {
-        if (tailles_) p_.setFontSize(points);
+        if (tailles_) corps(points);
     }
     void police() {
         if (tailles_) p_.setFontName(GlbPoliceFiche);
@@ -161,74 +325,74 @@ private:
         for (int i = 0; i <= GlbNbreLigneHaut; ++i)
             blanc();
         const double y0 = ici();
-        const auto boutique = [&](double x) {
+        // Beside the contract number at 60u.
+        const auto boutique = [&](double decalage) {
             p_.setCurrentY(y0 / 1.5);
-            // Beside the contract number at 60u.
             taille(13 * fp_);
-            a(x, p_.CurrentY(), jusque(5, 60 * u_, T("Proprietaire")));
+            une(dispose(p_.CurrentY(), {{5, T("Proprietaire")}}, 60), decalage);
             taille(10 * fp_);
-            a(x, p_.CurrentY(), jusque(5, 60 * u_, T("Tel1")));
-            a(x, p_.CurrentY(), jusque(5, 60 * u_, T("Tel2")));
+            une(dispose(p_.CurrentY(), {{5, T("Tel1")}}, 60), decalage);
+            une(dispose(p_.CurrentY(), {{5, T("Tel2")}}, 60), decalage);
         };
-        boutique(5 * u_);
-        if (deux_) boutique(5 * u_ + R_);
+        boutique(0);
+        if (deux_) boutique(R_);
 
         double yh = y0;
         if (c_.reglages.banniere) {
             p_.setFontName(QStringLiteral("Univers"));
-            const auto banniere = [&](double x) {
+            const auto banniere = [&](double decalage) {
                 p_.setCurrentY(0);
-                p_.setFontSize(14 * fp_);
-                a(x, p_.CurrentY(), jusque(60, R_, QStringLiteral("U S E    T H E")));
-                p_.setFontSize(21 * fp_);
-                a(x, p_.CurrentY(), jusque(60, R_, QStringLiteral("ZAPPING")));
-                p_.setFontSize(16 * fp_);
-                a(x, p_.CurrentY(), jusque(60, R_, QStringLiteral("S Y S T E M")));
+                corps(14 * fp_);
+                une(dispose(p_.CurrentY(), {{60, QStringLiteral("U S E    T H E")}}), decalage);
+                corps(21 * fp_);
+                une(dispose(p_.CurrentY(), {{60, QStringLiteral("ZAPPING")}}), decalage);
+                corps(16 * fp_);
+                une(dispose(p_.CurrentY(), {{60, QStringLiteral("S Y S T E M")}}), decalage);
             };
-            banniere(60 * u_);
-            if (deux_) banniere(60 * u_ + R_);
+            banniere(0);
+            if (deux_) banniere(R_);
             yh = std::round(0.1 * p_.Height());
         }
         police();
         if (c_.reglages.titre) {
-            const auto titre = [&](double x) {
-                p_.setCurrentX(x);
-                p_.setCurrentY(yh);
+            const auto titre = [&](double decalage) {
                 taille(GlbGrandeurTitre);
-                p_.Print(jusque(5, 60 * u_, T("FichedeLoc")));
+                une(dispose(yh, {{5, T("FichedeLoc")}}, 60), decalage);
             };
-            titre(5 * u_);
-            if (deux_) titre(5 * u_ + R_);
+            titre(0);
+            if (deux_) titre(R_);
         }
         taille(12 * fp_);
-        const auto numero = [&](double x) {
+        const auto numero = [&](double decalage) {
             p_.setFontBold(true);
-            a(x, yh, jusque(60, R_, QStringLiteral("Contrat n°  : ") + c_.numero));
+            une(dispose(yh, {{60, QStringLiteral("Contrat n°  : ") + c_.numero}}), decalage);
             p_.setFontBold(false);
             blanc();
             const QDateTime maintenant = basic::Now();
-            a(x, p_.CurrentY(),
-              basic::Format(maintenant, QStringLiteral("dd.mm.yyyy")) + QStringLiteral("  ") +
-                  basic::Format(maintenant, QStringLiteral("hh:mm:ss")));
+            une(dispose(p_.CurrentY(),
+                        {{60, basic::Format(maintenant, QStringLiteral("dd.mm.yyyy")) +
+                                  QStringLiteral("  ") +
+                                  basic::Format(maintenant, QStringLiteral("hh:mm:ss"))}}),
+                decalage);
         };
-        numero(60 * u_);
-        const auto genre = [&](double x) {
+        numero(0);
+        const auto genre = [&](double decalage) {
             blanc();
-            p_.setCurrentX(x);
             taille(12);
             p_.setFontBold(true);
-            p_.Print(jusque(5, R_, GlbTypeLoc == 1 ? T("ImpLocSais") : T("ImpLocJour")));
+            une(dispose(p_.CurrentY(), {{5, GlbTypeLoc == 1 ? T("ImpLocSais") : T("ImpLocJour")}}),
+                decalage);
             p_.setFontBold(false);
         };
         if (deux_) {
             taille(12 * fp_);
-            numero(60 * u_ + R_);
+            numero(R_);
         }
         const double yk = ici();
-        genre(5 * u_);
+        genre(0);
         if (deux_) {
             p_.setCurrentY(yk);
-            genre(5 * u_ + R_);
+            genre(R_);
         }
         blanc();
         p_.setCurrentX(5 * u_);
@@ -238,26 +402,14 @@ private:
         // Row 1: the bold words and surname, the first name where they end.
         const double y1 = ici();
         taille(12 * fp_);
-        p_.setFontBold(true);
-        const QString loueA = jusque(5, 50 * u_, T("LoueA") + f_.Nom + QStringLiteral(" "));
-        const double largeur = p_.TextWidth(loueA);
-        const auto nom = [&](double x) {
-            a(x, y1, loueA);
-            p_.setFontBold(false);
-            a(x + largeur, y1, jusque(5 + largeur / u_, 50 * u_, f_.Prenom));
-        };
-        nom(5 * u_);
-        if (deux_) {
-            taille(12 * fp_);
-            p_.setFontBold(true);
-            nom(5 * u_ + R_);
-        }
-        cellule(50, y1, T("ImpIdentite") + f_.Identite, R_);
+        const QString loueA = T("LoueA") + f_.Nom + QStringLiteral(" ");
+        deux(y1,
+             {{5, loueA + f_.Prenom, false, loueA.size()}, {50, T("ImpIdentite") + f_.Identite}});
 
         const auto rang = [&](const QString& gauche, const QString& droite, bool aDroite) {
-            const double y = ici();
-            cellule(5, y, gauche, 50 * u_);
-            if (aDroite) cellule(50, y, droite, R_);
+            QList<Cellule> cellules{{5, gauche}};
+            if (aDroite) cellules.append({50, droite});
+            deux(ici(), cellules);
         };
         rang(T("ImpAdresse") + f_.Adresse, T("ImpHotel") + f_.Hotel, true);
         rang(T("ImpLocalite") + f_.Npa + QStringLiteral(" ") + f_.Localite, T("ImpPays") + f_.Pays,
@@ -272,10 +424,8 @@ private:
             p_.setCurrentX(5 * u_);
             const double yc = ici();
             if (GlbImpCarteCredit != 1)
-                cellule(5, yc,
-                        QStringLiteral("Credit Card  n° ") + f_.NumCarteCredit +
-                            QStringLiteral(" ") + f_.DateEcheance,
-                        R_);
+                deux(yc, {{5, QStringLiteral("Credit Card  n° ") + f_.NumCarteCredit +
+                                  QStringLiteral(" ") + f_.DateEcheance}});
         }
         blanc();
     }
@@ -284,24 +434,18 @@ private:
         blanc();
         const double yh = ici();
         y_ = yh;
-        // Each heading stops before the next one, the last at the copy's edge (100u).
-        const std::pair<double, const char*> titres[] = {
-            {5, "Num"},
-            {12, "DateDebut"},
-            {25, "DateFin"},
-            {38, "Article"},
-            {60, "ImpShortBaton"},
-            {65, "Taille"},
-            {71, "ImpShortAssurance"},
-            {80, "Montant"},
-            {100, nullptr},
-        };
-        for (int image = 0; image < (deux_ ? 2 : 1); ++image)
-            for (std::size_t i = 0; titres[i].second; ++i)
-                a(titres[i].first * u_ + image * R_, yh,
-                  jusque(titres[i].first, titres[i + 1].first * u_, T(titres[i].second)));
+        const Ligne titres = dispose(yh, {{5, T("Num")},
+                                          {12, T("DateDebut")},
+                                          {25, T("DateFin")},
+                                          {38, T("Article")},
+                                          {60, T("ImpShortBaton")},
+                                          {65, T("Taille")},
+                                          {71, T("ImpShortAssurance")},
+                                          {80, T("Montant")}});
+        une(titres, 0);
+        if (deux_) une(titres, R_);
         lh_ = std::round(p_.TextHeight(QStringLiteral("Hg")));
-        y_ = yh + lh_;
+        y_ = yh + lh_ + titres.plus();
         ligne(5, y_, 90, y_);
 
         const double limite = c_.page.hauteur * GlbChangementPage;
@@ -322,23 +466,17 @@ private:
             if (cellules[ColPaye] == GlbOui) article += u'$';
             article +=
                 GlbChiffreCours == 1 ? basic::Right(cellules[ColArticle], 5) : cellules[ColArticle];
-            // Each cell stops before the next column: the brand and model before the poles'
-            // heading, the category before the insurance amount.
-            cellule(4, y_, article, 12 * u_);
-            cellule(12, y_, cellules[ColDu], 25 * u_);
-            cellule(25, y_, cellules[ColAu], 38 * u_);
-            cellule(38, y_, cellules[ColMarques], 60 * u_);
-            deux(62, y_,
-                 basic::Trim(cellules[ColBat]) == GlbOui ? QStringLiteral("O")
-                                                         : QStringLiteral("N"));
-            cellule(65, y_, cellules[ColCat],
-                    std::min(71 * u_, debutDroite(75, cellules[ColMontantAss])));
-            droite(75, y_, cellules[ColMontantAss]);
-            droite(85, y_, cellules[ColMontant]);
-            cellule(90, y_,
-                    basic::Left(cellules[ColLoueur], 4) + QStringLiteral(" ") +
-                        basic::Left(cellules[ColConsigne], 3),
-                    R_);
+            y_ += deux(y_, {{4, article},
+                            {12, cellules[ColDu]},
+                            {25, cellules[ColAu]},
+                            {38, cellules[ColMarques]},
+                            {62, basic::Trim(cellules[ColBat]) == GlbOui ? QStringLiteral("O")
+                                                                         : QStringLiteral("N")},
+                            {65, cellules[ColCat]},
+                            {75, cellules[ColMontantAss], true},
+                            {85, cellules[ColMontant], true},
+                            {90, basic::Left(cellules[ColLoueur], 4) + QStringLiteral(" ") +
+                                     basic::Left(cellules[ColConsigne], 3)}});
             if (GlbImprimeReglage == 1 && !cellules[ColFicheMontage].isEmpty())
                 reglage(cellules[ColFicheMontage]);
         }
@@ -376,11 +514,11 @@ private:
             common::CalculValeurZ(entierFiche(poids), entierFiche(taille),
                                   entierFiche(semelle.toString()), niveau, entierFiche(age));
         const QVariant prenom = fiche["Prenom"].value();
-        cellule(12, y_, prenom.isNull() ? QString() : prenom.toString(), 25 * u_);
-        cellule(25, y_, QStringLiteral("Poids :") + poids + QStringLiteral(" kg"), 40 * u_);
-        cellule(40, y_, QStringLiteral("Niv. :") + texteNiveau(niveau), 55 * u_);
-        cellule(55, y_, QStringLiteral("Code :") + QChar(65 + code), 65 * u_);
-        cellule(65, y_, QStringLiteral("Val. Z :") + basic::Str(basic::CInt(z)), R_);
+        y_ += deux(y_, {{12, prenom.isNull() ? QString() : prenom.toString()},
+                        {25, QStringLiteral("Poids :") + poids + QStringLiteral(" kg")},
+                        {40, QStringLiteral("Niv. :") + texteNiveau(niveau)},
+                        {55, QStringLiteral("Code :") + QChar(65 + code)},
+                        {65, QStringLiteral("Val. Z :") + basic::Str(basic::CInt(z))}});
     }
 
     void totaux() {
@@ -390,42 +528,32 @@ private:
         };
         if (basic::Val(f_.Assurance) > 0) {
             bloc();
-            cellule(50, y_, T("ImpTotalBrut"),
-                    std::min(debutDroite(75, f_.TotalAssurance), debutDroite(85, f_.TotalBrut)));
-            droite(75, y_, f_.TotalAssurance);
-            droite(85, y_, f_.TotalBrut);
+            y_ += deux(
+                y_,
+                {{50, T("ImpTotalBrut")}, {75, f_.TotalAssurance, true}, {85, f_.TotalBrut, true}});
         }
         if (basic::Val(f_.Escompte) > 0) {
             bloc();
-            const QString escompte = montant(basic::Val(f_.Escompte));
-            cellule(50, y_, f_.Escompte + QStringLiteral(" ") + T("Escompte"),
-                    debutDroite(85, escompte));
-            droite(85, y_, escompte);
+            y_ += deux(y_, {{50, f_.Escompte + QStringLiteral(" ") + T("Escompte")},
+                            {85, montant(basic::Val(f_.Escompte)), true}});
         }
         if (basic::Val(f_.Rabais) > 0) {
             bloc();
-            const QString rabais = montant(basic::Val(f_.TotalRabais));
-            cellule(50, y_, f_.Rabais + QStringLiteral("% ") + T("Rabais"),
-                    debutDroite(85, rabais));
-            droite(85, y_, rabais);
+            y_ += deux(y_, {{50, f_.Rabais + QStringLiteral("% ") + T("Rabais")},
+                            {85, montant(basic::Val(f_.TotalRabais)), true}});
         }
         const double resteDu = basic::Val(sansBlancs(f_.AEncaisse));
         const double encaisse = basic::Val(sansBlancs(f_.Encaissement));
         ligne(70, y_ + lh_, 85, y_ + lh_);
         p_.setFontBold(true);
         y_ += 2 * lh_;
-        const QString total = montant(resteDu + encaisse);
-        cellule(50, y_, T("MontantTotal"), debutDroite(85, total));
-        droite(85, y_, total);
+        y_ += deux(y_, {{50, T("MontantTotal")}, {85, montant(resteDu + encaisse), true}});
         p_.setFontBold(false);
 
         p_.setFontBold(true);
-        cellule(50, y_ + lh_, T("ImpPaye"), debutDroite(85, montant(encaisse)));
-        droite(85, y_ + lh_, montant(encaisse));
+        y_ += deux(y_ + lh_, {{50, T("ImpPaye")}, {85, montant(encaisse), true}});
         y_ += 2 * lh_;
-        const QString reste = montant(basic::Val(f_.AEncaisse));
-        cellule(50, y_, T("ImpResteDu"), debutDroite(85, reste));
-        droite(85, y_, reste);
+        y_ += deux(y_, {{50, T("ImpResteDu")}, {85, montant(basic::Val(f_.AEncaisse)), true}});
         p_.setFontBold(false);
         y_ += lh_;
         ligne(70, y_, 85, y_);
@@ -433,29 +561,27 @@ private:
 
         if (c_.modeLocation == 1 || c_.modeLocation == 0) {
             y_ += 2 * lh_;
-            cellule(5, y_,
-                    T(c_.modeLocation == 1 ? "CreationImp" : "ModificationImp") +
-                        QStringLiteral("  ") +
-                        basic::Format(basic::Now(), QStringLiteral("dd.mm.yyyy")),
-                    R_);
+            y_ += deux(y_, {{5, T(c_.modeLocation == 1 ? "CreationImp" : "ModificationImp") +
+                                    QStringLiteral("  ") +
+                                    basic::Format(basic::Now(), QStringLiteral("dd.mm.yyyy"))}});
         }
         y_ += lh_;
         if (!f_.Employe.isEmpty())
-            cellule(5, y_,
-                    T("ServiPar") + QStringLiteral(" ") +
-                        basic::Trim(
-                            basic::Left(f_.Employe, std::max<qsizetype>(0, f_.Employe.size() - 3))),
-                    R_);
+            y_ += deux(y_,
+                       {{5, T("ServiPar") + QStringLiteral(" ") +
+                                basic::Trim(basic::Left(
+                                    f_.Employe, std::max<qsizetype>(0, f_.Employe.size() - 3)))}});
         // The sentence goes on the printer's line, wherever the served-by line left it.
         paragraphes(5, ici(), phrasePaiement(f_, c_.textes));
     }
 
     void commentaire() {
         blanc();
-        cellule(5, p_.CurrentY(), T("Commentaire"), R_);
+        deux(p_.CurrentY(), {{5, T("Commentaire")}});
         p_.Print(QStringLiteral(" "));
         p_.setCurrentX(5 * u_);
-        ImprimeBlocTexte(p_, f_.Commentaire, deux_ ? -1 : 0, qint16(lh_), R_, 0, u_, 95 * u_);
+        ImprimeBlocTexte(p_, f_.Commentaire, deux_ ? -1 : 0, qint16(lh_), R_, 0, u_,
+                         bord_ - 5 * u_);
         if (p_.CurrentY() > p_.Height() * GlbChangementPage) {
             p_.NewPage();
             p_.setCurrentY(0.1 * p_.Height());
@@ -464,7 +590,7 @@ private:
 
     void cloture() {
         const double hP = p_.Height();
-        p_.setFontSize((deux_ ? 8 : 12) * fp_);
+        corps((deux_ ? 8 : 12) * fp_);
         const double y80 = std::round(0.8 * hP);
         // A liability text longer than the copy is wide goes on over more lines, and what
         // follows it moves down with it.
@@ -478,36 +604,36 @@ private:
         blanc();
 
         const double signature = GlbGrandeurSignature * fp_;
-        p_.setFontSize(deux_ ? signature : signature * 1.4);
+        corps(deux_ ? signature : signature * 1.4);
         const double ys = ici();
-        // The two columns keep their lines (the signatures below them must stay on the page):
-        // the left one stops where the right one starts, the right one at the copy's edge.
-        const auto gauche = [&](double x) {
-            a(x, ys, jusque(5, 50 * u_, T("ImpLeSousPaye")));
-            a(x, p_.CurrentY(), jusque(5, 50 * u_, T("ImpMatCasVol")));
+        // The left column stops at the rule between the two columns, its signature label below
+        // it where the right column starts.
+        const auto gauche = [&](double decalage) {
+            une(dispose(ys, {{5, T("ImpLeSousPaye")}}, 45), decalage);
+            une(dispose(p_.CurrentY(), {{5, T("ImpMatCasVol")}}, 45), decalage);
         };
-        gauche(5 * u_);
-        if (deux_) gauche(5 * u_ + R_);
+        gauche(0);
+        if (deux_) gauche(R_);
         blanc();
         blanc();
         const double yl = ici();
-        cellule(5, yl, T("ImpSignature"), 50 * u_);
+        deux(yl, {{5, T("ImpSignature")}}, 50);
         const double lh3 = p_.TextHeight(QStringLiteral("Hg"));
         ligne(13, yl + lh3, 40, yl + lh3);
         ligne(45, 0.85 * hP, 45, 0.9 * hP);
 
-        const auto droiteColonne = [&](double x, int blancs) {
-            a(x, ys, jusque(50, R_, T("StrSousRisque")));
-            a(x, p_.CurrentY(), jusque(50, R_, T("ImpPerteVol")));
-            a(x, p_.CurrentY(), jusque(50, R_, T("ImpMntLoc")));
+        const auto droiteColonne = [&](double decalage, int blancs) {
+            une(dispose(ys, {{50, T("StrSousRisque")}}), decalage);
+            une(dispose(p_.CurrentY(), {{50, T("ImpPerteVol")}}), decalage);
+            une(dispose(p_.CurrentY(), {{50, T("ImpMntLoc")}}), decalage);
             for (int i = 0; i < blancs; ++i)
                 blanc();
             const double yr = ici();
-            a(x, yr, jusque(50, R_, T("ImpSignature")));
+            une(dispose(yr, {{50, T("ImpSignature")}}), decalage);
             return yr;
         };
-        double ya = droiteColonne(50 * u_, 1);
-        if (deux_) ya = droiteColonne(50 * u_ + R_, 3);
+        double ya = droiteColonne(0, 1);
+        if (deux_) ya = droiteColonne(R_, 3);
         ya += p_.TextHeight(QStringLiteral("Hg"));
         ligne(58, ya, 85, ya);
     }
@@ -521,6 +647,7 @@ private:
     const bool deux_;
     const double fp_;
     const bool tailles_;
+    const double bord_; // the copy's right edge in the left image, within the printable area
     double y_ = 0;
     double lh_ = 0;
 };

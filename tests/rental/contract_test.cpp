@@ -179,39 +179,39 @@ TEST_F(Contract, FixedPitchLayoutLeavesTheSizesAsKept) {
     expectGolden("contract_fixedpitch.log");
 }
 
-// A text of the record log with its place and, by the recording printer's metrics (a character
-// 12 twips wide per point of size), the x where it ends.
+// A text of the record log with its box, by the recording printer's metrics: a character 12
+// twips wide and a line 24 twips high per point of size.
 struct Imprime {
-    double x, y, fin;
+    int page;
+    double x, y, fin, bas, taille;
     QString texte;
 };
-
-bool montant(const QString& texte) {
-    static const QRegularExpression nombre(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
-    return nombre.match(texte).hasMatch();
-}
 
 QList<Imprime> textesImprimes(const QString& path) {
     QList<Imprime> out;
     QFile log(path);
     if (!log.open(QIODevice::ReadOnly)) return out;
+    int page = 1;
     for (const QString& line : QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList f = line.split(u'\t');
+        if (f[0] == QLatin1String("newpage")) ++page;
         if (f[0] != QLatin1String("text")) continue;
         QHash<QString, QString> v;
         for (const QString& field : f.mid(1))
             v.insert(field.section(u'=', 0, 0), field.section(u'=', 1));
-        const double x = v["x"].toDouble();
-        out << Imprime{x, v["y"].toDouble(), x + v["text"].size() * 12 * v["size"].toDouble(),
-                       v["text"]};
+        Imprime a{page, v["x"].toDouble(),    v["y"].toDouble(), 0,
+                  0,    v["size"].toDouble(), v["text"]};
+        a.fin = a.x + a.texte.size() * 12 * a.taille;
+        a.bas = a.y + 24 * a.taille;
+        out << a;
     }
     return out;
 }
 
-// Long texts in every column and long print texts: each cell is cut before the next one on its
-// line, nothing passes the page width, and the closing texts are wrapped whole. Amounts are
-// never cut: in the double layout two of them may still touch.
-TEST_F(Contract, LongTextsStayInTheirColumnsAndOnThePage) {
+// Long values in every block, in both layouts and at two font factors: each text of the record
+// is printed whole (a wrapped one in lines that follow each other in its image), none below 6
+// points, none over another text, past its copy's edge or past the printable area.
+TEST_F(Contract, EveryTextIsPrintedWholeBesideTheOthers) {
     const QString decline = QStringLiteral(
         ": le magasin decline toute responsabilite en cas d'accident de vol ou de perte du "
         "materiel loue sur les pistes comme en dehors et pendant toute la duree de la location.");
@@ -227,41 +227,61 @@ TEST_F(Contract, LongTextsStayInTheirColumnsAndOnThePage) {
     textes.write(contenu.toLatin1());
     textes.close();
 
-    const QString marque = QStringLiteral("CH Nordica 44 Speedmachine Pro Extra Long Edition");
-    for (const bool deuxImages : {false, true}) {
+    const QString nom = QStringLiteral("Zurbriggen-Bonvin de Courtenay");
+    const QString identite = QStringLiteral("Passeport X123456789");
+    const QString marque = QStringLiteral("Rossignol Hero Elite Multi Turn Ti Konect 171 PX18");
+    const QStringList entiers = {
+        QStringLiteral("Contrat n°  : 1234567"),
+        QStringLiteral("Loué à ") + nom + QStringLiteral(" Anne"),
+        QStringLiteral("Pièce d'identité : ") + identite,
+        marque,
+        QStringLiteral("1250.00"),
+        QStringLiteral("1315.80"),
+        QStringLiteral("Fiche de location ") + decline,
+    };
+    const struct {
+        bool deuxImages;
+        const char* facteur;
+    } cases[] = {{false, "1"}, {true, "1"}, {false, "0.7"}, {true, "0.7"}};
+    for (const auto& c : cases) {
+        const std::string cas = (c.deuxImages ? "double, " : "single, ") + std::string(c.facteur);
         QFile::remove(logPath());
-        set("LOCCONF.ini", "CONFIGURATION", "ImpressionPageA4", deuxImages ? "1" : "0");
+        set("LOCCONF.ini", "CONFIGURATION", "ImpressionPageA4", c.deuxImages ? "1" : "0");
+        set("LOCCONF.ini", "CONFIGURATION", "FacteurPolice", c.facteur);
         Location& w = record();
+        w.LabelNumFiche->setText(QStringLiteral("1234567"));
+        w.Text1->setText(nom);
+        w.Text7->setText(identite);
         w.Grid1->setTextMatrix(2, ColMarques, marque);
-        w.Grid1->setTextMatrix(2, ColCat, QStringLiteral("Skis de randonnee tres longs"));
-        w.Grid1->setTextMatrix(2, ColLoueur, QStringLiteral("Alexandre"));
-        w.Text9->setText(QStringLiteral("Grand Hotel des Alpes et du Cervin, aile est"));
-        w.Text15->setText(QString(60, u'w') + QStringLiteral(" ") + QString(60, u'x'));
+        w.Grid1->setTextMatrix(2, ColMontant, QStringLiteral("1250.00"));
+        w.TotalBrut->setText(QStringLiteral("1315.80"));
+        w.Label18->setText(QStringLiteral("1265.80"));
         click(w.Command7);
-        const QList<Imprime> t = textesImprimes(logPath());
-        ASSERT_FALSE(t.isEmpty());
-        for (const Imprime& a : t) {
-            EXPECT_LE(a.fin, 11906) << deuxImages << a.texte.toStdString();
-            for (const Imprime& b : t) {
-                if (b.y == a.y && b.x > a.x && !(montant(a.texte) && montant(b.texte))) {
-                    EXPECT_LE(a.fin, b.x) << deuxImages << a.texte.toStdString() << " runs over "
-                                          << b.texte.toStdString();
-                }
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << cas;
+
+        const double copie = miseEnPage(11906, 16838, c.deuxImages).R;
+        QList<Imprime> t = textesImprimes(logPath());
+        // A blank prints nothing.
+        t.removeIf([](const Imprime& a) { return a.texte.trimmed().isEmpty(); });
+        ASSERT_FALSE(t.isEmpty()) << cas;
+        QString images[2];
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const Imprime& a = t[i];
+            const std::string texte = a.texte.toStdString();
+            images[a.x < copie ? 0 : 1] += a.texte;
+            EXPECT_GE(a.taille, 6) << cas << ": " << texte;
+            EXPECT_LE(a.fin, (a.x < copie ? copie : 11906) + 0.01) << cas << ": " << texte;
+            for (const Imprime& b : t.mid(i + 1)) {
+                const bool dessus = a.page == b.page && a.x < b.fin - 0.01 && b.x < a.fin - 0.01 &&
+                                    a.y < b.bas - 0.01 && b.y < a.bas - 0.01;
+                EXPECT_FALSE(dessus) << cas << ": " << texte << " over " << b.texte.toStdString();
             }
         }
-        // The brand and model are cut, not dropped.
-        const auto cellule = std::find_if(t.cbegin(), t.cend(), [&](const Imprime& a) {
-            return a.texte.size() > 5 && marque.startsWith(a.texte);
-        });
-        ASSERT_NE(cellule, t.cend()) << deuxImages;
-        EXPECT_LT(cellule->texte.size(), marque.size());
-        // The liability text goes on over more lines at 5u, each word of it printed.
-        const double x5 = 5 * (deuxImages ? 5697 : 11906) / 100.0;
-        QStringList cloture;
-        for (const Imprime& a : t)
-            if (std::abs(a.x - x5) < 0.01 && a.y >= std::round(0.8 * 16838)) cloture << a.texte;
-        EXPECT_TRUE(cloture.join(u' ').contains("Fiche de location " + decline))
-            << cloture.join(u'|').toStdString();
+        for (int image = 0; image < (c.deuxImages ? 2 : 1); ++image)
+            for (const QString& entier : entiers)
+                EXPECT_TRUE(images[image].remove(u' ').contains(QString(entier).remove(u' '),
+                                                                Qt::CaseInsensitive))
+                    << cas << ", image " << image << ": " << entier.toStdString();
     }
 }
 

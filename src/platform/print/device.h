@@ -70,6 +70,9 @@ public:
     // Whether a line that would pass the bottom of the page starts a new page; not on the
     // endless paper of a receipt printer.
     virtual bool breaksPages() const { return true; }
+    // Whether a text can be printed in any size of its font; not on a text printer, which
+    // prints in its own.
+    virtual bool scalesText() const { return true; }
 
     // Events arrive in printing order: Document, then output and NewPage, then EndDoc.
     virtual void send(const Event& event) = 0;

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <cmath>
 
 namespace print {
 
@@ -95,8 +96,53 @@ double Printer::TextHeight(const QString& text) const {
     return linesOf(text).size() * device_->lineHeight(font_);
 }
 
-QString Printer::FitText(const QString& text, double width) const {
-    if (device_->textWidth(font_, text) <= width) return text;
+bool Printer::scalable() const {
+    return device_->scalesText() && charactersPerInch(font_.name) <= 0 &&
+           !isControlFont(font_.name);
+}
+
+double Printer::fittingSize(const QString& text, double width) const {
+    if (!scalable() || font_.size <= SmallestFontSize) return font_.size;
+    const double natural = device_->textWidth(font_, text);
+    if (natural <= width) return font_.size;
+    if (width <= 0) return SmallestFontSize;
+    // Sizes in tenths of a point below the font's own: a width grows about as the size does, so
+    // the search starts at the proportional size and steps from there.
+    const qint64 smallest = qRound64(SmallestFontSize * 10);
+    const qint64 largest = qint64(std::ceil(font_.size * 10)) - 1;
+    Font font = font_;
+    const auto fits = [&](qint64 tenths) {
+        font.size = double(tenths) / 10;
+        return device_->textWidth(font, text) <= width;
+    };
+    qint64 tenths = std::clamp<qint64>(qint64(std::floor(font_.size * 10 * width / natural)),
+                                       smallest, largest);
+    while (tenths > smallest && !fits(tenths))
+        --tenths;
+    while (tenths < largest && fits(tenths + 1))
+        ++tenths;
+    return double(tenths) / 10;
+}
+
+Printer::Fit Printer::FitText(const QString& text, double width) const {
+    Font font = font_;
+    font.size = fittingSize(text, width);
+    if (!scalable() || device_->textWidth(font, text) <= width) return {font.size, {text}};
+    return {font.size, wrap(font, text, width)};
+}
+
+double Printer::SmallestTextWidth(const QString& text) const {
+    Font font = font_;
+    if (scalable()) font.size = std::min(font_.size, SmallestFontSize);
+    return device_->textWidth(font, text);
+}
+
+QStringList Printer::WrapText(const QString& text, double width) const {
+    return wrap(font_, text, width);
+}
+
+QString Printer::cut(const Font& font, const QString& text, double width) const {
+    if (device_->textWidth(font, text) <= width) return text;
     const QList<qsizetype> ends = characterEnds(text);
     // The widest start that fits, found by halves: a line is measured a few times, not once
     // per character.
@@ -104,7 +150,7 @@ QString Printer::FitText(const QString& text, double width) const {
     qsizetype high = ends.size();
     while (low + 1 < high) {
         const qsizetype middle = (low + high) / 2;
-        if (device_->textWidth(font_, text.left(ends[middle - 1])) <= width)
+        if (device_->textWidth(font, text.left(ends[middle - 1])) <= width)
             low = middle;
         else
             high = middle;
@@ -112,24 +158,24 @@ QString Printer::FitText(const QString& text, double width) const {
     return low == 0 ? QString() : text.left(ends[low - 1]);
 }
 
-QStringList Printer::WrapText(const QString& text, double width) const {
+QStringList Printer::wrap(const Font& font, const QString& text, double width) const {
     QStringList lines;
     QString rest = text;
-    while (device_->textWidth(font_, rest) > width) {
-        QString head = FitText(rest, width);
+    while (device_->textWidth(font, rest) > width) {
+        QString head = cut(font, rest, width);
         // A line holds one character at least, so that the text comes to an end.
         if (head.isEmpty()) head = rest.left(characterEnds(rest).value(0, rest.size()));
-        qsizetype cut = head.size();
-        if (rest.at(cut) != u' ') {
+        qsizetype at = head.size();
+        if (rest.at(at) != u' ') {
             const qsizetype blank = head.lastIndexOf(u' ');
-            if (blank > 0) cut = blank;
+            if (blank > 0) at = blank;
         }
-        const QString line = rest.left(cut);
+        const QString line = rest.left(at);
         qsizetype end = line.size();
         while (end > 0 && line.at(end - 1) == u' ')
             --end;
         lines << line.left(end);
-        qsizetype next = cut;
+        qsizetype next = at;
         while (next < rest.size() && rest.at(next) == u' ')
             ++next;
         rest = rest.mid(next);
@@ -169,17 +215,17 @@ void Printer::print(const QString& text, bool keep) {
                 device_->send(command);
             }
         } else if (!line.isEmpty()) {
-            // The part beyond the printable area is cut off here, not by the device, so that
-            // every printer and the record log show the same.
+            // A line that would pass the printable area is made smaller, or cut at its edge, here
+            // and not by the device, so that every printer and the record log show the same.
+            Event t = event(Event::Text, {x_, y_});
+            t.font = font_;
+            t.text = line;
             const double room = ScaleWidth() - x_;
-            const QString shown =
-                device_->textWidth(font_, line) > room ? FitText(line, room) : line;
-            if (!shown.isEmpty()) {
-                Event t = event(Event::Text, {x_, y_});
-                t.font = font_;
-                t.text = shown;
-                device_->send(t);
+            if (device_->textWidth(font_, line) > room) {
+                t.font.size = fittingSize(line, room);
+                t.text = cut(t.font, line, room);
             }
+            if (!t.text.isEmpty()) device_->send(t);
         }
         if (keep && i == lines.size() - 1) {
             x_ += device_->textWidth(font_, line);

@@ -3,6 +3,7 @@
 #include "platform/print/device.h"
 
 #include <QMap>
+#include <QStringList>
 
 namespace print {
 
@@ -17,10 +18,22 @@ namespace print {
 // leave the position at their end point; NewPage and EndDoc put it back to 0, 0. A line of text
 // that would pass the bottom of the printable area starts a new page by itself, at 0, 0 (not
 // on a printer with endless paper, see Device::breaksPages). No text is printed beyond the right
-// edge of the printable area: a line of text that would pass it is cut there between two
-// characters.
+// edge of the printable area: a line of text that would pass it is printed in a smaller size of
+// its font, just small enough to fit (FitText), and only a line that does not fit even at the
+// smallest size is cut there between two characters. A printer without sizes (a pitch font, a
+// text printer) cuts at the edge at once. Line steps keep the font's own size either way.
 class Printer {
 public:
+    // The smallest size a text is made to fit in; a font set smaller keeps its own size.
+    static constexpr double SmallestFontSize = 6;
+
+    // A one-line text fitted into a room, as FitText gives it: the size it is printed at and
+    // its lines, one unless it was wrapped.
+    struct Fit {
+        double size = 0;
+        QStringList lines;
+    };
+
     // The printer behind a device name (see openDevice); error 482 for an unknown printer.
     explicit Printer(const QString& deviceName);
     explicit Printer(std::unique_ptr<Device> device);
@@ -67,9 +80,13 @@ public:
     // Of the widest line, and of all lines (an empty text is one line).
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text) const;
-    // The longest start of a one-line text that is at most `width` wide in the current font,
-    // cut between two characters (nothing when not even the first character fits).
-    QString FitText(const QString& text, double width) const;
+    // A one-line text in a room `width` wide: in the current font when it fits there, else in
+    // the largest smaller size of it that fits (in tenths of a point), down to SmallestFontSize;
+    // only a text that does not fit even then is broken at that size into lines at most `width`
+    // wide (WrapText). A printer without sizes keeps the text whole on one line in its font.
+    Fit FitText(const QString& text, double width) const;
+    // The width of a one-line text at the smallest size FitText may give it.
+    double SmallestTextWidth(const QString& text) const;
     // A one-line text broken into lines at most `width` wide, at blanks where it can be; a word
     // wider than that is cut between characters. An empty text is one empty line.
     QStringList WrapText(const QString& text, double width) const;
@@ -97,6 +114,14 @@ public:
     void setDeviceCommand(QChar letter, const QByteArray& bytes);
 
 private:
+    // Whether the current font can be printed in other sizes.
+    bool scalable() const;
+    // The size a one-line text is printed at in a room `width` wide: the font's own when it fits
+    // or has no smaller sizes, else the largest smaller one that fits, in tenths of a point, down
+    // to SmallestFontSize.
+    double fittingSize(const QString& text, double width) const;
+    QString cut(const Font& font, const QString& text, double width) const;
+    QStringList wrap(const Font& font, const QString& text, double width) const;
     void print(const QString& text, bool keep);
     void output();
     void startPage(double previousEnd);

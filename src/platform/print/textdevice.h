@@ -17,6 +17,7 @@ public:
 
     PrinterInfo info() const override;
     bool breaksPages() const override { return false; }
+    bool scalesText() const override { return false; }
     void send(const Event& event) override;
 
 private:

@@ -307,6 +307,54 @@ TEST(Printer, BadInputIsAClearError) {
     EXPECT_FALSE(QFile::exists(dir.file("log.txt"))) << "a failed picture starts no document";
 }
 
+// A text too wide for its room: FitText gives the largest smaller size that fits it, in tenths
+// of a point, and wraps it only when 6 points are not enough; Print makes a line that would pass
+// the edge of the printable area (11906 twips) smaller the same way and cuts it there only then.
+// A pitch font and a font already below 6 points keep their size. The line step stays the
+// font's own.
+TEST(Printer, ATextTooWideForItsRoomIsPrintedSmallerBeforeItIsWrappedOrCut) {
+    const struct {
+        const char* what;
+        QString font;
+        double size;
+        double room;
+        double fitSize;
+        QStringList fitLines;
+        QString printed; // the size and the text Print gives at the room's start
+    } cases[] = {
+        {"fits", "Arial", 12, 2016, 12, {"AAAA BBBB CCCC"}, "12 AAAA BBBB CCCC"},
+        {"smaller", "Arial", 12, 1680, 10, {"AAAA BBBB CCCC"}, "10 AAAA BBBB CCCC"},
+        {"in tenths", "Arial", 12, 1750, 10.4, {"AAAA BBBB CCCC"}, "10.4 AAAA BBBB CCCC"},
+        {"6 points", "Arial", 12, 720, 6, {"AAAA BBBB", "CCCC"}, "6 AAAA BBBB "},
+        {"pitch font", "16 cpi", 12, 720, 12, {"AAAA BBBB CCCC"}, "12 AAAA BBB"},
+        {"below 6 points", "Arial", 5, 600, 5, {"AAAA BBBB", "CCCC"}, "5 AAAA BBBB "},
+    };
+    testsupport::TempDir dir;
+    for (const auto& c : cases) {
+        QFile::remove(dir.file("log.txt"));
+        {
+            Printer p("record:" + dir.file("log.txt"));
+            p.setFontName(c.font);
+            p.setFontSize(c.size);
+            const Printer::Fit fit = p.FitText("AAAA BBBB CCCC", c.room);
+            EXPECT_DOUBLE_EQ(fit.size, c.fitSize) << c.what;
+            EXPECT_EQ(fit.lines, c.fitLines) << c.what;
+            p.setCurrentX(11906 - c.room);
+            p.setCurrentY(1000);
+            p.Print("AAAA BBBB CCCC");
+            EXPECT_DOUBLE_EQ(p.CurrentY(), 1000 + p.TextHeight("")) << c.what;
+            EXPECT_DOUBLE_EQ(p.FontSize(), c.size) << c.what;
+            p.EndDoc();
+        }
+        const QStringList text = logLines(dir.file("log.txt")).value(1).split('\t');
+        ASSERT_EQ(text.size(), 9) << c.what;
+        EXPECT_EQ(text[4].mid(5) + ' ' + text[8].mid(5), c.printed) << c.what;
+    }
+    Printer p("record:" + dir.file("log.txt"));
+    p.setFontSize(12);
+    EXPECT_DOUBLE_EQ(p.SmallestTextWidth("AAAA"), 4 * 72);
+}
+
 // A document longer than the sheet goes on, on new pages, as soon as a line would pass the
 // bottom edge; a page break of the document's own still comes first.
 TEST(Printer, ALineThatWouldPassTheBottomStartsANewPage) {

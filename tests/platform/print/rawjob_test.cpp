@@ -40,7 +40,6 @@ QByteArray contents(const QString& file) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-
 // Record metrics: "8 cpi" is 180 twips a character and 360 a line; the control font at size
 // 10 is 240 high.
 TEST(RawJob, ReceiptWithDrawerCommand) {
@@ -142,7 +141,6 @@ TEST(CodePage, TextPrinterBytes) {
     EXPECT_THROW(setTextPrinter("TillRaw", {437, {}}), basic::Error);
 }
 
-
 // A queue set as a text printer, whose jobs a fake lp appends to "lp.data".
 struct TillRaw {
     TillRaw(const QByteArray& script = "cat >> \"$0.data\"\n") : cups(dir, {{"lp", script}}) {
@@ -153,7 +151,6 @@ struct TillRaw {
     testsupport::TempDir dir;
     printtest::FakeCups cups;
 };
-
 
 TEST(TextPrinter, AQueueWithoutDriverGetsItsLinesAsText) {
     const TillRaw till;
@@ -170,12 +167,15 @@ TEST(TextPrinter, AQueueWithoutDriverGetsItsLinesAsText) {
     p.setFontName("Arial");
     p.setFontBold(true);
     p.Print("Total");
+    // Wider than the sheet: the printer's own font has no smaller size, the line is cut.
+    p.Print(QString(120, u'='));
     for (int i = 0; i < 100; ++i) // longer than a sheet: endless paper has no page end
         p.Print("-");
     p.EndDoc();
     QByteArray receipt = "Caf\x82 \x85 la carte\r\n"
                          "          12.50\r\n"
-                         "Total\r\n";
+                         "Total\r\n" +
+                         QByteArray(99, '=') + "\r\n";
     for (int i = 0; i < 100; ++i)
         receipt += "-\r\n";
     EXPECT_EQ(contents(till.dir.file("lp.data")),
@@ -206,4 +206,4 @@ TEST(TextPrinter, ARefusedJobIsAMessageNamingThePrinterInTheProgramsLanguage) {
     translations::setLanguage("en");
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
