@@ -154,8 +154,9 @@ private:
     void writeCatalogue(const QString& table, const FieldDef& field);
     void refreshDefinitions();
     void forgetStatements();
-    QList<TableDef> readDefinitions(const QString& schema);
-    const QList<TableDef>& attachedDefinitions(const QString& alias);
+    // Every table of `schema`, or the one named `only` in any letter case (none when missing).
+    QList<TableDef> readDefinitions(const QString& schema, const QString& only = {});
+    std::optional<TableDef> attachedTable(const QString& alias, const QString& table);
     std::optional<TableDef> findTable(const QString& name);
     qint64 reserveCounter(const QString& table, const QString& field);
     void noteExplicitCounter(const QString& table, const QString& field, qint64 value);
@@ -169,11 +170,12 @@ private:
     QList<TableDef> definitions_;
     int schemaVersion_ = -1; // -1: read the definitions again
     QElapsedTimer schemaChecked_;
-    // An attached file's tables by its alias in lower case, with the schema version they were
-    // read at; forgotten when the alias is attached or detached again.
+    // An attached file's tables by the file's absolute path, each read when first asked for (by
+    // its name in upper case; none for a table the file lacks), with the schema version they were
+    // read at: a file attached anew for each task is not read again.
     struct AttachedDefinitions {
         int version = -1;
-        QList<TableDef> tables;
+        QHash<QString, std::optional<TableDef>> tables;
     };
     QHash<QString, AttachedDefinitions> attached_;
     QHash<QString, CachedStatement> statements_;
