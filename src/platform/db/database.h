@@ -110,6 +110,12 @@ public:
     // Deletes in one statement every row that an updatable query (one table, as a record set on
     // it could change) selects; how many went. 3027 for any other query.
     int deleteRows(const QString& query);
+    // Adds to `table` (another file's as "alias.Table") a copy of every row that an updatable
+    // query selects, in one statement: each field of `table` takes the field of the same name of
+    // the query's table, whatever fields the query names; a field the query's table lacks stays
+    // empty. A counter keeps its value, and the table's counter goes on above it. How many rows
+    // were added; 3027 for any other query.
+    int copyRows(const QString& query, const QString& table);
 
     // Makes another database file reachable under alias in queries and record sets
     // ("alias.Table"), so that one transaction can move rows between the two files.
