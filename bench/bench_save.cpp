@@ -1,6 +1,6 @@
 // The save of a new rental record (client, header, history, 20 lines, day cash) through the
 // program's storing function, against raw SQLite inserting the same rows in one transaction, in
-// a season's shop.
+// a season's shop; the new client goes into the client-search copy too, in the same transaction.
 #include "benchshop.h"
 #include "installation.h"
 #include "ratio.h"
@@ -74,15 +74,36 @@ void saveOurs(benchmark::State& state) {
         std::max(bestPerSecond, double(state.iterations()) * 1e9 / double(clock.nsecsElapsed()));
 }
 
-// The same rows, with keys counted in memory, the day cash row looked up first.
+// The client row, in the main file and in the copy.
+constexpr const char* InsertClient =
+    "INTO Client (Cle, nom, Prenom, Adresse, Npa, Localite, Telephon, Identite, Pays, Prenom1, "
+    "Prenom2, Prenom3, Prenom4, Poids1, Poids2, Poids3, Poids4, Sem1, Sem2, Sem3, Sem4, Titre, "
+    "Adresse2, Adresse3, NumCarteCredit, DateEcheance) VALUES (?, ?, ?, ?, ?, ?, '', '', '', '', "
+    "'', '', '', 0, 0, 0, 0, 0, 0, 0, 0, '', '', '', '', '')";
+
+void bindClient(sqlite3_stmt* s, qint64 client, const QString& nom) {
+    sqlite3_bind_int64(s, 1, client);
+    bindText(s, 2, nom);
+    bindText(s, 3, QStringLiteral("Hans"));
+    bindText(s, 4, QStringLiteral("Bahnhofstrasse 1"));
+    bindText(s, 5, QStringLiteral("3920"));
+    bindText(s, 6, QStringLiteral("Zermatt"));
+}
+
+// The same rows, with keys counted in memory, the day cash row looked up first. The copy is
+// attached for each save, as the program attaches it: a file left attached would take part in
+// every later transaction of the main file, each of them then committing over two files.
 void saveRaw(benchmark::State& state) {
     auto base = db::Database::open(sys::toLinuxPath(GlbBase));
     sqlite3* h = base->handle();
+    const QString attache = QStringLiteral("ATTACH DATABASE '%1' AS copie")
+                                .arg(sys::toLinuxPath(GlbBaseClientRecherche));
+    const QByteArray insertClient = QByteArray("INSERT ") + InsertClient;
+    const QByteArray insertCopie =
+        QByteArray("INSERT ") +
+        QByteArray(InsertClient).replace("INTO Client", "INTO copie.Client");
     const char* const sql[] = {
-        "INSERT INTO Client (Cle, nom, Prenom, Adresse, Npa, Localite, Telephon, Identite, Pays, "
-        "Prenom1, Prenom2, Prenom3, Prenom4, Poids1, Poids2, Poids3, Poids4, Sem1, Sem2, Sem3, "
-        "Sem4, Titre, Adresse2, Adresse3, NumCarteCredit, DateEcheance) VALUES (?, ?, ?, ?, ?, ?, "
-        "'', '', '', '', '', '', '', 0, 0, 0, 0, 0, 0, 0, 0, '', '', '', '', '')",
+        insertClient.constData(),
         "INSERT INTO Location (Cle, MontantNull, ZappingFlag, Hotel, Employe, Titre, Nom, Prenom, "
         "Adresse, Adresse2, Adresse3, NumCarteCredit, DateEcheance, NumClient, Npa, Localite, "
         "Telephon, Identite, Pays, Categorie, DateD, DateF, NbreArtL, NbreArtR, Assurance, "
@@ -109,16 +130,17 @@ void saveRaw(benchmark::State& state) {
             std::fprintf(stderr, "save raw: %s\n", sqlite3_errmsg(h));
     static qint64 cle = 10000000, client = 10000000, ligne = 10000000;
     for (auto _ : state) {
+        exec(h, attache, "save raw");
+        sqlite3_stmt* copie = nullptr;
+        if (sqlite3_prepare_v2(h, insertCopie.constData(), -1, &copie, nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "save raw: %s\n", sqlite3_errmsg(h));
         sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         ++cle;
         const QString nom = QStringLiteral("Muster%1").arg(cle);
-        sqlite3_bind_int64(s[0], 1, ++client);
-        bindText(s[0], 2, nom);
-        bindText(s[0], 3, QStringLiteral("Hans"));
-        bindText(s[0], 4, QStringLiteral("Bahnhofstrasse 1"));
-        bindText(s[0], 5, QStringLiteral("3920"));
-        bindText(s[0], 6, QStringLiteral("Zermatt"));
+        bindClient(s[0], ++client, nom);
         run(s[0]);
+        bindClient(copie, client, nom);
+        run(copie);
         sqlite3_bind_int64(s[1], 1, cle);
         bindText(s[1], 2, nom);
         bindText(s[1], 3, QStringLiteral("Hans"));
@@ -140,6 +162,8 @@ void saveRaw(benchmark::State& state) {
         sqlite3_bind_int64(s[5], 1, cle);
         run(s[5]);
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_finalize(copie);
+        exec(h, QStringLiteral("DETACH DATABASE copie"), "save raw");
     }
     for (sqlite3_stmt* statement : s)
         sqlite3_finalize(statement);

@@ -2,7 +2,6 @@
 
 #include "common/globals.h"
 #include "platform/db/maintenance.h"
-#include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 
 #include <QFileInfo>
@@ -58,17 +57,10 @@ qint32 enregistreClientSeul(db::Database& base, const std::function<qint32()>& e
 void reporteClient(db::Database& base, qint32 cle) {
     if (!jointes().contains(&base)) return;
     const QString ou = QStringLiteral(" where Cle = ") + QString::number(cle);
-    base.deleteRows(QStringLiteral("Select * from ") + Alias + QStringLiteral(".Client") + ou);
-    const db::Recordset vivant = base.openRecordset(QStringLiteral("Select * from Client") + ou);
-    if (vivant.eof()) return;
-    const db::TableDef principale = base.tableDef(QStringLiteral("Client"));
-    const db::TableDef champs = base.tableDef(Alias + QStringLiteral(".Client"));
-    db::Recordset copie = base.openRecordset(Alias + QStringLiteral(".Client"));
-    copie.addNew();
-    // Field by field by name: the key kept, a field the copy lacks left out.
-    for (const db::FieldDef& champ : champs.fields)
-        if (principale.indexOf(champ.name) >= 0) copie[champ.name] = vivant.value(champ.name);
-    copie.update();
+    const QString copie = Alias + QStringLiteral(".Client");
+    base.deleteRows(QStringLiteral("Select * from ") + copie + ou);
+    // The row as the main file holds it now, the key kept, a field the copy lacks left out.
+    base.copyRows(QStringLiteral("Select * from Client") + ou, copie);
 }
 
 } // namespace common

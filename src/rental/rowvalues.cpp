@@ -5,6 +5,9 @@
 #include "rental/lines.h"
 #include "rental/recordnumber.h"
 
+#include <utility>
+#include <vector>
+
 namespace rental {
 
 namespace {
@@ -43,17 +46,27 @@ void ecritEnteteExistante(db::Recordset& r, const FicheSaisie& f) {
 QString refusSaisie(db::Database& base, const FicheSaisie& f) {
     const db::TableDef location = base.tableDef(QStringLiteral("Location"));
     const db::TableDef detailoc = base.tableDef(QStringLiteral("DetaiLoc"));
+    // The field whose text is checked: a text or whole-number field that the saves write as it
+    // stands.
+    const auto verifie = [](const db::TableDef& table, const char* nom,
+                            const common::Conversion* conversion,
+                            bool coupe) -> const db::FieldDef* {
+        if (coupe || !conversion || !conversion->stocke) return nullptr;
+        const int i = table.indexOf(QLatin1String(nom));
+        if (i < 0) return nullptr;
+        const db::FieldDef& champ = table.fields[i];
+        const bool verifie =
+            champ.type == db::dbText || champ.type == db::dbInteger || champ.type == db::dbLong;
+        return verifie ? &champ : nullptr;
+    };
     // Why the text cannot be written into the field as it stands: a text longer than a text
     // field that the saves do not cut, a number beyond a whole-number field.
-    const auto refus = [](const db::TableDef& table, const char* nom,
-                          const common::Conversion* conversion, bool coupe,
-                          const QString& texte) -> QString {
-        const int i = table.indexOf(QLatin1String(nom));
-        if (coupe || !conversion || !conversion->stocke || i < 0) return {};
-        const db::FieldDef& champ = table.fields[i];
-        if (champ.type != db::dbText && champ.type != db::dbInteger && champ.type != db::dbLong)
-            return {};
-        return common::refusChamp(champ, champ.name, *conversion, common::Tel, texte);
+    const auto refus = [&](const db::TableDef& table, const char* nom,
+                           const common::Conversion* conversion, bool coupe,
+                           const QString& texte) -> QString {
+        const db::FieldDef* champ = verifie(table, nom, conversion, coupe);
+        return champ ? common::refusChamp(*champ, champ->name, *conversion, common::Tel, texte)
+                     : QString();
     };
     for (const LiaisonEntete& liaison : liaisonsEntete())
         if (QString message = refus(location, liaison.champ, &liaison.conversion,
@@ -65,11 +78,17 @@ QString refusSaisie(db::Database& base, const FicheSaisie& f) {
                 refus(location, champ.champ, champ.conversion, champ.coupe, champ.texte);
             !message.isEmpty())
             return message;
+    // The lines' fields are looked up once for all the lines.
+    std::vector<std::pair<const LiaisonLigne*, const db::FieldDef*>> champsLigne;
+    for (const LiaisonLigne& liaison : liaisonsLigne())
+        if (const db::FieldDef* champ =
+                verifie(detailoc, liaison.champ, &liaison.conversion, liaison.coupe))
+            champsLigne.emplace_back(&liaison, champ);
     for (const QStringList& cellules : f.lignes) {
         if (cellules[ColArticle].isEmpty()) continue;
-        for (const LiaisonLigne& liaison : liaisonsLigne())
-            if (QString message = refus(detailoc, liaison.champ, &liaison.conversion, liaison.coupe,
-                                        cellules[liaison.colonne]);
+        for (const auto& [liaison, champ] : champsLigne)
+            if (QString message = common::refusChamp(*champ, champ->name, liaison->conversion,
+                                                     common::Tel, cellules[liaison->colonne]);
                 !message.isEmpty())
                 return message;
     }

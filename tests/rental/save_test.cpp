@@ -598,6 +598,75 @@ TEST_F(Save, ALinkedClientIsBroughtUpToDate) {
     EXPECT_EQ(count("Select NumClient from Location"), cle);
 }
 
+// The client rows of a file whose keys meet `condition`, as SQLite stores them: each field as
+// its type and exact value, so that a value that reads alike but is stored otherwise differs.
+QList<QStringList> clientsStockes(const QString& fichier, const QString& condition) {
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(sys::toLinuxPath(fichier).toUtf8().constData(), &h, SQLITE_OPEN_READONLY,
+                    nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(h, ("SELECT * FROM Client WHERE " + condition + " ORDER BY Cle").toUtf8(),
+                       -1, &s, nullptr);
+    QList<QStringList> lignes;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        QStringList champs;
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            champs << QString::fromUtf8(sqlite3_column_name(s, c)) + u'=' +
+                          QString::number(sqlite3_column_type(s, c)) + u':' +
+                          (sqlite3_column_type(s, c) == SQLITE_FLOAT
+                               ? QString::number(sqlite3_column_double(s, c), 'g', 17)
+                               : QString::fromUtf8(
+                                     reinterpret_cast<const char*>(sqlite3_column_text(s, c))));
+        lignes << champs;
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(h);
+    return lignes;
+}
+
+// The client-search copy takes the client's row in the save's own transaction, every field as
+// the main file holds it: a new client, and a linked one brought up to date (its e-mail and
+// discount, which the window does not write, as well); a save that fails stores it in neither.
+TEST_F(Save, TheClientSearchCopyHoldsTheClientsRowAsTheMainFileDoes) {
+    ASSERT_FALSE(GlbBaseClientRecherche.isEmpty());
+    GlbClientRec = 1;
+    GlbEnrClientIdentite = 1; // a new client recorded without asking
+    dialogs.answerEvery(QStringLiteral("Le client a été enregistré"), ui::vbOK);
+
+    f9(typed());
+    const qint64 cle = count(QStringLiteral("Select NumClient from Location where Cle = ") +
+                             QString::number(GlbCleLocation));
+    const QString ligne = QStringLiteral("Cle = ") + QString::number(cle);
+    ASSERT_EQ(clientsStockes(GlbBase, ligne).size(), 1);
+    EXPECT_EQ(clientsStockes(GlbBaseClientRecherche, ligne), clientsStockes(GlbBase, ligne));
+
+    db::Recordset client = common::mainDatabase()->openRecordset(
+        QStringLiteral("Select * from Client where ") + ligne);
+    client.edit();
+    client["Email"] = QStringLiteral("anne@example.org");
+    client["Rabais"] = 7;
+    client.update();
+    Location& lie = typed();
+    lie.TextNumClient->setText(QString::number(cle));
+    lie.Text3->setText(QStringLiteral("Rue du Rhône 1"));
+    f9(lie);
+    const QList<QStringList> miseAJour = clientsStockes(GlbBase, ligne);
+    ASSERT_EQ(miseAJour.size(), 1);
+    EXPECT_TRUE(miseAJour[0].contains(QStringLiteral("Adresse=3:Rue du Rhône 1")));
+    EXPECT_TRUE(miseAJour[0].contains(QStringLiteral("Email=3:anne@example.org")));
+    EXPECT_EQ(clientsStockes(GlbBaseClientRecherche, ligne), miseAJour);
+
+    Location& echoue = typed();
+    echoue.Text1->setText(QStringLiteral("Echec"));
+    echoue.Grid1->setTextMatrix(1, ColDu, QStringLiteral("32.13.2024"));
+    dialogs.answer(QStringLiteral("DetaiLoc.Du"), ui::vbOK);
+    f9(echoue);
+    ASSERT_TRUE(ui::loadedForm(QStringLiteral("Location")));
+    const QString apres = QStringLiteral("Cle > ") + QString::number(cle);
+    EXPECT_TRUE(clientsStockes(GlbBase, apres).isEmpty());
+    EXPECT_TRUE(clientsStockes(GlbBaseClientRecherche, apres).isEmpty());
+}
+
 TEST_F(Save, SellerOfThePaymentHistory) {
     const struct {
         const char* seller; // the hidden list's text

@@ -6,7 +6,9 @@
 #include "platform/basic/serialdate.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
+#include <QStringView>
 
 namespace basic {
 
@@ -120,32 +122,63 @@ QList<Token> tokenize(const QString& pattern) {
     return tokens;
 }
 
-QString twoDigits(int n, int count) {
-    return count >= 2 ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : QString::number(n);
+// A pattern's tokens, read once for all: a list formats each of its rows' dates with the same
+// pattern. Patterns are the program's own, few of them; the table starts again beyond that.
+const QList<Token>& tokensOf(const QString& pattern) {
+    constexpr qsizetype KnownPatterns = 64;
+    thread_local QHash<QString, QList<Token>> known;
+    auto it = known.constFind(pattern);
+    if (it == known.cend()) {
+        if (known.size() >= KnownPatterns) known.clear();
+        it = known.insert(pattern, tokenize(pattern));
+    }
+    return *it;
 }
 
-QString formatToken(const QDateTime& value, const Token& t) {
-    const QDate date = value.date();
-    const QTime time = value.time();
+// `n` in decimal, with zeros before it up to `width` digits.
+void appendNumber(QString& out, int n, int width) {
+    constexpr int Room = 12;
+    char16_t digits[Room];
+    int at = Room;
+    unsigned rest = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+        digits[--at] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    while (Room - at < width)
+        digits[--at] = u'0';
+    if (n < 0) digits[--at] = u'-';
+    out.append(QStringView(digits + at, Room - at));
+}
+
+void appendToken(QString& out, const QDate& date, const QTime& time, const Token& t) {
     const char letter = char(t.letter.unicode());
-    if (letter == 'd' && t.count == 5) return date.toString(QStringLiteral("dd.MM.yyyy"));
+    const int width = t.count >= 2 ? 2 : 1;
+    if (letter == 'd' && t.count == 5) {
+        appendNumber(out, date.day(), 2);
+        out += u'.';
+        appendNumber(out, date.month(), 2);
+        out += u'.';
+        appendNumber(out, date.year(), 4);
+        return;
+    }
     if (t.count <= 2) {
         switch (letter) {
         case 'd':
-            return twoDigits(date.day(), t.count);
+            return appendNumber(out, date.day(), width);
         case 'm':
-            return twoDigits(date.month(), t.count);
+            return appendNumber(out, date.month(), width);
         case 'h':
-            return twoDigits(time.hour(), t.count);
+            return appendNumber(out, time.hour(), width);
         case 'n':
-            return twoDigits(time.minute(), t.count);
+            return appendNumber(out, time.minute(), width);
         case 's':
-            return twoDigits(time.second(), t.count);
+            return appendNumber(out, time.second(), width);
         case 'y':
-            if (t.count == 2) return twoDigits(date.year() % 100, 2);
+            if (t.count == 2) return appendNumber(out, date.year() % 100, 2);
         }
     }
-    if (letter == 'y' && t.count == 4) return QString::number(date.year());
+    if (letter == 'y' && t.count == 4) return appendNumber(out, date.year(), 1);
     throw Error(err::InvalidCall,
                 QCoreApplication::translate("basic", "Invalid procedure call: date pattern '%1'")
                     .arg(QString(t.count, t.letter)));
@@ -162,9 +195,16 @@ QString Format(double value, const QString& pattern) {
 QString Format(const QDateTime& value, const QString& pattern) {
     if (!value.isValid()) return {};
     if (pattern.isEmpty()) return CStr(value);
+    const QDate date = value.date();
+    const QTime time = value.time();
     QString out;
-    for (const Token& t : tokenize(pattern))
-        out += t.letter.isNull() ? QString(t.literal) : formatToken(value, t);
+    out.reserve(pattern.size() + 8);
+    for (const Token& t : tokensOf(pattern)) {
+        if (t.letter.isNull())
+            out += t.literal;
+        else
+            appendToken(out, date, time, t);
+    }
     return out;
 }
 

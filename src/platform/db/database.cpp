@@ -360,24 +360,34 @@ void Database::refreshDefinitions() {
     schemaVersion_ = current;
 }
 
-QList<TableDef> Database::readDefinitions(const QString& schema) {
+QList<TableDef> Database::readDefinitions(const QString& schema, const QString& only) {
     const QString prefix = quoteIdentifier(schema) + '.';
-    const HeldStatement tables =
-        prepare("SELECT name FROM " + prefix +
-                "sqlite_master WHERE type = 'table'"
-                " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
+    // The tables wanted, and the catalogue whether it is one of them or not.
+    const HeldStatement tables = prepare(
+        "SELECT name FROM " + prefix +
+        "sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'" +
+        (only.isEmpty() ? QString()
+                        : QStringLiteral(" AND (name = ? COLLATE NOCASE OR name = 'MSysFields')")) +
+        " ORDER BY rowid");
+    if (!only.isEmpty()) bindText(tables, 1, only);
     QStringList names;
+    bool catalogued = false;
     int rc;
-    while ((rc = sqlite3_step(tables)) == SQLITE_ROW)
-        names << columnText(tables, 0);
+    while ((rc = sqlite3_step(tables)) == SQLITE_ROW) {
+        const QString name = columnText(tables, 0);
+        catalogued = catalogued || name == "MSysFields";
+        if (only.isEmpty() || name.compare(only, Qt::CaseInsensitive) == 0) names << name;
+    }
     sqlite3_reset(tables);
     if (rc != SQLITE_DONE) throwSqlite(handle_, rc, path_);
+    if (names.isEmpty()) return {};
 
     QHash<QString, QHash<QString, FieldDef>> catalogue;
-    if (names.contains("MSysFields")) {
-        const HeldStatement q = prepare("SELECT TableName, FieldName, Type, Size, Required,"
-                                        " AllowZeroLength, Attributes FROM " +
-                                        prefix + "MSysFields");
+    if (catalogued) {
+        const HeldStatement q = prepare(
+            "SELECT TableName, FieldName, Type, Size, Required, AllowZeroLength, Attributes FROM " +
+            prefix + "MSysFields" + (only.isEmpty() ? QString() : " WHERE TableName = ?"));
+        if (!only.isEmpty()) bindText(q, 1, names.first());
         while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
             FieldDef f;
             f.name = columnText(q, 1);
@@ -425,34 +435,37 @@ QStringList Database::tableNames() {
     return names;
 }
 
-// A task opens record sets on an attached file's tables again and again: its tables are read
-// once for each version of its schema.
-const QList<TableDef>& Database::attachedDefinitions(const QString& alias) {
+// A task opens record sets on an attached file's tables again and again, and many a task
+// attaches its file anew: a table is read when first asked for, once for each version of the
+// file's schema.
+std::optional<TableDef> Database::attachedTable(const QString& alias, const QString& table) {
     const HeldStatement version = prepare("PRAGMA " + quoteIdentifier(alias) + ".schema_version");
     const int rc = sqlite3_step(version);
     const int current = sqlite3_column_int(version, 0);
     sqlite3_reset(version);
     if (rc != SQLITE_ROW) throwSqlite(handle_, rc, path_);
-    AttachedDefinitions& known = attached_[alias.toLower()];
+    AttachedDefinitions& known =
+        attached_[QString::fromUtf8(sqlite3_db_filename(handle_, alias.toUtf8().constData()))];
     if (known.version != current) {
-        known.tables = readDefinitions(alias);
+        known.tables.clear();
         known.version = current;
     }
-    return known.tables;
+    const QString key = table.toUpper();
+    auto it = known.tables.constFind(key);
+    if (it == known.tables.cend()) {
+        const QList<TableDef> read = readDefinitions(alias, table);
+        it = known.tables.insert(key, read.isEmpty() ? std::nullopt
+                                                     : std::optional<TableDef>(read.first()));
+    }
+    return *it;
 }
 
 std::optional<TableDef> Database::findTable(const QString& name) {
     const int dot = name.indexOf('.');
-    const QList<TableDef>* defs = &definitions_;
-    QString bare = name;
-    if (dot > 0) {
-        defs = &attachedDefinitions(name.left(dot));
-        bare = name.mid(dot + 1);
-    } else {
-        refreshDefinitions();
-    }
-    for (const TableDef& t : *defs)
-        if (t.name.compare(bare, Qt::CaseInsensitive) == 0) return t;
+    if (dot > 0) return attachedTable(name.left(dot), name.mid(dot + 1));
+    refreshDefinitions();
+    for (const TableDef& t : std::as_const(definitions_))
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0) return t;
     return std::nullopt;
 }
 
@@ -577,12 +590,10 @@ void Database::attach(const QString& path, const QString& alias) {
     bindText(s, 1, QFileInfo(path).absoluteFilePath());
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
-    attached_.remove(alias.toLower());
     if (rc != SQLITE_DONE) throwSqlite(handle_, rc, path);
 }
 
 void Database::detach(const QString& alias) {
-    attached_.remove(alias.toLower());
     exec("DETACH DATABASE " + quoteIdentifier(alias));
 }
 

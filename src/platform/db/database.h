@@ -110,6 +110,12 @@ public:
     // Deletes in one statement every row that an updatable query (one table, as a record set on
     // it could change) selects; how many went. 3027 for any other query.
     int deleteRows(const QString& query);
+    // Adds to `table` (another file's as "alias.Table") a copy of every row that an updatable
+    // query selects, in one statement: each field of `table` takes the field of the same name of
+    // the query's table, whatever fields the query names; a field the query's table lacks stays
+    // empty. A counter keeps its value, and the table's counter goes on above it. How many rows
+    // were added; 3027 for any other query.
+    int copyRows(const QString& query, const QString& table);
 
     // Makes another database file reachable under alias in queries and record sets
     // ("alias.Table"), so that one transaction can move rows between the two files.
@@ -154,8 +160,9 @@ private:
     void writeCatalogue(const QString& table, const FieldDef& field);
     void refreshDefinitions();
     void forgetStatements();
-    QList<TableDef> readDefinitions(const QString& schema);
-    const QList<TableDef>& attachedDefinitions(const QString& alias);
+    // Every table of `schema`, or the one named `only` in any letter case (none when missing).
+    QList<TableDef> readDefinitions(const QString& schema, const QString& only = {});
+    std::optional<TableDef> attachedTable(const QString& alias, const QString& table);
     std::optional<TableDef> findTable(const QString& name);
     qint64 reserveCounter(const QString& table, const QString& field);
     void noteExplicitCounter(const QString& table, const QString& field, qint64 value);
@@ -169,11 +176,12 @@ private:
     QList<TableDef> definitions_;
     int schemaVersion_ = -1; // -1: read the definitions again
     QElapsedTimer schemaChecked_;
-    // An attached file's tables by its alias in lower case, with the schema version they were
-    // read at; forgotten when the alias is attached or detached again.
+    // An attached file's tables by the file's absolute path, each read when first asked for (by
+    // its name in upper case; none for a table the file lacks), with the schema version they were
+    // read at: a file attached anew for each task is not read again.
     struct AttachedDefinitions {
         int version = -1;
-        QList<TableDef> tables;
+        QHash<QString, std::optional<TableDef>> tables;
     };
     QHash<QString, AttachedDefinitions> attached_;
     QHash<QString, CachedStatement> statements_;

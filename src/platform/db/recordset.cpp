@@ -1626,6 +1626,47 @@ int Database::deleteRows(const QString& query) {
     return sqlite3_changes(handle_);
 }
 
+int Database::copyRows(const QString& query, const QString& table) {
+    refreshDefinitions();
+    const Translation t = translateQuery(query);
+    if (t.baseTable.isEmpty()) readOnly(query);
+    const TableDef from = tableDef(t.baseTable);
+    const TableDef to = tableDef(table);
+    QStringList fields;
+    QString counter;
+    for (const FieldDef& f : to.fields) {
+        if (from.indexOf(f.name) < 0) continue;
+        fields << quoteIdentifier(f.name);
+        if (f.isCounter()) counter = f.name;
+    }
+    const QString names = fields.join(", ");
+    QString sql = "INSERT INTO " + sqlName(table) + " (" + names + ") SELECT " + names + " FROM " +
+                  sqlName(t.baseTable) + " WHERE rowid IN (SELECT _rowid_ FROM (" + t.sql +
+                  ")) ORDER BY rowid";
+    if (!counter.isEmpty()) sql += " RETURNING " + quoteIdentifier(counter);
+    // The rows and the counter that goes on above their keys, together.
+    Transaction transaction(*this);
+    const HeldStatement s = prepare(sql);
+    bindAll(s, t.params);
+    std::optional<qint64> highest;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        if (sqlite3_column_type(s, 0) == SQLITE_NULL) continue;
+        const qint64 key = sqlite3_column_int64(s, 0);
+        if (!highest || key > *highest) highest = key;
+    }
+    const int added = sqlite3_changes(handle_);
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE)
+        throwSqlite(handle_, rc, QCoreApplication::translate("db", "table '%1'").arg(to.name));
+    if (highest) {
+        const int dot = table.indexOf('.');
+        noteExplicitCounter(dot > 0 ? table.left(dot + 1) + to.name : to.name, counter, *highest);
+    }
+    transaction.commit();
+    return added;
+}
+
 // ---- finding ---------------------------------------------------------------------------------
 
 void Recordset::find(const QString& criteria, bool forward, qint64 from) {

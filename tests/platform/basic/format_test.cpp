@@ -114,8 +114,20 @@ TEST(Format, DatePatterns) {
         {"h:nn", "14:07"},
         {"", "05.03.2001 14:07:33"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Format(t, c.pattern), c.text) << c.pattern;
+    // Twice: the second time from the pattern as read the first time.
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases)
+            EXPECT_EQ(Format(t, c.pattern), c.text) << c.pattern;
+    // Numbers of two and three digits, and a year below 1000 in full or short.
+    const QDateTime early(QDate(105, 12, 25), QTime(9, 5, 0));
+    const Case others[] = {
+        {"d.m h:n", "25.12 9:5"},
+        {"yyyy", "105"},
+        {"yy", "05"},
+        {"ddddd", "25.12.0105"},
+    };
+    for (const auto& c : others)
+        EXPECT_EQ(Format(early, c.pattern), c.text) << c.pattern;
 
     EXPECT_EQ(Format(QDateTime(), "dd.mm.yyyy"), "");
     // A number with a date pattern is a serial date.

@@ -163,6 +163,56 @@ TEST_F(RecordsetTest, DeleteRowsDeletesWhatTheQuerySelectsInOneStatement) {
     EXPECT_EQ(database->openRecordset("Client").recordCount(), 1);
 }
 
+// The rows a query selects copied into another file's table in one statement: whole rows
+// whatever fields the query names, each field by its name and as stored (a date-time kept to
+// its last digit), the key kept and that table's counter going on above it; a field the other
+// table lacks is left out, one only it has stays empty. Inside a transaction rolled back, none.
+TEST_F(RecordsetTest, CopyRowsCopiesWholeRowsByFieldName) {
+    {
+        auto other = Database::create(dir.file("other.db"));
+        TableDef copie = dbtest::clientTable();
+        copie.fields.removeIf([](const FieldDef& f) { return f.name == "Remarque"; });
+        copie.fields << dbtest::field("Extra", dbText, 10);
+        other->createTable(copie);
+    }
+    const double moment = 45356.6511689815;
+    Recordset rs = database->openRecordset("Select * from Client where Nom = 'zurbriggen'");
+    rs.edit();
+    rs["DateNaissance"] = moment;
+    rs["Remarque"] = "only here";
+    rs["VIP"] = true;
+    rs.update();
+    const Attachment attache(*database, dir.file("other.db"), "x");
+
+    EXPECT_EQ(
+        database->copyRows("Select Nom from Client where NPA > 2000 order by Nom", "x.Client"), 2);
+    const RowTexts copies =
+        database->openRecordset("Select Cle, Nom, Solde, DateNaissance, VIP, Extra from x.Client")
+            .rowTexts();
+    ASSERT_EQ(copies.rows(), 2);
+    EXPECT_EQ(copies.value(0, 0), QVariant(1));
+    EXPECT_EQ(copies.text(0, 1), "Muster");
+    EXPECT_EQ(copies.value(0, 2), QVariant(12.5));
+    EXPECT_EQ(copies.value(1, 0), QVariant(3));
+    EXPECT_EQ(copies.serial(1, 3), QVariant(moment));
+    EXPECT_EQ(copies.value(1, 4), QVariant(true));
+    EXPECT_TRUE(copies.value(1, 5).isNull());
+    Recordset suivant = database->openRecordset("x.Client");
+    suivant.addNew();
+    EXPECT_EQ(suivant["Cle"].value().toInt(), 4);
+    suivant.cancelUpdate();
+
+    {
+        Transaction transaction(*database);
+        EXPECT_EQ(database->copyRows("Select * from Client where Nom = 'Ébel'", "x.Client"), 1);
+    }
+    EXPECT_TRUE(database->openRecordset("Select * from x.Client where Cle = 2").eof());
+    EXPECT_EQ(errorOf([&] {
+                  database->copyRows("Select NPA, count(*) from Client group by NPA", "x.Client");
+              }),
+              3027);
+}
+
 TEST_F(RecordsetTest, CountersAreNeverReused) {
     {
         Recordset rs = database->openRecordset("Client");
