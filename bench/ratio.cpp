@@ -120,6 +120,8 @@ double fastestRun(int runs, const std::function<void()>& before, const std::func
 }
 
 void addAgainst50ms(const std::string& name, double ms) {
+    // Said as it comes too, after whatever its runs told.
+    std::fprintf(stderr, "%s: fastest %.1f ms\n", name.c_str(), ms);
     char line[100];
     std::snprintf(line, sizeof line, "%s ours/50ms = %.2f (%.1f ms)", name.c_str(), ms / 50, ms);
     addFigure(line);

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -35,6 +36,14 @@ long pageFaults() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
+}
+
+// The processor time this thread has used so far, in milliseconds: unlike the clock, hardly
+// changed by the rest of the machine's load.
+double threadMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
 // Every event the program dispatches, but the idle work of a repeating timer without delay and
@@ -70,9 +79,10 @@ public:
         return false;
     }
 
-    void print(long faults) const {
-        std::fprintf(stderr, "settled at %.1f ms, %ld page faults in the wait:\n", end_ / 1e6,
-                     faults);
+    void print(long faults, double processorMs) const {
+        std::fprintf(stderr,
+                     "settled at %.1f ms; in the wait %ld page faults, %.1f ms of processor:\n",
+                     end_ / 1e6, faults, processorMs);
         for (const auto& [key, s] : seen_)
             std::fprintf(stderr, "  %4d x %-50s %7.1f .. %7.1f ms\n", s.count, key.c_str(), s.first,
                          s.last);
@@ -124,6 +134,7 @@ void roundTripToServer() {
 
 double settledSince(const QElapsedTimer& clock) {
     const long faults = pageFaults();
+    const double processor = threadMs();
     Watch watch(clock);
     for (;;) {
         watch.events = 0;
@@ -142,7 +153,7 @@ double settledSince(const QElapsedTimer& clock) {
         waker.stop();
         if (watch.events == 0) break;
     }
-    if (tracing() > 0) watch.print(pageFaults() - faults);
+    if (tracing() > 0) watch.print(pageFaults() - faults, threadMs() - processor);
     return watch.end() / 1e6;
 }
 
