@@ -5,12 +5,14 @@
 #include "platform/ui/boundary.h"
 #include "platform/ui/eventrouter.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QList>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
@@ -62,6 +64,21 @@ QList<QPointer<Form>>& modalForms() {
     return forms;
 }
 
+// A window looks the same whether it is the active one or not, as the shop's screens always did
+// (a grid's selection keeps its colour): so the focus moving between a modal window and the
+// window below it redraws neither of them.
+void oneLookActiveOrNot() {
+    static bool done = false;
+    if (done || !qApp) return;
+    done = true;
+    QPalette palette = QApplication::palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        palette.setBrush(QPalette::Inactive, r, palette.brush(QPalette::Active, r));
+    }
+    QApplication::setPalette(palette);
+}
+
 void forget(const Form* form) {
     auto& forms = liveForms();
     for (auto it = forms.begin(); it != forms.end(); ++it) {
@@ -86,6 +103,7 @@ Form::Form(const QString& name) : QWidget(nullptr, Qt::Window) {
     setObjectName(name);
     setWindowTitle(name);
     EventRouter::install();
+    oneLookActiveOrNot();
 }
 
 Form::~Form() {
