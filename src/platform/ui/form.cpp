@@ -232,6 +232,9 @@ bool Form::Unload() {
 
 void Form::showWithFocusFrame() {
     show();
+    // Each control shown asks to be drawn again later; asked now, the window's first drawing,
+    // when the window system shows it, covers them, instead of being followed by a second one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     // Enter and the space bar act on the focused control from the start: it shows its focus
     // frame before any Tab, not only once the keyboard has moved the focus (showing the window
     // has just cleared that).
