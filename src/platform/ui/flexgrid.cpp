@@ -688,7 +688,35 @@ bool FlexGrid::viewportEvent(QEvent* event) {
         }
         return true;
     }
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        bool handled = false;
+        redrawingCurrentCellOnly([&] { handled = QTableView::viewportEvent(event); });
+        return handled;
+    }
     return QTableView::viewportEvent(event);
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+    redrawingCurrentCellOnly([&] { QTableView::focusInEvent(event); });
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* event) {
+    redrawingCurrentCellOnly([&] { QTableView::focusOutEvent(event); });
+}
+
+template <typename Handling> void FlexGrid::redrawingCurrentCellOnly(Handling handling) {
+    // Updates held back the way setUpdatesEnabled does, without its drawing of everything when
+    // they are let through again; a grid whose Redraw is off stays so.
+    QWidget* const parts[] = {this, viewport()};
+    bool held[2];
+    for (int i = 0; i < 2; ++i) {
+        held[i] = parts[i]->testAttribute(Qt::WA_UpdatesDisabled);
+        parts[i]->setAttribute(Qt::WA_UpdatesDisabled, true);
+    }
+    handling();
+    for (int i = 0; i < 2; ++i)
+        parts[i]->setAttribute(Qt::WA_UpdatesDisabled, held[i]);
+    if (currentIndex().isValid()) viewport()->update(visualRect(currentIndex()));
 }
 
 // The first click has moved the current cell already; the second one only raises DblClick, so
