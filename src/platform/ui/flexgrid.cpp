@@ -182,6 +182,10 @@ public:
 
     void wholeGridChanged() { dirty(0, rows() - 1); }
 
+    // The changes noted so far, told to the view at once: a grid about to show draws them in its
+    // window's first drawing, instead of once more when the noted signal comes after it.
+    void tellNow() { flush(); }
+
     void setDeferred(bool deferred) {
         if (deferred == deferred_) return;
         deferred_ = deferred;
@@ -694,6 +698,11 @@ bool FlexGrid::viewportEvent(QEvent* event) {
         return handled;
     }
     return QTableView::viewportEvent(event);
+}
+
+void FlexGrid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    model_->tellNow();
 }
 
 void FlexGrid::focusInEvent(QFocusEvent* event) {
