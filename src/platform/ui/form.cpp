@@ -185,7 +185,10 @@ void Form::Show(int style) {
         showWithFocusFrame();
         raise();
         activateWindow();
-        if (first) activate();
+        if (first) {
+            activate();
+            EventRouter::gainFocus(focusWidget());
+        }
         return;
     }
     if (isVisible()) {
@@ -204,6 +207,7 @@ void Form::Show(int style) {
     QPointer<Form> self(this);
     activate();
     if (self && loaded_ && isVisible()) {
+        EventRouter::gainFocus(focusWidget());
         QEventLoop loop;
         modalLoop_ = &loop;
         basic::beforeUserWait();
