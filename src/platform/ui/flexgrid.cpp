@@ -124,6 +124,9 @@ public:
     }
 
     void setFixed(int rows, int cols) {
+        // Unchanged, the view keeps its columns' widths: a reset would make the view lay them
+        // out again and draw every row shown once more after the window's drawing.
+        if (rows == fixedRows_ && cols == fixedCols_) return;
         beginResetModel();
         fixedRows_ = rows;
         fixedCols_ = cols;
