@@ -48,6 +48,13 @@ std::set<std::type_index>& pendingReady() {
     return types;
 }
 
+// How many times each form's next instance was asked for: the delays still running that an
+// earlier request started are void.
+std::map<std::type_index, int>& readyRequests() {
+    static std::map<std::type_index, int> requests;
+    return requests;
+}
+
 std::map<std::type_index, QPointer<Form>>& readyForms() {
     static std::map<std::type_index, QPointer<Form>> forms;
     return forms;
@@ -135,8 +142,11 @@ void Form::keepReady(std::type_index type, std::function<Form*()> make) {
 
 void Form::prepareSoon(std::type_index type) {
     pendingReady().insert(type);
-    QTimer::singleShot(ReadyDelayMs, qApp, [type] {
-        if (pendingReady().erase(type)) prepare(type);
+    // Only the last request's delay counts: an earlier one's timer would make the instance in the
+    // middle of the drawing that follows a later closing.
+    const int request = ++readyRequests()[type];
+    QTimer::singleShot(ReadyDelayMs, qApp, [type, request] {
+        if (readyRequests()[type] == request && pendingReady().erase(type)) prepare(type);
     });
 }
 
