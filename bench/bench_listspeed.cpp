@@ -1,5 +1,6 @@
 // The rental lists of a season's shop as the clerk meets them, under the offscreen platform,
-// each the fastest of ten against the 50 ms the clerk should never notice:
+// each the fastest of ten against the 50 ms the clerk should never notice, timed until the
+// screen has settled (see settled.h):
 // - dailylist, seasonlist ours/50ms: the list window opened, shown and drawn (the season list
 //   of every season record, as a shop that keeps its remembered query shows it);
 // - closerecord ours/50ms: Enter on a record of the shown daily list, the record window closed
@@ -11,13 +12,17 @@
 // - recordsavenew, recordsavestored ours/50ms: F9 on a new record of 10 lines (opened by Insert)
 //   and on the stored record of 10 lines (opened by Enter), something cashed and the print
 //   question answered No, until the record is saved and the list is shown again;
-// - clientpick ours/50ms: the client pick list of every client (150,000) opened and drawn;
+// - clientpick ours/50ms: the client pick list of every client opened and drawn;
 // - reservationlist ours/50ms: the reservation list of every reservation (one for every tenth
 //   article) opened and drawn, with its printer list.
+// Built with SHOP_SEASONS=3 (bench_listspeed3), the clerk's five actions of the day (the two
+// lists, a record opened, a stored record saved, every client picked) and the new record's save
+// run on a shop of three seasons (150,000 clients), their lines named NAME-3seasons.
 // The windows the program keeps ready are made ready between the runs, as the idle program does
 // while the clerk reads the screen.
 #include "ratio.h"
 #include "rentallistshop.h"
+#include "settled.h"
 
 #include "common/globals.h"
 #include "common/language.h"
@@ -49,6 +54,11 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+
+#ifndef SHOP_SEASONS
+#define SHOP_SEASONS 1
+#endif
 
 namespace {
 
@@ -56,13 +66,24 @@ using namespace rentallistbench;
 
 int dailyRecords = 0;
 
-void showList(qint16 typeLoc) {
-    GlbTypeLoc = typeLoc;
-    ui::form<locationSS>().Show();
-    QCoreApplication::processEvents();
+constexpr int Seasons = SHOP_SEASONS;
+
+// A line's name, marked with the shop's seasons when there are three.
+std::string line(const char* name) {
+    return Seasons == 1 ? name : std::string(name) + "-" + std::to_string(Seasons) + "seasons";
 }
 
 void nothing() {}
+
+// Untimed: whatever the last step left to do is done before the next one.
+void idle() {
+    settledAfter(nothing);
+}
+
+void showList(qint16 typeLoc) {
+    GlbTypeLoc = typeLoc;
+    ui::form<locationSS>().Show();
+}
 
 void showDaily() {
     showList(0);
@@ -75,12 +96,14 @@ void showSeason() {
 void closeList() {
     closeForm(QStringLiteral("locationSS"));
     ui::prepareReadyForms();
+    idle();
 }
 
 // The daily list shown on the record of 10 lines.
 qint32 tenLines = 0;
 void showDailyOnTenLines() {
     showDaily();
+    idle();
     locationSS& list = ui::form<locationSS>();
     for (int row = 1; row < list.Grid1->Rows(); ++row) {
         if (list.Grid1->TextMatrix(row, 1).toInt() == tenLines) {
@@ -90,9 +113,14 @@ void showDailyOnTenLines() {
     }
 }
 
+void showDailySettled() {
+    showDaily();
+    idle();
+}
+
 // A key on the shown daily list that opens the record window, timed until that window is
-// shown and drawn; it then closes at once, untimed, as Esc closes it. -1 when no record window
-// showed.
+// shown and drawn and the screen has settled; it then closes at once, untimed, as Esc closes
+// it. -1 when no record window showed.
 double openedBy(Qt::Key key) {
     static double ms;
     static QElapsedTimer timer;
@@ -100,31 +128,26 @@ double openedBy(Qt::Key key) {
     QTimer::singleShot(0, [] {
         ui::Form* record = ui::loadedForm(QStringLiteral("Location"));
         if (!record) return;
-        QCoreApplication::processEvents();
-        ms = timer.nsecsElapsed() / 1e6;
+        ms = settledSince(timer);
         record->Unload();
     });
     timer.start();
     QTest::keyClick(ui::form<locationSS>().Grid1, key);
-    QCoreApplication::processEvents();
+    idle();
     return ms;
 }
 
 // The fastest of ten runs of `timed` on the list that `show` shows, the windows kept ready made
 // before each; `failure` is said for a run that timed nothing (-1).
 double fastestOnList(void (*show)(), const std::function<double()>& timed, const char* failure) {
-    double fastest = 1e9;
-    for (int i = 0; i < 10; ++i) {
-        show();
-        ui::prepareReadyForms();
-        const double ms = timed();
-        if (ms < 0)
-            std::fprintf(stderr, "%s\n", failure);
-        else
-            fastest = std::min(fastest, ms);
-        closeList();
-    }
-    return fastest;
+    return fastestOf(
+        10,
+        [show] {
+            show();
+            ui::prepareReadyForms();
+            idle();
+        },
+        timed, closeList, failure);
 }
 
 double fastestOpening(Qt::Key key, void (*show)()) {
@@ -190,8 +213,9 @@ double savedBy(Qt::Key key, void (*fill)(Location&)) {
     QTimer::singleShot(0, [] {
         auto* record = dynamic_cast<Location*>(ui::loadedForm(QStringLiteral("Location")));
         if (!record) return;
-        QCoreApplication::processEvents();
+        idle();
         filling(*record);
+        idle();
         timer.start();
         // F9 where the clerk stands.
         QWidget* focus = QApplication::focusWidget();
@@ -200,8 +224,8 @@ double savedBy(Qt::Key key, void (*fill)(Location&)) {
         if (!saved) record->Unload();
     });
     QTest::keyClick(ui::form<locationSS>().Grid1, key);
-    QCoreApplication::processEvents();
-    if (saved) ms = timer.nsecsElapsed() / 1e6;
+    const double settled = settledSince(timer);
+    if (saved) ms = settled;
     return ms;
 }
 
@@ -243,42 +267,25 @@ qint32 recordOfTenLines() {
 // Enter on the first record; the record window closes at once.
 void closeRecord() {
     QTest::keyClick(ui::form<locationSS>().Grid1, Qt::Key_Return);
-    QCoreApplication::processEvents();
 }
 
 void showClients() {
     ui::form<LocClient>().Show();
-    QCoreApplication::processEvents();
 }
 
 void closeClients() {
     closeForm(QStringLiteral("LocClient"));
     ui::prepareReadyForms();
+    idle();
 }
 
 void showReservations() {
     ui::form<ListePrereservation>().Show();
-    QCoreApplication::processEvents();
 }
 
 void closeReservations() {
     closeForm(QStringLiteral("ListePrereservation"));
-}
-
-// 100,000 clients more, copies of the shop's 50,000 under other numbers, in the main database
-// and in its client-search copy, which the pick list reads.
-void tripleClients() {
-    for (const QString& file : {GlbBase, GlbBaseClientRecherche}) {
-        if (file.isEmpty()) continue;
-        auto database = db::Database::open(sys::toLinuxPath(file));
-        const char* sql =
-            "CREATE TEMP TABLE more AS SELECT * FROM Client;"
-            "UPDATE more SET Cle = Cle + 1000000; INSERT INTO Client SELECT * FROM more;"
-            "UPDATE more SET Cle = Cle + 1000000; INSERT INTO Client SELECT * FROM more;"
-            "DROP TABLE more;";
-        if (sqlite3_exec(database->handle(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            std::fprintf(stderr, "clientpick: %s\n", sqlite3_errmsg(database->handle()));
-    }
+    idle();
 }
 
 } // namespace
@@ -286,7 +293,7 @@ void tripleClients() {
 int main(int argc, char** argv) {
     ShopBench bench(argc, argv);
     QTemporaryDir& root = bench.root;
-    dailyRecords = openShop(root);
+    dailyRecords = openShop(root, Seasons);
     basic::setClock(QDateTime(Today, QTime(10, 0)));
     // The settings the record window reads at its opening, then the list's own again.
     testsupport::readStartSettings();
@@ -296,14 +303,16 @@ int main(int argc, char** argv) {
     registerRentalOpeners();
     registerRentalListsOpeners();
     ui::prepareReadyForms();
+    // Lines of the day's work alone on the larger shop.
+    const bool everyLine = Seasons == 1;
 
-    addAgainst50ms("dailylist", fastestRun(10, nothing, showDaily, closeList));
+    addAgainst50ms(line("dailylist"), fastestSettled(10, nothing, showDaily, closeList));
     // The season list of a shop that keeps its remembered query: every season record not
     // exchanged, as the main window sets it at start.
     GlbSaisonListe = 1;
     GlbRequeteLocSaison = QStringLiteral(
         "Select * from Location where typeLoc = True and ZappingFlag = 0 order by nom, prenom");
-    addAgainst50ms("seasonlist", fastestRun(10, nothing, showSeason, closeList));
+    addAgainst50ms(line("seasonlist"), fastestSettled(10, nothing, showSeason, closeList));
     showSeason();
     std::fprintf(stderr, "seasonlist: %d records\n", ui::form<locationSS>().Grid1->Rows() - 1);
     closeList();
@@ -317,36 +326,39 @@ int main(int argc, char** argv) {
                             QString::number(tenLines))
             .value(0)
             .toInt());
-    addAgainst50ms("recordopen", fastestOpening(Qt::Key_Return, showDailyOnTenLines));
-    addAgainst50ms("newrecord", fastestOpening(Qt::Key_Insert, showDaily));
+    addAgainst50ms(line("recordopen"), fastestOpening(Qt::Key_Return, showDailyOnTenLines));
+    if (everyLine) addAgainst50ms("newrecord", fastestOpening(Qt::Key_Insert, showDaily));
     // A shop that asks whether to print a new record's contract.
     profile::WritePrivateProfileString(QStringLiteral("CONFIGURATION"),
                                        QStringLiteral("ImpressionAuto"), {},
                                        QStringLiteral("LOCCONF.ini"));
-    addAgainst50ms("recordsavenew", fastestSave(Qt::Key_Insert, showDaily, typeNewRecord));
-    addAgainst50ms("recordsavestored",
+    addAgainst50ms(line("recordsavenew"), fastestSave(Qt::Key_Insert, showDaily, typeNewRecord));
+    addAgainst50ms(line("recordsavestored"),
                    fastestSave(Qt::Key_Return, showDailyOnTenLines, cashStoredRecord));
 
-    openers().Location = [] {};
-    addAgainst50ms("closerecord", fastestRun(10, showDaily, closeRecord, closeList));
-    openers().Location = nullptr;
+    if (everyLine) {
+        openers().Location = [] {};
+        addAgainst50ms("closerecord", fastestSettled(10, showDailySettled, closeRecord, closeList));
+        openers().Location = nullptr;
 
-    // The main window's query of its button Prereservation.
-    GlbBaseDonneeRes = profile::GetPrivateProfileString(QStringLiteral("ARCHIVEARTICLE"),
-                                                        QStringLiteral("BaseDonneeRes"), {},
-                                                        QStringLiteral("LOCCONF.ini"));
-    GlbRequeteReservation = QStringLiteral(
-        "Select cle, DateDu, DateAu, nom, article1,Description from resarticle order by article1");
-    addAgainst50ms("reservationlist", fastestRun(10, nothing, showReservations, closeReservations));
-    showReservations();
-    std::fprintf(stderr, "reservationlist: %d reservations\n",
-                 ui::form<ListePrereservation>().Grid1->Rows() - 1);
-    closeReservations();
+        // The main window's query of its button Prereservation.
+        GlbBaseDonneeRes = profile::GetPrivateProfileString(QStringLiteral("ARCHIVEARTICLE"),
+                                                            QStringLiteral("BaseDonneeRes"), {},
+                                                            QStringLiteral("LOCCONF.ini"));
+        GlbRequeteReservation = QStringLiteral("Select cle, DateDu, DateAu, nom, "
+                                               "article1,Description from resarticle order by "
+                                               "article1");
+        addAgainst50ms("reservationlist",
+                       fastestSettled(10, nothing, showReservations, closeReservations));
+        showReservations();
+        std::fprintf(stderr, "reservationlist: %d reservations\n",
+                     ui::form<ListePrereservation>().Grid1->Rows() - 1);
+        closeReservations();
+    }
 
-    tripleClients();
     GlbRequeteClient = QStringLiteral("Select * from Client");
     GlbAppelClient = 2;
-    addAgainst50ms("clientpick", fastestRun(10, nothing, showClients, closeClients));
+    addAgainst50ms(line("clientpick"), fastestSettled(10, nothing, showClients, closeClients));
     showClients();
     std::fprintf(stderr, "clientpick: %d clients\n", ui::form<LocClient>().Grid1->Rows() - 1);
     closeClients();

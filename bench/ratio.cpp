@@ -89,22 +89,39 @@ int runAndPrintRatios(int argc, char** argv) {
     return 0;
 }
 
-double fastestRun(int runs, const std::function<void()>& before, const std::function<void()>& timed,
-                  const std::function<void()>& after) {
-    double best = 1e9;
+double fastestOf(int runs, const std::function<void()>& before,
+                 const std::function<double()>& timed, const std::function<void()>& after,
+                 const char* failure) {
+    double fastest = 1e9;
     for (int i = 0; i < runs; ++i) {
         before();
-        const auto start = std::chrono::steady_clock::now();
-        timed();
-        best = std::min(best, std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - start)
-                                  .count());
+        const double ms = timed();
+        if (ms < 0)
+            std::fprintf(stderr, "%s\n", failure);
+        else
+            fastest = std::min(fastest, ms);
         after();
     }
-    return best;
+    return fastest;
+}
+
+double fastestRun(int runs, const std::function<void()>& before, const std::function<void()>& timed,
+                  const std::function<void()>& after) {
+    return fastestOf(
+        runs, before,
+        [&timed] {
+            const auto start = std::chrono::steady_clock::now();
+            timed();
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                             start)
+                .count();
+        },
+        after, "");
 }
 
 void addAgainst50ms(const std::string& name, double ms) {
+    // Said as it comes too, after whatever its runs told.
+    std::fprintf(stderr, "%s: fastest %.1f ms\n", name.c_str(), ms);
     char line[100];
     std::snprintf(line, sizeof line, "%s ours/50ms = %.2f (%.1f ms)", name.c_str(), ms / 50, ms);
     addFigure(line);

@@ -20,6 +20,13 @@ void addFigure(const std::string& line);
 double fastestRun(int runs, const std::function<void()>& before, const std::function<void()>& timed,
                   const std::function<void()>& after);
 
+// The fastest of `runs` runs of `timed`, each after `before` and followed by `after`, neither of
+// them timed; `timed` gives its own milliseconds, or a negative figure for a run that failed,
+// which is told with `failure` and left out.
+double fastestOf(int runs, const std::function<void()>& before,
+                 const std::function<double()>& timed, const std::function<void()>& after,
+                 const char* failure);
+
 // The figure "NAME ours/50ms = X (Y ms)": a step the clerk should never notice.
 void addAgainst50ms(const std::string& name, double ms);
 

@@ -26,9 +26,10 @@ inline void closeForm(const QString& name) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Makes the shop under `root` and sets the list window's settings; the daily records it holds.
-inline int openShop(const QTemporaryDir& root) {
-    makeBenchShop(root, Today);
+// Makes the shop of `seasons` seasons under `root` and sets the list window's settings; the daily
+// records it holds.
+inline int openShop(const QTemporaryDir& root, int seasons = 1) {
+    makeBenchShop(root, Today, seasons);
     GlbBase = QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB");
     GlbFichierLangue = FichierFrancais;
     GlbTypeLoc = 0;

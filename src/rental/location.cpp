@@ -125,6 +125,9 @@ Location::Location() : Form(QStringLiteral("Location")) {
     Grid1->verticalHeader()->setVisible(false);
 
     placeControls();
+    // The instance made ready is drawn unseen at the size it opens with: its opening then draws
+    // into memory already in use, which a new size would have to take anew.
+    growWithMainWindow();
     wireEvents();
     wireAmounts();
     // As the window reads: the header's three blocks from left to right, each from top to
@@ -160,6 +163,20 @@ Location::Location() : Form(QStringLiteral("Location")) {
                    Command7,        Barman,
                    Command5,        Command6,
                    Command8,        Command1});
+}
+
+void Location::growWithMainWindow() {
+    const ui::Form* main = ui::mainForm();
+    if (!main) return;
+    const int mainHeight = ui::toTwips(main->height());
+    if (mainHeight * 0.95 <= GrowFrom) return;
+    const int extra = static_cast<int>((mainHeight * 0.95 - GrowFrom) / 15);
+    const int more = extra - grownBy_;
+    grownBy_ = extra;
+    resize(width(), static_cast<int>(main->height() * 0.98));
+    Frame1->move(Frame1->x(), Frame1->y() + more);
+    Panel3D4->resize(Panel3D4->width(), Panel3D4->height() + more);
+    Grid1->resize(Grid1->width(), Grid1->height() + more);
 }
 
 void Location::placeControls() {
@@ -323,16 +340,7 @@ void Location::Form_Load() {
         TextCarteCredit->setForeColor(Qt::white);
         TextEcheance->setForeColor(Qt::white);
     }
-    if (ui::Form* main = ui::mainForm()) {
-        const int mainHeight = ui::toTwips(main->height());
-        if (mainHeight * 0.95 > GrowFrom) {
-            const int extra = static_cast<int>((mainHeight * 0.95 - GrowFrom) / 15);
-            resize(width(), static_cast<int>(main->height() * 0.98));
-            Frame1->move(Frame1->x(), Frame1->y() + extra);
-            Panel3D4->resize(Panel3D4->width(), Panel3D4->height() + extra);
-            Grid1->resize(Grid1->width(), Grid1->height() + extra);
-        }
-    }
+    growWithMainWindow();
     for (const char* titre : {"Monsieur", "Madame", "Mademoiselle", "Famille", " "})
         ComboTitre->AddItem(QString::fromUtf8(titre));
     ComboTitre->setText(QStringLiteral(" "));

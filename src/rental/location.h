@@ -249,6 +249,10 @@ protected:
 
 private:
     void placeControls();
+    // A main window taller than the design gives the rest of its height to the grid; run again,
+    // it only follows a change of the main window's height.
+    void growWithMainWindow();
+    int grownBy_ = 0; // pixels
     void alignerEntete();
     void wireEvents();
     // The typing fields of the header: the client block with its searches, swipe and locality

@@ -130,6 +130,17 @@ locationSS::locationSS() : Form(QStringLiteral("locationSS")) {
     Grid1->onKeyDown = [this](int& KeyCode, int) { Grid1_KeyDown(KeyCode); };
     Grid1->onDblClick = [this] { Grid1_DblClick(); };
     Grid1->onSelChange = [this] { Grid1_SelChange(); };
+    // The instance made ready is drawn unseen at the size it opens with: its opening then draws
+    // into memory already in use, which a new size would have to take anew.
+    placeWindow();
+}
+
+void locationSS::placeWindow() {
+    const int height = listHeight();
+    ui::placeTwips(this, 0, 0, WindowWidth, height - WindowFrameHeight);
+    setFixedSize(size());
+    ui::placeTwips(Grid1, 0, 0, GridWidth, height - GridFromBottom);
+    ui::placeTwips(Frame1, 0, height - FrameFromBottom, GridWidth, FrameHeight);
 }
 
 void locationSS::Form_Load() {
@@ -139,11 +150,7 @@ void locationSS::Form_Load() {
         command->setEnabled(rentalWindow);
     Find->setEnabled(static_cast<bool>(openers().RECHLOC));
     Command1->setEnabled(static_cast<bool>(openers().SelectArchive));
-    const int height = listHeight();
-    ui::placeTwips(this, 0, 0, WindowWidth, height - WindowFrameHeight);
-    setFixedSize(size());
-    ui::placeTwips(Grid1, 0, 0, GridWidth, height - GridFromBottom);
-    ui::placeTwips(Frame1, 0, height - FrameFromBottom, GridWidth, FrameHeight);
+    placeWindow();
 
     Annuler->setText(common::resourceText(322));
     Add->setText(common::resourceText(323));

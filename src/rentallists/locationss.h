@@ -43,6 +43,8 @@ protected:
     void Form_KeyDown(int& KeyCode, int Shift) override;
 
 private:
+    // The window 90 % as high as the main window, the grid and the buttons' frame within it.
+    void placeWindow();
     void RafraichitListeLocation();
     // RafraichitListeLocation under the hourglass.
     void rereadWaiting();

@@ -58,6 +58,10 @@ void EventRouter::install() {
     }
 }
 
+void EventRouter::gainFocus(QWidget* widget) {
+    if (Control* control = widget ? ownerOf(widget) : nullptr) control->focusChanged(true);
+}
+
 Control* EventRouter::ownerOf(QObject* object) {
     if (auto* control = dynamic_cast<Control*>(object)) return control;
     const QVariant owner = object->property(ownerProperty);

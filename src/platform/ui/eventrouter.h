@@ -19,6 +19,10 @@ class EventRouter : public QObject {
 public:
     static constexpr const char* ownerProperty = "ui.owner";
     static void install();
+    // The control of `widget` gains the focus as far as its form is concerned (its focus colour,
+    // GotFocus): a window shown gives it so before it is first drawn, as the window system's
+    // word that the window is active may come only after that drawing, and draw it again.
+    static void gainFocus(QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -124,6 +124,9 @@ public:
     }
 
     void setFixed(int rows, int cols) {
+        // Unchanged, the view keeps its columns' widths: a reset would make the view lay them
+        // out again and draw every row shown once more after the window's drawing.
+        if (rows == fixedRows_ && cols == fixedCols_) return;
         beginResetModel();
         fixedRows_ = rows;
         fixedCols_ = cols;
@@ -181,6 +184,10 @@ public:
     }
 
     void wholeGridChanged() { dirty(0, rows() - 1); }
+
+    // The changes noted so far, told to the view at once: a grid about to show draws them in its
+    // window's first drawing, instead of once more when the noted signal comes after it.
+    void tellNow() { flush(); }
 
     void setDeferred(bool deferred) {
         if (deferred == deferred_) return;
@@ -688,7 +695,40 @@ bool FlexGrid::viewportEvent(QEvent* event) {
         }
         return true;
     }
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        bool handled = false;
+        redrawingCurrentCellOnly([&] { handled = QTableView::viewportEvent(event); });
+        return handled;
+    }
     return QTableView::viewportEvent(event);
+}
+
+void FlexGrid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    model_->tellNow();
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+    redrawingCurrentCellOnly([&] { QTableView::focusInEvent(event); });
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* event) {
+    redrawingCurrentCellOnly([&] { QTableView::focusOutEvent(event); });
+}
+
+template <typename Handling> void FlexGrid::redrawingCurrentCellOnly(Handling handling) {
+    // Updates held back the way setUpdatesEnabled does, without its drawing of everything when
+    // they are let through again; a grid whose Redraw is off stays so.
+    QWidget* const parts[] = {this, viewport()};
+    bool held[2];
+    for (int i = 0; i < 2; ++i) {
+        held[i] = parts[i]->testAttribute(Qt::WA_UpdatesDisabled);
+        parts[i]->setAttribute(Qt::WA_UpdatesDisabled, true);
+    }
+    handling();
+    for (int i = 0; i < 2; ++i)
+        parts[i]->setAttribute(Qt::WA_UpdatesDisabled, held[i]);
+    if (currentIndex().isValid()) viewport()->update(visualRect(currentIndex()));
 }
 
 // The first click has moved the current cell already; the second one only raises DblClick, so

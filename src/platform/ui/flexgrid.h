@@ -137,6 +137,9 @@ public:
 protected:
     void keyboardSearch(const QString& search) override;
     bool viewportEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseAt(QWidget* part, QPoint position) override;
 
@@ -147,6 +150,10 @@ private:
     void followView();
     void applyWidth(int col);
     void keepInside();
+    // Runs Qt's own handling of a change of the focus or of the active window, which would draw
+    // the whole grid again, then draws only what changed: the current cell's focus frame (a
+    // window looks the same active or not, see form.cpp).
+    template <typename Handling> void redrawingCurrentCellOnly(Handling handling);
 
     GridModel* model_;
     int row_ = 1;

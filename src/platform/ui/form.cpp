@@ -5,12 +5,14 @@
 #include "platform/ui/boundary.h"
 #include "platform/ui/eventrouter.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QList>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
@@ -46,6 +48,13 @@ std::set<std::type_index>& pendingReady() {
     return types;
 }
 
+// How many times each form's next instance was asked for: the delays still running that an
+// earlier request started are void.
+std::map<std::type_index, int>& readyRequests() {
+    static std::map<std::type_index, int> requests;
+    return requests;
+}
+
 std::map<std::type_index, QPointer<Form>>& readyForms() {
     static std::map<std::type_index, QPointer<Form>> forms;
     return forms;
@@ -60,6 +69,21 @@ QPointer<Form>& theMainForm() {
 QList<QPointer<Form>>& modalForms() {
     static QList<QPointer<Form>> forms;
     return forms;
+}
+
+// A window looks the same whether it is the active one or not, as the shop's screens always did
+// (a grid's selection keeps its colour): so the focus moving between a modal window and the
+// window below it redraws neither of them.
+void oneLookActiveOrNot() {
+    static bool done = false;
+    if (done || !qApp) return;
+    done = true;
+    QPalette palette = QApplication::palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        palette.setBrush(QPalette::Inactive, r, palette.brush(QPalette::Active, r));
+    }
+    QApplication::setPalette(palette);
 }
 
 void forget(const Form* form) {
@@ -86,6 +110,7 @@ Form::Form(const QString& name) : QWidget(nullptr, Qt::Window) {
     setObjectName(name);
     setWindowTitle(name);
     EventRouter::install();
+    oneLookActiveOrNot();
 }
 
 Form::~Form() {
@@ -117,8 +142,11 @@ void Form::keepReady(std::type_index type, std::function<Form*()> make) {
 
 void Form::prepareSoon(std::type_index type) {
     pendingReady().insert(type);
-    QTimer::singleShot(ReadyDelayMs, qApp, [type] {
-        if (pendingReady().erase(type)) prepare(type);
+    // Only the last request's delay counts: an earlier one's timer would make the instance in the
+    // middle of the drawing that follows a later closing.
+    const int request = ++readyRequests()[type];
+    QTimer::singleShot(ReadyDelayMs, qApp, [type, request] {
+        if (readyRequests()[type] == request && pendingReady().erase(type)) prepare(type);
     });
 }
 
@@ -167,7 +195,10 @@ void Form::Show(int style) {
         showWithFocusFrame();
         raise();
         activateWindow();
-        if (first) activate();
+        if (first) {
+            activate();
+            EventRouter::gainFocus(focusWidget());
+        }
         return;
     }
     if (isVisible()) {
@@ -186,6 +217,7 @@ void Form::Show(int style) {
     QPointer<Form> self(this);
     activate();
     if (self && loaded_ && isVisible()) {
+        EventRouter::gainFocus(focusWidget());
         QEventLoop loop;
         modalLoop_ = &loop;
         basic::beforeUserWait();
@@ -214,6 +246,9 @@ bool Form::Unload() {
 
 void Form::showWithFocusFrame() {
     show();
+    // Each control shown asks to be drawn again later; asked now, the window's first drawing,
+    // when the window system shows it, covers them, instead of being followed by a second one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     // Enter and the space bar act on the focused control from the start: it shows its focus
     // frame before any Tab, not only once the keyboard has moved the focus (showing the window
     // has just cleared that).
