@@ -196,6 +196,10 @@ private:
             }
             // From a whole twip: the amount's start is rounded.
             fits[i] = ajuste(c, x - std::ceil(depuis), avant >= 0);
+            // An amount broken over two lines reads as two amounts: one too wide even at the
+            // smallest size stays whole and reaches further left, where the text before it
+            // then ends.
+            if (fits[i].lines.size() > 1) fits[i].lines = {c.texte};
             const Police taille(p_, fits[i].size, p_.FontBold());
             debuts[i] = x;
             for (const QString& l : fits[i].lines)

@@ -239,6 +239,8 @@ TEST_F(Contract, EveryTextIsPrintedWholeBesideTheOthers) {
         QStringLiteral("1315.80"),
         QStringLiteral("Fiche de location ") + decline,
     };
+    // An amount broken over two lines would read as two: each is one printed text.
+    const QStringList montants = {QStringLiteral("1250.00"), QStringLiteral("1315.80")};
     const struct {
         bool deuxImages;
         const char* facteur;
@@ -265,10 +267,12 @@ TEST_F(Contract, EveryTextIsPrintedWholeBesideTheOthers) {
         t.removeIf([](const Imprime& a) { return a.texte.trimmed().isEmpty(); });
         ASSERT_FALSE(t.isEmpty()) << cas;
         QString images[2];
+        QStringList montantsImprimes[2];
         for (qsizetype i = 0; i < t.size(); ++i) {
             const Imprime& a = t[i];
             const std::string texte = a.texte.toStdString();
             images[a.x < copie ? 0 : 1] += a.texte;
+            montantsImprimes[a.x < copie ? 0 : 1] << a.texte.trimmed();
             EXPECT_GE(a.taille, 6) << cas << ": " << texte;
             EXPECT_LE(a.fin, (a.x < copie ? copie : 11906) + 0.01) << cas << ": " << texte;
             for (const Imprime& b : t.mid(i + 1)) {
@@ -277,11 +281,15 @@ TEST_F(Contract, EveryTextIsPrintedWholeBesideTheOthers) {
                 EXPECT_FALSE(dessus) << cas << ": " << texte << " over " << b.texte.toStdString();
             }
         }
-        for (int image = 0; image < (c.deuxImages ? 2 : 1); ++image)
+        for (int image = 0; image < (c.deuxImages ? 2 : 1); ++image) {
             for (const QString& entier : entiers)
                 EXPECT_TRUE(images[image].remove(u' ').contains(QString(entier).remove(u' '),
                                                                 Qt::CaseInsensitive))
                     << cas << ", image " << image << ": " << entier.toStdString();
+            for (const QString& montant : montants)
+                EXPECT_TRUE(montantsImprimes[image].contains(montant))
+                    << cas << ", image " << image << ": " << montant.toStdString();
+        }
     }
 }
 
