@@ -680,6 +680,8 @@ namespace {
 
 constexpr const char* RowCollector = "vrow";
 constexpr const char* RowSinkType = "vellora-record-set-rows";
+constexpr const char* KeyCollector = "vkeys";
+constexpr const char* KeySinkType = "vellora-list-keys";
 
 // "SELECT vrow(?, <every column>) FROM (<sql>)", where each column has a name of its own by which
 // the outer query can read it; empty where not.
@@ -742,13 +744,40 @@ void collectRow(sqlite3_context* context, int argc, sqlite3_value** argv) {
     }
 }
 
+// Where collectKey puts a list's rowids.
+struct KeySink {
+    std::vector<qint64>& keys;
+    std::exception_ptr failure;
+};
+
+// An aggregate over the keys' query: the rows reach it inside one step of the statement, in
+// the query's order (SQLite keeps a subquery's order for an aggregate of the application's),
+// at a third of what a step for each row costs.
+void collectKey(sqlite3_context* context, int, sqlite3_value** argv) {
+    auto* sink = static_cast<KeySink*>(sqlite3_value_pointer(argv[0], KeySinkType));
+    if (!sink) return sqlite3_result_error(context, "vkeys: no list to read into", -1);
+    if (sink->failure) return;
+    try {
+        sink->keys.push_back(sqlite3_value_int64(argv[1]));
+    } catch (...) {
+        sink->failure = std::current_exception();
+        sqlite3_result_error(context, "vkeys: the list cannot take the key", -1);
+    }
+}
+
+void finishKeys(sqlite3_context* context) {
+    sqlite3_result_null(context);
+}
+
 } // namespace
 
 void Database::registerRowCollector(sqlite3* handle) {
-    const int rc =
-        sqlite3_create_function_v2(handle, RowCollector, -1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
-                                   nullptr, collectRow, nullptr, nullptr, nullptr);
+    int rc = sqlite3_create_function_v2(handle, RowCollector, -1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                        nullptr, collectRow, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) throwSqlite(handle, rc, "function " + QString(RowCollector));
+    rc = sqlite3_create_function_v2(handle, KeyCollector, 2, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                    nullptr, nullptr, collectKey, finishKeys, nullptr);
+    if (rc != SQLITE_OK) throwSqlite(handle, rc, "function " + QString(KeyCollector));
 }
 
 Recordset Database::openRecordset(const QString& source) {
@@ -1302,21 +1331,28 @@ BlockRows::BlockRows(Database& database, const QString& keys, const QString& fie
     d.database = database.shared_from_this();
     d.fields = fields;
     d.shape = database.openRecordset(fields);
-    // The rowids alone, as the translation of a query of one table reads them first.
+    // The rowids alone, as the translation of a query of one table reads them first, under
+    // the name it gives them.
     const Translation keysQuery = translateQuery(keys);
     HeldStatement s;
     try {
-        s = database.prepare(keysQuery.sql);
+        s = database.prepare(QStringLiteral("SELECT ") + KeyCollector +
+                             QStringLiteral("(?, _rowid_) FROM (") + keysQuery.sql + u')');
     } catch (const basic::Error& e) {
         throw basic::Error(
             e.number(),
             QCoreApplication::translate("db", "%1 in query '%2'").arg(e.description(), keys));
     }
-    bindAll(s, keysQuery.params);
+    KeySink sink{d.keys, {}};
+    const int bound = sqlite3_bind_pointer(s, 1, &sink, KeySinkType, nullptr);
+    if (bound != SQLITE_OK) throwSqlite(database.handle(), bound, "query '" + keys + "'");
+    bindAll(s, keysQuery.params, 2);
     int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-        d.keys.push_back(sqlite3_column_int64(s, 0));
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    }
     sqlite3_reset(s);
+    sqlite3_clear_bindings(s); // the sink ends here
+    if (sink.failure) std::rethrow_exception(sink.failure);
     if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "query '" + keys + "'");
     // A counter's index reads them nearly in order already.
     if (order == Order::ByRowid && !std::is_sorted(d.keys.begin(), d.keys.end()))
