@@ -19,6 +19,8 @@
 
 #include <cstring>
 
+#include <malloc.h>
+
 #include <optional>
 
 namespace {
@@ -44,6 +46,12 @@ int main(int argc, char** argv) {
         QTextStream(stdout) << lock::passwordDigest(QTextStream(stdin).readLine()) << '\n';
         return 0;
     }
+
+    // A list of a whole shop fills and frees megabytes at each opening. Memory freed stays
+    // with the program, so that the next opening reuses it rather than taking fresh pages from
+    // the system, each of which costs a fault when first written.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
 
     QApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vellora"));
