@@ -1320,10 +1320,66 @@ struct BlockRows::Data {
     std::shared_ptr<Database> database;
     QString fields;
     Recordset shape; // never read: the names and types of the fields
+    size_t rows = 0;
+    // The keys read so far, the first ones of the list: all of them in the query's order, or
+    // in rowid order those up to the rows reached.
     std::vector<qint64> keys;
+    // In rowid order: the keys' query, and whether the table held no key past the last read.
+    QString keysText;
+    Translation keysQuery;
+    bool keysRead = true;
     std::vector<std::unique_ptr<Block>> blocks; // by block, empty until read
     size_t ahead = 0;                           // blocks before it are read
+
+    void readKeys(const QString& sql, const QVariantList& after, const QString& source);
+    void readKeysUpTo(size_t count);
 };
+
+// Runs `sql`, which hands the list's keys to the aggregate KeyCollector (its first parameter),
+// and appends them to the keys; `after` are the parameters that follow.
+void BlockRows::Data::readKeys(const QString& sql, const QVariantList& after,
+                               const QString& source) {
+    HeldStatement s;
+    try {
+        s = database->prepare(sql);
+    } catch (const basic::Error& e) {
+        throw basic::Error(
+            e.number(),
+            QCoreApplication::translate("db", "%1 in query '%2'").arg(e.description(), source));
+    }
+    KeySink sink{keys, {}};
+    const int bound = sqlite3_bind_pointer(s, 1, &sink, KeySinkType, nullptr);
+    if (bound != SQLITE_OK) throwSqlite(database->handle(), bound, "query '" + source + "'");
+    bindAll(s, after, 2);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    }
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s); // the sink ends here
+    if (sink.failure) std::rethrow_exception(sink.failure);
+    if (rc != SQLITE_DONE) throwSqlite(database->handle(), rc, "query '" + source + "'");
+}
+
+// The next keys in rowid order, each read after the last one read: a chunk at a time as the
+// rows are reached in order, the rest at once for a row far ahead.
+void BlockRows::Data::readKeysUpTo(size_t count) {
+    constexpr size_t Chunk = 4 * BlockSize;
+    count = std::min(count, rows);
+    while (!keysRead && keys.size() < count) {
+        const size_t known = keys.size();
+        const qint64 wanted = count - known <= Chunk ? qint64(std::min(Chunk, rows - known)) : -1;
+        QVariantList after = keysQuery.params;
+        after << (keys.empty() ? std::numeric_limits<qint64>::min() : keys.back()) << wanted;
+        readKeys(QStringLiteral("SELECT ") + KeyCollector +
+                     QStringLiteral("(?, _rowid_) FROM (SELECT * FROM (") + keysQuery.sql +
+                     QStringLiteral(") WHERE _rowid_ > ? ORDER BY _rowid_ LIMIT ?)"),
+                 after, keysText);
+        // Records deleted since the count leave the last rows without one; records added
+        // since are not shown.
+        if (wanted < 0 || keys.size() - known < size_t(wanted)) keysRead = true;
+        if (keys.size() > rows) keys.resize(rows);
+    }
+}
 
 BlockRows::BlockRows(Database& database, const QString& keys, const QString& fields, Order order)
     : d_(std::make_shared<Data>()) {
@@ -1333,35 +1389,31 @@ BlockRows::BlockRows(Database& database, const QString& keys, const QString& fie
     d.shape = database.openRecordset(fields);
     // The rowids alone, as the translation of a query of one table reads them first, under
     // the name it gives them.
-    const Translation keysQuery = translateQuery(keys);
-    HeldStatement s;
-    try {
-        s = database.prepare(QStringLiteral("SELECT ") + KeyCollector +
-                             QStringLiteral("(?, _rowid_) FROM (") + keysQuery.sql + u')');
-    } catch (const basic::Error& e) {
-        throw basic::Error(
-            e.number(),
-            QCoreApplication::translate("db", "%1 in query '%2'").arg(e.description(), keys));
+    Translation keysQuery = translateQuery(keys);
+    if (order == Order::ByRowid) {
+        // A whole table in rowid order: its count now (SQLite counts a table's smallest index
+        // without reading its rows), its keys as its rows are reached.
+        HeldStatement s =
+            database.prepare(QStringLiteral("SELECT count(*) FROM (") + keysQuery.sql + u')');
+        bindAll(s, keysQuery.params);
+        const int rc = sqlite3_step(s);
+        d.rows = rc == SQLITE_ROW ? size_t(sqlite3_column_int64(s, 0)) : 0;
+        sqlite3_reset(s);
+        if (rc != SQLITE_ROW) throwSqlite(database.handle(), rc, "query '" + keys + "'");
+        d.keysText = keys;
+        d.keysQuery = std::move(keysQuery);
+        d.keysRead = d.rows == 0;
+    } else {
+        d.readKeys(QStringLiteral("SELECT ") + KeyCollector +
+                       QStringLiteral("(?, _rowid_) FROM (") + keysQuery.sql + u')',
+                   keysQuery.params, keys);
+        d.rows = d.keys.size();
     }
-    KeySink sink{d.keys, {}};
-    const int bound = sqlite3_bind_pointer(s, 1, &sink, KeySinkType, nullptr);
-    if (bound != SQLITE_OK) throwSqlite(database.handle(), bound, "query '" + keys + "'");
-    bindAll(s, keysQuery.params, 2);
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-    }
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s); // the sink ends here
-    if (sink.failure) std::rethrow_exception(sink.failure);
-    if (rc != SQLITE_DONE) throwSqlite(database.handle(), rc, "query '" + keys + "'");
-    // A counter's index reads them nearly in order already.
-    if (order == Order::ByRowid && !std::is_sorted(d.keys.begin(), d.keys.end()))
-        std::sort(d.keys.begin(), d.keys.end());
-    d.blocks.resize((d.keys.size() + BlockSize - 1) / BlockSize);
+    d.blocks.resize((d.rows + BlockSize - 1) / BlockSize);
 }
 
 int BlockRows::rows() const {
-    return d_ ? int(d_->keys.size()) : 0;
+    return d_ ? int(d_->rows) : 0;
 }
 
 int BlockRows::columns() const {
@@ -1378,26 +1430,31 @@ const BlockRows::Block& BlockRows::block(int row) const {
     if (d.blocks[number]) [[likely]]
         return *d.blocks[number];
     const size_t first = number * BlockSize;
-    const size_t count = std::min(size_t(BlockSize), d.keys.size() - first);
-    // Every block reads the same query text, the last block repeating its last key: the
-    // translation and the statement serve them all.
-    QString query = d.fields + QStringLiteral(" where rowid in (");
-    for (size_t i = 0; i < size_t(BlockSize); ++i) {
-        if (i > 0) query += QStringLiteral(", ");
-        query += QString::number(d.keys[first + std::min(i, count - 1)]);
-    }
-    query += u')';
+    d.readKeysUpTo(first + BlockSize);
+    const size_t count = std::min(size_t(BlockSize), d.rows - first);
+    // The block's rows that have a key: all of them unless records were deleted since the count.
+    const size_t keyed = std::min(count, d.keys.size() - std::min(first, d.keys.size()));
     auto block = std::make_unique<Block>();
-    block->set = d.database->openRecordset(query);
-    block->set.load();
-    const Recordset::Data& set = *block->set.d_;
-    QHash<qint64, qint32> found;
-    found.reserve(qsizetype(set.rows));
-    for (qint64 r = 0; r < set.rows; ++r)
-        found.insert(set.rowids[size_t(r)], qint32(r));
-    block->at.resize(count);
-    for (size_t i = 0; i < count; ++i)
-        block->at[i] = found.value(d.keys[first + i], -1);
+    block->at.assign(count, -1);
+    if (keyed > 0) {
+        // Every block reads the same query text, the last block repeating its last key: the
+        // translation and the statement serve them all.
+        QString query = d.fields + QStringLiteral(" where rowid in (");
+        for (size_t i = 0; i < size_t(BlockSize); ++i) {
+            if (i > 0) query += QStringLiteral(", ");
+            query += QString::number(d.keys[first + std::min(i, keyed - 1)]);
+        }
+        query += u')';
+        block->set = d.database->openRecordset(query);
+        block->set.load();
+        const Recordset::Data& set = *block->set.d_;
+        QHash<qint64, qint32> found;
+        found.reserve(qsizetype(set.rows));
+        for (qint64 r = 0; r < set.rows; ++r)
+            found.insert(set.rowids[size_t(r)], qint32(r));
+        for (size_t i = 0; i < keyed; ++i)
+            block->at[i] = found.value(d.keys[first + i], -1);
+    }
     d.blocks[number] = std::move(block);
     return *d.blocks[number];
 }
@@ -1405,16 +1462,18 @@ const BlockRows::Block& BlockRows::block(int row) const {
 QString BlockRows::text(int row, int column) const {
     const Block& b = block(row);
     const qint32 at = b.at[size_t(row) % BlockSize];
+    if (at < 0) return QString();
     const Recordset::Data& set = *b.set.d_;
-    if (at < 0 || size_t(column) >= set.cells.size()) return QString();
+    if (size_t(column) >= set.cells.size()) return QString();
     return cellText(set.columns[size_t(column)].type, set.cells[size_t(column)], at);
 }
 
 QVariant BlockRows::value(int row, int column) const {
     const Block& b = block(row);
     const qint32 at = b.at[size_t(row) % BlockSize];
+    if (at < 0) return QVariant();
     const Recordset::Data& set = *b.set.d_;
-    if (at < 0 || size_t(column) >= set.cells.size()) return QVariant();
+    if (size_t(column) >= set.cells.size()) return QVariant();
     return typedValue(set.columns[size_t(column)].type, set.cells[size_t(column)], at);
 }
 

@@ -175,15 +175,18 @@ class BlockRows {
 public:
     static constexpr int BlockSize = 256;
 
-    // The order of the records: as the keys' query reads them, or by rowid (the table's own
-    // order, which the keys of a whole table read from its smallest index, far fewer pages than
-    // the table's, do not keep).
+    // The order of the records: as the keys' query reads them, or by rowid, the table's own
+    // order, for a whole table.
     enum class Order { AsRead, ByRowid };
 
     BlockRows() = default;
     // `keys`: the list's query of one table reading no field the table's index would not hold
-    // ("Select rowid from T where … order by …"); its rowids are read now. `fields`: the
-    // fields shown of that table, without criteria or order ("Select a, b from T").
+    // ("Select rowid from T where … order by …"); its rowids are read now. In rowid order it
+    // reads a whole table ("Select rowid from T"): the table's records are counted now and
+    // their rowids read as the rows are reached, a chunk after the last read, so that a table
+    // of any size shows at once; a record deleted before its chunk is read leaves the last row
+    // empty, one added is not shown. `fields`: the fields shown of that table, without criteria
+    // or order ("Select a, b from T").
     BlockRows(Database& database, const QString& keys, const QString& fields,
               Order order = Order::AsRead);
 

@@ -52,7 +52,6 @@ QColor colourOf(const QString& amount, const QString& paid) {
     return paid == "True" ? QColor(255, 255, 255) : amount.startsWith('-') ? Qt::red : Qt::yellow;
 }
 
-
 // The texts and colours read through the grid are those of a fill that writes every text at
 // once, whatever order the cells are first read in.
 TEST_F(BoundGrid, EveryCellReadsAsAWholeFillWritesIt) {
@@ -182,7 +181,6 @@ TEST_F(BoundGrid, ShowsFieldNamesThenOneRowPerRecord) {
     EXPECT_EQ(grid.TextMatrix(0, 1), "Nom");
 }
 
-
 // Every cell of a grid's rows, read through TextMatrix.
 std::vector<QStringList> cells(const ui::FlexGrid& grid, const std::vector<int>& order) {
     std::vector<QStringList> rows(size_t(grid.Rows()));
@@ -205,7 +203,6 @@ void PrintTo(const ReadingCase& c, std::ostream* out) {
 class BlockList : public BoundGrid, public ::testing::WithParamInterface<ReadingCase> {};
 
 constexpr int BlockRecords = 3 * db::BlockRows::BlockSize + 40;
-
 
 // A list read in blocks tells its rows before any is read, and however its rows are first
 // reached (scrolled to its end, read from the end as an export or a sort reads them, read
@@ -261,6 +258,123 @@ INSTANTIATE_TEST_SUITE_P(
                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A whole table shown in rowid order, its keys read as its rows are reached: more rows than a
+// chunk of keys, and rowids with gaps where records were deleted.
+constexpr int TableRecords = 5 * 4 * db::BlockRows::BlockSize + 40;
+
+std::shared_ptr<db::Database> numberedRecords(const testsupport::TempDir& dir) {
+    auto database = db::Database::create(dir.file("numbered.mdb"));
+    database->createTable(
+        {"Fiche", {field("Cle", db::dbLong, 4, 17), field("Nom", db::dbText, 50)}});
+    db::Recordset rs = database->openRecordset("Fiche");
+    db::Transaction transaction(*database);
+    for (int i = 0; i < TableRecords + 3; ++i) {
+        rs.addNew();
+        rs["Nom"] = QStringLiteral("Client %1").arg(i);
+        rs.update();
+    }
+    transaction.commit();
+    database->deleteRows("Select * from Fiche where Cle in (1, 1500, 3000)");
+    return database;
+}
+
+std::vector<ui::ShownField> numberedFields() {
+    return {{"Nom"}, {"Cle"}};
+}
+
+// Every row of the whole table, as a fill of the whole read writes them, under a caption row
+// left empty as a fill of shown fields leaves it.
+std::vector<QStringList> wholeTable(db::Database& database) {
+    ui::FlexGrid whole(nullptr, "Whole");
+    db::Recordset rows = database.openRecordset("Select Nom, Cle from Fiche order by Cle");
+    ui::fillGrid(whole, rows);
+    std::vector<int> everyRow(size_t(whole.Rows()));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    std::vector<QStringList> texts = cells(whole, everyRow);
+    texts[0].fill(QString());
+    return texts;
+}
+
+class WholeTable : public BoundGrid, public ::testing::WithParamInterface<ReadingCase> {};
+
+TEST_P(WholeTable, EveryRowIsTheTablesInRowidOrder) {
+    const testsupport::TempDir dir;
+    auto database = numberedRecords(dir);
+    const std::vector<QStringList> expected = wholeTable(*database);
+
+    ui::FlexGrid grid(nullptr, "Grid1");
+    grid.resize(600, 300);
+    grid.setRows(1);
+    grid.setCols(2);
+    EXPECT_EQ(ui::fillGrid(grid, *database, "Select * from Fiche", numberedFields()), TableRecords);
+    EXPECT_EQ(grid.Rows(), TableRecords + 1);
+    std::vector<int> everyRow(size_t(TableRecords + 1));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    const std::vector<int> order = GetParam().reach(grid);
+    std::vector<QStringList> reached = cells(grid, order);
+    std::vector<QStringList> expectedReached(expected.size());
+    for (const int row : order)
+        expectedReached[size_t(row)] = expected[size_t(row)];
+    EXPECT_EQ(reached, expectedReached);
+    EXPECT_EQ(cells(grid, everyRow), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoundGrid, WholeTable,
+    ::testing::Values(ReadingCase{"ReadInOrder",
+                                  [](ui::FlexGrid& grid) {
+                                      std::vector<int> order(size_t(grid.Rows() - 1));
+                                      std::iota(order.begin(), order.end(), 1);
+                                      return order;
+                                  }},
+                      ReadingCase{"ReadFromTheEndBeforeAnyScroll",
+                                  [](ui::FlexGrid& grid) {
+                                      std::vector<int> order;
+                                      for (int row = grid.Rows() - 1; row > 0; row -= 7)
+                                          order.push_back(row);
+                                      return order;
+                                  }},
+                      ReadingCase{"AChunkAndAJumpPastTheNext",
+                                  [](ui::FlexGrid&) {
+                                      return std::vector<int>{3, 4 * db::BlockRows::BlockSize + 1,
+                                                              14 * db::BlockRows::BlockSize, 2};
+                                  }},
+                      ReadingCase{"ReadAheadWhileIdle",
+                                  [](ui::FlexGrid& grid) {
+                                      for (int turn = 0; turn < TableRecords / 256 + 5; ++turn)
+                                          QCoreApplication::processEvents();
+                                      return std::vector<int>{grid.Rows() - 1, 1};
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Records deleted by another workstation after the table was counted and before their keys
+// were read: the rows after them show the records that follow, and the last rows are empty.
+TEST_F(BoundGrid, AWholeTableCountedKeepsItsRowsWhenRecordsGo) {
+    const testsupport::TempDir dir;
+    auto database = numberedRecords(dir);
+    std::vector<QStringList> expected = wholeTable(*database);
+    ui::FlexGrid grid(nullptr, "Grid1");
+    grid.setRows(1);
+    grid.setCols(2);
+    ui::fillGrid(grid, *database, "Select * from Fiche", numberedFields());
+    EXPECT_EQ(grid.TextMatrix(1, 0), expected[1][0]); // the first chunk of keys is read
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.file("numbered.mdb").toUtf8().constData(), &other), SQLITE_OK);
+    const std::vector<int> deletedRows = {5 * db::BlockRows::BlockSize, TableRecords - 3};
+    for (auto row = deletedRows.rbegin(); row != deletedRows.rend(); ++row) {
+        const QByteArray sql =
+            "DELETE FROM Fiche WHERE Cle = " + expected[size_t(*row)][2].toUtf8();
+        ASSERT_EQ(sqlite3_exec(other, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        expected.erase(expected.begin() + *row);
+    }
+    sqlite3_close(other);
+    expected.resize(size_t(TableRecords + 1), QStringList(3, QString()));
+    std::vector<int> everyRow(size_t(TableRecords + 1));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    EXPECT_EQ(grid.Rows(), TableRecords + 1);
+    EXPECT_EQ(cells(grid, everyRow), expected);
+}
+
 // A record deleted by another workstation between the read of the list's keys and the read of
 // its block shows as an empty row: the list keeps its rows, and every other row its record.
 TEST_F(BoundGrid, ARecordDeletedBeforeItsBlockIsReadLeavesAnEmptyRow) {
@@ -294,4 +408,4 @@ TEST_F(BoundGrid, ARecordDeletedBeforeItsBlockIsReadLeavesAnEmptyRow) {
     EXPECT_EQ(cells(grid, everyRow), expected);
 }
 
-} // namespace
+} // namespace VELLORA_TEST_FILE
