@@ -154,6 +154,16 @@ void Control::mouseAt(QWidget* part, QPoint position) {
 
 void Control::focusChanged(bool in) {
     if (focused_ == in) return;
+    if (Form* owner = form()) {
+        // The focus moved while the window was inactive (its Activate placing it after a modal
+        // window closed) without a word to the control that had it: that one loses it now.
+        auto* before = dynamic_cast<Control*>(owner->focusedControl_.data());
+        if (in && before && before != this) before->focusChanged(false);
+        if (in)
+            owner->focusedControl_ = self_;
+        else if (owner->focusedControl_ == self_)
+            owner->focusedControl_ = nullptr;
+    }
     focused_ = in;
     if (takesFocusColour()) setBackColor(in ? focusColour() : unfocusedColour());
     fire(in ? onGotFocus : onLostFocus);

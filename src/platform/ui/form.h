@@ -114,6 +114,7 @@ protected:
 
 private:
     friend class EventRouter;
+    friend class Control;
     template <class F> friend F& form();
     template <class F> friend void keepReady();
     friend void remakeReadyForms();
@@ -143,6 +144,8 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
     QList<QPointer<QWidget>> focusOrder_;
+    // The control that last gained the focus and has not lost it, as its events told it.
+    QPointer<QWidget> focusedControl_;
 };
 
 // The hourglass over a window for as long as the guard lives: the pointer it found comes back

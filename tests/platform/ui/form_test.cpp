@@ -128,6 +128,43 @@ TEST_F(Forms, AModalFormIsCentredOnTheMainWindow) {
     EXPECT_LE((childCentre - caller.frameGeometry().center()).manhattanLength(), 2);
 }
 
+// A record window whose Activate puts the focus on the name, as it does when a list it opened
+// closes.
+class Record : public ui::Form {
+public:
+    Record() : Form("Record") {
+        ui::placeTwips(this, 0, 0, 9000, 6000);
+        ui::placeTwips(Nom, 120, 120, 2500, 300);
+        ui::placeTwips(Adresse, 120, 520, 2500, 300);
+        Adresse->onLostFocus = [] { events << "Adresse LostFocus"; };
+    }
+    ui::TextBox* Nom = new ui::TextBox(this, "Nom");
+    ui::TextBox* Adresse = new ui::TextBox(this, "Adresse");
+
+protected:
+    void Form_Activate() override { Nom->setFocus(); }
+};
+
+// The control that had the focus when the list opened never hears Qt's focus leaving it, since
+// the window was inactive then: it still loses its colour and hears LostFocus.
+TEST_F(Forms, FocusMovedByActivateAfterAModalWindowLeavesOneControlCyan) {
+    Record& record = ui::form<Record>();
+    ui::setMainForm(&record);
+    record.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&record));
+    record.Adresse->setFocus();
+    ASSERT_EQ(record.Adresse->BackColor(), ui::focusColour());
+    events.clear();
+    whenChildShows([](Child& child) { QTest::keyClick(child.Text1, Qt::Key_Escape); });
+    ui::form<Child>().Show(ui::vbModal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&record));
+
+    EXPECT_EQ(QApplication::focusWidget(), record.Nom);
+    EXPECT_EQ(record.Nom->BackColor(), ui::focusColour());
+    EXPECT_NE(record.Adresse->BackColor(), ui::focusColour());
+    EXPECT_EQ(events.count("Adresse LostFocus"), 1);
+}
+
 class MenuForm : public ui::Form {
 public:
     MenuForm() : Form("MenuForm") {
