@@ -55,6 +55,17 @@ std::map<std::type_index, int>& readyRequests() {
     return requests;
 }
 
+// Instances of forms kept ready that unloaded: they are destroyed once the screen has settled.
+QList<QPointer<Form>>& retiredForms() {
+    static QList<QPointer<Form>> forms;
+    return forms;
+}
+
+void dropRetiredForms() {
+    for (const QPointer<Form>& form : std::exchange(retiredForms(), {}))
+        if (form) form->deleteLater();
+}
+
 std::map<std::type_index, QPointer<Form>>& readyForms() {
     static std::map<std::type_index, QPointer<Form>> forms;
     return forms;
@@ -146,6 +157,7 @@ void Form::prepareSoon(std::type_index type) {
     // middle of the drawing that follows a later closing.
     const int request = ++readyRequests()[type];
     QTimer::singleShot(ReadyDelayMs, qApp, [type, request] {
+        dropRetiredForms();
         if (readyRequests()[type] == request && pendingReady().erase(type)) prepare(type);
     });
 }
@@ -177,10 +189,17 @@ void Form::load() {
 void Form::drop() {
     loaded_ = false;
     forget(this);
-    if (readyMakers().count(type_)) prepareSoon(type_);
+    const bool keptReady = readyMakers().count(type_) > 0;
+    if (keptReady) prepareSoon(type_);
     if (theMainForm() == this) theMainForm() = nullptr;
     hide();
-    deleteLater();
+    // A window kept ready is a large one the clerk opens many times a day: its widgets'
+    // destruction (some 5 ms for the rental record's) waits with its next instance's making
+    // rather than delaying the drawing of the window below.
+    if (keptReady)
+        retiredForms().append(this);
+    else
+        deleteLater();
 }
 
 void Form::activate() {
@@ -375,6 +394,7 @@ Form* mainForm() {
 }
 
 void prepareReadyForms() {
+    dropRetiredForms();
     for (const std::type_index type : std::exchange(pendingReady(), {}))
         Form::prepare(type);
 }
@@ -397,6 +417,8 @@ void resetForms() {
     readyMakers().clear();
     pendingReady().clear();
     for (const auto& [type, form] : std::exchange(readyForms(), {}))
+        delete form;
+    for (const QPointer<Form>& form : std::exchange(retiredForms(), {}))
         delete form;
 }
 

@@ -183,7 +183,8 @@ template <class F> F& form() {
 // laid out, styled and drawn once off the screen (a window's first showing is what costs on an
 // X server); the next form<F>() loads and shows that one. Each opening still gets an instance of
 // its own, so it shows exactly what a new window would: nothing of the last record stays, and
-// Form_Load reads the settings and the language as it always does.
+// Form_Load reads the settings and the language as it always does. The instance that unloaded
+// is hidden at once and destroyed then too, not before the window below is drawn again.
 template <class F> void keepReady() {
     static_assert(std::is_base_of_v<Form, F>);
     Form::keepReady(typeid(F), [] { return static_cast<Form*>(new F()); });
@@ -193,7 +194,8 @@ template <class F> void keepReady() {
 // the settings reaches whatever their making read.
 void remakeReadyForms();
 
-// Makes at once the instances still to be made ready, as the idle program does shortly after.
+// Makes at once the instances still to be made ready, as the idle program does shortly after,
+// and lets the instances that unloaded go.
 void prepareReadyForms();
 
 // The loaded form of that name, or null.

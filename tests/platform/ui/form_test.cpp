@@ -309,9 +309,15 @@ TEST_F(Forms, AFormKeptReadyIsMadeBeforeItsOpeningAndOpensAsANewOne) {
     first.Text2->setText("left over");
     first.Text2->setFocus();
     first.Text1->setEnabled(false);
+    const QPointer<Kept> unloaded(&first);
     first.Unload();
+    EXPECT_FALSE(unloaded->isVisible()) << "hidden at once";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(unloaded.isNull()) << "destroyed with the next one's making, not before";
 
     ui::prepareReadyForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(unloaded.isNull());
     EXPECT_EQ(Kept::made, 2);
     Kept& second = uitest::shown<Kept>();
     EXPECT_EQ(second.Text2->Text(), "");
