@@ -200,6 +200,16 @@ void PrintTo(const ReadingCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+// Every `step`th row from the last one up, as an export or a sort reads them before any scroll.
+std::function<std::vector<int>(ui::FlexGrid&)> fromTheEnd(int step) {
+    return [step](ui::FlexGrid& grid) {
+        std::vector<int> order;
+        for (int row = grid.Rows() - 1; row > 0; row -= step)
+            order.push_back(row);
+        return order;
+    };
+}
+
 class BlockList : public BoundGrid, public ::testing::WithParamInterface<ReadingCase> {};
 
 constexpr int BlockRecords = 3 * db::BlockRows::BlockSize + 40;
@@ -242,13 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                 BlockRecords - 1);
                                       return std::vector<int>{BlockRecords, 1};
                                   }},
-                      ReadingCase{"ReadFromTheEndBeforeAnyScroll",
-                                  [](ui::FlexGrid& grid) {
-                                      std::vector<int> order;
-                                      for (int row = grid.Rows() - 1; row > 0; row -= 3)
-                                          order.push_back(row);
-                                      return order;
-                                  }},
+                      ReadingCase{"ReadFromTheEndBeforeAnyScroll", fromTheEnd(3)},
                       ReadingCase{"ReadAheadWhileIdle",
                                   [](ui::FlexGrid& grid) {
                                       // Idle read ahead: as many chunks as blocks, one a turn.
@@ -327,13 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       std::iota(order.begin(), order.end(), 1);
                                       return order;
                                   }},
-                      ReadingCase{"ReadFromTheEndBeforeAnyScroll",
-                                  [](ui::FlexGrid& grid) {
-                                      std::vector<int> order;
-                                      for (int row = grid.Rows() - 1; row > 0; row -= 7)
-                                          order.push_back(row);
-                                      return order;
-                                  }},
+                      ReadingCase{"ReadFromTheEndBeforeAnyScroll", fromTheEnd(7)},
                       ReadingCase{"AChunkAndAJumpPastTheNext",
                                   [](ui::FlexGrid&) {
                                       return std::vector<int>{3, 4 * db::BlockRows::BlockSize + 1,
