@@ -75,11 +75,6 @@ std::string line(const char* name) {
 
 void nothing() {}
 
-// Untimed: whatever the last step left to do is done before the next one.
-void idle() {
-    settledAfter(nothing);
-}
-
 void showList(qint16 typeLoc) {
     GlbTypeLoc = typeLoc;
     ui::form<locationSS>().Show();
@@ -94,9 +89,7 @@ void showSeason() {
 }
 
 void closeList() {
-    closeForm(QStringLiteral("locationSS"));
-    ui::prepareReadyForms();
-    idle();
+    closeSettled(QStringLiteral("locationSS"));
 }
 
 // The daily list shown on the record of 10 lines.
@@ -274,9 +267,7 @@ void showClients() {
 }
 
 void closeClients() {
-    closeForm(QStringLiteral("LocClient"));
-    ui::prepareReadyForms();
-    idle();
+    closeSettled(QStringLiteral("LocClient"));
 }
 
 void showReservations() {
@@ -284,8 +275,7 @@ void showReservations() {
 }
 
 void closeReservations() {
-    closeForm(QStringLiteral("ListePrereservation"));
-    idle();
+    closeSettled(QStringLiteral("ListePrereservation"));
 }
 
 } // namespace

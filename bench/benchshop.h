@@ -1,8 +1,11 @@
 #pragma once
 
+#include "settled.h"
+
 #include "mkinstall/install.h"
 #include "platform/db/database.h"
 #include "platform/sys/paths.h"
+#include "platform/ui/form.h"
 #include "shop/shop.h"
 
 #include <QApplication>
@@ -35,6 +38,21 @@ inline shop::Plan makeBenchShop(const QTemporaryDir& root, const QDate& today, i
 inline std::shared_ptr<db::Database> benchShopDatabase() {
     return db::Database::open(
         sys::toLinuxPath(QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB")));
+}
+
+// The loaded form of that name unloaded, its instance deleted at once.
+inline void closeForm(const QString& name) {
+    if (ui::Form* form = ui::loadedForm(name)) form->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Untimed, after a run timed to the settled screen: the form of that name closed, the windows the
+// program keeps ready made ready again, as the idle program does while the clerk reads the
+// screen, and the screen settled.
+inline void closeSettled(const QString& name) {
+    closeForm(name);
+    ui::prepareReadyForms();
+    idle();
 }
 
 // The offscreen application and the temporary folder a shop benchmark runs in; the run ends at
