@@ -115,19 +115,8 @@ void showDailySettled() {
 // shown and drawn and the screen has settled; it then closes at once, untimed, as Esc closes
 // it. -1 when no record window showed.
 double openedBy(Qt::Key key) {
-    static double ms;
-    static QElapsedTimer timer;
-    ms = -1;
-    QTimer::singleShot(0, [] {
-        ui::Form* record = ui::loadedForm(QStringLiteral("Location"));
-        if (!record) return;
-        ms = settledSince(timer);
-        record->Unload();
-    });
-    timer.start();
-    QTest::keyClick(ui::form<locationSS>().Grid1, key);
-    idle();
-    return ms;
+    return settledOpening(QStringLiteral("Location"),
+                          [key] { QTest::keyClick(ui::form<locationSS>().Grid1, key); });
 }
 
 // The fastest of ten runs of `timed` on the list that `show` shows, the windows kept ready made

@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 // The shop the rental benchmarks run on: an installation under a temporary VELLORA_ROOT with
 // one season of the generator's (20,000 records, 60,000 lines, 5,000 articles, 50,000 clients,
@@ -53,6 +55,25 @@ inline void closeSettled(const QString& name) {
     closeForm(name);
     ui::prepareReadyForms();
     idle();
+}
+
+// `press`, a key that opens the window of the form of that name (modal, as the program opens
+// it), timed until that window is shown and drawn and the screen has settled; the window then
+// closes at once, untimed, as Esc closes it. -1 when no such window showed.
+inline double settledOpening(const QString& name, const std::function<void()>& press) {
+    double ms = -1;
+    QElapsedTimer timer;
+    // Within the window's own loop; at the latest in the wait below, when it opens unmodal.
+    QTimer::singleShot(0, [&] {
+        ui::Form* window = ui::loadedForm(name);
+        if (!window) return;
+        ms = settledSince(timer);
+        window->Unload();
+    });
+    timer.start();
+    press();
+    idle();
+    return ms;
 }
 
 // The offscreen application and the temporary folder a shop benchmark runs in; the run ends at
