@@ -1,7 +1,7 @@
 // The article windows of a season's shop under the offscreen platform:
 // - articleed ours/50ms: the editor opened on a live article with all its lists (types, brands,
 //   the tariff letters, the bindings grouped over every live article), shown and drawn, the
-//   fastest of 20;
+//   fastest of 20 timed until the screen has settled (see settled.h);
 // - articlearchive ours/raw: 2,000 listed articles moved into the article archive by the list's
 //   archiving, against raw SQLite moving the same rows one by one in one transaction.
 #include "benchshop.h"
@@ -17,7 +17,6 @@
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -154,17 +153,9 @@ int main(int argc, char** argv) {
                                                        "NumArticle = \"102500\""))
                         .value(0)
                         .toInt();
-    addAgainst50ms("articleed", fastestRun(
-                                    20, [] {},
-                                    [] {
-                                        ui::form<ArticleED>().Show();
-                                        QCoreApplication::processEvents();
-                                    },
-                                    [] {
-                                        ui::form<ArticleED>().Unload();
-                                        QCoreApplication::sendPostedEvents(nullptr,
-                                                                           QEvent::DeferredDelete);
-                                    }));
+    addAgainst50ms("articleed", fastestSettled(
+                                    20, [] {}, [] { ui::form<ArticleED>().Show(); },
+                                    [] { closeSettled(QStringLiteral("ArticleED")); }));
 
     mainFile = common::mainDatabase();
     keepListed();

@@ -1,8 +1,8 @@
 // The client list of a shop of 100,000 clients: every client listed into the grid and every cell
 // read, against raw SQLite reading the same rows as texts; and those clients' addresses exported,
 // against raw SQLite reading the nine fields and writing the same bytes; and a client changed in
-// the client editor (opened on the client, Ok, the list refilled from the saved name), the fastest
-// of twenty, against 50 ms.
+// the client editor (opened on the client, Ok, the shown list refilled from the saved name), the
+// fastest of twenty timed until the screen has settled (see settled.h), against 50 ms.
 #include "benchshop.h"
 #include "ratio.h"
 #include "rawlist.h"
@@ -106,13 +106,15 @@ public:
     QString printer(const QStringList&, const QString&) override { return {}; }
 };
 
-// The editor opened on a client and its Ok, then the list read again from the query the save
-// left: the fastest of twenty, in milliseconds.
+// The editor opened on a client and its Ok, then the shown list read again from the query the
+// save left: the fastest of twenty, in milliseconds.
 double fastestEdit(qint32 cle) {
     NoDialogs none;
     ui::UseDialogs use(none);
     ClientSS& list = ui::form<ClientSS>();
-    const double fastest = fastestRun(
+    list.Show();
+    idle();
+    const double fastest = fastestSettled(
         20,
         [cle] {
             GlbModeClient = 0;
@@ -124,9 +126,8 @@ double fastestEdit(qint32 cle) {
             for (int col = 0; col < list.Grid1->Cols(); ++col)
                 benchmark::DoNotOptimize(list.Grid1->TextMatrix(1, col));
         },
-        [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
-    list.Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        [] { closeSettled(QStringLiteral("ClientED")); });
+    closeSettled(QStringLiteral("ClientSS"));
     return fastest;
 }
 

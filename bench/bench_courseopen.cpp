@@ -1,8 +1,8 @@
 // Opening the course sheet window on a stored sheet under the offscreen platform: its load (the
 // time and date lists, the instructors, the four reference lists of the article archive, the
 // sheet found by its key among a season's sheets, the payment types) and its first showing, the
-// fastest of twenty openings against 50 ms (nothing raw does the same work), in a season's shop
-// made by the shop generator.
+// fastest of twenty openings timed until the screen has settled (see settled.h), against 50 ms
+// (nothing raw does the same work), in a season's shop made by the shop generator.
 #include "benchshop.h"
 #include "installation.h"
 #include "ratio.h"
@@ -29,17 +29,11 @@ int main(int argc, char** argv) {
     }
     const double cle = basic::toSerial(last.value(0).toDateTime());
     bool stored = true;
-    const double ms = fastestRun(
-        20, [cle] { GlbDateFicheCours = cle; },
-        [] {
-            ui::form<FicheCours>().Show();
-            QCoreApplication::processEvents();
-        },
+    const double ms = fastestSettled(
+        20, [cle] { GlbDateFicheCours = cle; }, [] { ui::form<FicheCours>().Show(); },
         [&stored] {
-            FicheCours& sheet = ui::form<FicheCours>();
-            stored = stored && sheet.LabelTypeTrait->text() == QStringLiteral("0");
-            sheet.Unload();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            stored = stored && ui::form<FicheCours>().LabelTypeTrait->text() == QStringLiteral("0");
+            closeSettled(QStringLiteral("FicheCours"));
         });
     if (!stored) {
         std::fprintf(stderr, "bench_courseopen: the window showed no stored sheet\n");

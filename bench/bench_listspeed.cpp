@@ -75,11 +75,6 @@ std::string line(const char* name) {
 
 void nothing() {}
 
-// Untimed: whatever the last step left to do is done before the next one.
-void idle() {
-    settledAfter(nothing);
-}
-
 void showList(qint16 typeLoc) {
     GlbTypeLoc = typeLoc;
     ui::form<locationSS>().Show();
@@ -94,9 +89,7 @@ void showSeason() {
 }
 
 void closeList() {
-    closeForm(QStringLiteral("locationSS"));
-    ui::prepareReadyForms();
-    idle();
+    closeSettled(QStringLiteral("locationSS"));
 }
 
 // The daily list shown on the record of 10 lines.
@@ -122,19 +115,8 @@ void showDailySettled() {
 // shown and drawn and the screen has settled; it then closes at once, untimed, as Esc closes
 // it. -1 when no record window showed.
 double openedBy(Qt::Key key) {
-    static double ms;
-    static QElapsedTimer timer;
-    ms = -1;
-    QTimer::singleShot(0, [] {
-        ui::Form* record = ui::loadedForm(QStringLiteral("Location"));
-        if (!record) return;
-        ms = settledSince(timer);
-        record->Unload();
-    });
-    timer.start();
-    QTest::keyClick(ui::form<locationSS>().Grid1, key);
-    idle();
-    return ms;
+    return settledOpening(QStringLiteral("Location"),
+                          [key] { QTest::keyClick(ui::form<locationSS>().Grid1, key); });
 }
 
 // The fastest of ten runs of `timed` on the list that `show` shows, the windows kept ready made
@@ -274,9 +256,7 @@ void showClients() {
 }
 
 void closeClients() {
-    closeForm(QStringLiteral("LocClient"));
-    ui::prepareReadyForms();
-    idle();
+    closeSettled(QStringLiteral("LocClient"));
 }
 
 void showReservations() {
@@ -284,8 +264,7 @@ void showReservations() {
 }
 
 void closeReservations() {
-    closeForm(QStringLiteral("ListePrereservation"));
-    idle();
+    closeSettled(QStringLiteral("ListePrereservation"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The master-data lists of a season's shop opened, shown and drawn under the offscreen platform,
-// each the fastest of twenty; the slowest of them against the 50 ms the clerk should never
-// notice: the hotel list on a name search's query, the discount categories, the sellers and the
-// tariffs.
+// each the fastest of twenty timed until the screen has settled (see settled.h); the slowest of
+// them against the 50 ms the clerk should never notice: the hotel list on a name search's query,
+// the discount categories, the sellers and the tariffs.
 #include "benchshop.h"
 #include "installation.h"
 #include "ratio.h"
@@ -12,7 +12,6 @@
 #include "masterdata/hotelss.h"
 #include "masterdata/tarifss.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -21,16 +20,9 @@
 namespace {
 
 template <class List> double fastestList() {
-    return fastestRun(
-        20, [] {},
-        [] {
-            ui::form<List>().Show();
-            QCoreApplication::processEvents();
-        },
-        [] {
-            ui::form<List>().Unload();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
+    return fastestSettled(
+        20, [] {}, [] { ui::form<List>().Show(); },
+        [] { closeSettled(ui::form<List>().objectName()); });
 }
 
 } // namespace

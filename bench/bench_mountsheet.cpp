@@ -1,7 +1,7 @@
 // F6 on a rental line whose mounting sheet is stored: the key read from the line, the sheet's
 // load (its row found by key among a season's sheets) and its first showing, the fastest of
-// twenty openings against 50 ms (nothing raw does the same work), in a season's shop made by the
-// shop generator.
+// twenty openings timed until the screen has settled (see settled.h), against 50 ms (nothing raw
+// does the same work), in a season's shop made by the shop generator.
 #include "benchshop.h"
 #include "installation.h"
 #include "ratio.h"
@@ -19,36 +19,29 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// One F6: timed until the sheet has been shown and drawn, then closed outside the timing; -1
-// when F6 showed no sheet.
-double openSheet(Location& window) {
-    // Keys reach a control's handler only through the focus widget of the active window.
+// Keys reach a control's handler only through the focus widget of the active window.
+void focusLines(Location& window) {
     window.activateWindow();
     for (QElapsedTimer waited; QApplication::activeWindow() != &window && waited.elapsed() < 5000;)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     window.Grid1->setFocus();
-    if (!QApplication::focusWidget()) return -1;
-    QElapsedTimer timer;
-    double ms = -1;
-    QTimer::singleShot(0, [&] {
-        QCoreApplication::processEvents();
-        if (ui::Form* sheet = ui::loadedForm(QStringLiteral("FicheMontage"))) {
-            ms = timer.nsecsElapsed() / 1e6;
-            sheet->Unload();
-        }
+    idle();
+}
+
+// One F6, timed until the sheet has been shown and drawn and the screen has settled, then
+// closed outside the timing; -1 when F6 showed no sheet.
+double openSheet() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return -1;
+    return settledOpening(QStringLiteral("FicheMontage"), [focus] {
+        QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+        QApplication::sendEvent(focus, &f6);
     });
-    timer.start();
-    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
-    QApplication::sendEvent(QApplication::focusWidget(), &f6);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return ms;
 }
 
 } // namespace
@@ -86,15 +79,10 @@ int main(int argc, char** argv) {
             window.Grid1->setRow(row);
     window.Grid1->setCol(rental::ColArticle);
 
-    double fastest = 1e9;
-    for (int i = 0; i < 20; ++i) {
-        const double ms = openSheet(window);
-        if (ms < 0) {
-            std::fprintf(stderr, "bench_mountsheet: F6 showed no sheet\n");
-            return 1;
-        }
-        fastest = std::min(fastest, ms);
-    }
+    const double fastest = fastestOf(
+        20, [&window] { focusLines(window); }, openSheet,
+        [] { closeSettled(QStringLiteral("FicheMontage")); },
+        "bench_mountsheet: F6 showed no sheet");
     char line[100];
     std::snprintf(line, sizeof line, "mountsheet ours/50ms = %.2f (%.1f ms, %zu sheets)",
                   fastest / 50, fastest, sheets);

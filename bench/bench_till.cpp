@@ -1,8 +1,10 @@
 // Opening the till window under the offscreen platform: its load (date and title lists,
 // departments, payment types, captions) and its first showing, the fastest of twenty openings
-// against 50 ms (nothing raw does the same work), in a season's shop made by the shop generator;
-// then the same opening on a credit slip of 30 lines of a known client, with the client's row
-// and the open-rental check over the season's records.
+// timed until the screen has settled (see settled.h), against 50 ms (nothing raw does the same
+// work), in a season's shop made by the shop generator; then the same opening on a credit slip
+// of 30 lines of a known client, with the client's row and the open-rental check over the
+// season's records. The till, which the program keeps ready, is made ready between the runs, as
+// the idle program does while the clerk reads the screen.
 #include "benchshop.h"
 #include "ratio.h"
 
@@ -13,40 +15,15 @@
 #include "till/caisse.h"
 #include "till/creditslip.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-
-#include <algorithm>
-#include <cstdio>
 
 namespace {
 
-// One opening: loaded, shown and drawn, then unloaded outside the timing.
-void openTill() {
-    Caisse& till = ui::form<Caisse>();
-    till.Show();
-    QCoreApplication::processEvents();
-}
-
-void closeTill() {
-    if (ui::Form* till = ui::loadedForm(QStringLiteral("Caisse"))) till->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The program keeps the till ready while the clerk reads the screen.
-    ui::prepareReadyForms();
-}
-
-// The fastest of several openings, in milliseconds.
+// The fastest of twenty openings, each closed outside the timing, in milliseconds.
 double fastestOpening() {
-    double fastest = 1e9;
-    for (int i = 0; i < 20; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        openTill();
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
-        closeTill();
-    }
-    return fastest;
+    return fastestSettled(
+        20, [] {}, [] { ui::form<Caisse>().Show(); },
+        [] { closeSettled(QStringLiteral("Caisse")); });
 }
 
 // A slip of 30 lines, a deposit every fifth, for the shop's first client, written into the shop's
@@ -89,15 +66,11 @@ int main(int argc, char** argv) {
 
     ui::keepReady<Caisse>();
     ui::prepareReadyForms();
+    idle();
     // Against the 50 ms that the clerk should never notice, so that it sits among the ratios.
-    const double ms = fastestOpening();
-    char line[80];
-    std::snprintf(line, sizeof line, "tillopen ours/50ms = %.2f (%.1f ms)", ms / 50, ms);
-    addFigure(line);
+    addAgainst50ms("tillopen", fastestOpening());
 
     GlbClePret = writeSlip();
-    const double slip = fastestOpening();
-    std::snprintf(line, sizeof line, "tillslip ours/50ms = %.2f (%.1f ms)", slip / 50, slip);
-    addFigure(line);
+    addAgainst50ms("tillslip", fastestOpening());
     return runAndPrintRatios(argc, argv);
 }

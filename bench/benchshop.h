@@ -1,16 +1,21 @@
 #pragma once
 
+#include "settled.h"
+
 #include "mkinstall/install.h"
 #include "platform/db/database.h"
 #include "platform/sys/paths.h"
+#include "platform/ui/form.h"
 #include "shop/shop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 // The shop the rental benchmarks run on: an installation under a temporary VELLORA_ROOT with
 // one season of the generator's (20,000 records, 60,000 lines, 5,000 articles, 50,000 clients,
@@ -35,6 +40,40 @@ inline shop::Plan makeBenchShop(const QTemporaryDir& root, const QDate& today, i
 inline std::shared_ptr<db::Database> benchShopDatabase() {
     return db::Database::open(
         sys::toLinuxPath(QStringLiteral("c:\\userdat\\magasin\\location\\Locati.MDB")));
+}
+
+// The loaded form of that name unloaded, its instance deleted at once.
+inline void closeForm(const QString& name) {
+    if (ui::Form* form = ui::loadedForm(name)) form->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Untimed, after a run timed to the settled screen: the form of that name closed, the windows the
+// program keeps ready made ready again, as the idle program does while the clerk reads the
+// screen, and the screen settled.
+inline void closeSettled(const QString& name) {
+    closeForm(name);
+    ui::prepareReadyForms();
+    idle();
+}
+
+// `press`, a key that opens the window of the form of that name (modal, as the program opens
+// it), timed until that window is shown and drawn and the screen has settled; the window then
+// closes at once, untimed, as Esc closes it. -1 when no such window showed.
+inline double settledOpening(const QString& name, const std::function<void()>& press) {
+    double ms = -1;
+    QElapsedTimer timer;
+    // Within the window's own loop; at the latest in the wait below, when it opens unmodal.
+    QTimer::singleShot(0, [&] {
+        ui::Form* window = ui::loadedForm(name);
+        if (!window) return;
+        ms = settledSince(timer);
+        window->Unload();
+    });
+    timer.start();
+    press();
+    idle();
+    return ms;
 }
 
 // The offscreen application and the temporary folder a shop benchmark runs in; the run ends at

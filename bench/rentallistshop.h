@@ -7,9 +7,6 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/sys/paths.h"
-#include "platform/ui/form.h"
-
-#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -20,11 +17,6 @@ namespace rentallistbench {
 inline const QDate Today(2024, 3, 5);
 inline const QString DailyList =
     QStringLiteral("Select * from Location where TypeLoc = 0 and ZappingFlag = 0");
-
-inline void closeForm(const QString& name) {
-    if (ui::Form* form = ui::loadedForm(name)) form->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Makes the shop of `seasons` seasons under `root` and sets the list window's settings; the daily
 // records it holds.

@@ -164,6 +164,10 @@ double settledAfter(const std::function<void()>& action) {
     return settledSince(clock);
 }
 
+void idle() {
+    settledAfter([] {});
+}
+
 double fastestSettled(int runs, const std::function<void()>& before,
                       const std::function<void()>& timed, const std::function<void()>& after) {
     return fastestOf(

@@ -25,6 +25,10 @@ double settledAfter(const std::function<void()>& action);
 // window's own loop): the milliseconds from the clock's start to the end of that last event.
 double settledSince(const QElapsedTimer& clock);
 
+// Untimed: runs the event loop until the screen has settled, so that whatever the last step
+// left to do is done before the next one.
+void idle();
+
 // The fastest of `runs` runs of settledAfter(timed), each after `before` and followed by
 // `after`, neither of them timed.
 double fastestSettled(int runs, const std::function<void()>& before,
