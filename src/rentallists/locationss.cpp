@@ -100,6 +100,10 @@ locationSS::locationSS() : Form(QStringLiteral("locationSS")) {
 
     Grid1->setFixedRows(1);
     Grid1->setFixedCols(1);
+    // The fixed column never shows in these lists (the grid's layout hides it at each
+    // activation): hidden from the start, the first showing does not measure the texts of the
+    // first and last hundred rows for it, which reads the end of a long list.
+    Grid1->setColWidth(0, 1);
     TextRow->setText(QStringLiteral("Text1"));
     TextRowSel->setText(QStringLiteral("Text2"));
     TextRow->setVisible(false);
