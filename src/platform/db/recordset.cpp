@@ -1335,13 +1335,14 @@ struct BlockRows::Data {
     void readKeysUpTo(size_t count);
 };
 
-// Runs `sql`, which hands the list's keys to the aggregate KeyCollector (its first parameter),
-// and appends them to the keys; `after` are the parameters that follow.
+// Runs the keys query `sql` (its rowids named "_rowid_") through the aggregate KeyCollector and
+// appends its keys to the keys; `after` are the parameters that follow the collector's.
 void BlockRows::Data::readKeys(const QString& sql, const QVariantList& after,
                                const QString& source) {
     HeldStatement s;
     try {
-        s = database->prepare(sql);
+        s = database->prepare(QStringLiteral("SELECT ") + KeyCollector +
+                              QStringLiteral("(?, _rowid_) FROM (") + sql + u')');
     } catch (const basic::Error& e) {
         throw basic::Error(
             e.number(),
@@ -1370,9 +1371,8 @@ void BlockRows::Data::readKeysUpTo(size_t count) {
         const qint64 wanted = count - known <= Chunk ? qint64(std::min(Chunk, rows - known)) : -1;
         QVariantList after = keysQuery.params;
         after << (keys.empty() ? std::numeric_limits<qint64>::min() : keys.back()) << wanted;
-        readKeys(QStringLiteral("SELECT ") + KeyCollector +
-                     QStringLiteral("(?, _rowid_) FROM (SELECT * FROM (") + keysQuery.sql +
-                     QStringLiteral(") WHERE _rowid_ > ? ORDER BY _rowid_ LIMIT ?)"),
+        readKeys(QStringLiteral("SELECT * FROM (") + keysQuery.sql +
+                     QStringLiteral(") WHERE _rowid_ > ? ORDER BY _rowid_ LIMIT ?"),
                  after, keysText);
         // Records deleted since the count leave the last rows without one; records added
         // since are not shown.
@@ -1404,9 +1404,7 @@ BlockRows::BlockRows(Database& database, const QString& keys, const QString& fie
         d.keysQuery = std::move(keysQuery);
         d.keysRead = d.rows == 0;
     } else {
-        d.readKeys(QStringLiteral("SELECT ") + KeyCollector +
-                       QStringLiteral("(?, _rowid_) FROM (") + keysQuery.sql + u')',
-                   keysQuery.params, keys);
+        d.readKeys(keysQuery.sql, keysQuery.params, keys);
         d.rows = d.keys.size();
     }
     d.blocks.resize((d.rows + BlockSize - 1) / BlockSize);
